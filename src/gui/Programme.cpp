@@ -7,6 +7,7 @@
 #include "gui/Liaison.h"
 #include "gui/SystemeQt.h"
 #include "gui/VuesCoquille.h"
+#include "gui/VuesOutils.h"
 #include "platform/vb/DateTime.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Random.h"
@@ -17,6 +18,8 @@
 #include "shell/frmApropos.h"
 #include "shell/frmAstuce.h"
 #include "shell/frmMain.h"
+#include "tools/frmExperience.h"
+#include "tools/frmLanceurDes.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -117,6 +120,8 @@ int lance(int argc, char** argv) {
                         [&] { return std::make_unique<shell::frmAcceder>(app, fenetres); });
     fenetres.enregistre(QStringLiteral("frmAstuce"), [&] { return std::make_unique<shell::frmAstuce>(app); });
     fenetres.enregistre(QStringLiteral("frmApropos"), [&] { return std::make_unique<shell::frmApropos>(systeme); });
+    fenetres.enregistre(QStringLiteral("frmExperience"), [&] { return std::make_unique<tools::frmExperience>(app); });
+    fenetres.enregistre(QStringLiteral("frmLanceurDes"), [&] { return std::make_unique<tools::frmLanceurDes>(app); });
 
     // Each loaded window gets its widget; an unloaded one is destroyed once the event that unloaded it ends.
     fenetres.chargee.connect([&](shell::Fenetre& f) {
@@ -125,16 +130,19 @@ int lance(int argc, char** argv) {
             principale->finDuProgramme.connect([] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); });
             return;
         }
-        const auto& vues = vuesCoquille();
-        auto it = vues.find(f.Name());
-        if (it == vues.end())
+        FabriqueVue fabrique;
+        for (const auto* vues : {&vuesCoquille(), &vuesOutils()})
+            if (auto it = vues->find(f.Name()); it != vues->end())
+                fabrique = it->second;
+        if (!fabrique)
             return;
-        QWidget* vue = it->second();
+        QWidget* vue = fabrique();
         auto* liaison = new Liaison(f, vue, vue);
         liaison->surErreur = [](const vb::Error& e) {
             rapportFinal(e);
             qApp->exit(1);
         };
+        lieVueOutil(f, vue);
         hote.enregistre(f, vue);
     });
     fenetres.dechargee.connect([&](shell::Fenetre&) { QTimer::singleShot(0, &hote, [&] { fenetres.ramasse(); }); });
