@@ -3,6 +3,7 @@
 #include "gui/ConversionsQt.h"
 #include "gui/DialoguesQt.h"
 #include "gui/HoteMdi.h"
+#include "gui/ImprimanteQt.h"
 #include "gui/InstanceUnique.h"
 #include "gui/Liaison.h"
 #include "gui/SystemeQt.h"
@@ -19,6 +20,7 @@
 #include "shell/frmAstuce.h"
 #include "shell/frmMain.h"
 #include "tools/frmExperience.h"
+#include "tools/frmGenerateurVille.h"
 #include "tools/frmLanceurDes.h"
 
 #include <QApplication>
@@ -78,6 +80,7 @@ int lance(int argc, char** argv) {
     vb::SystemClock horloge;
     vb::Rnd rnd;
     SystemeQt systeme;
+    ImprimanteQt imprimante;
     shell::Application app(shell::Emplacements{QCoreApplication::applicationDirPath(), dossierConfiguration()},
                            dialogues, horloge, rnd);
 
@@ -122,6 +125,8 @@ int lance(int argc, char** argv) {
     fenetres.enregistre(QStringLiteral("frmApropos"), [&] { return std::make_unique<shell::frmApropos>(systeme); });
     fenetres.enregistre(QStringLiteral("frmExperience"), [&] { return std::make_unique<tools::frmExperience>(app); });
     fenetres.enregistre(QStringLiteral("frmLanceurDes"), [&] { return std::make_unique<tools::frmLanceurDes>(app); });
+    fenetres.enregistre(QStringLiteral("frmGenerateurVille"),
+                        [&] { return std::make_unique<tools::frmGenerateurVille>(app, imprimante); });
 
     // Each loaded window gets its widget; an unloaded one is destroyed once the event that unloaded it ends.
     fenetres.chargee.connect([&](shell::Fenetre& f) {

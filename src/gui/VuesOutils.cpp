@@ -184,10 +184,59 @@ QWidget* vueLanceurDes() {
     return w;
 }
 
+QWidget* vueGenerateurVille() {
+    auto* w = new QWidget;
+    w->setFont(policeTimes(9, false));
+    auto* nom = nomme(new QLineEdit, QStringLiteral("fldstrnom"));
+    auto* population = nomme(new QLineEdit, QStringLiteral("fldnPopulation"));
+    auto* type = nomme(new QComboBox, QStringLiteral("CmbType"));
+    auto* impot = nomme(new QLineEdit, QStringLiteral("fldnImpot"));
+    auto* dime = nomme(new QLineEdit, QStringLiteral("fldnDime"));
+    auto* generer = nomme(new QPushButton, QStringLiteral("cmdGenerer"));
+    auto* imprimer = nomme(new QPushButton, QStringLiteral("cmbPrint"));
+    auto* sortie = nomme(new QPlainTextEdit, QStringLiteral("fldstrSortie"));
+    population->setFixedWidth(versPixels(975));
+    impot->setFixedWidth(versPixels(600));
+    dime->setFixedWidth(versPixels(600));
+    auto* haut = new QGridLayout;
+    haut->addWidget(nomme(new QLabel, QStringLiteral("lbl_0")), 0, 0);
+    haut->addWidget(nom, 0, 1);
+    auto* ligne1 = new QHBoxLayout;
+    ligne1->addWidget(nomme(new QLabel, QStringLiteral("lbl_1")));
+    ligne1->addWidget(population);
+    haut->addLayout(ligne1, 0, 2);
+    haut->addWidget(nomme(new QLabel, QStringLiteral("lbl_2")), 1, 0);
+    haut->addWidget(type, 1, 1);
+    auto* taux = new QHBoxLayout;
+    taux->addWidget(nomme(new QLabel, QStringLiteral("lbl_3")));
+    taux->addWidget(impot);
+    taux->addWidget(nomme(new QLabel, QStringLiteral("lbl_4")));
+    taux->addWidget(dime);
+    haut->addLayout(taux, 1, 2);
+    auto* boutons = new QHBoxLayout;
+    boutons->addWidget(generer);
+    boutons->addStretch();
+    boutons->addWidget(imprimer);
+    auto* lay = new QVBoxLayout(w);
+    lay->addLayout(haut);
+    lay->addLayout(boutons);
+    lay->addWidget(sortie, 1);
+    QWidget::setTabOrder(population, type);
+    QWidget::setTabOrder(type, nom);
+    QWidget::setTabOrder(nom, impot);
+    QWidget::setTabOrder(impot, dime);
+    QWidget::setTabOrder(dime, sortie);
+    QWidget::setTabOrder(sortie, generer);
+    QWidget::setTabOrder(generer, imprimer);
+    population->setFocus();
+    return w;
+}
+
 const std::map<QString, FabriqueVue>& vuesOutils() {
     static const std::map<QString, FabriqueVue> vues = {
         {QStringLiteral("frmExperience"), vueExperience},
         {QStringLiteral("frmLanceurDes"), vueLanceurDes},
+        {QStringLiteral("frmGenerateurVille"), vueGenerateurVille},
     };
     return vues;
 }

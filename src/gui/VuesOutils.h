@@ -16,6 +16,7 @@ namespace gui {
 // The widgets of the game master's tools, their controls named as the form models name them.
 QWidget* vueExperience();
 QWidget* vueLanceurDes();
+QWidget* vueGenerateurVille();
 
 // Builders of the tools' widgets by window name.
 const std::map<QString, FabriqueVue>& vuesOutils();

@@ -1,4 +1,5 @@
 #include "gui/GrilleVue.h"
+#include "gui/ImprimanteQt.h"
 #include "gui/Liaison.h"
 #include "gui/VuesOutils.h"
 #include "platform/ui/Dialogues.h"
@@ -6,13 +7,16 @@
 #include "platform/vb/Random.h"
 #include "shell/Application.h"
 #include "tools/frmExperience.h"
+#include "tools/frmGenerateurVille.h"
 #include "tools/frmLanceurDes.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -102,6 +106,40 @@ TEST_F(VuesOutils, ExperienceWidgetsAreBoundAndTheBackgroundAnswersAClick) {
     ASSERT_NE(grille, nullptr);
     const QFontMetrics mesure(grille->font());
     EXPECT_GE(grille->columnWidth(3), mesure.horizontalAdvance(u"Expérience"_s));
+}
+
+// The text a PDF file holds, as pdftotext reads it; ligatures the font drew ("ﬁ") are read as their letters.
+QString textePdf(const QString& chemin) {
+    QProcess p;
+    p.start(u"pdftotext"_s, {u"-layout"_s, chemin, u"-"_s});
+    if (!p.waitForFinished(20000) || p.exitCode() != 0) return u"<pdftotext a échoué>"_s;
+    return QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+}
+
+TEST_F(VuesOutils, TownReportPrintsIntoAPdf) {
+    const QString pdf = dossier.filePath(u"ville.pdf"_s);
+    gui::ImprimanteQt imprimante(pdf);
+    tools::frmGenerateurVille f(app, imprimante);
+    f.Form_Load();
+    QStringList lignes = {u"Castelnau, Hameau de 100 habitants."_s, u"Limite financière : 100 Po"_s};
+    for (int i = 0; i < 120; ++i) // long enough to run on to a second page
+        lignes << u"Ligne numéro %1 du rapport"_s.arg(i);
+    f.fldstrSortie.setText(lignes.join(u"\r\n"_s));
+    f.cmbPrint_Click();
+    EXPECT_TRUE(dialogues.messages.empty());
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QString texte = textePdf(pdf);
+    EXPECT_TRUE(texte.contains(u"Castelnau, Hameau de 100 habitants."_s)) << texte.left(300).toStdString();
+    EXPECT_TRUE(texte.contains(u"Limite financière : 100 Po"_s)) << texte.left(300).toStdString();
+    EXPECT_TRUE(texte.contains(u"Ligne numéro 119 du rapport"_s));
+    EXPECT_TRUE(texte.contains(QLatin1Char('\f'))); // a page break
+
+    // An empty report still makes a job: a file with a blank page.
+    QFile::remove(pdf);
+    f.fldstrSortie.setText(QString());
+    f.cmbPrint_Click();
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_TRUE(textePdf(pdf).trimmed().isEmpty());
 }
 
 } // namespace
