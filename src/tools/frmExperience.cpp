@@ -244,8 +244,12 @@ void frmExperience::btnAdd_Click() {
 }
 
 void frmExperience::btnEnregistrer_Click() {
+    // The idea share of a gain divides by 100 - p.
     const double p = nombre(fldnIdee.Text());
-    if (p < 0 || p >= 100) {
+    bool gains = false;
+    for (int r = 1; r < vspersonnage.Rows(); ++r)
+        gains = gains || !vspersonnage.TextMatrix(r, ColGain).trimmed().isEmpty();
+    if (gains && (p < 0 || p >= 100)) {
         message(MessagePourcentage);
         fldnIdee.SetFocus();
         return;

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -106,6 +107,29 @@ TEST_F(VuesOutils, ExperienceWidgetsAreBoundAndTheBackgroundAnswersAClick) {
     ASSERT_NE(grille, nullptr);
     const QFontMetrics mesure(grille->font());
     EXPECT_GE(grille->columnWidth(3), mesure.horizontalAdvance(u"Expérience"_s));
+}
+
+TEST_F(VuesOutils, TownGeneratorWidgetsAreBound) {
+    ui::ImprimanteEnregistree imprimante;
+    tools::frmGenerateurVille f(app, imprimante);
+    std::unique_ptr<QWidget> vue(gui::vueGenerateurVille());
+    gui::Liaison liaison(f, vue.get());
+    f.Form_Load();
+    EXPECT_TRUE(liaison.sansWidget().empty());
+    vue->show();
+    auto* type = vue->findChild<QComboBox*>(u"CmbType"_s);
+    ASSERT_NE(type, nullptr);
+    EXPECT_EQ(type->currentText(), u"Isolée"_s);
+    EXPECT_FALSE(type->isEditable());
+    tape(vue->findChild<QLineEdit*>(u"fldstrnom"_s), u"Ys"_s);
+    for (int i = 0; i < 28; ++i) // a Lieu dit draws 28 values when every die shows 1
+        rnd.push(0.0);
+    vue->findChild<QPushButton*>(u"cmdGenerer"_s)->click();
+    const QString rapport = vue->findChild<QPlainTextEdit*>(u"fldstrSortie"_s)->toPlainText();
+    EXPECT_TRUE(rapport.startsWith(u"Ys, Lieu dit de 0 habitants.\n"_s)) << rapport.left(80).toStdString();
+    EXPECT_EQ(rnd.remaining(), 0u);
+    vue->findChild<QPushButton*>(u"cmbPrint"_s)->click();
+    EXPECT_EQ(imprimante.appels.size(), 3);
 }
 
 // The text a PDF file holds, as pdftotext reads it; ligatures the font drew ("ﬁ") are read as their letters.

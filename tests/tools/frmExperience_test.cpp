@@ -276,6 +276,12 @@ TEST_F(Experience, RefusedSaveWritesNothing) {
                   QStringList{u"Le % des XP d'idée doit être un réél supérieur à 0 et inférieur à 100"_s});
         EXPECT_EQ(totalXP(u"Anne"_s), 3000);
         EXPECT_EQ(f->vspersonnage.TextMatrix(1, frmExperience::ColGain), u"100"_s);
+        // Without a gain there is no idea share to work out: a correction is saved.
+        f->vspersonnage.setTextMatrix(1, frmExperience::ColGain, QString());
+        f->vspersonnage.setTextMatrix(1, frmExperience::ColExperience, u"3100"_s);
+        f->btnEnregistrer_Click();
+        EXPECT_TRUE(messages().isEmpty());
+        EXPECT_EQ(totalXP(u"Anne"_s), 3100);
     }
     {
         auto f = ouvre();
@@ -287,7 +293,7 @@ TEST_F(Experience, RefusedSaveWritesNothing) {
             messages(),
             QStringList{
                 u"Le personnage Claire n'est plus dans la base de personnages : rien n'a été enregistré."_s});
-        EXPECT_EQ(totalXP(u"Anne"_s), 3000); // the row before it is not written either
+        EXPECT_EQ(totalXP(u"Anne"_s), 3100); // the row before it is not written either
         EXPECT_TRUE(f->fldstrExperience.Text().isEmpty());
     }
     {
