@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Dialogues.h"
+#include "platform/ui/Formulaire.h"
 #include "platform/vb/DateTime.h"
 #include "platform/vb/Random.h"
 #include "shell/Application.h"
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
+#include <utility>
+#include <vector>
 
 // Failures show texts as texts.
 inline void PrintTo(const QString& s, std::ostream* os) {
@@ -17,6 +20,25 @@ inline void PrintTo(const QString& s, std::ostream* os) {
 }
 
 namespace outilstest {
+
+// Records the controls of a form that are given the focus, in order; lets go of them when it goes.
+class EspionFocus {
+public:
+    explicit EspionFocus(ui::Formulaire& f) {
+        for (ui::Control* c : f.Controls())
+            liens_.push_back({c, c->changed.connect([this, c](ui::Propriete p) {
+                                  if (p == ui::Propriete::Focus) controles << c->Name();
+                              })});
+    }
+    ~EspionFocus() {
+        for (auto [c, id] : liens_)
+            c->changed.disconnect(id);
+    }
+    QStringList controles;
+
+private:
+    std::vector<std::pair<ui::Control*, int>> liens_;
+};
 
 // An application over small rules and characters databases, scripted boxes and a scripted generator.
 class Outils : public ::testing::Test {

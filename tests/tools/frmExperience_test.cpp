@@ -256,8 +256,16 @@ TEST_F(Experience, RefusedAddChangesNothing) {
             f->vspersonnage.setIsSelected(r, true);
         if (!c.lignes.empty())
             f->vspersonnage.setTextMatrix(c.lignes.front(), frmExperience::ColPart, c.part);
+        outilstest::EspionFocus focus(*f);
         f->btnAdd_Click();
         EXPECT_EQ(messages(), QStringList{c.message}) << c.idee.toStdString() << " " << c.fp.toStdString();
+        // The percentage and rating messages put the focus back into their field.
+        const QString champ = c.message == pourcentage ? u"fldnIdee"_s
+                              : c.message.startsWith(u"Le FP"_s) || c.message.contains(u"colonne"_s)
+                                  ? u"fldnFP"_s
+                                  : QString();
+        EXPECT_EQ(focus.controles, champ.isEmpty() ? QStringList() : QStringList{champ})
+            << c.message.toStdString();
         EXPECT_EQ(dialogues.messages.size(), 0u);
         EXPECT_EQ(colonne(*f, frmExperience::ColGain),
                   (QStringList{QString(), u"17"_s, QString(), QString(), QString()}));

@@ -338,9 +338,15 @@ TEST_F(Ville, ChecksRefuseBeforeAnythingIsDrawn) {
     for (const Cas& c : cas) {
         f->fldstrSortie.setText(u"ancien rapport"_s);
         tirages.tirages = 0;
+        outilstest::EspionFocus focus(*f);
         EXPECT_EQ(genere(c.nom, c.population, u"Isolée"_s, c.impot, c.dime), u"ancien rapport"_s);
         EXPECT_EQ(messages(), QStringList{c.message}) << c.population.toStdString();
         EXPECT_EQ(tirages.tirages, 0);
+        const QString champ = c.message.contains(u"nom"_s)          ? u"fldstrnom"_s
+                              : c.message.contains(u"population"_s) ? u"fldnPopulation"_s
+                              : c.message.contains(u"impôts"_s)     ? u"fldnImpot"_s
+                                                                    : u"fldnDime"_s;
+        EXPECT_EQ(focus.controles, QStringList{champ});
     }
     // The largest population makes a whole report.
     tirages.ensuite = [](int) { return 0.5; };
