@@ -6,7 +6,9 @@
 #include "gui/InstanceUnique.h"
 #include "gui/Liaison.h"
 #include "gui/SystemeQt.h"
+#include "gui/VueGestobj.h"
 #include "gui/VuesCoquille.h"
+#include "catalogue/frmGestobj.h"
 #include "platform/vb/DateTime.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Random.h"
@@ -117,6 +119,9 @@ int lance(int argc, char** argv) {
                         [&] { return std::make_unique<shell::frmAcceder>(app, fenetres); });
     fenetres.enregistre(QStringLiteral("frmAstuce"), [&] { return std::make_unique<shell::frmAstuce>(app); });
     fenetres.enregistre(QStringLiteral("frmApropos"), [&] { return std::make_unique<shell::frmApropos>(systeme); });
+    DemandeNomQt demandeNom;
+    fenetres.enregistre(QStringLiteral("frmGestobj"),
+                        [&] { return std::make_unique<catalogue::frmGestobj>(app, demandeNom); });
 
     // Each loaded window gets its widget; an unloaded one is destroyed once the event that unloaded it ends.
     fenetres.chargee.connect([&](shell::Fenetre& f) {
@@ -136,6 +141,10 @@ int lance(int argc, char** argv) {
             qApp->exit(1);
         };
         hote.enregistre(f, vue);
+    });
+    fenetres.chargee.connect([&](shell::Fenetre& f) {
+        if (auto* gestion = dynamic_cast<catalogue::frmGestobj*>(&f))
+            lieVueGestobj(*gestion, hote.vue(f));
     });
     fenetres.dechargee.connect([&](shell::Fenetre&) { QTimer::singleShot(0, &hote, [&] { fenetres.ramasse(); }); });
 
