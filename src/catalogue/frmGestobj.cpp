@@ -136,6 +136,9 @@ void frmGestobj::connecteChamps() {
     vsObjets.SelChange.connect([this] { vsObjets_SelChange(); });
     vsObjets.Click.connect([this] { vsObjets_Click(); });
     Timer1.Timer.connect([this] { Timer1_Timer(); });
+    Tree1.NodeClick.connect([this](ui::Node& n) { Tree1_NodeClick(n); });
+    btnAjout.Click.connect([this] { btnAjout_Click(); });
+    btnEnlever.Click.connect([this] { btnEnlever_Click(); });
     KeyDown.connect([this](int& code, int shift) { Form_KeyDown(code, shift); });
     KeyPress.connect([this](int& ascii) { Form_KeyPress(ascii); });
     // The close box asks the closing question too, and a window that may close is unloaded, so that the

@@ -9,6 +9,7 @@
 #include "platform/ui/TreeView.h"
 #include "shell/Fenetres.h"
 
+#include <unordered_map>
 #include <vector>
 
 namespace shell {
@@ -68,6 +69,9 @@ public:
 
     // The property picker.
     void rempTree();
+    void Tree1_NodeClick(ui::Node& noeud);
+    void btnAjout_Click();
+    void btnEnlever_Click();
 
     // The nineteen fields in the list's column order.
     std::vector<ui::Control*> champsObjet() const;
@@ -86,10 +90,22 @@ private:
     bool nomPrisParUnAutre(const QString& nom);
     void ecritObjet(const QString& nom);
     void refuse(const QString& message, ui::Control& champ, bool pagePrincipale);
+    // Property tree: a node below its parent (none: a category), with its parts.
+    ui::Node& ajouteNoeud(ui::Node* parent, const QString& marqueur, const QString& nom,
+                          const QString& texte);
+    void brancheCategorie(ui::Node& categorie);
+    void brancheValeurs(ui::Node& parent, int n); // +1 to +n
+    std::vector<ui::Node*> brancheListe(ui::Node& parent, const QString& marqueur, const QStringList& noms,
+                                        bool plus);
+    std::vector<ui::Node*> brancheTable(ui::Node& parent, const QString& requete, bool plus);
+    QStringList lisNoms(const QString& requete);
 
     shell::Application& app_;
     DemandeNom& demandeNom_;
     QString nomCharge_;
+    // The parts a tree node stands for, kept beside the node rather than read back from its key, whose
+    // names may hold the "_" that separates its segments.
+    std::unordered_map<const ui::Node*, LignePropriete> partiesNoeud_;
 };
 
 } // namespace catalogue

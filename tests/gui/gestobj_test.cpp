@@ -103,4 +103,18 @@ TEST_F(VueCatalogue, AnItemIsEditedAndSavedWithTheKeyboard) {
     EXPECT_TRUE(dialogues.messages.empty());
 }
 
+TEST_F(VueCatalogue, TheTreeShowsItsCategoriesAndGrowsABranchAtOnce) {
+    auto* arbre = w<QTreeWidget>("arbreProprietes");
+    ASSERT_EQ(arbre->topLevelItemCount(), 23);
+    QTreeWidgetItem* initiative = arbre->topLevelItem(21);
+    EXPECT_EQ(initiative->text(0), QStringLiteral("Bonus à l'initiative"));
+    Q_EMIT arbre->itemClicked(initiative, 0);
+    ASSERT_EQ(initiative->childCount(), 10);
+    EXPECT_EQ(initiative->child(2)->text(0), QStringLiteral("+3"));
+    Q_EMIT arbre->itemClicked(initiative->child(2), 0);
+    w<QPushButton>("btnAjout")->click();
+    ASSERT_EQ(f->vsPropri.Rows(), 1);
+    EXPECT_EQ(f->vsPropri.TextMatrix(0, 0), QStringLiteral("Bonus à l'initiative   +3"));
+}
+
 } // namespace
