@@ -120,9 +120,12 @@ void HoteMdi::affiche(ui::Formulaire& f, bool modal) {
     dlg.installEventFilter(this);
     e.modal = &dlg;
     dlg.exec();
-    // The dialog goes; the form's widget stays with the host for the next opening.
+    // The dialog goes; the form's widget stays with the host for the next opening. A form that unloaded
+    // itself may be gone by now: only one still registered is touched.
     auto it = formes_.find(&f);
-    if (it != formes_.end() && it->second.vue) {
+    if (it == formes_.end())
+        return;
+    if (it->second.vue) {
         it->second.vue->hide();
         it->second.vue->setParent(nullptr);
     }

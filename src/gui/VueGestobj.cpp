@@ -42,6 +42,8 @@ QComboBox* liste(const QString& nom) {
     auto* c = nomme(new QComboBox, nom);
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
+    // No inline completion: the text on screen is the text typed, which is what the model holds.
+    c->setCompleter(nullptr);
     c->setMaxVisibleItems(20);
     return c;
 }

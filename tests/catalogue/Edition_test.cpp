@@ -59,6 +59,33 @@ TEST_F(Catalogue, SaveChecksRefuseBadInputWithTheirMessageAndKeepEverything) {
     }
 }
 
+TEST_F(Catalogue, ARefusedNumberLeavesTheFieldsBeforeItRewrittenWithTheSystemSeparator) {
+    objetsExemple();
+    auto& w = ouvre();
+    vb::setDecimalSeparator(u',');
+    app->SeparateurDecimal = ',';
+    w.fldnCoutTotal.saisie(QStringLiteral("2.5"));
+    w.fldnPoidsBase.saisie(QStringLiteral("1.5"));
+    w.fldnPortee.saisie(QStringLiteral("12abc"));
+    EXPECT_FALSE(w.Enregistre());
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("Saisie d'une portée numérique")});
+    EXPECT_EQ(w.fldnCoutTotal.Text(), QStringLiteral("2,5"));
+    EXPECT_EQ(w.fldnPoidsBase.Text(), QStringLiteral("1,5"));
+    EXPECT_EQ(valeur(QStringLiteral("select CoutTotal from objets where nomobjet='Dague de jet'")).toDouble(),
+              2.0);
+}
+
+TEST_F(Catalogue, AfterASaveTheSavedItemIsShownNotALongerNameThatBeginsTheSame) {
+    objetsExemple();
+    auto& w = ouvre();
+    choisit(QStringLiteral("Dague"));
+    w.fldnPoidsBase.saisie(QStringLiteral("1"));
+    ASSERT_TRUE(w.Enregistre());
+    EXPECT_EQ(w.fldstrnomObjet.Text(), QStringLiteral("Dague"));
+    EXPECT_EQ(w.vsObjets.SelectedRows(), 1);
+    EXPECT_TRUE(w.vsObjets.IsSelected(ligneDe(QStringLiteral("Dague"))));
+}
+
 TEST_F(Catalogue, SaveWritesEveryColumnNullForBlanksAndTextsAsTyped) {
     objetsExemple();
     auto& w = ouvre();
