@@ -271,6 +271,7 @@ void frmGestobj::SupprimeObjet() {
     RemplieLst();
     if (vsObjets.Rows() < 2) {
         shell::Efface(app_, *this);
+        nomCharge_.clear(); // the cleared fields stand for no item any more
         vsObjets_SelChange();
     } else {
         vsObjets.Select(1, 0);

@@ -6,6 +6,8 @@
 #include "shell/Application.h"
 #include "shell/ConventionErreurs.h"
 
+#include <algorithm>
+
 namespace catalogue {
 
 namespace {
@@ -23,6 +25,13 @@ void remplitCombo(ui::ComboBox& combo, const QStringList& entrees) {
     combo.Clear();
     for (const QString& e : entrees)
         combo.AddItem(e);
+}
+
+// Alphabetical order as the databases sort, accented letters beside their base letter.
+QStringList alphabetique(QStringList l) {
+    std::stable_sort(l.begin(), l.end(),
+                     [](const QString& a, const QString& b) { return db::jetCompare(a, b) < 0; });
+    return l;
 }
 
 } // namespace
@@ -81,7 +90,6 @@ frmGestobj::frmGestobj(shell::Application& app, DemandeNom& demandeNom)
     fldnCharge.setToolTipText(
         QStringLiteral("Définie le nombre de charge de l'objet dans la base de donnée"));
     fldstrdescription.MultiLine = true;
-    CmbGroupe.Sorted = true;
 
     vsObjets.SelectionMode = ui::flex::SelectionListBox;
     vsObjets.Editable = ui::flex::EDNone;
@@ -165,7 +173,7 @@ void frmGestobj::Form_Load() {
         vsPropri.setColWidth(0, 2500);
         SSTab1.setTab(0);
         rempTree();
-        remplitCombo(CmbGroupe, groupesObjets());
+        remplitCombo(CmbGroupe, alphabetique(groupesObjets()));
         remplitCombo(CmbTailles, taillesObjets());
         remplitCombo(CmbType, typesDegats());
         remplitCombo(CmbZoneCrit, zonesCritiques());
@@ -200,12 +208,13 @@ void frmGestobj::RemplieLst() {
         QStringList entetes{QStringLiteral("Nom  ")};
         for (int c = 1; c < 19; ++c)
             entetes.push_back(QString());
+        const bool dessine = vsObjets.Redraw();
         vsObjets.setRedraw(false);
         vsObjets.remplit(entetes, lignes);
         for (int c = 1; c < 19; ++c)
             vsObjets.setColHidden(c, true);
         vsObjets.setColWidth(0, 3600);
-        vsObjets.setRedraw(true);
+        vsObjets.setRedraw(dessine);
     });
 }
 

@@ -50,6 +50,9 @@ TEST_F(Catalogue, OpensOnTheFirstItemWithItsFieldsAndPropertyRows) {
     // The group box shows its entries in alphabetical order; the others in filling order.
     EXPECT_EQ(w.CmbGroupe.ListCount(), 163);
     EXPECT_EQ(w.CmbGroupe.List(0), QStringLiteral("Agripeur"));
+    const int baton = w.CmbGroupe.trouve(QStringLiteral("Bâton"));
+    EXPECT_EQ(w.CmbGroupe.List(baton - 1), QStringLiteral("Bardiche"));
+    EXPECT_EQ(w.CmbGroupe.List(baton + 1), QStringLiteral("Bec"));
     EXPECT_EQ(w.CmbDegatsDes.List(7), QStringLiteral("1d10"));
     EXPECT_EQ(w.cmbClasseArmure.List(9), QStringLiteral("10"));
 }
