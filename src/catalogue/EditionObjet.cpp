@@ -23,6 +23,14 @@ vb::Variant nullSiBlanc(const QString& t) {
     return blanc(t) ? vb::Variant::null() : vb::Variant(t);
 }
 
+// Whether a query on one item name finds a row.
+bool nomTrouve(db::Database& base, const QString& requete, const QString& nom) {
+    auto rs = base.openRecordset(requete, {vb::Variant(nom)});
+    const bool trouve = !rs->eof();
+    rs->close();
+    return trouve;
+}
+
 } // namespace
 
 void frmGestobj::Modification() {
@@ -118,11 +126,7 @@ bool frmGestobj::verifieSaisie() {
 bool frmGestobj::nomPrisParUnAutre(const QString& nom) {
     // The row a save writes is found by name: a name that is another item's would overwrite that item.
     if (!nomCharge_.isEmpty() && db::jetCompare(nom, nomCharge_) == 0) return false;
-    auto rs = app_.BasePerso->openRecordset(QStringLiteral("select nomobjet from objets where nomobjet=?"),
-                                            {vb::Variant(nom)});
-    const bool pris = !rs->eof();
-    rs->close();
-    return pris;
+    return nomTrouve(*app_.BasePerso, QStringLiteral("select nomobjet from objets where nomobjet=?"), nom);
 }
 
 void frmGestobj::ecritObjet(const QString& nom) {
@@ -211,10 +215,8 @@ void frmGestobj::btnRenommer_Click() {
     shell::rapporteErreurs(app_, QStringLiteral("btnRenommer_Click"), kModule, [&] {
         db::Database& base = *app_.BasePerso;
         if (!vb::equalsNoCase(nouveau, actuel)) {
-            auto rs = base.openRecordset(QStringLiteral("select * from objets where nomobjet=?"),
-                                         {vb::Variant(nouveau)});
-            const bool existe = !rs->eof();
-            rs->close();
+            const bool existe =
+                nomTrouve(base, QStringLiteral("select * from objets where nomobjet=?"), nouveau);
             if (existe) {
                 app_.dialogues().MsgBox(
                     QStringLiteral("Impossible de renommer vu que ce nouveau nom d'objet existe déjà"),
@@ -251,10 +253,7 @@ void frmGestobj::SupprimeObjet() {
     bool supprime = false;
     shell::rapporteErreurs(app_, QStringLiteral("SupprimeObjet"), kModule, [&] {
         db::Database& base = *app_.BasePerso;
-        auto rs = base.openRecordset(QStringLiteral("select * from Equipement where nomobjet=?"),
-                                     {vb::Variant(nom)});
-        const bool equipe = !rs->eof();
-        rs->close();
+        const bool equipe = nomTrouve(base, QStringLiteral("select * from Equipement where nomobjet=?"), nom);
         if (equipe) {
             app_.dialogues().MsgBox(
                 QStringLiteral("Certains personnages sont équipés de cette arme, elle ne peut être detruite"),
