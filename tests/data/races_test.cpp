@@ -338,8 +338,8 @@ TEST_F(RacesData, RacialSkillsAreSkillsOfTheCatalogue) {
         GTEST_SKIP() << "Competence is built by the classes group";
     // A craft row of the sheet is named after the character's craft, so a racial craft bonus names the craft.
     const auto missing = column("select distinct competence from RaceCompetence where competence not in "
-                                "(select nom from Competence) and competence not in (select Nom from artisanat) "
-                                "union select distinct competence from "
+                                "(select nom from Competence) and competence not in "
+                                "(select Nom from artisanat) union select distinct competence from "
                                 "ArchetypeCompetence where competence not in (select nom from Competence)");
     EXPECT_TRUE(missing.empty()) << missing.size() << " unknown, first: " << (missing.empty() ? "" : missing[0]);
 }
