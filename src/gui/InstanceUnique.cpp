@@ -37,7 +37,11 @@ bool InstanceUnique::autreCopie() {
         serveur_.listen(cheminSocket());
         return false;
     }
+    // A runtime folder that takes no file leaves nothing to decide on: this copy runs.
+    const bool tenuParUnAutre = verrou_->error() == QLockFile::LockFailedError;
     verrou_.reset();
+    if (!tenuParUnAutre)
+        return false;
     demandeAuPremier();
     return true;
 }

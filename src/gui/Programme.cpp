@@ -60,9 +60,8 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (o == &hote_ && e->type() == QEvent::Close) {
-            if (auto* principale = fenetres_.trouve(QStringLiteral("frmMain"))) {
-                principale->Left = versTwips(hote_.x());
-                principale->Top = versTwips(hote_.y());
+            // The main window's model already holds the place the window has (see lieFenetrePrincipale).
+            if (fenetres_.trouve(QStringLiteral("frmMain"))) {
                 if (!fenetres_.decharge(QStringLiteral("frmMain"))) {
                     e->ignore();
                     return true;

@@ -55,3 +55,16 @@ TEST(InstanceUnique, LeftoversOfAKilledCopyAreTakenOver) {
     attend([&] { return montree > 0; });
     EXPECT_EQ(montree, 1);
 }
+
+// A runtime folder where no lock can be made must not stop the program: the copy runs alone.
+TEST(InstanceUnique, UnusableRuntimeFolderLetsTheCopyRun) {
+    QTemporaryDir dossier;
+    QFile fichier(dossier.filePath(QStringLiteral("pas-un-dossier")));
+    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+    fichier.close();
+    gui::InstanceUnique copie(fichier.fileName()); // a file where the folder should be
+    QElapsedTimer t;
+    t.start();
+    EXPECT_FALSE(copie.autreCopie());
+    EXPECT_LT(t.elapsed(), 1000);
+}
