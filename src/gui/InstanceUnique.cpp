@@ -40,8 +40,7 @@ bool InstanceUnique::autreCopie() {
     // A runtime folder that takes no file leaves nothing to decide on: this copy runs.
     const bool tenuParUnAutre = verrou_->error() == QLockFile::LockFailedError;
     verrou_.reset();
-    if (!tenuParUnAutre)
-        return false;
+    if (!tenuParUnAutre) return false;
     demandeAuPremier();
     return true;
 }

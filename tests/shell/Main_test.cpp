@@ -250,10 +250,16 @@ TEST_F(Depart, LoadDiscardsDrawsFromTheClock) {
     }
 }
 
+// The program started from another folder; the test's own folder comes back whatever happens.
+struct DossierCourant {
+    explicit DossierCourant(const QString& dossier) { QDir::setCurrent(dossier); }
+    ~DossierCourant() { QDir::setCurrent(avant); }
+    const QString avant = QDir::currentPath();
+};
+
 TEST_F(Depart, CommandLineDatabaseResolvedAgainstTheProgramFolder) {
-    BasesTest autre; // started from another folder
-    const QString ailleurs = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(autre.dossier.path()));
+    BasesTest autre;
+    const DossierCourant ailleurs(autre.dossier.path());
     {
         BasesTest copie;
         copie.creePersoAncien(QStringLiteral("x.db"));
@@ -263,7 +269,6 @@ TEST_F(Depart, CommandLineDatabaseResolvedAgainstTheProgramFolder) {
     }
     ligneDeCommande = QStringLiteral("campagne.db");
     ASSERT_TRUE(demarre());
-    QDir::setCurrent(ailleurs);
     const QString attendu = b.chemin(QStringLiteral("campagne.db"));
     EXPECT_EQ(app->CheminBasePerso, attendu);
     EXPECT_EQ(ini::readKey(app->CheminIni, QStringLiteral("FICHIER"), QStringLiteral("BDD"), QString()),
@@ -274,12 +279,10 @@ TEST_F(Depart, CommandLineDatabaseResolvedAgainstTheProgramFolder) {
 
 TEST_F(Depart, SettingsDatabaseResolvedAgainstTheProgramFolder) {
     BasesTest autre;
-    const QString ailleurs = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(autre.dossier.path()));
+    const DossierCourant ailleurs(autre.dossier.path());
     ASSERT_TRUE(QFile::copy(b.chemin(QStringLiteral("perso.db")), b.chemin(QStringLiteral("club.db"))));
     ini::writeKey(ini(), QStringLiteral("FICHIER"), QStringLiteral("BDD"), QStringLiteral("club.db"));
     ASSERT_TRUE(demarre());
-    QDir::setCurrent(ailleurs);
     EXPECT_EQ(app->CheminBasePerso, b.chemin(QStringLiteral("club.db")));
 }
 
