@@ -78,14 +78,15 @@ private:
 
 } // namespace
 
-bool chargeTraductionsQt(QCoreApplication& qapp) {
+QTranslator* chargeTraductionsQt(QCoreApplication& qapp) {
     auto* traduction = new QTranslator(&qapp);
     if (!traduction->load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"),
-                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(traduction)) {
         delete traduction;
-        return false;
+        return nullptr;
     }
-    return QCoreApplication::installTranslator(traduction);
+    return traduction;
 }
 
 int lance(int argc, char** argv) {

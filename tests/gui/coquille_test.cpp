@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -49,10 +50,12 @@ TEST(PlacementEcran, SavedPlacesBroughtBackOnScreen) {
 }
 
 TEST(TraductionsQt, DialogButtonsInFrench) {
-    ASSERT_TRUE(gui::chargeTraductionsQt(*QCoreApplication::instance()))
-        << "qt6-translations-l10n installed?";
+    QTranslator* traduction = gui::chargeTraductionsQt(*QCoreApplication::instance());
+    ASSERT_NE(traduction, nullptr) << "qt6-translations-l10n installed?";
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annuler"));
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Voir dans :"));
+    QCoreApplication::removeTranslator(traduction); // the other tests keep Qt's own texts
+    delete traduction;
 }
 
 // The background picture, drawn once in the middle of the area at every size, whole.
