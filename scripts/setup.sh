@@ -3,7 +3,7 @@
 set -euo pipefail
 pkgs=(build-essential cmake ninja-build ccache pkg-config
       qt6-base-dev libsqlite3-dev sqlite3 libzip-dev libpugixml-dev libgtest-dev libgmock-dev
-      xvfb xauth)
+      qt6-translations-l10n xvfb xauth)
 missing=()
 for p in "${pkgs[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

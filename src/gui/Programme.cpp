@@ -15,6 +15,7 @@
 #include "shell/Application.h"
 #include "shell/ConventionErreurs.h"
 #include "shell/Demarrage.h"
+#include "shell/Main.h"
 #include "shell/frmAcceder.h"
 #include "shell/frmApropos.h"
 #include "shell/frmAstuce.h"
@@ -23,9 +24,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QTranslator>
 
 namespace gui {
 
@@ -42,6 +47,13 @@ void rapportFinal(const vb::Error& e) {
     QMessageBox::critical(nullptr, QStringLiteral("tavrek"), shell::texteRapportFinal(e));
 }
 
+QString dossierDonneesUtilisateur() {
+    const QByteArray xdg = qgetenv("XDG_DATA_HOME");
+    const QString base =
+        xdg.isEmpty() ? QDir::home().filePath(QStringLiteral(".local/share")) : QString::fromLocal8Bit(xdg);
+    return QDir(base).filePath(QStringLiteral("tavrek"));
+}
+
 // The main window's close box goes through the main window's unload.
 class FiltreFermeture : public QObject {
 public:
@@ -50,9 +62,8 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (o == &hote_ && e->type() == QEvent::Close) {
-            if (auto* principale = fenetres_.trouve(QStringLiteral("frmMain"))) {
-                principale->Left = versTwips(hote_.x());
-                principale->Top = versTwips(hote_.y());
+            // The main window's model already holds the place the window has (see lieFenetrePrincipale).
+            if (fenetres_.trouve(QStringLiteral("frmMain"))) {
                 if (!fenetres_.decharge(QStringLiteral("frmMain"))) {
                     e->ignore();
                     return true;
@@ -69,47 +80,44 @@ private:
 
 } // namespace
 
+QTranslator* chargeTraductionsQt(QCoreApplication& qapp) {
+    auto* traduction = new QTranslator(&qapp);
+    if (!traduction->load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"),
+                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(traduction)) {
+        delete traduction;
+        return nullptr;
+    }
+    return traduction;
+}
+
 int lance(int argc, char** argv) {
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tavrek"));
+    chargeTraductionsQt(qapp);
+    // Every window, dialog and child window shows the program's icon.
+    QApplication::setWindowIcon(
+        QIcon(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("d20.bmp"))));
 
     DialoguesQt dialogues;
     vb::SystemClock horloge;
     vb::Rnd rnd;
     SystemeQt systeme;
-    shell::Application app(shell::Emplacements{QCoreApplication::applicationDirPath(), dossierConfiguration()},
+    shell::Application app(shell::Emplacements{QCoreApplication::applicationDirPath(), dossierConfiguration(),
+                                               dossierDonneesUtilisateur()},
                            dialogues, horloge, rnd);
-
-    // The error log, then the settings.
-    if (!app.FichierLog.ouvre(QDir(app.dossierProgramme()).filePath(QString::fromUtf16(shell::NomJournal)))) {
-        rapportFinal(vb::Error(75, QStringLiteral("Erreur d'accès au chemin/fichier")));
-        return 1;
-    }
-    app.CheminIni = shell::choisitCheminIni(app.emplacements().dossierConfiguration, app.dossierProgramme());
-    shell::litReglages(app);
-
-    // A copy already running is brought to the front, and this one ends.
-    if (InstanceUnique::demandeAuPremier(InstanceUnique::nomParDefaut()))
-        return 0;
 
     QString ligneDeCommande;
     for (int i = 1; i < argc; ++i)
         ligneDeCommande += (i > 1 ? QStringLiteral(" ") : QString()) + QString::fromLocal8Bit(argv[i]);
 
-    try {
-        shell::ouvreBases(app);
-    } catch (const vb::Error& e) {
-        rapportFinal(e);
-        return 1;
-    }
-
     HoteMdi hote;
-    InstanceUnique instance(InstanceUnique::nomParDefaut(), [&] {
-        if (hote.isMinimized())
-            hote.showNormal();
+    InstanceUnique instance;
+    instance.montre = [&] {
+        if (hote.isMinimized()) hote.showNormal();
         hote.raise();
         hote.activateWindow();
-    });
+    };
 
     shell::Fenetres fenetres;
     fenetres.enregistre(QStringLiteral("frmMain"), [&] {
@@ -151,11 +159,17 @@ int lance(int argc, char** argv) {
     FiltreFermeture filtre(fenetres, hote);
     hote.installEventFilter(&filtre);
 
-    auto& principale = fenetres.charge<shell::frmMain>(QStringLiteral("frmMain"));
-    hote.move(versPixels(principale.Left), versPixels(principale.Top));
-    hote.show();
-    if (shell::litAstuceAuDemarrage(app) == 1)
-        fenetres.charge(QStringLiteral("frmAstuce")).Show(false);
+    shell::ServicesDemarrage services;
+    services.autreCopie = [&] { return instance.autreCopie(); };
+    bool echec = false;
+    services.rapportFinal = [&](const vb::Error& e) {
+        echec = true;
+        rapportFinal(e);
+    };
+    if (!shell::Main(app, fenetres, services)) {
+        hote.removeEventFilter(&filtre);
+        return echec ? 1 : 0;
+    }
 
     const int code = qapp.exec();
     hote.removeEventFilter(&filtre);
