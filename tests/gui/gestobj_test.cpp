@@ -39,12 +39,14 @@ protected:
     vb::FixedClock horloge{QDateTime(QDate(2026, 5, 17), QTime(10, 0))};
     vb::ScriptedRandom rnd;
     SansRenommage renommage;
+    ui::HorlogeManuelle minuterie; // the window's timer must not depend on the clock
     std::unique_ptr<shell::Application> app;
     std::unique_ptr<catalogue::frmGestobj> f;
     std::unique_ptr<QWidget> vue;
     gui::Liaison* liaison = nullptr;
 
     void SetUp() override {
+        ui::Horloge::setParDefaut(&minuterie);
         app = std::make_unique<shell::Application>(shell::Emplacements{dossier.path(), dossier.path()},
                                                    dialogues, horloge, rnd);
         app->BasePerso = db::Database::create(dossier.filePath(QStringLiteral("perso.db")));
@@ -63,6 +65,7 @@ INSERT INTO Objets (NomObjet, CoutTotal, GroupeObjet, taille) VALUES ('Cape', 5,
     void TearDown() override {
         vue.reset();
         f.reset();
+        ui::Horloge::setParDefaut(nullptr);
     }
     template <class W> W* w(const char* nom) { return vue->findChild<W*>(QString::fromUtf8(nom)); }
 };
