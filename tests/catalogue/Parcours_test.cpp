@@ -227,3 +227,18 @@ TEST(ListesObjets, FixedListsHoldTheirEntriesAsTheRulesSpellThem) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Catalogue, AMissingPropertyTableIsReportedAndTheWindowStillOpens) {
+    objetsExemple();
+    sql(QStringLiteral("DROP TABLE ObjetsPropriete"));
+    auto& w = ouvre();
+    ASSERT_FALSE(dialogues.messages.empty());
+    EXPECT_EQ(dialogues.messages[0].style, ui::mb::Critical);
+    EXPECT_EQ(w.fldstrnomObjet.Text(), QStringLiteral("Dague de jet"));
+    EXPECT_EQ(w.vsPropri.Rows(), 0);
+    EXPECT_EQ(boutons(), (QStringList{kFermer, kAjouter, kSupprimer, kRenommer}));
+}
+
+} // namespace
