@@ -17,6 +17,7 @@
 #include "shell/frmApropos.h"
 #include "shell/frmAstuce.h"
 #include "shell/frmMain.h"
+#include "sheet/frmFichePerso.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -117,6 +118,8 @@ int lance(int argc, char** argv) {
                         [&] { return std::make_unique<shell::frmAcceder>(app, fenetres); });
     fenetres.enregistre(QStringLiteral("frmAstuce"), [&] { return std::make_unique<shell::frmAstuce>(app); });
     fenetres.enregistre(QStringLiteral("frmApropos"), [&] { return std::make_unique<shell::frmApropos>(systeme); });
+    fenetres.enregistre(QStringLiteral("frmFichePerso"),
+                        [&] { return std::make_unique<sheet::frmFichePerso>(app, &fenetres); });
 
     // Each loaded window gets its widget; an unloaded one is destroyed once the event that unloaded it ends.
     fenetres.chargee.connect([&](shell::Fenetre& f) {
