@@ -168,15 +168,15 @@ QWidget* combat() {
         {u"fldnCaTotal", u"Classe d'armure"},
         {u"fldnCaDepourvu", u"Pris au dépourvu"},
         {u"fldnCaContact", u"Contact"},
-        {u"fldnCaDepourvuContact", u"Dépourvu, contact"},
+        {u"fldnCaDepourvuContact", u"Dép. contact"},
         {u"fldnCaContactIntangible", u"Contact intangible"},
-        {u"fldnCaDepourvuContactIntangible", u"Dépourvu, intangible"},
+        {u"fldnCaDepourvuContactIntangible", u"Dép. intangible"},
     };
     int i = 0;
     for (const auto& [nom, libelle] : valeurs) {
         const int r = i % 6, c = (i / 6) * 2;
         g->addWidget(new QLabel(QString::fromUtf16(libelle)), r, c);
-        QLineEdit* e = champ(QString::fromUtf16(nom), 72);
+        QLineEdit* e = champ(QString::fromUtf16(nom), 64);
         e->setAlignment(Qt::AlignCenter);
         g->addWidget(e, r, c + 1);
         ++i;
