@@ -20,6 +20,7 @@
 #include "shell/frmApropos.h"
 #include "shell/frmAstuce.h"
 #include "shell/frmMain.h"
+#include "sheet/frmFichePerso.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -130,6 +131,8 @@ int lance(int argc, char** argv) {
     DemandeNomQt demandeNom;
     fenetres.enregistre(QStringLiteral("frmGestobj"),
                         [&] { return std::make_unique<catalogue::frmGestobj>(app, demandeNom); });
+    fenetres.enregistre(QStringLiteral("frmFichePerso"),
+                        [&] { return std::make_unique<sheet::frmFichePerso>(app, &fenetres); });
 
     // Each loaded window gets its widget; an unloaded one is destroyed once the event that unloaded it ends.
     fenetres.chargee.connect([&](shell::Fenetre& f) {

@@ -5,6 +5,7 @@
 #include "gui/HoteMdi.h"
 #include "gui/PlacementEcran.h"
 #include "gui/VueGestobj.h"
+#include "gui/VueFiche.h"
 #include "shell/frmMain.h"
 
 #include <QAction>
@@ -123,6 +124,7 @@ const std::map<QString, FabriqueVue>& vuesCoquille() {
         {QStringLiteral("frmAstuce"), vueAstuce},
         {QStringLiteral("frmApropos"), vueApropos},
         {QStringLiteral("frmGestobj"), vueGestobj},
+        {QStringLiteral("frmFichePerso"), vueFichePerso},
     };
     return vues;
 }
