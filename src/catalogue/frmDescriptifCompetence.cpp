@@ -23,9 +23,11 @@ frmDescriptifCompetence::frmDescriptifCompetence(shell::Application& app, EtatDe
       fldstrinne(ajoute<ui::TextBox>(QStringLiteral("fldstrinne"))),
       BtnFermer(ajoute<ui::CommandButton>(QStringLiteral("BtnFermer"))), app_(app), etat_(etat) {
     setCaption(QStringLiteral("Description des compétences"));
-    // Client area 12945 x 11865 plus a fixed border and the title bar.
+    // The check text is 1000 twips lower than the original design and the rows below move up by as much,
+    // so that the window, title bar included, fits a screen 800 pixels high.
+    constexpr int Gain = 1000;
     Width = 13035;
-    Height = 12270;
+    Height = 12270 - Gain;
     labnom.Move(45, 45, 12885, 330);
     labnom.setFontBold(true);
     const struct {
@@ -34,22 +36,23 @@ frmDescriptifCompetence::frmDescriptifCompetence(shell::Application& app, EtatDe
         int hautEtiquette;
         ui::TextBox* boite;
         int hautBoite, hauteur;
-    } rangs[] = {{&Label2, u"Test de compétence", 2640, &fldstrTest, 405, 4560},
-                 {&Label1, u"Action", 5355, &fldstrAction, 4980, 1065},
-                 {&Label3, u"Nouvelles tentatives :", 6435, &fldstrNouvelle, 6060, 1065},
-                 {&Label4, u"Spécial", 7515, &fldstrSpecial, 7140, 1065},
-                 {&Label5, u"Synergie", 8595, &fldstrSynergie, 8220, 1065},
-                 {&Label6, u"Restrictions", 9675, &fldstrRestriction, 9300, 1065},
-                 {&Label7, u"Test inné", 10755, &fldstrinne, 10425, 1065}};
+    } rangs[] = {{&Label2, u"Test de compétence", 2640 - Gain / 2, &fldstrTest, 405, 4560 - Gain},
+                 {&Label1, u"Action", 5355 - Gain, &fldstrAction, 4980 - Gain, 1065},
+                 {&Label3, u"Nouvelles tentatives :", 6435 - Gain, &fldstrNouvelle, 6060 - Gain, 1065},
+                 {&Label4, u"Spécial", 7515 - Gain, &fldstrSpecial, 7140 - Gain, 1065},
+                 {&Label5, u"Synergie", 8595 - Gain, &fldstrSynergie, 8220 - Gain, 1065},
+                 {&Label6, u"Restrictions", 9675 - Gain, &fldstrRestriction, 9300 - Gain, 1065},
+                 {&Label7, u"Test inné", 10755 - Gain, &fldstrinne, 10425 - Gain, 1065}};
+    // Side labels get two lines: "Test de compétence" and "Nouvelles tentatives :" wrap.
     for (const auto& r : rangs) {
         r.etiquette->setCaption(QString::fromUtf16(r.legende));
-        r.etiquette->Move(r.etiquette == &Label2 ? 75 : 80, r.hautEtiquette, 1680, 240);
+        r.etiquette->Move(r.etiquette == &Label2 ? 75 : 80, r.hautEtiquette, 1680, 480);
         r.etiquette->setFontBold(true);
         r.boite->Move(1725, r.hautBoite, 11205, r.hauteur);
         r.boite->MultiLine = true;
         r.boite->setBackColor(0x00C0C0C0);
     }
-    BtnFermer.Move(11880, 11520, 1050, 330);
+    BtnFermer.Move(11880, 11520 - Gain, 1050, 330);
     BtnFermer.setCaption(QStringLiteral("&Fermer"));
     BtnFermer.Cancel = true;
     BtnFermer.Click.connect([this] { BtnFermer_Click(); });

@@ -74,11 +74,10 @@ frmDescriptifSort::frmDescriptifSort(shell::Application& app, shell::Fenetres& f
     for (int i = 0; i < 11; ++i) {
         const int haut = 600 + i * 560;
         Label1(i).setCaption(QString::fromUtf16(legendes[i]));
-        Label1(i).Move(120, haut + 60, 2400, 240);
-        Label1(i).setFontBold(true);
-        champs[i]->Move(2580, haut, 3600, 500);
+        Label1(i).Move(120, haut + 60, 2820, 240);
+        champs[i]->Move(2940, haut, 3240, 500);
     }
-    fldstrjetsauvegarde.setWidth(2700);
+    fldstrjetsauvegarde.setWidth(2340);
     fldnDD.Move(5400, 600 + 9 * 560, 780, 500);
     FrameTexte.Move(6300, 560, 5400, 6300);
     for (ui::Control* c :
@@ -92,6 +91,7 @@ frmDescriptifSort::frmDescriptifSort(shell::Application& app, shell::Fenetres& f
     LabDevellopper.Move(60, 720, 5200, 240);
     fldPourDevellopper.Move(60, 1000, 5280, 1755);
     LabExplication.setCaption(QStringLiteral("Explication du sort"));
+    LabExplication.Move(60, 150, 5200, 240);
     for (ui::Label* l : {&LabDD, &LabDevellopper, &LabExplication})
         l->setFontBold(true);
     fldstrExplication.Move(60, 400, 5280, 5800);
