@@ -39,6 +39,7 @@ public:
 private:
     shell::Application& app_;
     EtatDescriptions& etat_;
+    int montrees_ = 0;
 };
 
 } // namespace catalogue

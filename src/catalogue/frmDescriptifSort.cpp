@@ -53,6 +53,7 @@ frmDescriptifSort::frmDescriptifSort(shell::Application& app, shell::Fenetres& f
     Height = 7900;
     labnom.Move(120, 120, 6000, 360);
     labnom.setFontBold(true);
+    labnom.setForeColor(ui::couleur::TexteBouton);
     fldstrClasseNiveau.Move(6300, 120, 2700, 360);
     fldstrSource.Move(9120, 120, 2580, 360);
     // The left column: one fixed label and one field a row.
@@ -117,6 +118,17 @@ frmDescriptifSort::frmDescriptifSort(shell::Application& app, shell::Fenetres& f
     btnSuivant.Click.connect([this] { btnSuivant_Click(); });
     btnEnregistrer.Click.connect([this] { btnEnregistrer_Click(); });
     BtnFermer.Click.connect([this] { BtnFermer_Click(); });
+    // A dialog closed without an unload (its close box) is filled afresh at its next showing, as a new
+    // load would fill it.
+    showRequested.connect([this](bool) {
+        if (montrees_++ == 0) return;
+        nomSort_.clear();
+        labnom.setCaption(QString());
+        labnom.setForeColor(ui::couleur::TexteBouton);
+        for (ui::Control* c : Controls())
+            if (auto* t = dynamic_cast<ui::TextBox*>(c)) t->setText(QString());
+        Form_Load();
+    });
 }
 
 void frmDescriptifSort::Form_Load() {

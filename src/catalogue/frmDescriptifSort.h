@@ -68,6 +68,7 @@ private:
     // The caller's parameters as the window loaded, so that the reload after a save sees them again.
     EtatDescriptions parametres_;
     QString nomSort_;
+    int montrees_ = 0;
 };
 
 } // namespace catalogue

@@ -179,7 +179,8 @@ TEST_F(DescriptifSort, SaveWritesTheTextsAndNullsForBlankNumbersAndDevelopment) 
     ASSERT_EQ(f.sortAffiche(), nom);
     // An empty expectation means Null.
     const std::array<QString, 4> cas[] = {
-        {QStringLiteral("12"), QStringLiteral("Trois jours"), QStringLiteral("12"), QStringLiteral("Trois jours")},
+        {QStringLiteral("12"), QStringLiteral("Trois jours"), QStringLiteral("12"),
+         QStringLiteral("Trois jours")},
         {QStringLiteral("douze"), QStringLiteral("   "), QString(), QString()},
         {QString(), QString(), QString(), QString()}};
     for (const auto& [dd, dev, ddAttendu, devAttendu] : cas) {
@@ -221,4 +222,20 @@ TEST_F(DescriptifSort, AFailedSaveIsReportedAndKeepsTheEdits) {
     ASSERT_EQ(dialogues.messages.size(), 1u);
     EXPECT_EQ(f.fldstrportee.Text(), QString(300, u'x'));
     EXPECT_TRUE(stocke(QStringLiteral("\"Portée\""), QStringLiteral("Chant d'ombre")).isNull());
+}
+
+// A dialog closed by its close box stays loaded; its next showing must still be a fresh opening.
+TEST_F(DescriptifSort, ShowingAgainWithoutUnloadOpensAfresh) {
+    auto& f = depuis(catalogue::appelSortsClasse(0, 2));
+    EXPECT_EQ(f.fldnDD.Text(), QStringLiteral("11"));
+    auto& g = depuis(catalogue::appelSortsClasse(1, 1));
+    ASSERT_EQ(&f, &g);
+    EXPECT_EQ(g.CmbSort.ListCount(), fiche->classe1.Rows());
+    EXPECT_EQ(g.labnom.Caption(), QStringLiteral("Projectile magique"));
+    EXPECT_TRUE(g.fldnDD.Text().isEmpty());
+    EXPECT_TRUE(g.fldstrobjet.Text().isEmpty());
+    g.Show(true); // from the menu
+    EXPECT_EQ(g.CmbSort.ListCount(), 4);
+    EXPECT_EQ(g.labnom.Caption(), QStringLiteral("Chant d'ombre"));
+    EXPECT_TRUE(g.fldstrClasseNiveau.Text().isEmpty());
 }
