@@ -7,6 +7,8 @@
 #include "shell/Application.h"
 #include "shell/ConventionErreurs.h"
 
+#include <algorithm>
+
 namespace catalogue {
 
 namespace {
@@ -228,7 +230,9 @@ void frmDescriptifDon::btnEnregistrer_Click() {
 void frmDescriptifDon::Form_Resize() {
     if (enMiseEnPage_) return;
     enMiseEnPage_ = true;
-    const int W = Width;
+    // Sizes past the 16-bit range the layout computes in count as its largest value.
+    constexpr int Plus = 32767;
+    const int W = std::min(Width, Plus);
     const int16_t L = maxi(1, W - 540);
     for (ui::TextBox* t :
          {&fldstrResume, &fldstrCondition, &fldstrExplication, &fldstrNormal, &fldstrSpecial})
@@ -244,7 +248,7 @@ void frmDescriptifDon::Form_Resize() {
     LabSource.setLeft(LabType.Left() + LabType.Width() + 245);
 
     if (!Maximisee) {
-        int16_t h = maxi(Height, 6695);
+        int16_t h = maxi(std::min(Height, Plus), 6695);
         if (shell::Fenetre* principale = fenetres_.trouve(QStringLiteral("frmMain")))
             h = mini(principale->Height - 400, h);
         if (h != Height) {
@@ -252,7 +256,7 @@ void frmDescriptifDon::Form_Resize() {
             hauteurDemandee();
         }
     }
-    const int g = vb::roundToInteger(Height - 9500.0);
+    const int g = std::min(Height, Plus) - 9500;
     // A minimised window has no room for the rows; they keep their places.
     if (g + 7600 >= 1) {
         const double r = (g + 5610) / 5610.0;

@@ -6,6 +6,8 @@
 #include "shell/Application.h"
 #include "shell/ConventionErreurs.h"
 
+#include <algorithm>
+
 namespace catalogue {
 
 frmDescriptionRaces::frmDescriptionRaces(shell::Application& app, EtatDescriptions& etat)
@@ -73,9 +75,12 @@ void frmDescriptionRaces::btnEnregistrer_Click() {
         });
 }
 
+// Sizes past the 16-bit range the layout computes in count as its largest value.
 void frmDescriptionRaces::Form_Resize() {
-    fldstrDescriptionRaces.setHeight(records::Maximum(vb::Variant(1.0), vb::Variant(double(Height - 1025))));
-    fldstrDescriptionRaces.setWidth(records::Maximum(vb::Variant(1.0), vb::Variant(double(Width - 165))));
+    static constexpr int Plus = 32767;
+    const auto borne = [](int x) { return vb::Variant(double(std::min(x, Plus))); };
+    fldstrDescriptionRaces.setHeight(records::Maximum(vb::Variant(1.0), borne(Height - 1025)));
+    fldstrDescriptionRaces.setWidth(records::Maximum(vb::Variant(1.0), borne(Width - 165)));
 }
 
 } // namespace catalogue

@@ -225,6 +225,13 @@ TEST_F(DescriptifDon, LayoutFollowsTheWindowSize) {
     f.Form_Resize();
     EXPECT_EQ(f.Height, 12000);
 
+    f.Height = 50000; // maximised on a very large screen
+    f.Width = 70000;
+    f.Form_Resize();
+    EXPECT_EQ(f.Height, 50000);
+    EXPECT_EQ(f.Frame1.Height(), 32767 - 9500 + 7600);
+    EXPECT_EQ(f.fldstrSpecial.Width(), 32767 - 540);
+
     f.Width = 500;
     f.Form_Resize();
     EXPECT_EQ(f.fldstrSpecial.Width(), 1);

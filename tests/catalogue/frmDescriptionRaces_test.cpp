@@ -102,4 +102,9 @@ TEST_F(DescriptionRaces, TheBoxFollowsTheWindowSize) {
     f.Resize();
     EXPECT_EQ(f.fldstrDescriptionRaces.Height(), 4975);
     EXPECT_EQ(f.fldstrDescriptionRaces.Width(), 8835);
+    f.Height = 40000;
+    f.Width = 70000;
+    f.Resize();
+    EXPECT_EQ(f.fldstrDescriptionRaces.Height(), 32767);
+    EXPECT_EQ(f.fldstrDescriptionRaces.Width(), 32767);
 }
