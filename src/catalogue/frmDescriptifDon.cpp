@@ -115,8 +115,9 @@ QStringList frmDescriptifDon::nomsDesDons() const {
     return noms;
 }
 
-// The window sets itself up again only when it is asked for another mode, another feat or when the list
-// of feats changed: coming back to it keeps the texts being corrected.
+// The window sets itself up again only when it is asked for another mode or another feat, when the list
+// of feats changed, or when the stored texts of the feat shown changed: coming back to it otherwise keeps
+// the texts being corrected.
 void frmDescriptifDon::Form_Activate() {
     const bool parcours = etat_.ModeParcours;
     const bool nouveauMode = !active_ || parcours != modeActif_;
@@ -127,40 +128,57 @@ void frmDescriptifDon::Form_Activate() {
     CmbNomDon.setEnabled(parcours);
     if (parcours) {
         const QStringList noms = nomsDesDons();
-        if (!nouveauMode && noms == listeLue_) return;
-        listeLue_ = noms;
-        CmbNomDon.Clear();
-        for (const QString& n : noms)
-            CmbNomDon.AddItem(n);
-        if (CmbNomDon.ListCount() > 0) CmbNomDon.setListIndex(0);
-        LabDon.setCaption(CmbNomDon.Text());
-        Affiche();
-        return;
+        if (nouveauMode || noms != listeLue_) {
+            listeLue_ = noms;
+            CmbNomDon.Clear();
+            for (const QString& n : noms)
+                CmbNomDon.AddItem(n);
+            if (CmbNomDon.ListCount() > 0) CmbNomDon.setListIndex(0);
+            LabDon.setCaption(CmbNomDon.Text());
+            Affiche();
+            return;
+        }
+    } else {
+        listeLue_.clear();
+        if (nouveauMode || LabDon.Caption() != nomAffiche_) {
+            Affiche();
+            return;
+        }
     }
-    listeLue_.clear();
-    if (nouveauMode || LabDon.Caption() != nomAffiche_) Affiche();
+    if (!nomAffiche_.isEmpty()) {
+        const std::optional<QStringList> stocke = litDon(nomAffiche_);
+        if (stocke && *stocke != valeursLues_) Affiche();
+    }
+}
+
+// The four labels and five texts of a feat as shown (trimmed, Null as ""), or none when it is not in Dons.
+std::optional<QStringList> frmDescriptifDon::litDon(const QString& nom) const {
+    auto rs = app_.BaseRegles->openRecordset(QStringLiteral("SELECT * FROM Dons WHERE Nom = ?"), {nom});
+    std::optional<QStringList> valeurs;
+    if (!rs->eof()) {
+        valeurs.emplace();
+        for (const char16_t* champ : {u"Genre", u"Categorie", u"Type", u"Source", u"résumé", u"Condition",
+                                      u"Explication", u"NORMAL", u"Spécial"})
+            valeurs->append(vb::trim(rs->field(QString::fromUtf16(champ)).textOr()));
+    }
+    rs->close();
+    return valeurs;
 }
 
 void frmDescriptifDon::Affiche() {
     const QString nom = LabDon.Caption();
     nomAffiche_ = nom;
     if (nom.isEmpty()) return;
-    auto rs = app_.BaseRegles->openRecordset(QStringLiteral("SELECT * FROM Dons WHERE Nom = ?"), {nom});
-    if (!rs->eof()) {
-        auto texte = [&](const char16_t* champ) {
-            return vb::trim(rs->field(QString::fromUtf16(champ)).textOr());
-        };
-        LabGenre.setCaption(texte(u"Genre"));
-        LabCategorie.setCaption(texte(u"Categorie"));
-        LabType.setCaption(texte(u"Type"));
-        LabSource.setCaption(texte(u"Source"));
-        fldstrResume.setText(texte(u"résumé"));
-        fldstrCondition.setText(texte(u"Condition"));
-        fldstrExplication.setText(texte(u"Explication"));
-        fldstrNormal.setText(texte(u"NORMAL"));
-        fldstrSpecial.setText(texte(u"Spécial"));
-    }
-    rs->close();
+    const std::optional<QStringList> v = litDon(nom);
+    if (!v) return;
+    valeursLues_ = *v;
+    ui::Label* etiquettes[] = {&LabGenre, &LabCategorie, &LabType, &LabSource};
+    ui::TextBox* boites[] = {&fldstrResume, &fldstrCondition, &fldstrExplication, &fldstrNormal,
+                             &fldstrSpecial};
+    for (int i = 0; i < 4; ++i)
+        etiquettes[i]->setCaption(v->at(i));
+    for (int i = 0; i < 5; ++i)
+        boites[i]->setText(v->at(4 + i));
 }
 
 void frmDescriptifDon::DecoupeExplication(const QString& texte) {

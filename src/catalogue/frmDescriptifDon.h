@@ -6,6 +6,7 @@
 #include "shell/Fenetres.h"
 
 #include <QStringList>
+#include <optional>
 
 namespace shell {
 class Application;
@@ -45,6 +46,7 @@ public:
 
 private:
     QStringList nomsDesDons() const;
+    std::optional<QStringList> litDon(const QString& nom) const;
 
     shell::Application& app_;
     shell::Fenetres& fenetres_;
@@ -54,6 +56,7 @@ private:
     bool modeActif_ = true;
     QStringList listeLue_;
     QString nomAffiche_;
+    QStringList valeursLues_; // what the display read of the feat shown
     bool enMiseEnPage_ = false;
 };
 

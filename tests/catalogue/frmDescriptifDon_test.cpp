@@ -166,6 +166,13 @@ TEST_F(DescriptifDon, ActivationReloadsOnlyWhenTheRequestOrTheFeatsChanged) {
     EXPECT_EQ(f.fldstrExplication.Text(), QStringLiteral("corrigé"));
     catalogue::ouvreDon(fenetres, etat, QStringLiteral("Attaque en puissance"), false);
     EXPECT_EQ(f.fldstrExplication.Text(), QStringLiteral("Echange"));
+
+    // Texts stored meanwhile by another window are shown when the user comes back.
+    f.fldstrNormal.setText(QStringLiteral("en cours"));
+    sql(QStringLiteral("UPDATE Dons SET Type = 'Général' WHERE Nom = 'Attaque en puissance'"));
+    f.Activate();
+    EXPECT_EQ(f.LabType.Caption(), QStringLiteral("Général"));
+    EXPECT_EQ(f.fldstrNormal.Text(), QStringLiteral("Rien"));
 }
 
 TEST_F(DescriptifDon, MenuPutsAnOpenSingleFeatWindowInBrowseMode) {
