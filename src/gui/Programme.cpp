@@ -1,5 +1,11 @@
 #include "gui/Programme.h"
 
+#include "catalogue/EtatDescriptions.h"
+#include "catalogue/OuvertureDescriptions.h"
+#include "catalogue/frmDescriptifCompetence.h"
+#include "catalogue/frmDescriptifDon.h"
+#include "catalogue/frmDescriptifSort.h"
+#include "catalogue/frmDescriptionRaces.h"
 #include "gui/ConversionsQt.h"
 #include "gui/DialoguesQt.h"
 #include "gui/HoteMdi.h"
@@ -9,6 +15,7 @@
 #include "gui/VueGestobj.h"
 #include "gui/VuesCoquille.h"
 #include "catalogue/frmGestobj.h"
+#include "gui/VuesDescriptions.h"
 #include "platform/vb/DateTime.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Random.h"
@@ -120,9 +127,12 @@ int lance(int argc, char** argv) {
         hote.activateWindow();
     };
 
+    catalogue::EtatDescriptions etatDescriptions;
     shell::Fenetres fenetres;
     fenetres.enregistre(QStringLiteral("frmMain"), [&] {
-        return std::make_unique<shell::frmMain>(app, fenetres, systeme, ligneDeCommande);
+        auto principale = std::make_unique<shell::frmMain>(app, fenetres, systeme, ligneDeCommande);
+        catalogue::lieMenuDescriptions(*principale, fenetres, etatDescriptions);
+        return principale;
     });
     fenetres.enregistre(QStringLiteral("frmAcceder"),
                         [&] { return std::make_unique<shell::frmAcceder>(app, fenetres); });
@@ -133,6 +143,18 @@ int lance(int argc, char** argv) {
                         [&] { return std::make_unique<catalogue::frmGestobj>(app, demandeNom); });
     fenetres.enregistre(QStringLiteral("frmFichePerso"),
                         [&] { return std::make_unique<sheet::frmFichePerso>(app, &fenetres); });
+    fenetres.enregistre(QStringLiteral("frmDescriptifDon"), [&] {
+        return std::make_unique<catalogue::frmDescriptifDon>(app, fenetres, etatDescriptions);
+    });
+    fenetres.enregistre(QStringLiteral("frmDescriptifSort"), [&] {
+        return std::make_unique<catalogue::frmDescriptifSort>(app, fenetres, etatDescriptions);
+    });
+    fenetres.enregistre(QStringLiteral("frmDescriptifCompetence"), [&] {
+        return std::make_unique<catalogue::frmDescriptifCompetence>(app, etatDescriptions);
+    });
+    fenetres.enregistre(QStringLiteral("frmDescriptionRaces"), [&] {
+        return std::make_unique<catalogue::frmDescriptionRaces>(app, etatDescriptions);
+    });
 
     // Each loaded window gets its widget; an unloaded one is destroyed once the event that unloaded it ends.
     fenetres.chargee.connect([&](shell::Fenetre& f) {
@@ -143,15 +165,17 @@ int lance(int argc, char** argv) {
         }
         const auto& vues = vuesCoquille();
         auto it = vues.find(f.Name());
-        if (it == vues.end())
+        const FabriqueVue fabrique = it != vues.end() ? it->second : vueDescription(f.Name());
+        if (!fabrique)
             return;
-        QWidget* vue = it->second();
+        QWidget* vue = fabrique();
         auto* liaison = new Liaison(f, vue, vue);
         liaison->surErreur = [](const vb::Error& e) {
             rapportFinal(e);
             qApp->exit(1);
         };
         hote.enregistre(f, vue);
+        lieVueDescription(f, vue);
     });
     fenetres.chargee.connect([&](shell::Fenetre& f) {
         if (auto* gestion = dynamic_cast<catalogue::frmGestobj*>(&f))
