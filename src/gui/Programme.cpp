@@ -1,5 +1,6 @@
 #include "gui/Programme.h"
 
+#include "catalogue/frmInsertionDons.h"
 #include "gui/ConversionsQt.h"
 #include "gui/DialoguesQt.h"
 #include "gui/HoteMdi.h"
@@ -117,6 +118,8 @@ int lance(int argc, char** argv) {
                         [&] { return std::make_unique<shell::frmAcceder>(app, fenetres); });
     fenetres.enregistre(QStringLiteral("frmAstuce"), [&] { return std::make_unique<shell::frmAstuce>(app); });
     fenetres.enregistre(QStringLiteral("frmApropos"), [&] { return std::make_unique<shell::frmApropos>(systeme); });
+    fenetres.enregistre(QStringLiteral("frmInsertionDons"),
+                        [&] { return std::make_unique<catalogue::frmInsertionDons>(app); });
 
     // Each loaded window gets its widget; an unloaded one is destroyed once the event that unloaded it ends.
     fenetres.chargee.connect([&](shell::Fenetre& f) {
