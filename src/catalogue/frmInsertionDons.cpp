@@ -136,7 +136,8 @@ void frmInsertionDons::remplitListe(ui::ComboBox& liste, const QString& table) {
     for (; !rs->eof(); rs->moveNext()) {
         const QString nom = rs->field(0).textOr();
         // The abilities table also holds the text on modifiers, which is not an ability.
-        if (&liste == &cmbCaracteristique && nom == QStringLiteral("Modificateurs")) continue;
+        if (&liste == &cmbCaracteristique && nom == QStringLiteral("Modificateurs"))
+            continue;
         liste.AddItem(nom);
     }
     rs->close();
@@ -159,7 +160,8 @@ void frmInsertionDons::montre(int16_t index) {
 }
 
 void frmInsertionDons::cmbNom_Click() {
-    if (affichage_) return;
+    if (affichage_)
+        return;
     int16_t i = int16_t(cmbNom.ListIndex());
     AfficheDon(i);
 }
@@ -178,7 +180,8 @@ void frmInsertionDons::AfficheDon(int16_t& index) {
     auto rs = app_.BasePerso->openRecordset(
         QStringLiteral("SELECT * FROM Donsperso WHERE Nom = ? ORDER BY (Nom = ? COLLATE BINARY) DESC"),
         {Variant(nom), Variant(nom)});
-    if (rs->eof()) return;
+    if (rs->eof())
+        return;
 
     const Variant version = rs->field(QStringLiteral("version"));
     fldnVersion.setText(version.isNull() ? QString() : texteVersion(version.toDouble()));
@@ -272,7 +275,8 @@ bool frmInsertionDons::verifie() {
 }
 
 void frmInsertionDons::btnEnregistrer_Click() {
-    if (!verifie()) return;
+    if (!verifie())
+        return;
     const QString nom = cmbNom.Text();
 
     auto dons = app_.BaseRegles->openTable(QStringLiteral("Dons"));
@@ -311,7 +315,8 @@ void frmInsertionDons::btnEnregistrer_Click() {
                                                           {u"Explication", fldstrExplication.Text()},
                                                           {u"Caracteristique", cmbCaracteristique.Text()}};
     for (const auto& [champ, texte] : textes)
-        if (!texte.isEmpty()) rs->setField(QString::fromUtf16(champ), Variant(texte));
+        if (!texte.isEmpty())
+            rs->setField(QString::fromUtf16(champ), Variant(texte));
     const std::pair<const char16_t*, ui::CheckBox*> cases[] = {
         {u"prive", &ChkPrive},   {u"liearme", &ChkLiearme}, {u"Multiple", &ChkMultiple},
         {u"epique", &ChkEpique}, {u"pouvoir", &ChkPouvoir}, {u"tare", &ChkTare},

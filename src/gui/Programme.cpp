@@ -18,6 +18,7 @@
 #include "shell/frmApropos.h"
 #include "shell/frmAstuce.h"
 #include "shell/frmMain.h"
+#include "tools/frmImport.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -111,8 +112,11 @@ int lance(int argc, char** argv) {
     });
 
     shell::Fenetres fenetres;
+    tools::Importation importation(app, fenetres);
     fenetres.enregistre(QStringLiteral("frmMain"), [&] {
-        return std::make_unique<shell::frmMain>(app, fenetres, systeme, ligneDeCommande);
+        auto principale = std::make_unique<shell::frmMain>(app, fenetres, systeme, ligneDeCommande);
+        principale->importePersonnage = [&] { importation.IMD_IMPORT_Click(); };
+        return principale;
     });
     fenetres.enregistre(QStringLiteral("frmAcceder"),
                         [&] { return std::make_unique<shell::frmAcceder>(app, fenetres); });
@@ -120,6 +124,7 @@ int lance(int argc, char** argv) {
     fenetres.enregistre(QStringLiteral("frmApropos"), [&] { return std::make_unique<shell::frmApropos>(systeme); });
     fenetres.enregistre(QStringLiteral("frmInsertionDons"),
                         [&] { return std::make_unique<catalogue::frmInsertionDons>(app); });
+    fenetres.enregistre(QStringLiteral("frmImport"), [&] { return importation.fenetre(); });
 
     // Each loaded window gets its widget; an unloaded one is destroyed once the event that unloaded it ends.
     fenetres.chargee.connect([&](shell::Fenetre& f) {

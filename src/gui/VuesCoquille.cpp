@@ -3,6 +3,7 @@
 #include "gui/ConversionsQt.h"
 #include "gui/GrilleVue.h"
 #include "gui/HoteMdi.h"
+#include "gui/VueImport.h"
 #include "gui/VueInsertionDons.h"
 #include "shell/frmMain.h"
 
@@ -82,6 +83,7 @@ const std::map<QString, FabriqueVue>& vuesCoquille() {
         {QStringLiteral("frmAstuce"), vueAstuce},
         {QStringLiteral("frmApropos"), vueApropos},
         {QStringLiteral("frmInsertionDons"), vueInsertionDons},
+        {QStringLiteral("frmImport"), vueImport},
     };
     return vues;
 }

@@ -64,7 +64,8 @@ INSERT INTO Dons (Nom, Genre) VALUES ('Robustesse', 'Général');
     }
     QString texte(const QString& sql) {
         auto rs = app->BasePerso->openRecordset(sql);
-        if (rs->eof()) return q("<aucune ligne>");
+        if (rs->eof())
+            return q("<aucune ligne>");
         const Variant v = rs->field(0);
         return v.isNull() ? q("<Null>") : v.toText();
     }
