@@ -3,7 +3,9 @@
 #include "platform/db/Database.h"
 #include "shell/Application.h"
 #include "shell/MiseAJourBase.h"
+#include "shell/Systeme.h"
 #include "shell/frmAcceder.h"
+#include "shell/frmMain.h"
 #include "support/AppliTest.h"
 #include "support/BasesTest.h"
 
@@ -447,6 +449,24 @@ TEST_F(Import, EscapeClosesTheWindowAndTheSourceAndLeavesTheListClosed) {
     EXPECT_EQ(fenetres.trouve(q("frmImport")), nullptr);
     EXPECT_EQ(f->BaseImport, nullptr);
     EXPECT_EQ(fenetres.trouve(q("frmAcceder")), nullptr);
+}
+
+TEST_F(Import, TheMainMenuEntryAsksForTheSourceThenShowsTheWindowModal) {
+    shell::SystemeEnregistre systeme;
+    shell::frmMain principale(*app, fenetres, systeme, QString());
+    principale.importePersonnage = [this] { importation->IMD_IMPORT_Click(); };
+    bool modal = false;
+    fenetres.chargee.connect([&](shell::Fenetre& f) { f.showRequested.connect([&](bool m) { modal = m; }); });
+    dialogues.choisira(autre);
+    principale.IMD_IMPORT.clic();
+    ASSERT_EQ(dialogues.demandesFichier.size(), 1u);
+    const ui::DemandeFichier& d = dialogues.demandesFichier[0];
+    EXPECT_EQ(d.titre, q("Ouvrir une base donnée pour l'import de personnage"));
+    EXPECT_EQ(d.filtre, q("Bases de personnages (*.db)|*.db"));
+    EXPECT_EQ(d.dossierInitial, b.dossier.path());
+    EXPECT_EQ(d.nomInitial, QString());
+    EXPECT_NE(fenetres.trouve(q("frmImport")), nullptr);
+    EXPECT_TRUE(modal);
 }
 
 } // namespace
