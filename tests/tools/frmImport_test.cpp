@@ -342,6 +342,24 @@ TEST_F(Import, AFailedCopyLeavesNothingOfThatCharacterAndStops) {
     EXPECT_EQ(compte(q("Personnage"), q("Nom"), q("Cid")), q("0"));
 }
 
+TEST_F(Import, AFailedCatalogueMergeWritesNothingAndKeepsTheWindowOpen) {
+    // The second item cannot be written: the first one, merged before it, is undone too.
+    {
+        auto source = db::Database::open(autre);
+        BasesTest::sql(*source, q("UPDATE Objets SET ZoneCritique = 'large' WHERE NomObjet = 'Arc'"));
+    }
+    const QString avant = contenu();
+    frmImport* f = ouvre(autre);
+    ASSERT_NE(f, nullptr);
+    marque(*f, q("Aldo"));
+    f->BtnImport.clic();
+    ASSERT_EQ(dialogues.messages.size(), 1u);
+    EXPECT_TRUE(dialogues.messages[0].texte.startsWith(
+        q("Le catalogue d'objets n'a pas pu être importé ; rien n'a été écrit.\r\n")));
+    EXPECT_EQ(contenu(), avant);
+    EXPECT_EQ(fenetres.trouve(q("frmImport")), f);
+}
+
 TEST_F(Import, TheDatabaseInUseIsKnownByFileIdentityAndOnlyDuplicated) {
     QTemporaryDir lien;
     const QString autreChemin = lien.filePath(q("meme.db"));
@@ -384,7 +402,9 @@ TEST_F(Import, TheRulesDatabaseIsRefusedByFileIdentity) {
           b.dossier.path() + q("/../") + QDir(b.dossier.path()).dirName() + q("/vesks.db")}) {
         dialogues.messages.clear();
         importation->MemeBase = true;
+        const QString avant = contenu();
         EXPECT_EQ(ouvre(chemin), nullptr);
+        EXPECT_EQ(contenu(), avant);
         EXPECT_FALSE(importation->MemeBase);
         ASSERT_EQ(dialogues.messages.size(), 1u);
         EXPECT_EQ(dialogues.messages[0].texte, q("On ne peut pas ouvrir la base de donnée du programme !"));
@@ -404,7 +424,9 @@ TEST_F(Import, ASourceThatCannotBeOpenedIsReportedAndLeftAlone) {
     for (const QString& chemin : {b.chemin(q("vide.db")), b.chemin(q("notes.db"))}) {
         dialogues.messages.clear();
         const QByteArray avant = octets(chemin);
+        const QString courant = contenu();
         EXPECT_EQ(ouvre(chemin), nullptr) << chemin.toStdString();
+        EXPECT_EQ(contenu(), courant);
         ASSERT_EQ(dialogues.messages.size(), 1u);
         EXPECT_TRUE(dialogues.messages[0].texte.startsWith(q("Impossible d'ouvrir la base de personnages ") +
                                                            chemin + q(" :\r\n")));
