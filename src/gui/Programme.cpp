@@ -6,6 +6,7 @@
 #include "catalogue/frmDescriptifDon.h"
 #include "catalogue/frmDescriptifSort.h"
 #include "catalogue/frmDescriptionRaces.h"
+#include "catalogue/frmInsertionDons.h"
 #include "gui/ConversionsQt.h"
 #include "gui/DialoguesQt.h"
 #include "gui/HoteMdi.h"
@@ -28,6 +29,7 @@
 #include "shell/frmAstuce.h"
 #include "shell/frmMain.h"
 #include "sheet/frmFichePerso.h"
+#include "tools/frmImport.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -129,9 +131,11 @@ int lance(int argc, char** argv) {
 
     catalogue::EtatDescriptions etatDescriptions;
     shell::Fenetres fenetres;
+    tools::Importation importation(app, fenetres);
     fenetres.enregistre(QStringLiteral("frmMain"), [&] {
         auto principale = std::make_unique<shell::frmMain>(app, fenetres, systeme, ligneDeCommande);
         catalogue::lieMenuDescriptions(*principale, fenetres, etatDescriptions);
+        principale->importePersonnage = [&] { importation.IMD_IMPORT_Click(); };
         return principale;
     });
     fenetres.enregistre(QStringLiteral("frmAcceder"),
@@ -155,6 +159,9 @@ int lance(int argc, char** argv) {
     fenetres.enregistre(QStringLiteral("frmDescriptionRaces"), [&] {
         return std::make_unique<catalogue::frmDescriptionRaces>(app, etatDescriptions);
     });
+    fenetres.enregistre(QStringLiteral("frmInsertionDons"),
+                        [&] { return std::make_unique<catalogue::frmInsertionDons>(app); });
+    fenetres.enregistre(QStringLiteral("frmImport"), [&] { return importation.fenetre(); });
 
     // Each loaded window gets its widget; an unloaded one is destroyed once the event that unloaded it ends.
     fenetres.chargee.connect([&](shell::Fenetre& f) {

@@ -6,6 +6,8 @@
 #include "gui/PlacementEcran.h"
 #include "gui/VueGestobj.h"
 #include "gui/VueFiche.h"
+#include "gui/VueImport.h"
+#include "gui/VueInsertionDons.h"
 #include "shell/frmMain.h"
 
 #include <QAction>
@@ -125,6 +127,8 @@ const std::map<QString, FabriqueVue>& vuesCoquille() {
         {QStringLiteral("frmApropos"), vueApropos},
         {QStringLiteral("frmGestobj"), vueGestobj},
         {QStringLiteral("frmFichePerso"), vueFichePerso},
+        {QStringLiteral("frmInsertionDons"), vueInsertionDons},
+        {QStringLiteral("frmImport"), vueImport},
     };
     return vues;
 }

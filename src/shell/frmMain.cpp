@@ -228,7 +228,10 @@ void frmMain::IDM_ACCEDER_Click() {
 
 void frmMain::IDM_GEST_OBJETS_Click() { montre(QStringLiteral("frmGestobj"), true); }
 
-void frmMain::IMD_IMPORT_Click() { montre(QStringLiteral("frmImport"), true); }
+void frmMain::IMD_IMPORT_Click() {
+    if (importePersonnage)
+        importePersonnage();
+}
 
 void frmMain::IDM_OUVRIR_Click() {
     essaie(app_, [&] {

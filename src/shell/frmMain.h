@@ -5,6 +5,7 @@
 #include "shell/Fenetres.h"
 
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace shell {
@@ -63,6 +64,8 @@ public:
 
     // Raised when the program must end (after the unload).
     ui::Signal<> finDuProgramme;
+    // The import's menu procedure, which lives with the import window; the program hands it over.
+    std::function<void()> importePersonnage;
 
 private:
     ElementMenu& item(const QString& nom, const QString& caption, const QString& parent,
