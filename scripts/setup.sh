@@ -4,7 +4,7 @@ set -euo pipefail
 # poppler-utils gives pdftotext, with which the printing test reads back the PDF it printed.
 pkgs=(build-essential cmake ninja-build ccache pkg-config
       qt6-base-dev libqt6printsupport6 libsqlite3-dev sqlite3 libzip-dev libpugixml-dev libgtest-dev libgmock-dev
-      xvfb xauth poppler-utils)
+      qt6-translations-l10n xvfb xauth poppler-utils)
 missing=()
 for p in "${pkgs[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

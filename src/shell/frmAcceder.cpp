@@ -5,6 +5,7 @@
 #include "shell/Application.h"
 #include "shell/ConventionErreurs.h"
 #include "shell/FicheServices.h"
+#include "shell/ListePersonnages.h"
 
 #include <algorithm>
 
@@ -43,32 +44,9 @@ void frmAcceder::Form_Resize() {
 void frmAcceder::RempPerso() {
     rapporteErreurs(app_, QStringLiteral("RempPerso"), QStringLiteral("frmAcceder"), [&] {
         vsnom.setRows(1);
-        // A Null exclusion flag (a Boolean field can hold none in the original store) counts as not excluded.
-        auto rs = app_.BasePerso->openRecordset(QStringLiteral(
-            "SELECT nom, race, niv_1, niv_2, niv_3, niv_4, niv_5, niv_6, niv_7, niv_8, classe_1, classe_2, "
-            "classe_3, classe_4, classe_5, classe_6, classe_7, classe_8 FROM personnage "
-            "WHERE exclu = 0 OR exclu IS NULL ORDER BY nom"));
-        while (!rs->eof()) {
-            int16_t niveaux[8];
-            for (int i = 0; i < 8; ++i) {
-                const vb::Variant v = rs->field(2 + i);
-                niveaux[i] = v.isNull() ? int16_t(0) : v.toInteger();
-            }
-            QString classe = rs->field(10).textOr();
-            int16_t meilleur = niveaux[0];
-            int16_t total = niveaux[0];
-            for (int i = 1; i < 8; ++i) {
-                if (niveaux[i] > meilleur) {
-                    classe = rs->field(10 + i).textOr();
-                    meilleur = niveaux[i];
-                }
-                total = vb::add16(total, niveaux[i]);
-            }
-            vsnom.AddItem(rs->field(0).textOr() + QLatin1Char('\t') + rs->field(1).textOr() + QLatin1Char('\t') +
-                          QString::number(total) + QLatin1Char('\t') + classe);
-            rs->moveNext();
-        }
-        rs->close();
+        for (const ResumePersonnage& p : listePersonnages(*app_.BasePerso))
+            vsnom.AddItem(p.nom + QLatin1Char('\t') + p.race + QLatin1Char('\t') + QString::number(p.niveau) +
+                          QLatin1Char('\t') + p.classe);
     });
 }
 

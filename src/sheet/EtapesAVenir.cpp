@@ -1,0 +1,44 @@
+// Steps of the recomputation and procedures of the sheet that belong to its other subsystems (abilities and
+// combat values, skills and feats, equipment, spells, the special-abilities text, the closing steps, export).
+// Each does nothing until its subsystem fills it; the recomputation already calls each in its place.
+#include "sheet/EtapesFiche.h"
+#include "sheet/frmFichePerso.h"
+
+namespace sheet {
+
+namespace etapes {
+void CaracteristiquesDons(frmFichePerso&) {}
+void InitiativePVSauvegardes(frmFichePerso&) {}
+void TailleAttaques(frmFichePerso&) {}
+void PageMagie(frmFichePerso&) {}
+void TotauxResistances(frmFichePerso&) {}
+void ClasseArmure(frmFichePerso&) {}
+void LanguesSensRemarques(frmFichePerso&) {}
+void LignesFormeClasse(frmFichePerso&) {}
+void LignesMartialesRageGarde(frmFichePerso&) {}
+void LignesCroc(frmFichePerso&) {}
+void LignesDivinKiDomaine(frmFichePerso&) {}
+void LignesNiveauLanceur(frmFichePerso&) {}
+void LignesRageChantEnnemi(frmFichePerso&) {}
+void LignesNatureForme(frmFichePerso&) {}
+void LignesChatimentImposition(frmFichePerso&) {}
+void LignesRenvoiDomaine(frmFichePerso&) {}
+void PasseDonsAptitudes(frmFichePerso&) {}
+void PasseAttaquesSpeciales(frmFichePerso&) {}
+void DonsCreationObjets(frmFichePerso&) {}
+void EcritCapacites(frmFichePerso&) {}
+void TexteEquipement(frmFichePerso&) {}
+void FPRichesseResistances(frmFichePerso&) {}
+void ChargeVitesses(frmFichePerso&) {}
+void SautSelonVitesse(frmFichePerso&) {}
+} // namespace etapes
+
+void frmFichePerso::ListeEquip() {}
+void frmFichePerso::AnalyseEquip(int16_t) {}
+void frmFichePerso::ListeDon() {}
+void frmFichePerso::ListeCompetence() {}
+void frmFichePerso::rempNbSort(const QString&) {}
+void frmFichePerso::ListeCapacite() {}
+int16_t frmFichePerso::ImprimeWord() { return 0; }
+
+} // namespace sheet
