@@ -9,6 +9,7 @@
 #include "gui/VuesCoquille.h"
 #include "platform/vb/DateTime.h"
 #include "platform/vb/Error.h"
+#include "editor/frmGestPerso.h"
 #include "platform/vb/Random.h"
 #include "shell/Application.h"
 #include "shell/ConventionErreurs.h"
@@ -117,6 +118,8 @@ int lance(int argc, char** argv) {
                         [&] { return std::make_unique<shell::frmAcceder>(app, fenetres); });
     fenetres.enregistre(QStringLiteral("frmAstuce"), [&] { return std::make_unique<shell::frmAstuce>(app); });
     fenetres.enregistre(QStringLiteral("frmApropos"), [&] { return std::make_unique<shell::frmApropos>(systeme); });
+    fenetres.enregistre(QStringLiteral("frmGestPerso"),
+                        [&] { return std::make_unique<editor::frmGestPerso>(app, fenetres); });
 
     // Each loaded window gets its widget; an unloaded one is destroyed once the event that unloaded it ends.
     fenetres.chargee.connect([&](shell::Fenetre& f) {

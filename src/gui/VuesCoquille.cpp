@@ -3,6 +3,7 @@
 #include "gui/ConversionsQt.h"
 #include "gui/GrilleVue.h"
 #include "gui/HoteMdi.h"
+#include "gui/VuesEditeur.h"
 #include "shell/frmMain.h"
 
 #include <QAction>
@@ -80,6 +81,7 @@ const std::map<QString, FabriqueVue>& vuesCoquille() {
         {QStringLiteral("frmAcceder"), vueAcceder},
         {QStringLiteral("frmAstuce"), vueAstuce},
         {QStringLiteral("frmApropos"), vueApropos},
+        {QStringLiteral("frmGestPerso"), vueGestPerso},
     };
     return vues;
 }
