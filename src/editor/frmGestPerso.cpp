@@ -95,6 +95,7 @@ frmGestPerso::frmGestPerso(shell::Application& app, shell::Fenetres& fenetres)
 
     vsHistoPerso.setFormatString(
         s(u"Niv|Classe                        |PV|For|Dex|Con|Int|Sag|Cha |Comp/Don"));
+    vsHistoPerso.setColWidth(9, 1200); // room for its heading and the cell button
     vsHistoPerso.setCols(32);
     for (int c = 10; c < 32; ++c)
         vsHistoPerso.setColHidden(c, true);
