@@ -1,5 +1,4 @@
-// Loading the character selected in the list into the editor's fields and grids, and the equipment
-// grid's events.
+// Loading the character selected in the list into the editor's fields and grids.
 #include "editor/frmGestPerso.h"
 
 #include "platform/db/Database.h"
@@ -95,29 +94,6 @@ void frmGestPerso::chargeEquipement(const QString& nom) {
         rs->moveNext();
     }
     rs->close();
-}
-
-// ---- equipment grid events
-
-void frmGestPerso::vsEquip_BeforeEdit(int Row, int Col, bool&) {
-    rapporte(s(u"vsEquip_BeforeEdit"), [&] {
-        vsEquip.ComboList = Row >= 1 && Col == 1 ? s(u"...") : QString();
-        if (Row >= 1 && (Col == 3 || Col == 4 || Col == 5)) {
-            Modifperso();
-            vsEquip.SetFocus();
-        }
-    });
-}
-
-void frmGestPerso::vsEquip_CellButtonClick(int Row, int Col) {
-    rapporte(s(u"vsEquip_CellButtonClick"), [&] {
-        if (Row >= 1 && Col == 1 && fenetres_.disponible(s(u"FrmLstArticle")))
-            fenetres_.charge(s(u"FrmLstArticle")).Show(true);
-    });
-}
-
-void frmGestPerso::vsEquip_Click() {
-    rapporte(s(u"vsEquip_Click"), [&] { btnEquipEnlever.setEnabled(true); });
 }
 
 } // namespace editor

@@ -130,6 +130,9 @@ void frmGestPerso::connecteEvenements() {
     vsEquip.BeforeEdit.connect([this](int r, int c, bool& annule) { vsEquip_BeforeEdit(r, c, annule); });
     vsEquip.CellButtonClick.connect([this](int r, int c) { vsEquip_CellButtonClick(r, c); });
     vsEquip.Click.connect([this] { vsEquip_Click(); });
+    for (ui::CommandButton* b : btnEquipInserer)
+        b->Click.connect([this, b] { btnEquipInserer_Click(b->Index()); });
+    btnEquipEnlever.Click.connect([this] { btnEquipEnlever_Click(); });
 
     vsHistoPerso.BeforeEdit.connect(
         [this](int r, int c, bool& annule) { vsHistoPerso_BeforeEdit(r, c, annule); });

@@ -111,6 +111,8 @@ public:
     void vsEquip_BeforeEdit(int Row, int Col, bool& Cancel);
     void vsEquip_CellButtonClick(int Row, int Col);
     void vsEquip_Click();
+    void btnEquipInserer_Click(int Index);
+    void btnEquipEnlever_Click();
     void vsHistoPerso_BeforeEdit(int Row, int Col, bool& Cancel);
     void vsHistoPerso_CellButtonClick(int Row, int Col);
     void vsHistoPerso_Click() { ActiveChampsClasse(); }

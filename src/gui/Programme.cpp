@@ -9,7 +9,9 @@
 #include "gui/VuesCoquille.h"
 #include "platform/vb/DateTime.h"
 #include "platform/vb/Error.h"
+#include "editor/FrmLstArticle.h"
 #include "editor/frmGestPerso.h"
+#include "editor/frmVendre.h"
 #include "platform/vb/Random.h"
 #include "shell/Application.h"
 #include "shell/ConventionErreurs.h"
@@ -120,6 +122,9 @@ int lance(int argc, char** argv) {
     fenetres.enregistre(QStringLiteral("frmApropos"), [&] { return std::make_unique<shell::frmApropos>(systeme); });
     fenetres.enregistre(QStringLiteral("frmGestPerso"),
                         [&] { return std::make_unique<editor::frmGestPerso>(app, fenetres); });
+    fenetres.enregistre(QStringLiteral("FrmLstArticle"),
+                        [&] { return std::make_unique<editor::FrmLstArticle>(app, fenetres); });
+    fenetres.enregistre(QStringLiteral("frmVendre"), [&] { return std::make_unique<editor::frmVendre>(app, fenetres); });
 
     // Each loaded window gets its widget; an unloaded one is destroyed once the event that unloaded it ends.
     fenetres.chargee.connect([&](shell::Fenetre& f) {

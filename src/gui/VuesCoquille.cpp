@@ -82,6 +82,8 @@ const std::map<QString, FabriqueVue>& vuesCoquille() {
         {QStringLiteral("frmAstuce"), vueAstuce},
         {QStringLiteral("frmApropos"), vueApropos},
         {QStringLiteral("frmGestPerso"), vueGestPerso},
+        {QStringLiteral("FrmLstArticle"), vueLstArticle},
+        {QStringLiteral("frmVendre"), vueVendre},
     };
     return vues;
 }

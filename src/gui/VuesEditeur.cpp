@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -180,6 +181,55 @@ QWidget* vueGestPerso() {
     droite->addWidget(barre);
 
     w->resize(1220, 710);
+    return w;
+}
+
+QWidget* vueLstArticle() {
+    auto* w = new QWidget;
+    auto* lay = new QVBoxLayout(w);
+    lay->addWidget(nomme(new GrilleVue, s(u"FGarticle")), 3);
+    auto* description = nomme(new QPlainTextEdit, s(u"fldstrdescription"));
+    description->setMinimumHeight(80);
+    lay->addWidget(description, 1);
+    auto* bas = new QHBoxLayout;
+    bas->addWidget(new QLabel(s(u"Nombre d'objet à acheter")));
+    auto* nombre = champ(u"fldnNombre");
+    nombre->setMaximumWidth(70);
+    bas->addWidget(nombre);
+    bas->addWidget(new QLabel(s(u"Prix unitaire de l'objet")));
+    auto* prix = champ(u"fldnPrixUnitaire");
+    prix->setMaximumWidth(90);
+    bas->addWidget(prix);
+    bas->addStretch();
+    bas->addWidget(nomme(new QPushButton, s(u"BtnOK")));
+    bas->addWidget(nomme(new QPushButton, s(u"BtnAnnuler")));
+    lay->addLayout(bas);
+    w->resize(640, 520);
+    return w;
+}
+
+QWidget* vueVendre() {
+    auto* w = new QWidget;
+    auto* lay = new QVBoxLayout(w);
+    auto* cadre = nomme(new QGroupBox, s(u"frmObjet"));
+    auto* grille = new QGridLayout(cadre);
+    grille->addWidget(nomme(new QLabel, s(u"LblObjet_0")), 0, 0, 1, 2);
+    const std::pair<const char16_t*, const char16_t*> champs[] = {
+        {u"Nombre d'objet à vendre", u"fldnNombreObjet"},
+        {u"Prix de revente d'un objet", u"fldnPrixUnitaire"},
+        {u"Prix de revente des objets", u"fldnPrixTotal"}};
+    int l = 1;
+    for (const auto& [texte, nom] : champs) {
+        grille->addWidget(new QLabel(s(texte)), l, 0);
+        grille->addWidget(champ(nom), l++, 1);
+    }
+    lay->addWidget(cadre);
+    auto* bas = new QHBoxLayout;
+    bas->addStretch();
+    for (const char16_t* b : {u"btnVendre", u"btnSupprimer", u"btnAnnuler"})
+        bas->addWidget(nomme(new QPushButton, s(b)));
+    lay->addLayout(bas);
+    w->resize(400, 200);
     return w;
 }
 

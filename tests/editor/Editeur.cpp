@@ -1,5 +1,8 @@
 #include "Editeur.h"
 
+#include "editor/FrmLstArticle.h"
+#include "editor/frmVendre.h"
+#include "platform/vb/Conversions.h"
 #include "shell/Demarrage.h"
 #include "shell/MiseAJourBase.h"
 
@@ -65,6 +68,11 @@ INSERT INTO Alignements VALUES ('Neutre', 5), ('Loyal Bon', 1), ('Chaotique Mauv
 CREATE TABLE sort (Nom VARCHAR(100) COLLATE JET, Ecole VARCHAR(50) COLLATE JET, "Air" SMALLINT, Feu SMALLINT,
   Composantes VARCHAR(50) COLLATE JET, Bien SMALLINT);
 )"));
+    for (const char16_t* champ : {u"CHARGE", u"Description"})
+        if (!b.perso->fieldExists(s(u"Objets"), s(champ)))
+            b.perso->addField(s(u"Objets"),
+                              db::FieldDef{s(champ), s(champ) == s(u"CHARGE") ? db::FieldType::Integer
+                                                                              : db::FieldType::Memo});
     app = std::make_unique<shell::Application>(shell::Emplacements{b.dossier.path(), config.path()},
                                                dialogues, horloge, rnd);
     app->CheminIni = shell::choisitCheminIni(config.path(), b.dossier.path());
@@ -73,6 +81,11 @@ CREATE TABLE sort (Nom VARCHAR(100) COLLATE JET, Ecole VARCHAR(50) COLLATE JET, 
     app->CheminBasePerso = b.chemin(s(u"perso.db"));
     fenetres.enregistre(s(u"frmGestPerso"),
                         [this] { return std::make_unique<editor::frmGestPerso>(*app, fenetres); });
+    fenetres.enregistre(s(u"FrmLstArticle"),
+                        [this] { return std::make_unique<editor::FrmLstArticle>(*app, fenetres); });
+    fenetres.enregistre(s(u"frmVendre"),
+                        [this] { return std::make_unique<editor::frmVendre>(*app, fenetres); });
+    editor::FrmLstArticle::MultPrix = 0;
 }
 
 void Editeur::TearDown() {
@@ -80,6 +93,7 @@ void Editeur::TearDown() {
         fenetres.decharge(f->Name());
     fenetres.ramasse();
     ui::Horloge::setParDefaut(nullptr);
+    vb::resetDecimalSeparator();
 }
 
 void Editeur::perso(const QString& sql) {

@@ -1,4 +1,6 @@
+#include "editor/FrmLstArticle.h"
 #include "editor/frmGestPerso.h"
+#include "editor/frmVendre.h"
 #include "gui/Liaison.h"
 #include "gui/VuesEditeur.h"
 #include "platform/ui/Dialogues.h"
@@ -8,6 +10,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -49,6 +52,28 @@ TEST(VueEditeur, ChaqueControleASonWidget) {
     auto* race = vue->findChild<QComboBox*>(s(u"CmbRace"));
     ASSERT_NE(race, nullptr);
     EXPECT_TRUE(race->isEditable()) << "the race keeps any text";
+}
+
+TEST(VueEditeur, DialoguesDesObjetsLies) {
+    QTemporaryDir dossier;
+    ui::DialoguesScriptes dialogues;
+    vb::FixedClock horloge{QDateTime(QDate(2026, 5, 17), QTime(10, 0))};
+    vb::ScriptedRandom rnd;
+    shell::Application app(shell::Emplacements{dossier.path(), dossier.path()}, dialogues, horloge, rnd);
+    shell::Fenetres fenetres;
+    editor::FrmLstArticle liste(app, fenetres);
+    editor::frmVendre vente(app, fenetres);
+    std::unique_ptr<QWidget> vueListe(gui::vueLstArticle()), vueVente(gui::vueVendre());
+    gui::Liaison l1(liste, vueListe.get()), l2(vente, vueVente.get());
+    EXPECT_TRUE(l1.sansWidget().empty());
+    EXPECT_TRUE(l2.sansWidget().empty());
+    auto* ok = vueListe->findChild<QPushButton*>(s(u"BtnOK"));
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->text(), s(u"&OK"));
+    vente.LblObjet(0).setCaption(s(u"Prix neuf de l'objet : 300 Po"));
+    auto* prix = vueVente->findChild<QLabel*>(s(u"LblObjet_0"));
+    ASSERT_NE(prix, nullptr);
+    EXPECT_EQ(prix->text(), s(u"Prix neuf de l'objet : 300 Po"));
 }
 
 } // namespace
