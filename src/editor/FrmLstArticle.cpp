@@ -57,6 +57,9 @@ void FrmLstArticle::Form_Load() {
         }
         FGarticle.setColHidden(4, true);
         remp();
+        // The list opens on its first item: its price and description show at once, so that an OK
+        // straight away buys it at its price rather than for nothing.
+        FGarticle_SelChange();
     });
 }
 

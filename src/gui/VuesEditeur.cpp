@@ -226,8 +226,12 @@ QWidget* vueVendre() {
     lay->addWidget(cadre);
     auto* bas = new QHBoxLayout;
     bas->addStretch();
-    for (const char16_t* b : {u"btnVendre", u"btnSupprimer", u"btnAnnuler"})
-        bas->addWidget(nomme(new QPushButton, s(b)));
+    // None of the three is the default button: Enter in a field must not sell.
+    for (const char16_t* b : {u"btnVendre", u"btnSupprimer", u"btnAnnuler"}) {
+        auto* bouton = nomme(new QPushButton, s(b));
+        bouton->setAutoDefault(false);
+        bas->addWidget(bouton);
+    }
     lay->addLayout(bas);
     w->resize(400, 200);
     return w;

@@ -81,6 +81,18 @@ TEST_F(Equipement, AcheterTroisADixLaisseSoixanteDix) {
     EXPECT_TRUE(dialogues.messages.empty());
 }
 
+TEST_F(Equipement, OkAussitotAchetePremierArticleASonPrix) {
+    ouvre();
+    f().btnEquipInserer(1).clic();
+    auto& p = *picker();
+    EXPECT_EQ(p.FGarticle.Row(), 1);
+    EXPECT_EQ(p.fldnPrixUnitaire.Text(), s(u"750"));
+    EXPECT_EQ(p.fldstrdescription.Text(), s(u"Boules de feu."));
+    p.BtnOK.clic();
+    EXPECT_EQ(f().vsEquip.TextMatrix(4, 0), s(u"Baguette de feu"));
+    EXPECT_EQ(f().fldnTotalPo.Text(), s(u"-650")) << "the gold may go below zero";
+}
+
 TEST_F(Equipement, AnnulerLaisseUneLigneVide) {
     ouvre();
     choisitArticle(1, s(u"Corde")).BtnAnnuler.clic();
