@@ -3,6 +3,8 @@
 
 #include "platform/ini/ProfileFile.h"
 #include "shell/Aides.h"
+#include "shell/Systeme.h"
+#include "shell/frmMain.h"
 
 namespace testediteur {
 namespace {
@@ -262,6 +264,30 @@ TEST_F(Fenetre, SeptGroupesDeChamps) {
             }
         }
     }
+}
+
+} // namespace
+} // namespace testediteur
+
+namespace testediteur {
+namespace {
+
+// The main window's "&Gestion des personnages" is enabled once the editor is part of the program, and
+// opens it; switching the characters database unloads it.
+TEST_F(Editeur, OuvertParLeMenuPrincipal) {
+    personnage(s(u"Bob"));
+    shell::SystemeEnregistre systeme;
+    fenetres.enregistre(s(u"frmMain"),
+                        [&] { return std::make_unique<shell::frmMain>(*app, fenetres, systeme, QString()); });
+    auto& principale = fenetres.charge<shell::frmMain>(s(u"frmMain"));
+    EXPECT_TRUE(principale.IDM_GESTION_PERSO.Enabled());
+    principale.IDM_GESTION_PERSO.clic();
+    auto* f = fenetres.trouve<editor::frmGestPerso>(s(u"frmGestPerso"));
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->Visible());
+    EXPECT_EQ(f->fldstrnom.Text(), s(u"Bob"));
+    principale.OuvreBase(b.chemin(s(u"perso.db")));
+    EXPECT_EQ(fenetres.trouve(s(u"frmGestPerso")), nullptr);
 }
 
 } // namespace
