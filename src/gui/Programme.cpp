@@ -21,6 +21,9 @@
 #include "gui/VuesDescriptions.h"
 #include "platform/vb/DateTime.h"
 #include "platform/vb/Error.h"
+#include "editor/FrmLstArticle.h"
+#include "editor/frmGestPerso.h"
+#include "editor/frmVendre.h"
 #include "platform/vb/Random.h"
 #include "shell/Application.h"
 #include "shell/ConventionErreurs.h"
@@ -174,6 +177,11 @@ int lance(int argc, char** argv) {
                         [&] { return std::make_unique<tools::frmLanceurDes>(app); });
     fenetres.enregistre(QStringLiteral("frmGenerateurVille"),
                         [&] { return std::make_unique<tools::frmGenerateurVille>(app, imprimante); });
+    fenetres.enregistre(QStringLiteral("frmGestPerso"),
+                        [&] { return std::make_unique<editor::frmGestPerso>(app, fenetres); });
+    fenetres.enregistre(QStringLiteral("FrmLstArticle"),
+                        [&] { return std::make_unique<editor::FrmLstArticle>(app, fenetres); });
+    fenetres.enregistre(QStringLiteral("frmVendre"), [&] { return std::make_unique<editor::frmVendre>(app, fenetres); });
 
     // Each loaded window gets its widget; an unloaded one is destroyed once the event that unloaded it ends.
     fenetres.chargee.connect([&](shell::Fenetre& f) {
