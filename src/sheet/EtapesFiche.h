@@ -2,7 +2,12 @@
 
 #include <QString>
 #include <array>
+#include <vector>
 
+namespace rules {
+struct ModifDons;
+struct Bonus;
+} // namespace rules
 namespace records {
 struct InfoPerso;
 struct InfoRace;
@@ -26,6 +31,10 @@ const std::array<EtapeFiche, NombreEtapesFiche>& etapesFiche();
 // The opening steps.
 QString PhraseDescription(const records::InfoPerso& perso);
 QString LigneRace(const records::InfoPerso& perso, const records::InfoRace& race);
+// The size line's factor for height (weight takes its cube) from the net size change of the bonus list.
+double FacteurTaille(const std::vector<rules::Bonus>& bonus);
+// The save remarks: the save bonuses against kinds of effects, then the immunities on a line of their own.
+QString TexteSauvegardes(const rules::ModifDons& m);
 
 namespace etapes {
 void InitialiseCompteurs(frmFichePerso& f);      // 1
@@ -53,6 +62,7 @@ void TailleAttaques(frmFichePerso& f);           // 22
 void PageMagie(frmFichePerso& f);                // 25
 void TotauxResistances(frmFichePerso& f);        // 26
 void ClasseArmure(frmFichePerso& f);             // 28
+void ClasseArmurePremierGroupe(frmFichePerso& f); // inside 20, before the active abilities
 void LanguesSensRemarques(frmFichePerso& f);     // 29
 void LignesFormeClasse(frmFichePerso& f);        // 30
 void LignesMartialesRageGarde(frmFichePerso& f); // 31

@@ -9,6 +9,7 @@
 #include "sheet/BonusFiche.h"
 #include "sheet/EtapesFiche.h"
 #include "sheet/FormeAnimale.h"
+#include "sheet/NombresFiche.h"
 #include "sheet/frmFichePerso.h"
 #include "shell/Application.h"
 
@@ -217,7 +218,7 @@ void CaracteristiquesBase(frmFichePerso& f) {
         f.Saut.fait([&] { l.score.setText(QString::number(vb::add16(l.valeur, l.race))); });
     for (auto& l : lignes)
         f.Saut.fait([&] {
-            l.valeur = vb::roundToInteger(vb::leadingNumber(l.score.Text()) + vb::leadingNumber(l.divers1.Text()) +
+            l.valeur = vb::roundToInteger(valeurFiche(l.score.Text()) + valeurFiche(l.divers1.Text()) +
                                           vb::leadingNumber(l.divers2.Text()));
         });
 }
