@@ -91,7 +91,10 @@ void ClasseArmure(frmFichePerso& f) {
         m.CAArmure = records::Maximum(vb::Variant(add16(m.CAArmure, m.CAAlterationArmure)), vb::Variant(m.CAForceArmure));
     });
     s.fait([&] {
-        p.BonusDexCA = records::Minimum(vb::Variant(valeurFiche(f.FldnBonusDex().Text())), f.TotalObjets.BonusDexMax);
+        // No cap (Null) leaves the modifier whole.
+        const vb::Variant dex(valeurFiche(f.FldnBonusDex().Text()));
+        const vb::Variant& cap = f.TotalObjets.BonusDexMax;
+        p.BonusDexCA = cap.isNull() ? dex.toInteger() : records::Minimum(dex, cap);
     });
     if (aLeDon(dons, QStringLiteral("Garde de la pierre")) &&
         s.si([&] { return nombreFiche(f.FldnBonusCon().Text()) > p.BonusDexCA; }))
