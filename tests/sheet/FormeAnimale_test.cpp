@@ -1,4 +1,5 @@
 #include "sheet/FicheFixture.h"
+#include "sheet/EtapesFiche.h"
 #include "sheet/FormeAnimale.h"
 
 using testfiche::FicheFixture;
@@ -117,6 +118,41 @@ TEST_F(FormeAnimale, AFormSwitchedOffTakesItsItemsAtTheNextRecomputation) {
     f.RetrouveFiche();
     EXPECT_EQ(equipement(), QStringList());
     EXPECT_TRUE(f.ObjetsFormeAjoutes.empty());
+}
+
+} // namespace
+
+namespace {
+
+// Under an animal form the scores are the animal's, and the hit points keep the character's own
+// Constitution: Lia's 14 under a bear's 18 (a difference of 4) gives 2 per level.
+TEST_F(FormeAnimale, ScoresOfTheFormAndHitPointsOfTheCharacter) {
+    sheet::frmFichePerso& f = fiche();
+    f.InfoPerso.Nom = Lia;
+    f.InfoPerso.NiveauTotal = 5;
+    f.InfoPerso.PV = 30;
+    capacite(f.vsCapacitePerso(), Lia, Forme, Ours);
+    const int scores[6] = {12, 14, 14, 10, 10, 10};
+    auto lignes = f.lignesCarac();
+    for (int i = 0; i < 6; ++i) {
+        lignes[i].score.setText(QString::number(scores[i]));
+        lignes[i].divers1.setText(QStringLiteral("0"));
+    }
+    sheet::etapes::CaracteristiquesDons(f);
+    EXPECT_EQ(f.fldnFor().Text(), QStringLiteral("26"));
+    EXPECT_EQ(f.fldnDex().Text(), QStringLiteral("12"));
+    EXPECT_EQ(f.fldnCon().Text(), QStringLiteral("18"));
+    EXPECT_EQ(f.EcartConstitution, 4);
+    EXPECT_EQ(f.FldnBonusCon().Text(), QStringLiteral("4"));
+    sheet::etapes::InitiativePVSauvegardes(f);
+    EXPECT_EQ(f.fldnPointDeVie().Text(), QStringLiteral("40")); // 5 x 2 + 30
+
+    // A race missing from the rules leaves the three scores and the difference as they were.
+    f.vsCapacitePerso().setTextMatrix(1, 8, QStringLiteral("Licorne inconnue"));
+    lignes[0].score.setText(QStringLiteral("12"));
+    sheet::etapes::CaracteristiquesDons(f);
+    EXPECT_EQ(f.fldnFor().Text(), QStringLiteral("12"));
+    EXPECT_EQ(f.EcartConstitution, 0);
 }
 
 } // namespace

@@ -376,6 +376,62 @@ TEST(ValeursFiche, DashOrLetterInABox) {
     }
 }
 
+// Creatures that lack an ability show "-" (modifier 0) whatever their scores; constructs get hit points by size.
+TEST(ValeursFiche, CreatureOverrides) {
+    struct Cas {
+        const char16_t *race, *type, *taille;
+        QStringList sousTypes;
+        const char16_t* totaux; // For Dex Con Int Sag Cha
+        int bonusPV;
+    } cas[] = {
+        {u"Ombre", u"Mort-vivant", u"Moyenne", {QStringLiteral("Intangible")}, u"- 12 - 12 12 12", 0},
+        {u"Forgelier", u"Créature artificielle", u"Moyenne", {QStringLiteral("Créature artificielle vivante")},
+         u"12 12 12 12 12 12", 0},
+        {u"Golem de fer", u"Créature artificielle", u"Très grande", {}, u"12 12 - - 12 12", 40},
+        {u"Horreur chasseresse", u"Créature artificielle", u"Colossale", {}, u"12 12 - - 12 12", 80},
+        {u"Automate", u"Créature artificielle", u"Infime", {}, u"12 12 - 12 12 12", 0},
+        {u"Araignée", u"Vermine", u"Petite", {}, u"12 12 12 - 12 12", 0},
+        {u"Lémure", u"Extérieur", u"Moyenne", {}, u"12 12 12 - 12 12", 0},
+    };
+    for (const Cas& c : cas) {
+        frmFichePerso f;
+        Entree e;
+        e.race = QString::fromUtf16(c.race);
+        e.type = QString::fromUtf16(c.type);
+        e.taille = QString::fromUtf16(c.taille);
+        e.sousTypes = c.sousTypes;
+        for (int& s : e.scores)
+            s = 12;
+        prepare(f, e);
+        sheet::etapes::CaracteristiquesDons(f);
+        QStringList totaux, modificateurs;
+        for (auto& l : f.lignesCarac()) {
+            totaux << l.total.Text();
+            modificateurs << l.bonus.Text();
+        }
+        EXPECT_TEXTE(totaux.join(u' '), QString::fromUtf16(c.totaux)) << e.race.toStdString();
+        for (int i = 0; i < 6; ++i)
+            EXPECT_TEXTE(modificateurs.at(i), totaux.at(i) == u"-" ? QStringLiteral("0") : QStringLiteral("1"));
+        EXPECT_EQ(f.ModifDons.BonusPV, c.bonusPV) << e.race.toStdString();
+    }
+}
+
+// An incorporeal creature takes its Charisma modifier as deflection, with the remark.
+TEST(ValeursFiche, IncorporealDeflectionAndRemark) {
+    frmFichePerso f;
+    Entree e;
+    e.type = QStringLiteral("Mort-vivant");
+    e.sousTypes = {QStringLiteral("Intangible")};
+    e.ca = 1;
+    prepare(f, e);
+    f.InfoPerso.Cha = 16;
+    calcule(f);
+    EXPECT_EQ(f.ModifDons.CAParade, 3);
+    EXPECT_EQ(f.fldnCaTotal().Text(), QStringLiteral("14")); // natural armour still counts
+    EXPECT_TEXTE(f.fldstrCATexte().Text(), QStringLiteral("Attention type intangible on ne compte pas l'armure "
+                                                          "naturelle, l'armure et le bouclier à la CA."));
+}
+
 TEST(ValeursFiche, SpellsPageIsOfferedOnlyWithSpellsPerDay) {
     frmFichePerso f;
     f.SSTab1().setTab(3);
