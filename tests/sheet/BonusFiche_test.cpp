@@ -1,5 +1,6 @@
 #include "platform/vb/Conversions.h"
 #include "sheet/BonusFiche.h"
+#include "sheet/NombresFiche.h"
 #include "sheet/FicheFixture.h"
 
 using testfiche::FicheFixture;
@@ -94,6 +95,28 @@ TEST_F(BonusCapacites, ActiveAbilitiesOfTheCharacterBecomeEntries) {
                               QStringLiteral("Bonus Classe Armure|Toutes|Parade|-1|Bouclier"),
                               QStringLiteral("Bonus Dommage|Arme|Feu|1d6|Lame"),
                           }));
+}
+
+} // namespace
+
+namespace {
+
+// A fraction the sheet writes with the system separator ("+1,5") keeps its fraction when totalled and read
+// back; a person's typed text keeps the leading-number rule ("1,5" typed reads 1).
+TEST(BonusFiche, FractionsWrittenByTheSheetAreReadBackWhole) {
+    vb::setDecimalSeparator(QLatin1Char(','));
+    rules::ListeBonus l = rules::nouvelleListeBonus();
+    rules::AjouteBonus(l, sheet::ValeurModificateur(QStringLiteral("1.5")), QStringLiteral("Bonus Caracteristique"),
+                       QStringLiteral("Force"), QStringLiteral("Moral"));
+    rules::AjouteBonus(l, QStringLiteral("+2,5"), QStringLiteral("Bonus Caracteristique"), QStringLiteral("Force"),
+                       QStringLiteral("Chance"));
+    rules::AjouteBonus(l, QStringLiteral("+0,5"), QStringLiteral("Bonus Caracteristique"), QStringLiteral("Force"),
+                       QStringLiteral("Chance"));
+    const vb::Variant total = rules::TotalBonus(l, QStringLiteral("Bonus Caracteristique"), QStringLiteral("Force"));
+    EXPECT_DOUBLE_EQ(total.toDouble(), 4.0); // 1,5 + the greater Chance entry 2,5
+    EXPECT_DOUBLE_EQ(sheet::valeurFiche(QStringLiteral("+2,5")), 2.5);
+    EXPECT_DOUBLE_EQ(vb::leadingNumber(QStringLiteral("1,5")), 1.0);
+    vb::resetDecimalSeparator();
 }
 
 } // namespace
