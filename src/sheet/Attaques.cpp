@@ -14,16 +14,11 @@ double FacteurTaille(const rules::ListeBonus& bonus) {
         return valeurFiche(rules::TotalBonus(bonus, QStringLiteral("Bonus taille"), cible).textOr());
     };
     const double net = pas(QStringLiteral("Agrandissement")) - pas(QStringLiteral("Rapetissement"));
-    if (net == -2)
-        return 0.25;
-    if (net == -1)
-        return 0.5;
-    if (net == 0)
-        return 1;
-    if (net == 1)
-        return 2;
-    if (net == 2)
-        return 4;
+    if (net == -2) return 0.25;
+    if (net == -1) return 0.5;
+    if (net == 0) return 1;
+    if (net == 1) return 2;
+    if (net == 2) return 4;
     return 0;
 }
 
@@ -43,7 +38,8 @@ void TailleAttaques(frmFichePerso& f) {
     f.BonusAttaqueGeneral = 0;
     s.fait([&] {
         f.BonusAttaqueGeneral =
-            rules::TotalBonus(f.Bonus, QStringLiteral("Bonus Attaque"), QStringLiteral("Toutes armes")).toInteger();
+            rules::TotalBonus(f.Bonus, QStringLiteral("Bonus Attaque"), QStringLiteral("Toutes armes"))
+                .toInteger();
     });
     for (int r = 0; r < f.vsDon().Rows() && f.vsDon().Cols() > 6; ++r)
         if (f.vsDon().TextMatrix(r, 6) == QStringLiteral("Prouesse épique"))
@@ -56,12 +52,12 @@ void TailleAttaques(frmFichePerso& f) {
                                          rules::DON_Lutte(taille, f.vsDon()) + f.BonusAttaqueGeneral));
     });
     s.fait([&] {
-        f.fldnContact().setText(texteFiche(bba + nombreFiche(f.FldnBonusFor().Text()) + rules::ModifTaille(taille) +
-                                           f.BonusAttaqueGeneral));
+        f.fldnContact().setText(texteFiche(bba + nombreFiche(f.FldnBonusFor().Text()) +
+                                           rules::ModifTaille(taille) + f.BonusAttaqueGeneral));
     });
     s.fait([&] {
-        f.fldnDistance().setText(texteFiche(bba + nombreFiche(f.FldnBonusDex().Text()) + rules::ModifTaille(taille) +
-                                            f.BonusAttaqueGeneral));
+        f.fldnDistance().setText(texteFiche(bba + nombreFiche(f.FldnBonusDex().Text()) +
+                                            rules::ModifTaille(taille) + f.BonusAttaqueGeneral));
     });
 }
 
@@ -73,8 +69,7 @@ void PageMagie(frmFichePerso& f) {
     constexpr int OngletMagie = 3;
     const bool offerte = f.vsNivSort().Rows() > 1;
     f.SSTab1().setTabEnabled(OngletMagie, offerte);
-    if (!offerte && f.SSTab1().Tab() == OngletMagie)
-        f.SSTab1().setTab(0);
+    if (!offerte && f.SSTab1().Tab() == OngletMagie) f.SSTab1().setTab(0);
 }
 
 void TotauxResistances(frmFichePerso& f) {
@@ -90,7 +85,8 @@ void TotauxResistances(frmFichePerso& f) {
     };
     for (const auto& [total, categorie] : totaux)
         f.Saut.fait([&] {
-            *total = vb::add16(*total, rules::TotalBonus(f.Bonus, QString::fromUtf16(categorie), QString()).toInteger());
+            *total = vb::add16(
+                *total, rules::TotalBonus(f.Bonus, QString::fromUtf16(categorie), QString()).toInteger());
         });
 }
 

@@ -17,8 +17,7 @@ int16_t bonusPVArtificiel(const QString& taille) {
                                                            {u"Grande", 30},      {u"Très grande", 40},
                                                            {u"Gigantesque", 60}, {u"Colossale", 80}};
     for (const auto& [nom, bonus] : tailles)
-        if (taille == QString::fromUtf16(nom))
-            return bonus;
+        if (taille == QString::fromUtf16(nom)) return bonus;
     return 0;
 }
 
@@ -28,13 +27,13 @@ void formeAnimale(frmFichePerso& f, const QString& race) {
         QStringLiteral("SELECT \"For\", Dex, Con FROM Race WHERE RACE = ?"), {vb::Variant(race)});
     ModeSaut& s = f.Saut;
     auto colonne = [&](int i) {
-        if (rs->eof())
-            vb::raise(3021, QStringLiteral("Aucun enregistrement en cours."));
+        if (rs->eof()) vb::raise(3021, QStringLiteral("Aucun enregistrement en cours."));
         return rs->field(i).toInteger();
     };
     s.fait([&] { f.fldnFor().setText(texteFiche(colonne(0) + 10)); });
     s.fait([&] { f.fldnDex().setText(texteFiche(colonne(1) + 10)); });
-    s.fait([&] { f.EcartConstitution = vb::roundToInteger(colonne(2) + 10 - nombreFiche(f.fldnCon().Text())); });
+    s.fait(
+        [&] { f.EcartConstitution = vb::roundToInteger(colonne(2) + 10 - nombreFiche(f.fldnCon().Text())); });
     s.fait([&] { f.fldnCon().setText(texteFiche(colonne(2) + 10)); });
     rs->close();
 }
@@ -56,8 +55,8 @@ void CaracteristiquesDons(frmFichePerso& f) {
         if (f.vsDon().TextMatrix(r, 6) == QStringLiteral("Reconnaissance des subterfuges"))
             s.fait([&] {
                 const QString valeur = u'+' + QString::number(m.BonusSubterfuges);
-                rules::AjouteBonus(f.Bonus, valeur, QStringLiteral("Bonus Competence"), QStringLiteral("Fouille"),
-                                   QStringLiteral("Aptitude"));
+                rules::AjouteBonus(f.Bonus, valeur, QStringLiteral("Bonus Competence"),
+                                   QStringLiteral("Fouille"), QStringLiteral("Aptitude"));
                 rules::AjouteBonus(f.Bonus, valeur, QStringLiteral("Bonus Competence"),
                                    QStringLiteral("Psychologie"), QStringLiteral("Aptitude"));
             });
@@ -68,15 +67,16 @@ void CaracteristiquesDons(frmFichePerso& f) {
     f.EcartConstitution = 0;
     const ui::Grille& g = f.vsCapacitePerso();
     for (int r = 1; r < g.Rows() && g.Cols() > 10; ++r) {
-        if (g.TextMatrix(r, 10) != f.InfoPerso.Nom)
-            continue;
+        if (g.TextMatrix(r, 10) != f.InfoPerso.Nom) continue;
         const QString& cle = g.TextMatrix(r, 7);
         if (cle == cleFormeAnimale()) {
             s.fait([&] { formeAnimale(f, g.TextMatrix(r, 8)); });
         } else if (cle == QStringLiteral("Rage de barbare")) {
             ajouteAuScore(f, f.fldnFor(), m.BonusRageForceCon);
             ajouteAuScore(f, f.fldnCon(), m.BonusRageForceCon);
-            s.fait([&] { m.DureeRage = vb::sub16(m.DureeRage, int16_t(vb::intFloor(m.BonusRageForceCon / 2.0))); });
+            s.fait([&] {
+                m.DureeRage = vb::sub16(m.DureeRage, int16_t(vb::intFloor(m.BonusRageForceCon / 2.0)));
+            });
             s.fait([&] { m.CADivers = vb::sub16(m.CADivers, m.MalusRageCA); });
             s.fait([&] { m.JSVolonte = vb::add16(m.JSVolonte, m.BonusRageVolonte); });
         } else if (cle == QStringLiteral("Frénésie")) {
@@ -98,15 +98,15 @@ void CaracteristiquesDons(frmFichePerso& f) {
     // Creatures that lack an ability, in this order (a later one wins).
     const records::InfoRace& race = f.InfoRace;
     const QString tiret = QStringLiteral("-");
-    if (f.InfoPerso.Archetype == QStringLiteral("Squelette") || f.InfoPerso.Archetype == QStringLiteral("Zombi")) {
+    if (f.InfoPerso.Archetype == QStringLiteral("Squelette") ||
+        f.InfoPerso.Archetype == QStringLiteral("Zombi")) {
         f.fldnTotalSag().setText(QStringLiteral("10"));
         f.fldnTotalInt().setText(tiret);
         f.fldnTotalCha().setText(QStringLiteral("1"));
     }
     if (race.Type == QStringLiteral("Vermine") || race.Race == QStringLiteral("Lémure"))
         f.fldnTotalInt().setText(tiret);
-    if (race.Type == QStringLiteral("Mort-vivant"))
-        f.fldnTotalCon().setText(tiret);
+    if (race.Type == QStringLiteral("Mort-vivant")) f.fldnTotalCon().setText(tiret);
     if (race.Type == QStringLiteral("Créature artificielle") &&
         !records::EstSousType(race, QStringLiteral("Créature artificielle vivante"))) {
         f.fldnTotalCon().setText(tiret);
@@ -115,8 +115,7 @@ void CaracteristiquesDons(frmFichePerso& f) {
             race.Race.contains(QStringLiteral("Golem"), Qt::CaseInsensitive))
             f.fldnTotalInt().setText(tiret);
     }
-    if (records::EstSousType(race, QStringLiteral("Intangible")))
-        f.fldnTotalFor().setText(tiret);
+    if (records::EstSousType(race, QStringLiteral("Intangible"))) f.fldnTotalFor().setText(tiret);
 
     for (auto& l : lignes)
         s.fait([&] { l.bonus.setText(QString::number(records::ModifCarac(l.total.Text()))); });

@@ -20,8 +20,7 @@ int16_t tb(frmFichePerso& f, const QString& cible) {
 
 bool aLeDon(const ui::Grille& dons, const QString& nom) {
     for (int r = 0; r < dons.Rows() && dons.Cols() > 6; ++r)
-        if (dons.TextMatrix(r, 6) == nom)
-            return true;
+        if (dons.TextMatrix(r, 6) == nom) return true;
     return false;
 }
 
@@ -41,18 +40,21 @@ void ClasseArmurePremierGroupe(frmFichePerso& f) {
         records::AjouteListe(m.TexteCA, QStringLiteral("Attention type intangible on ne compte pas l'armure "
                                                        "naturelle, l'armure et le bouclier à la CA"));
     }
-    if (!f.Valide2Armes())
-        m.CABouclier = 0;
+    if (!f.Valide2Armes()) m.CABouclier = 0;
 
     auto plus = [&](int16_t& part, const char16_t* cible) {
         s.fait([&] { part = add16(part, tb(f, QString::fromUtf16(cible))); });
     };
     auto maximum = [&](int16_t& part, const char16_t* cible) {
-        s.fait([&] { part = records::Maximum(vb::Variant(part), vb::Variant(tb(f, QString::fromUtf16(cible)))); });
+        s.fait([&] {
+            part = records::Maximum(vb::Variant(part), vb::Variant(tb(f, QString::fromUtf16(cible))));
+        });
     };
     plus(m.CAArmure, u"Armure");
     plus(m.CAAlterationArmure, u"Alteration Armure");
-    s.fait([&] { m.CANaturelle = add16(add16(m.CANaturelle, f.InfoRace.Ca), tb(f, QStringLiteral("Naturelle"))); });
+    s.fait([&] {
+        m.CANaturelle = add16(add16(m.CANaturelle, f.InfoRace.Ca), tb(f, QStringLiteral("Naturelle")));
+    });
     plus(m.CAAlterationNaturelle, u"Alteration Naturelle");
     maximum(m.CAParade, u"Parade");
     plus(m.CAEsquive, u"Esquive");
@@ -64,11 +66,11 @@ void ClasseArmurePremierGroupe(frmFichePerso& f) {
 
     if (f.InfoPerso.PorteBouclier) {
         plus(m.CABouclier, u"Bouclier");
-        s.fait([&] { m.CAAlterationBouclier = add16(m.CAAlterationBouclier, rules::DON_BonusPhalange(dons)); });
+        s.fait(
+            [&] { m.CAAlterationBouclier = add16(m.CAAlterationBouclier, rules::DON_BonusPhalange(dons)); });
         plus(m.CAAlterationBouclier, u"Alteration Bouclier");
         s.fait([&] { m.CABouclier = add16(m.CABouclier, m.CAAlterationBouclier); });
-        if (s.si([&] { return !f.ValideBouclier(dons); }))
-            m.CABouclier = 0;
+        if (s.si([&] { return !f.ValideBouclier(dons); })) m.CABouclier = 0;
     }
     if (f.InfoPerso.BouclierEnMain) {
         plus(m.CABouclier, u"Bouclier");
@@ -77,7 +79,8 @@ void ClasseArmurePremierGroupe(frmFichePerso& f) {
             m.CABouclier = rules::DON_BonusCoupBouclier(add16(m.CABouclier, m.CAAlterationBouclier), dons);
         });
     }
-    s.fait([&] { m.CABouclier = records::Maximum(vb::Variant(m.CABouclier), vb::Variant(m.CAForceBouclier)); });
+    s.fait(
+        [&] { m.CABouclier = records::Maximum(vb::Variant(m.CABouclier), vb::Variant(m.CAForceBouclier)); });
     s.fait([&] { m.CANaturelle = add16(m.CANaturelle, m.CAAlterationNaturelle); });
 }
 
@@ -88,7 +91,8 @@ void ClasseArmure(frmFichePerso& f) {
     const ui::Grille& dons = f.vsDon();
 
     s.fait([&] {
-        m.CAArmure = records::Maximum(vb::Variant(add16(m.CAArmure, m.CAAlterationArmure)), vb::Variant(m.CAForceArmure));
+        m.CAArmure = records::Maximum(vb::Variant(add16(m.CAArmure, m.CAAlterationArmure)),
+                                      vb::Variant(m.CAForceArmure));
     });
     s.fait([&] {
         // No cap (Null) leaves the modifier whole.
@@ -111,10 +115,11 @@ void ClasseArmure(frmFichePerso& f) {
     });
     s.fait([&] {
         const std::pair<const char16_t*, int16_t> parts[] = {
-            {u" Taille : ", taille},           {u" Armure : ", m.CAArmure},  {u" Bouclier : ", m.CABouclier},
-            {u" Dextérité : ", p.BonusDexCA},  {u" Naturelle : ", m.CANaturelle}, {u" Parade : ", m.CAParade},
-            {u" Esquive : ", m.CAEsquive},     {u" Chance : ", m.CAChance},  {u" Intuition : ", m.CAIntuition},
-            {u" Divers : ", m.CADivers}};
+            {u" Taille : ", taille},           {u" Armure : ", m.CAArmure},
+            {u" Bouclier : ", m.CABouclier},   {u" Dextérité : ", p.BonusDexCA},
+            {u" Naturelle : ", m.CANaturelle}, {u" Parade : ", m.CAParade},
+            {u" Esquive : ", m.CAEsquive},     {u" Chance : ", m.CAChance},
+            {u" Intuition : ", m.CAIntuition}, {u" Divers : ", m.CADivers}};
         QString bulle = QStringLiteral("Base : 10 ");
         for (const auto& [libelle, valeur] : parts)
             bulle += QStringLiteral(" +") + QString::fromUtf16(libelle) + QString::number(valeur);
@@ -132,11 +137,13 @@ void ClasseArmure(frmFichePerso& f) {
     };
     int16_t parade = 0;
     s.fait([&] { parade = rules::DON_BouclierDeParade(dons, m.CABouclier); });
-    somme(f.fldnCaDepourvu(), {m.CABouclier, m.CAArmure, m.CANaturelle, m.CAChance, m.CAIntuition, m.CAParade, m.CADivers});
-    somme(f.fldnCaContact(), {parade, m.CAEsquive, m.CAParade, m.CAChance, m.CAIntuition, p.BonusDexCA, m.CADivers});
+    somme(f.fldnCaDepourvu(),
+          {m.CABouclier, m.CAArmure, m.CANaturelle, m.CAChance, m.CAIntuition, m.CAParade, m.CADivers});
+    somme(f.fldnCaContact(),
+          {parade, m.CAEsquive, m.CAParade, m.CAChance, m.CAIntuition, p.BonusDexCA, m.CADivers});
     somme(f.fldnCaDepourvuContact(), {parade, m.CAChance, m.CAIntuition, m.CAParade, m.CADivers});
-    somme(f.fldnCaContactIntangible(), {parade, m.CAEsquive, m.CAParade, m.CAChance, m.CAIntuition, p.BonusDexCA,
-                                        m.CAForceArmure, m.CAForceBouclier, m.CADivers});
+    somme(f.fldnCaContactIntangible(), {parade, m.CAEsquive, m.CAParade, m.CAChance, m.CAIntuition,
+                                        p.BonusDexCA, m.CAForceArmure, m.CAForceBouclier, m.CADivers});
     somme(f.fldnCaDepourvuContactIntangible(),
           {parade, m.CAChance, m.CAIntuition, m.CAParade, m.CAForceArmure, m.CAForceBouclier, m.CADivers});
     f.fldnCaDepourvu().setToolTipText(QStringLiteral("Classe d'armure pris au dépourvue"));

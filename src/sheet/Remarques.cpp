@@ -1,7 +1,7 @@
 #include "records/InfoRace.h"
-#include "shell/Aides.h"
 #include "sheet/EtapesFiche.h"
 #include "sheet/frmFichePerso.h"
+#include "shell/Aides.h"
 
 namespace sheet {
 
@@ -11,8 +11,8 @@ void LanguesSensRemarques(frmFichePerso& f) {
     rules::ModifDons& m = f.ModifDons;
     f.fldnInfo(0).setText(f.InfoPerso.LangueConnue);
     f.fldnInfo(1).setText(f.InfoPerso.Alphabet);
-    const QString noir = m.VisionNoir != 0 ? QStringLiteral("Vision dans le noir ") + QString::number(m.VisionNoir) +
-                                                 QStringLiteral(" m ")
+    const QString noir = m.VisionNoir != 0 ? QStringLiteral("Vision dans le noir ") +
+                                                 QString::number(m.VisionNoir) + QStringLiteral(" m ")
                                            : QString();
     f.fldnInfo(2).setText(noir + m.Sens + u' ' + f.InfoRace.VisionTexte);
 
@@ -22,8 +22,7 @@ void LanguesSensRemarques(frmFichePerso& f) {
     if (m.BonusEsquiveMelee != 0)
         records::AjouteListe(m.TexteCA, u'+' + QString::number(m.BonusEsquiveMelee) +
                                             QStringLiteral(" d'esquive contre un adversaire en mêlée"));
-    if (!m.TexteCA.isEmpty())
-        m.TexteCA += u'.';
+    if (!m.TexteCA.isEmpty()) m.TexteCA += u'.';
     f.fldstrCATexte().setText(m.TexteCA);
     f.fldstrJSTexte().setText(TexteSauvegardes(m));
 }
@@ -74,13 +73,10 @@ QString TexteSauvegardes(const rules::ModifDons& m) {
         records::AjouteListe(liste, QStringLiteral("Sort divin et pouvoir des extérieurs : ") +
                                         shell::FormateBonus(vb::Variant(m.JSSortsDivins)));
     for (const auto& [libelle, valeur] : lignes)
-        if (valeur != 0)
-            records::AjouteListe(liste, QString::fromUtf16(libelle) + QString::number(valeur));
-    if (!liste.trimmed().isEmpty())
-        liste = QStringLiteral("Bonus aux JS : ") + liste + u'.';
+        if (valeur != 0) records::AjouteListe(liste, QString::fromUtf16(libelle) + QString::number(valeur));
+    if (!liste.trimmed().isEmpty()) liste = QStringLiteral("Bonus aux JS : ") + liste + u'.';
     if (!m.Immunites.isEmpty()) {
-        if (!liste.trimmed().isEmpty())
-            liste += QStringLiteral("\r\n");
+        if (!liste.trimmed().isEmpty()) liste += QStringLiteral("\r\n");
         liste += QStringLiteral("Immunité : ") + m.Immunites + u'.';
     }
     return liste;

@@ -20,16 +20,17 @@ void InitiativePVSauvegardes(frmFichePerso& f) {
         const double dons = rules::DON_Initiative(f.vsDon()) + f.TotalObjets.BonusInitiative;
         const double dex = valeurFiche(f.FldnBonusDex().Text());
         f.fldnInitiativeTotal().setText(texteFiche(dex + dons));
-        f.fldnInitiativeTotal().setToolTipText(QStringLiteral("Dex ") + texteFiche(dex) + QStringLiteral(" + Don(s) ") +
-                                               texteFiche(dons) + QStringLiteral(" = ") +
-                                               f.fldnInitiativeTotal().Text());
+        f.fldnInitiativeTotal().setToolTipText(QStringLiteral("Dex ") + texteFiche(dex) +
+                                               QStringLiteral(" + Don(s) ") + texteFiche(dons) +
+                                               QStringLiteral(" = ") + f.fldnInitiativeTotal().Text());
     });
 
     // Hit points: under an animal form the character's own Constitution counts.
     s.fait([&] {
         double parNiveau;
         if (f.EcartConstitution != 0)
-            parNiveau = records::ModifCarac(texteFiche(nombreFiche(f.fldnCon().Text()) - f.EcartConstitution));
+            parNiveau =
+                records::ModifCarac(texteFiche(nombreFiche(f.fldnCon().Text()) - f.EcartConstitution));
         else
             parNiveau = valeurFiche(f.FldnBonusCon().Text());
         f.fldnPointDeVie().setText(texteFiche(p.NiveauTotal * parNiveau));
@@ -47,12 +48,15 @@ void InitiativePVSauvegardes(frmFichePerso& f) {
         ui::TextBox& modificateur;
     };
     Jet jets[] = {
-        {f.fldnBaseReflexe(), f.fldnDonReflexe(), f.fldnCaracReflexe(), f.fldnRaceReflexe(), f.fldnDiversReflexe_1(),
-         f.fldnFinalReflexe(), p.JSReflexe, m.JSReflexe, r.Reflexe, f.FldnBonusDex()},
-        {f.fldnBaseVigueur(), f.fldnDonVigueur(), f.fldnCaracVigueur(), f.fldnRaceVigueur(), f.fldnDiversVigueur_1(),
-         f.fldnFinalVigueur(), p.JSVigueur, m.JSVigueur, r.Vigueur, f.FldnBonusCon()},
-        {f.fldnBaseVolonte(), f.fldnDonVolonte(), f.fldnCaracVolonte(), f.fldnRaceVolonte(), f.fldnDiversVolonte_1(),
-         f.fldnFinalVolonte(), p.JSVolonte, m.JSVolonte, r.Volonte, f.FldnBonusSag()},
+        {f.fldnBaseReflexe(), f.fldnDonReflexe(), f.fldnCaracReflexe(), f.fldnRaceReflexe(),
+         f.fldnDiversReflexe_1(), f.fldnFinalReflexe(), p.JSReflexe, m.JSReflexe, r.Reflexe,
+         f.FldnBonusDex()},
+        {f.fldnBaseVigueur(), f.fldnDonVigueur(), f.fldnCaracVigueur(), f.fldnRaceVigueur(),
+         f.fldnDiversVigueur_1(), f.fldnFinalVigueur(), p.JSVigueur, m.JSVigueur, r.Vigueur,
+         f.FldnBonusCon()},
+        {f.fldnBaseVolonte(), f.fldnDonVolonte(), f.fldnCaracVolonte(), f.fldnRaceVolonte(),
+         f.fldnDiversVolonte_1(), f.fldnFinalVolonte(), p.JSVolonte, m.JSVolonte, r.Volonte,
+         f.FldnBonusSag()},
     };
     for (Jet& j : jets)
         j.base.setText(QString::number(j.valeurBase));
@@ -66,7 +70,8 @@ void InitiativePVSauvegardes(frmFichePerso& f) {
     for (Jet& j : jets)
         s.fait([&] {
             j.final.setText(texteFiche(valeurFiche(j.base.Text()) + valeurFiche(j.carac.Text()) +
-                                       valeurFiche(j.don.Text()) + valeurFiche(j.divers.Text()) + j.valeurRace));
+                                       valeurFiche(j.don.Text()) + valeurFiche(j.divers.Text()) +
+                                       j.valeurRace));
         });
 }
 

@@ -274,6 +274,8 @@ private:
 };
 
 // The module name under which the sheet's procedures report their errors.
-inline QString moduleFiche() { return QStringLiteral("frmFichePerso"); }
+inline QString moduleFiche() {
+    return QStringLiteral("frmFichePerso");
+}
 
 } // namespace sheet

@@ -42,7 +42,9 @@ TEST(FicheLivree, EveryShippedCharacterOpens) {
     rs->close();
     ASSERT_FALSE(noms.isEmpty());
     auto compte = [&] {
-        return app.BasePerso->openRecordset(QStringLiteral("SELECT COUNT(*) FROM Equipement"))->field(0).toLong();
+        return app.BasePerso->openRecordset(QStringLiteral("SELECT COUNT(*) FROM Equipement"))
+            ->field(0)
+            .toLong();
     };
     const int32_t lignes = compte();
     for (const QString& nom : noms) {

@@ -1,5 +1,5 @@
-#include "sheet/FicheFixture.h"
 #include "sheet/EtapesFiche.h"
+#include "sheet/FicheFixture.h"
 #include "sheet/FormeAnimale.h"
 
 using testfiche::FicheFixture;
@@ -31,12 +31,13 @@ TEST_F(FormeAnimale, NaturalItemsFollowTheHighestPositionAndAreAddedOnce) {
     objetPossede(Lia, 1, QStringLiteral("Corde"));
     objetPossede(Lia, 2, QStringLiteral("Torche"));
     objetPossede(Lia, 5, QStringLiteral("Dague"));
-    perso().execute(QStringLiteral("INSERT INTO Equipement (personnage, NomObjet) VALUES ('Lia', 'Sans position')"));
+    perso().execute(
+        QStringLiteral("INSERT INTO Equipement (personnage, NomObjet) VALUES ('Lia', 'Sans position')"));
     capacite(grille, Lia, Forme, Ours);
     EXPECT_EQ(ajoute(grille), (QStringList{QStringLiteral("6:Griffes"), QStringLiteral("7:Morsure")}));
     EXPECT_EQ(ajoute(grille), QStringList());
-    auto rs = perso().openRecordset(
-        QStringLiteral("SELECT Place, Type, SurPersonnage FROM Equipement WHERE personnage = 'Lia' AND Pos = 6"));
+    auto rs = perso().openRecordset(QStringLiteral(
+        "SELECT Place, Type, SurPersonnage FROM Equipement WHERE personnage = 'Lia' AND Pos = 6"));
     EXPECT_TRUE(rs->field(0).isNull());
     EXPECT_EQ(rs->field(1).toText(), QStringLiteral("Arme naturelle"));
     EXPECT_TRUE(rs->field(2).toBool());
@@ -61,10 +62,11 @@ TEST_F(FormeAnimale, RowsOfOtherCharactersAndOtherAbilitiesAreIgnored) {
     // Two forms of the character are handled one after the other, each with its race.
     capacite(grille, Lia, Forme, Ours);
     capacite(grille, Lia, Forme, QStringLiteral("Loup"));
-    EXPECT_EQ(ajoute(grille),
-              (QStringList{QStringLiteral("1:Griffes"), QStringLiteral("2:Morsure"), QStringLiteral("3:Crocs")}));
+    EXPECT_EQ(ajoute(grille), (QStringList{QStringLiteral("1:Griffes"), QStringLiteral("2:Morsure"),
+                                           QStringLiteral("3:Crocs")}));
     // An item missing from the rules catalogue is not added.
-    regles().execute(QStringLiteral("INSERT INTO Raceequipement (race, numero, objet) VALUES ('Loup', 1, 'Inconnu')"));
+    regles().execute(
+        QStringLiteral("INSERT INTO Raceequipement (race, numero, objet) VALUES ('Loup', 1, 'Inconnu')"));
     EXPECT_EQ(ajoute(grille), QStringList());
 }
 
@@ -73,7 +75,8 @@ TEST_F(FormeAnimale, EveryUnloadPathRemovesExactlyTheAddedRows) {
     objetPossede(Lia, 1, QStringLiteral("Morsure"));
     const QStringList possede{QStringLiteral("1:Morsure")};
     const std::vector<std::pair<const char*, std::function<void(sheet::frmFichePerso&)>>> chemins = {
-        {"Esc", [](sheet::frmFichePerso& f) {
+        {"Esc",
+         [](sheet::frmFichePerso& f) {
              int k = 27;
              f.KeyDown(k, 0);
          }},
@@ -84,7 +87,8 @@ TEST_F(FormeAnimale, EveryUnloadPathRemovesExactlyTheAddedRows) {
         sheet::frmFichePerso& f = fiche();
         capacite(f.vsCapacitePerso(), Lia, Forme, Ours);
         ouvre();
-        EXPECT_EQ(equipement(), (QStringList{QStringLiteral("1:Morsure"), QStringLiteral("2:Griffes")})) << nom;
+        EXPECT_EQ(equipement(), (QStringList{QStringLiteral("1:Morsure"), QStringLiteral("2:Griffes")}))
+            << nom;
         chemin(f);
         EXPECT_FALSE(ouverte()) << nom;
         fenetres.ramasse();

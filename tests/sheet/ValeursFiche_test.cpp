@@ -24,8 +24,7 @@ ui::TextBox& boite(frmFichePerso& f, const QString& nom) {
     else
         c = f.controle(nom.left(p), nom.mid(p + 1, nom.size() - p - 2).toInt());
     auto* t = dynamic_cast<ui::TextBox*>(c);
-    if (!t)
-        throw std::runtime_error("no box " + nom.toStdString());
+    if (!t) throw std::runtime_error("no box " + nom.toStdString());
     return *t;
 }
 
@@ -33,7 +32,8 @@ ui::TextBox& boite(frmFichePerso& f, const QString& nom) {
 // list. Misc columns hold "0" unless a fixture says otherwise.
 struct Entree {
     QString nom = QStringLiteral("Perso");
-    QString race = QStringLiteral("Humain"), type = QStringLiteral("Humanoïde"), taille = QStringLiteral("Moyenne");
+    QString race = QStringLiteral("Humain"), type = QStringLiteral("Humanoïde"),
+            taille = QStringLiteral("Moyenne");
     QString archetype;
     QStringList sousTypes;
     int16_t ca = 0;
@@ -79,16 +79,14 @@ void prepare(frmFichePerso& f, const Entree& e) {
     for (ui::TextBox* t : {&f.fldnDiversReflexe_1(), &f.fldnDiversVigueur_1(), &f.fldnDiversVolonte_1()})
         t->setText(QStringLiteral("0"));
     f.ModifDons = rules::ModifDons{};
-    if (e.dons)
-        e.dons(f.ModifDons);
+    if (e.dons) e.dons(f.ModifDons);
     f.Bonus = rules::nouvelleListeBonus();
     for (const auto& b : e.bonus)
-        rules::AjouteBonus(f.Bonus, QString::fromUtf16(b[3]), QString::fromUtf16(b[0]), QString::fromUtf16(b[1]),
-                           QString::fromUtf16(b[2]));
+        rules::AjouteBonus(f.Bonus, QString::fromUtf16(b[3]), QString::fromUtf16(b[0]),
+                           QString::fromUtf16(b[1]), QString::fromUtf16(b[2]));
     f.TotalObjets = rules::InfoObjet{};
     f.TotalObjets.BonusDexMax = e.dexMax;
-    if (e.plus)
-        e.plus(f);
+    if (e.plus) e.plus(f);
 }
 
 // The steps of the abilities, combat values and remarks, in their order.
@@ -121,18 +119,37 @@ std::vector<Doree> dorees() {
             m.VisionNoir = 18;
             m.Immunites = QStringLiteral("Poisons, Maladies");
         };
-        d.push_back({"skeleton", e,
-                     {{u"fldnTotalFor", u"15"}, {u"fldnTotalDex", u"14"}, {u"fldnTotalCon", u"-"},
-                      {u"fldnTotalInt", u"-"}, {u"fldnTotalSag", u"10"}, {u"fldnTotalCha", u"1"},
-                      {u"FldnBonusFor", u"2"}, {u"FldnBonusCon", u"0"}, {u"FldnBonusInt", u"0"},
-                      {u"FldnBonusCha", u"-5"}, {u"fldnInitiativeTotal", u"2"}, {u"fldnPointDeVie", u"6"},
-                      {u"fldnFinalReflexe", u"2"}, {u"fldnFinalVigueur", u"0"}, {u"fldnFinalVolonte", u"2"},
-                      {u"fldnLutte", u"2"}, {u"fldnContact", u"2"}, {u"fldnDistance", u"2"},
-                      {u"fldnCaTotal", u"14"}, {u"fldnCaDepourvu", u"12"}, {u"fldnCaContact", u"12"},
-                      {u"fldnCaDepourvuContact", u"10"}, {u"fldnCaContactIntangible", u"12"},
-                      {u"fldnCaDepourvuContactIntangible", u"10"}, {u"fldnInfo(2)", u"Vision dans le noir 18 m  "},
-                      {u"fldstrCATexte", u""}, {u"fldstrJSTexte", u"Immunité : Poisons, Maladies."}},
-                     u"Base : 10  + Taille : 0 + Armure : 0 + Bouclier : 0 + Dextérité : 2 + Naturelle : 2 + Parade : 0 "
+        d.push_back({"skeleton",
+                     e,
+                     {{u"fldnTotalFor", u"15"},
+                      {u"fldnTotalDex", u"14"},
+                      {u"fldnTotalCon", u"-"},
+                      {u"fldnTotalInt", u"-"},
+                      {u"fldnTotalSag", u"10"},
+                      {u"fldnTotalCha", u"1"},
+                      {u"FldnBonusFor", u"2"},
+                      {u"FldnBonusCon", u"0"},
+                      {u"FldnBonusInt", u"0"},
+                      {u"FldnBonusCha", u"-5"},
+                      {u"fldnInitiativeTotal", u"2"},
+                      {u"fldnPointDeVie", u"6"},
+                      {u"fldnFinalReflexe", u"2"},
+                      {u"fldnFinalVigueur", u"0"},
+                      {u"fldnFinalVolonte", u"2"},
+                      {u"fldnLutte", u"2"},
+                      {u"fldnContact", u"2"},
+                      {u"fldnDistance", u"2"},
+                      {u"fldnCaTotal", u"14"},
+                      {u"fldnCaDepourvu", u"12"},
+                      {u"fldnCaContact", u"12"},
+                      {u"fldnCaDepourvuContact", u"10"},
+                      {u"fldnCaContactIntangible", u"12"},
+                      {u"fldnCaDepourvuContactIntangible", u"10"},
+                      {u"fldnInfo(2)", u"Vision dans le noir 18 m  "},
+                      {u"fldstrCATexte", u""},
+                      {u"fldstrJSTexte", u"Immunité : Poisons, Maladies."}},
+                     u"Base : 10  + Taille : 0 + Armure : 0 + Bouclier : 0 + Dextérité : 2 + Naturelle : 2 + "
+                     u"Parade : 0 "
                      u"+ Esquive : 0 + Chance : 0 + Intuition : 0 + Divers : 0"});
     }
     {
@@ -151,17 +168,33 @@ std::vector<Doree> dorees() {
         e.poids = 500;
         e.dons = [](rules::ModifDons& m) { m.VisionNoir = 18; };
         e.plus = [](frmFichePerso& f) { f.InfoRace.VisionTexte = QStringLiteral("Vision nocturne"); };
-        d.push_back({"large construct", e,
-                     {{u"fldnTotalCon", u"-"}, {u"fldnTotalInt", u"-"}, {u"FldnBonusFor", u"5"},
-                      {u"FldnBonusDex", u"-1"}, {u"FldnBonusCha", u"-5"}, {u"fldnInitiativeTotal", u"-1"},
-                      {u"fldnPointDeVie", u"70"}, {u"fldnFinalReflexe", u"2"}, {u"fldnFinalVigueur", u"3"},
-                      {u"fldnFinalVolonte", u"3"}, {u"fldnPhysique(0)", u"Grande"}, {u"fldnPhysique(2)", u"500"},
-                      {u"fldstrAttaqueBase", u"6"}, {u"fldnLutte", u"15"}, {u"fldnContact", u"10"},
-                      {u"fldnDistance", u"4"}, {u"fldnCaTotal", u"17"}, {u"fldnCaDepourvu", u"18"},
-                      {u"fldnCaContact", u"8"}, {u"fldnCaDepourvuContact", u"9"}, {u"fldnCaContactIntangible", u"8"},
+        d.push_back({"large construct",
+                     e,
+                     {{u"fldnTotalCon", u"-"},
+                      {u"fldnTotalInt", u"-"},
+                      {u"FldnBonusFor", u"5"},
+                      {u"FldnBonusDex", u"-1"},
+                      {u"FldnBonusCha", u"-5"},
+                      {u"fldnInitiativeTotal", u"-1"},
+                      {u"fldnPointDeVie", u"70"},
+                      {u"fldnFinalReflexe", u"2"},
+                      {u"fldnFinalVigueur", u"3"},
+                      {u"fldnFinalVolonte", u"3"},
+                      {u"fldnPhysique(0)", u"Grande"},
+                      {u"fldnPhysique(2)", u"500"},
+                      {u"fldstrAttaqueBase", u"6"},
+                      {u"fldnLutte", u"15"},
+                      {u"fldnContact", u"10"},
+                      {u"fldnDistance", u"4"},
+                      {u"fldnCaTotal", u"17"},
+                      {u"fldnCaDepourvu", u"18"},
+                      {u"fldnCaContact", u"8"},
+                      {u"fldnCaDepourvuContact", u"9"},
+                      {u"fldnCaContactIntangible", u"8"},
                       {u"fldnCaDepourvuContactIntangible", u"9"},
                       {u"fldnInfo(2)", u"Vision dans le noir 18 m  Vision nocturne"}},
-                     u"Base : 10  + Taille : -1 + Armure : 0 + Bouclier : 0 + Dextérité : -1 + Naturelle : 9 + Parade : "
+                     u"Base : 10  + Taille : -1 + Armure : 0 + Bouclier : 0 + Dextérité : -1 + Naturelle : 9 "
+                     u"+ Parade : "
                      u"0 + Esquive : 0 + Chance : 0 + Intuition : 0 + Divers : 0"});
     }
     {
@@ -187,17 +220,34 @@ std::vector<Doree> dorees() {
             g.setTextMatrix(1, 7, Rage);
             g.setTextMatrix(1, 10, QStringLiteral("Krusk"));
         };
-        d.push_back({"raging barbarian", e,
-                     {{u"fldnFor", u"20"}, {u"fldnCon", u"18"}, {u"fldnTotalFor", u"20"}, {u"fldnTotalCon", u"18"},
-                      {u"FldnBonusFor", u"5"}, {u"FldnBonusCon", u"4"}, {u"fldnInitiativeTotal", u"2"},
-                      {u"fldnPointDeVie", u"46"}, {u"fldnDonVolonte", u"2"}, {u"fldnCaracVigueur", u"4"},
-                      {u"fldnFinalReflexe", u"3"}, {u"fldnFinalVigueur", u"8"}, {u"fldnFinalVolonte", u"4"},
-                      {u"fldnLutte", u"9"}, {u"fldnContact", u"9"}, {u"fldnDistance", u"6"}, {u"fldnCaTotal", u"10"},
-                      {u"fldnCaDepourvu", u"8"}, {u"fldnCaContact", u"10"}, {u"fldnCaDepourvuContact", u"8"},
-                      {u"fldnCaContactIntangible", u"10"}, {u"fldnCaDepourvuContactIntangible", u"8"},
+        d.push_back({"raging barbarian",
+                     e,
+                     {{u"fldnFor", u"20"},
+                      {u"fldnCon", u"18"},
+                      {u"fldnTotalFor", u"20"},
+                      {u"fldnTotalCon", u"18"},
+                      {u"FldnBonusFor", u"5"},
+                      {u"FldnBonusCon", u"4"},
+                      {u"fldnInitiativeTotal", u"2"},
+                      {u"fldnPointDeVie", u"46"},
+                      {u"fldnDonVolonte", u"2"},
+                      {u"fldnCaracVigueur", u"4"},
+                      {u"fldnFinalReflexe", u"3"},
+                      {u"fldnFinalVigueur", u"8"},
+                      {u"fldnFinalVolonte", u"4"},
+                      {u"fldnLutte", u"9"},
+                      {u"fldnContact", u"9"},
+                      {u"fldnDistance", u"6"},
+                      {u"fldnCaTotal", u"10"},
+                      {u"fldnCaDepourvu", u"8"},
+                      {u"fldnCaContact", u"10"},
+                      {u"fldnCaDepourvuContact", u"8"},
+                      {u"fldnCaContactIntangible", u"10"},
+                      {u"fldnCaDepourvuContactIntangible", u"8"},
                       {u"fldstrCATexte", u"+1 d'esquive contre les pièges."},
                       {u"fldstrJSTexte", u"Bonus aux JS : Pièges (Réflexe) +1."}},
-                     u"Base : 10  + Taille : 0 + Armure : 0 + Bouclier : 0 + Dextérité : 2 + Naturelle : 0 + Parade : 0 "
+                     u"Base : 10  + Taille : 0 + Armure : 0 + Bouclier : 0 + Dextérité : 2 + Naturelle : 0 + "
+                     u"Parade : 0 "
                      u"+ Esquive : 0 + Chance : 0 + Intuition : 0 + Divers : -2"});
     }
     {
@@ -216,14 +266,27 @@ std::vector<Doree> dorees() {
         e.dexMax = vb::Variant(int16_t(4));
         e.bonus = {{u"Bonus Classe Armure", u"Armure", u"Armure", u"+4"}};
         e.dons = [](rules::ModifDons& m) { m.CAEsquive = 1; };
-        d.push_back({"small fighter in a chain shirt", e,
-                     {{u"FldnBonusDex", u"5"}, {u"fldnInitiativeTotal", u"5"}, {u"fldnPointDeVie", u"18"},
-                      {u"fldnRaceReflexe", u"1"}, {u"fldnFinalReflexe", u"6"}, {u"fldnFinalVigueur", u"5"},
-                      {u"fldnFinalVolonte", u"1"}, {u"fldnLutte", u"-1"}, {u"fldnContact", u"4"},
-                      {u"fldnDistance", u"8"}, {u"fldnCaTotal", u"20"}, {u"fldnCaDepourvu", u"15"},
-                      {u"fldnCaContact", u"16"}, {u"fldnCaDepourvuContact", u"11"}, {u"fldnCaContactIntangible", u"16"},
-                      {u"fldnCaDepourvuContactIntangible", u"11"}, {u"fldnInfo(2)", u" "}},
-                     u"Base : 10  + Taille : 1 + Armure : 4 + Bouclier : 0 + Dextérité : 4 + Naturelle : 0 + Parade : 0 "
+        d.push_back({"small fighter in a chain shirt",
+                     e,
+                     {{u"FldnBonusDex", u"5"},
+                      {u"fldnInitiativeTotal", u"5"},
+                      {u"fldnPointDeVie", u"18"},
+                      {u"fldnRaceReflexe", u"1"},
+                      {u"fldnFinalReflexe", u"6"},
+                      {u"fldnFinalVigueur", u"5"},
+                      {u"fldnFinalVolonte", u"1"},
+                      {u"fldnLutte", u"-1"},
+                      {u"fldnContact", u"4"},
+                      {u"fldnDistance", u"8"},
+                      {u"fldnCaTotal", u"20"},
+                      {u"fldnCaDepourvu", u"15"},
+                      {u"fldnCaContact", u"16"},
+                      {u"fldnCaDepourvuContact", u"11"},
+                      {u"fldnCaContactIntangible", u"16"},
+                      {u"fldnCaDepourvuContactIntangible", u"11"},
+                      {u"fldnInfo(2)", u" "}},
+                     u"Base : 10  + Taille : 1 + Armure : 4 + Bouclier : 0 + Dextérité : 4 + Naturelle : 0 + "
+                     u"Parade : 0 "
                      u"+ Esquive : 1 + Chance : 0 + Intuition : 0 + Divers : 0"});
     }
     {
@@ -248,15 +311,28 @@ std::vector<Doree> dorees() {
             f.InfoPerso.LangueConnue = QStringLiteral("Commun, Elfe");
             f.InfoRace.VisionTexte = QStringLiteral("Vision nocturne");
         };
-        d.push_back({"multiclass caster with a deflection ring", e,
-                     {{u"FldnBonusFor", u"-1"}, {u"FldnBonusInt", u"3"}, {u"fldnPointDeVie", u"30"},
-                      {u"fldnFinalReflexe", u"4"}, {u"fldnFinalVigueur", u"3"}, {u"fldnFinalVolonte", u"8"},
-                      {u"fldnLutte", u"2"}, {u"fldnContact", u"2"}, {u"fldnDistance", u"5"}, {u"fldnCaTotal", u"14"},
-                      {u"fldnCaDepourvu", u"12"}, {u"fldnCaContact", u"14"}, {u"fldnCaDepourvuContact", u"12"},
-                      {u"fldnCaContactIntangible", u"14"}, {u"fldnCaDepourvuContactIntangible", u"12"},
-                      {u"fldnInfo(0)", u"Commun, Elfe"}, {u"fldnInfo(2)", u" Vision nocturne"},
+        d.push_back({"multiclass caster with a deflection ring",
+                     e,
+                     {{u"FldnBonusFor", u"-1"},
+                      {u"FldnBonusInt", u"3"},
+                      {u"fldnPointDeVie", u"30"},
+                      {u"fldnFinalReflexe", u"4"},
+                      {u"fldnFinalVigueur", u"3"},
+                      {u"fldnFinalVolonte", u"8"},
+                      {u"fldnLutte", u"2"},
+                      {u"fldnContact", u"2"},
+                      {u"fldnDistance", u"5"},
+                      {u"fldnCaTotal", u"14"},
+                      {u"fldnCaDepourvu", u"12"},
+                      {u"fldnCaContact", u"14"},
+                      {u"fldnCaDepourvuContact", u"12"},
+                      {u"fldnCaContactIntangible", u"14"},
+                      {u"fldnCaDepourvuContactIntangible", u"12"},
+                      {u"fldnInfo(0)", u"Commun, Elfe"},
+                      {u"fldnInfo(2)", u" Vision nocturne"},
                       {u"fldstrJSTexte", u"Bonus aux JS : Enchantement +2.\r\nImmunité : Sommeil."}},
-                     u"Base : 10  + Taille : 0 + Armure : 0 + Bouclier : 0 + Dextérité : 2 + Naturelle : 0 + Parade : 2 "
+                     u"Base : 10  + Taille : 0 + Armure : 0 + Bouclier : 0 + Dextérité : 2 + Naturelle : 0 + "
+                     u"Parade : 2 "
                      u"+ Esquive : 0 + Chance : 0 + Intuition : 0 + Divers : 0"});
     }
     return d;
@@ -272,7 +348,8 @@ TEST(ValeursFiche, GoldenCharacters) {
                 << d.cas << ": " << QString::fromUtf16(nom).toStdString();
         EXPECT_TEXTE(f.fldnCaTotal().ToolTipText(), QString::fromUtf16(d.bulleCA)) << d.cas;
         EXPECT_EQ(f.InfoPerso.CATotale, int16_t(f.fldnCaTotal().Text().toInt())) << d.cas;
-        EXPECT_EQ(f.fldnCaDepourvu().ToolTipText(), QStringLiteral("Classe d'armure pris au dépourvue")) << d.cas;
+        EXPECT_EQ(f.fldnCaDepourvu().ToolTipText(), QStringLiteral("Classe d'armure pris au dépourvue"))
+            << d.cas;
         EXPECT_EQ(f.fldnCaDepourvuContactIntangible().ToolTipText(),
                   QStringLiteral("Classe d'armure au dépourvue au contact intangible"))
             << d.cas;
@@ -309,8 +386,8 @@ TEST(ValeursFiche, SizeLineFollowsTheNetSizeChange) {
     struct Cas {
         int agrandi, rapetisse;
         const char16_t *hauteur, *poids;
-    } cas[] = {{0, 0, u"170", u"60"},  {1, 0, u"340", u"480"},  {0, 1, u"85", u"7,5"},
-               {1, 1, u"170", u"60"},  {2, 0, u"680", u"3840"}, {0, 2, u"42,5", u"0,9375"},
+    } cas[] = {{0, 0, u"170", u"60"}, {1, 0, u"340", u"480"},  {0, 1, u"85", u"7,5"},
+               {1, 1, u"170", u"60"}, {2, 0, u"680", u"3840"}, {0, 2, u"42,5", u"0,9375"},
                {3, 0, u"0", u"0"}};
     for (const Cas& c : cas) {
         frmFichePerso f;
@@ -329,7 +406,8 @@ TEST(ValeursFiche, SizeLineFollowsTheNetSizeChange) {
     vb::resetDecimalSeparator();
 }
 
-// A box holding "-" or "x" where a number is read drops that statement only; where a value is read it counts 0.
+// A box holding "-" or "x" where a number is read drops that statement only; where a value is read it counts
+// 0.
 TEST(ValeursFiche, DashOrLetterInABox) {
     struct Cas {
         const char* cas;
@@ -342,8 +420,10 @@ TEST(ValeursFiche, DashOrLetterInABox) {
         {"score modifier", sheet::etapes::CaracteristiquesDons, u"fldnFor", u"-", u"FldnBonusFor", u"1"},
         // the user's column is a value: "x" counts 0
         {"misc", sheet::etapes::CaracteristiquesDons, u"fldnDiversDex_2", u"x", u"fldnTotalDex", u"14"},
-        {"save misc", sheet::etapes::InitiativePVSauvegardes, u"fldnDiversReflexe_1", u"-", u"fldnFinalReflexe", u"3"},
-        {"con modifier", sheet::etapes::InitiativePVSauvegardes, u"FldnBonusCon", u"x", u"fldnPointDeVie", u"10"},
+        {"save misc", sheet::etapes::InitiativePVSauvegardes, u"fldnDiversReflexe_1", u"-",
+         u"fldnFinalReflexe", u"3"},
+        {"con modifier", sheet::etapes::InitiativePVSauvegardes, u"FldnBonusCon", u"x", u"fldnPointDeVie",
+         u"10"},
         // the Strength modifier is a number: grapple and melee keep their old text, ranged still runs
         {"grapple", sheet::etapes::TailleAttaques, u"FldnBonusFor", u"-", u"fldnLutte", u"ancien"},
         {"melee", sheet::etapes::TailleAttaques, u"FldnBonusFor", u"-", u"fldnContact", u"ancien"},
@@ -376,7 +456,8 @@ TEST(ValeursFiche, DashOrLetterInABox) {
     }
 }
 
-// Creatures that lack an ability show "-" (modifier 0) whatever their scores; constructs get hit points by size.
+// Creatures that lack an ability show "-" (modifier 0) whatever their scores; constructs get hit points by
+// size.
 TEST(ValeursFiche, CreatureOverrides) {
     struct Cas {
         const char16_t *race, *type, *taille;
@@ -385,8 +466,12 @@ TEST(ValeursFiche, CreatureOverrides) {
         int bonusPV;
     } cas[] = {
         {u"Ombre", u"Mort-vivant", u"Moyenne", {QStringLiteral("Intangible")}, u"- 12 - 12 12 12", 0},
-        {u"Forgelier", u"Créature artificielle", u"Moyenne", {QStringLiteral("Créature artificielle vivante")},
-         u"12 12 12 12 12 12", 0},
+        {u"Forgelier",
+         u"Créature artificielle",
+         u"Moyenne",
+         {QStringLiteral("Créature artificielle vivante")},
+         u"12 12 12 12 12 12",
+         0},
         {u"Golem de fer", u"Créature artificielle", u"Très grande", {}, u"12 12 - - 12 12", 40},
         {u"Horreur chasseresse", u"Créature artificielle", u"Colossale", {}, u"12 12 - - 12 12", 80},
         {u"Automate", u"Créature artificielle", u"Infime", {}, u"12 12 - 12 12 12", 0},
@@ -411,7 +496,8 @@ TEST(ValeursFiche, CreatureOverrides) {
         }
         EXPECT_TEXTE(totaux.join(u' '), QString::fromUtf16(c.totaux)) << e.race.toStdString();
         for (int i = 0; i < 6; ++i)
-            EXPECT_TEXTE(modificateurs.at(i), totaux.at(i) == u"-" ? QStringLiteral("0") : QStringLiteral("1"));
+            EXPECT_TEXTE(modificateurs.at(i),
+                         totaux.at(i) == u"-" ? QStringLiteral("0") : QStringLiteral("1"));
         EXPECT_EQ(f.ModifDons.BonusPV, c.bonusPV) << e.race.toStdString();
     }
 }
@@ -428,8 +514,9 @@ TEST(ValeursFiche, IncorporealDeflectionAndRemark) {
     calcule(f);
     EXPECT_EQ(f.ModifDons.CAParade, 3);
     EXPECT_EQ(f.fldnCaTotal().Text(), QStringLiteral("14")); // natural armour still counts
-    EXPECT_TEXTE(f.fldstrCATexte().Text(), QStringLiteral("Attention type intangible on ne compte pas l'armure "
-                                                          "naturelle, l'armure et le bouclier à la CA."));
+    EXPECT_TEXTE(f.fldstrCATexte().Text(),
+                 QStringLiteral("Attention type intangible on ne compte pas l'armure "
+                                "naturelle, l'armure et le bouclier à la CA."));
 }
 
 TEST(ValeursFiche, SpellsPageIsOfferedOnlyWithSpellsPerDay) {
@@ -447,15 +534,17 @@ TEST(ValeursFiche, SpellsPageIsOfferedOnlyWithSpellsPerDay) {
 TEST(ValeursFiche, ResistanceTotalsStackByType) {
     frmFichePerso f;
     f.TotalObjets.TotalResistanceFeu = 1;
-    const std::array<const char16_t*, 4> entrees[] = {
-        {u"Résistance au feu", u"Feu", u"Anneau", u"10"}, {u"Résistance au feu", u"Feu", u"Sort", u"5"},
-        {u"Résistance au feu", u"Feu", u"Sort", u"20"},   {u"Résistance à la magie", u"", u"Race", u"12"},
-        {u"Résistance aux dégats", u"", u"Objet", u"3"}};
+    const std::array<const char16_t*, 4> entrees[] = {{u"Résistance au feu", u"Feu", u"Anneau", u"10"},
+                                                      {u"Résistance au feu", u"Feu", u"Sort", u"5"},
+                                                      {u"Résistance au feu", u"Feu", u"Sort", u"20"},
+                                                      {u"Résistance à la magie", u"", u"Race", u"12"},
+                                                      {u"Résistance aux dégats", u"", u"Objet", u"3"}};
     for (const auto& b : entrees)
-        rules::AjouteBonus(f.Bonus, QString::fromUtf16(b[3]), QString::fromUtf16(b[0]), QString::fromUtf16(b[1]),
-                           QString::fromUtf16(b[2]));
+        rules::AjouteBonus(f.Bonus, QString::fromUtf16(b[3]), QString::fromUtf16(b[0]),
+                           QString::fromUtf16(b[1]), QString::fromUtf16(b[2]));
     sheet::etapes::TotauxResistances(f);
-    EXPECT_EQ(f.TotalObjets.TotalResistanceFeu, 31); // what it held, 10 of one type, the greater 20 of the other
+    EXPECT_EQ(f.TotalObjets.TotalResistanceFeu,
+              31); // what it held, 10 of one type, the greater 20 of the other
     EXPECT_EQ(f.TotalObjets.TotalResistanceMagie, 12);
     EXPECT_EQ(f.TotalObjets.TotalResistanceDegats, 3);
     EXPECT_EQ(f.TotalObjets.TotalResistanceFroid, 0);
@@ -473,9 +562,12 @@ TEST(TexteSauvegardes, LabelsSignsAndImmunities) {
          },
          u"Bonus aux JS : Poison +2, Terreur +1."},
         {[](rules::ModifDons& m) { m.JSPoison = -2; }, u"Bonus aux JS : Poison +-2."},
-        {[](rules::ModifDons& m) { m.JSSortsDivins = -1; }, u"Bonus aux JS : Sort divin et pouvoir des extérieurs : -1."},
-        {[](rules::ModifDons& m) { m.JSSortsDivins = 2; }, u"Bonus aux JS : Sort divin et pouvoir des extérieurs : +2."},
-        {[](rules::ModifDons& m) { m.Immunites = QStringLiteral("Poisons, Maladies"); }, u"Immunité : Poisons, Maladies."},
+        {[](rules::ModifDons& m) { m.JSSortsDivins = -1; },
+         u"Bonus aux JS : Sort divin et pouvoir des extérieurs : -1."},
+        {[](rules::ModifDons& m) { m.JSSortsDivins = 2; },
+         u"Bonus aux JS : Sort divin et pouvoir des extérieurs : +2."},
+        {[](rules::ModifDons& m) { m.Immunites = QStringLiteral("Poisons, Maladies"); },
+         u"Immunité : Poisons, Maladies."},
         {[](rules::ModifDons& m) {
              m.JSChaos = 3;
              m.Immunites = QStringLiteral("Sommeil");
