@@ -29,6 +29,8 @@ constexpr int DerniereEtapeSansSaut = 13;
 const std::array<EtapeFiche, NombreEtapesFiche>& etapesFiche();
 
 // The opening steps.
+// The folder of a path, up to and including its last separator; "" when it has none.
+QString DossierDe(const QString& chemin);
 QString PhraseDescription(const records::InfoPerso& perso);
 QString LigneRace(const records::InfoPerso& perso, const records::InfoRace& race);
 // The size line's factor for height (weight takes its cube) from the net size change of the bonus list.

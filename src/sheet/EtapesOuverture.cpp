@@ -24,12 +24,6 @@ bool estFeminin(const records::InfoPerso& p) {
     return p.Sexe.contains(u'f', Qt::CaseInsensitive);
 }
 
-// The folder of a path, up to and including its last separator; "" when it has none.
-QString dossierDe(const QString& chemin) {
-    const int i = std::max(chemin.lastIndexOf(u'/'), chemin.lastIndexOf(u'\\'));
-    return i < 0 ? QString() : chemin.left(i + 1);
-}
-
 // Whether a file is there; a name the file system cannot hold fails with "bad file name" (52).
 bool fichierExiste(const QString& chemin) {
     if (chemin.contains(QChar(0)) || chemin.size() > 4096) vb::raise(vb::err::BadFileNameOrNumber);
@@ -47,6 +41,11 @@ void exigeBases(shell::Application& a) {
 }
 
 } // namespace
+
+QString DossierDe(const QString& chemin) {
+    const int i = std::max(chemin.lastIndexOf(u'/'), chemin.lastIndexOf(u'\\'));
+    return i < 0 ? QString() : chemin.left(i + 1);
+}
 
 QString PhraseDescription(const records::InfoPerso& p) {
     const bool femme = estFeminin(p);
@@ -162,7 +161,7 @@ void Portrait(frmFichePerso& f) {
         trouve = true;
     }
     if (trouve) return;
-    p.Image = dossierDe(f.app().CheminBasePerso) + p.Nom + QStringLiteral(".jpg");
+    p.Image = DossierDe(f.app().CheminBasePerso) + p.Nom + QStringLiteral(".jpg");
     s.entre();
     QString image;
     if (s.si([&] { return fichierExiste(p.Image); })) {

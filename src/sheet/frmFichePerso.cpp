@@ -3,6 +3,7 @@
 #include "platform/db/Database.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Error.h"
+#include "sheet/EtapesFiche.h"
 #include "shell/Aides.h"
 #include "shell/Application.h"
 #include "shell/ConventionErreurs.h"
@@ -203,9 +204,7 @@ void frmFichePerso::BtnFermer_Click() {
 
 void frmFichePerso::ImagePersonnage_Click() {
     shell::Application& a = app();
-    const QString& base = a.CheminBasePerso;
-    const int i = std::max(base.lastIndexOf(u'/'), base.lastIndexOf(u'\\'));
-    const QString dossier = i < 0 ? QString() : base.left(i + 1);
+    const QString dossier = DossierDe(a.CheminBasePerso);
     QString chemin;
     auto instruction = [&](const std::function<void()>& f) { shell::essaie(a, f); };
     instruction([&] {
