@@ -224,7 +224,8 @@ void frmFichePerso::ImagePersonnage_Click() {
 void frmFichePerso::fldstrRace_DblClick() {
     const QString fenetre = QStringLiteral("frmDescriptionRaces");
     if (!fenetres_ || !fenetres_->disponible(fenetre)) return;
-    // The description window reads the race to show first from its tag.
+    // The description window shows this race first; it reads it as it loads.
+    fenetres_->ecritVariable(fenetre, QStringLiteral("NomRace"), vb::Variant(InfoRace.Race));
     shell::Fenetre& description = fenetres_->charge(fenetre);
     description.Tag = InfoRace.Race;
     description.Show(false);
