@@ -14,14 +14,6 @@ void PageMagie(frmFichePerso&) {}
 void TotauxResistances(frmFichePerso&) {}
 void ClasseArmure(frmFichePerso&) {}
 void LanguesSensRemarques(frmFichePerso&) {}
-void LignesFormeClasse(frmFichePerso&) {}
-void LignesMartialesRageGarde(frmFichePerso&) {}
-void LignesCroc(frmFichePerso&) {}
-void LignesDivinKiDomaine(frmFichePerso&) {}
-void LignesNiveauLanceur(frmFichePerso&) {}
-void LignesRageChantEnnemi(frmFichePerso&) {}
-void LignesNatureForme(frmFichePerso&) {}
-void LignesChatimentImposition(frmFichePerso&) {}
 void LignesRenvoiDomaine(frmFichePerso&) {}
 void PasseDonsAptitudes(frmFichePerso&) {}
 void PasseAttaquesSpeciales(frmFichePerso&) {}
