@@ -39,23 +39,17 @@ double rangs(frmFichePerso& f, int ligne) { return vb::leadingNumber(CelluleComp
 // 0 up to 4 ranks, 2 from 5 to 24, 4 from 25 to 44.
 double bonusRangs(double rangs) { return 2 * vb::intFloor((15 + rangs) / 20); }
 
-// The trip, bull-rush and overrun terms: the two boxes, the size's grapple modifier, the quadruped's 4.
-struct Manoeuvre {
-    double F, D;
-    int16_t T, Q;
-};
-Manoeuvre manoeuvre(frmFichePerso& f) {
-    return {NombreCarac(f, C::For), NombreCarac(f, C::Dex), rules::ModifTailleLutte(f.InfoRace.Taille),
-            int16_t(f.InfoRace.Quadripede != 0 ? 4 : 0)};
-}
+// The size's grapple modifier and the quadruped's 4, common to the trip, bull-rush and overrun lines.
+int16_t taille(frmFichePerso& f) { return rules::ModifTailleLutte(f.InfoRace.Taille); }
+int16_t quadrupede(frmFichePerso& f) { return f.InfoRace.Quadripede != 0 ? 4 : 0; }
 
 // A melee manoeuvre resisted with the better of Strength and Dexterity.
 QString resisteAvecMeilleure(frmFichePerso& f, int16_t bonus) {
-    const Manoeuvre t = manoeuvre(f);
-    const int16_t M = vb::roundToInteger(t.D > t.F ? t.D : t.F);
-    const int16_t base = vb::add16(bonus, t.T);
-    const int16_t defense = vb::add16(vb::add16(vb::add16(base, M), f.ModifDons.BonusStabilite), t.Q);
-    return vb::numberToText(t.F + base) + QStringLiteral(" (+") + n(defense);
+    const double F = NombreCarac(f, C::For), D = NombreCarac(f, C::Dex);
+    const int16_t M = vb::roundToInteger(D > F ? D : F);
+    const int16_t base = vb::add16(bonus, taille(f));
+    const int16_t defense = vb::add16(vb::add16(vb::add16(base, M), f.ModifDons.BonusStabilite), quadrupede(f));
+    return vb::numberToText(F + base) + QStringLiteral(" (+") + n(defense);
 }
 
 QString chatimentTexte(frmFichePerso& f, int16_t degats) {
@@ -120,16 +114,15 @@ QString ddProtection(frmFichePerso& f) {
 QString crocEnJambe(frmFichePerso& f) { return resisteAvecMeilleure(f, f.ModifDons.BonusCrocEnJambeDefense); }
 
 QString crocEnJambeDistance(frmFichePerso& f) {
-    const Manoeuvre t = manoeuvre(f);
-    return vb::numberToText(t.D + vb::add16(f.ModifDons.BonusCrocEnJambeDistance, t.T));
+    return vb::numberToText(NombreCarac(f, C::Dex) + vb::add16(f.ModifDons.BonusCrocEnJambeDistance, taille(f)));
 }
 
 QString bousculade(frmFichePerso& f) {
     // Only Strength resists a bull rush.
-    const Manoeuvre t = manoeuvre(f);
-    const int16_t base = vb::add16(f.ModifDons.BonusBousculadeDefense, t.T);
+    const double F = NombreCarac(f, C::For);
+    const int16_t base = vb::add16(f.ModifDons.BonusBousculadeDefense, taille(f));
     const int16_t defense = vb::add16(base, f.ModifDons.BonusStabilite);
-    return vb::numberToText(t.F + base) + QStringLiteral(" (+") + vb::numberToText(t.F + defense + t.Q);
+    return vb::numberToText(F + base) + QStringLiteral(" (+") + vb::numberToText(F + defense + quadrupede(f));
 }
 
 QString renversement(frmFichePerso& f) { return resisteAvecMeilleure(f, f.ModifDons.BonusRenversementDefense); }
