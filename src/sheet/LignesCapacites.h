@@ -21,12 +21,12 @@ struct RegleLigne {
     enum class Carac { Aucune, For, Dex, Con, Int, Sag, Cha };
 
     enum class Valeur {
-        Entier,       // an integer field
-        Texte,        // a text field, copied unchanged
-        CaracPlus,    // the box's number + (field + constante), the inner sum in 16 bits
-        TexteCarac,   // the box's text unconverted, then `entre`, then the integer field
-        Special,      // computed by `special`
-        Repete,       // several lines, each built by `lignes` (and each left out alone)
+        Entier,     // an integer field
+        Texte,      // a text field, copied unchanged
+        CaracPlus,  // the box's number + (field + constante), the inner sum in 16 bits
+        TexteCarac, // the box's text unconverted, then `entre`, then the integer field
+        Special,    // computed by `special`
+        Repete,     // several lines, each built by `lignes` (and each left out alone)
     };
 
     int numero = 0;
@@ -61,7 +61,8 @@ void AjouteLignesCapacites(frmFichePerso& f, int premiere, int derniere);
 void AjouteLigne(frmFichePerso& f, const RegleLigne& r, const std::function<QString()>& valeur);
 
 // The values the lines read from the sheet.
-double NombreCarac(frmFichePerso& f, RegleLigne::Carac c); // the box converted; fails on a text that is no number
+double NombreCarac(frmFichePerso& f,
+                   RegleLigne::Carac c); // the box converted; fails on a text that is no number
 const QString& TexteCarac(frmFichePerso& f, RegleLigne::Carac c);
 // How many rows of the feats grid, from row 0 to the last, hold exactly this rule name in column 6.
 int NombreDon(frmFichePerso& f, const QString& nom);

@@ -19,7 +19,9 @@ namespace {
 
 using C = RegleLigne::Carac;
 
-QString n(int v) { return QString::number(v); }
+QString n(int v) {
+    return QString::number(v);
+}
 
 int16_t niveau(frmFichePerso& f, const char16_t* classe) {
     return records::NiveauClasse(f.InfoPerso, QString::fromUtf16(classe));
@@ -34,21 +36,30 @@ QString marques(frmFichePerso& f, const char16_t* don, const std::function<QStri
 }
 
 // The ranks of a running row of the skills grids, read leniently (a leading number, else 0).
-double rangs(frmFichePerso& f, int ligne) { return vb::leadingNumber(CelluleCompetence(f, ligne, 6)); }
+double rangs(frmFichePerso& f, int ligne) {
+    return vb::leadingNumber(CelluleCompetence(f, ligne, 6));
+}
 
 // 0 up to 4 ranks, 2 from 5 to 24, 4 from 25 to 44.
-double bonusRangs(double rangs) { return 2 * vb::intFloor((15 + rangs) / 20); }
+double bonusRangs(double rangs) {
+    return 2 * vb::intFloor((15 + rangs) / 20);
+}
 
 // The size's grapple modifier and the quadruped's 4, common to the trip, bull-rush and overrun lines.
-int16_t taille(frmFichePerso& f) { return rules::ModifTailleLutte(f.InfoRace.Taille); }
-int16_t quadrupede(frmFichePerso& f) { return f.InfoRace.Quadripede != 0 ? 4 : 0; }
+int16_t taille(frmFichePerso& f) {
+    return rules::ModifTailleLutte(f.InfoRace.Taille);
+}
+int16_t quadrupede(frmFichePerso& f) {
+    return f.InfoRace.Quadripede != 0 ? 4 : 0;
+}
 
 // A melee manoeuvre resisted with the better of Strength and Dexterity.
 QString resisteAvecMeilleure(frmFichePerso& f, int16_t bonus) {
     const double F = NombreCarac(f, C::For), D = NombreCarac(f, C::Dex);
     const int16_t M = vb::roundToInteger(D > F ? D : F);
     const int16_t base = vb::add16(bonus, taille(f));
-    const int16_t defense = vb::add16(vb::add16(vb::add16(base, M), f.ModifDons.BonusStabilite), quadrupede(f));
+    const int16_t defense =
+        vb::add16(vb::add16(vb::add16(base, M), f.ModifDons.BonusStabilite), quadrupede(f));
     return vb::numberToText(F + base) + QStringLiteral(" (+") + n(defense);
 }
 
@@ -58,9 +69,13 @@ QString chatimentTexte(frmFichePerso& f, int16_t degats) {
 
 } // namespace
 
-bool formePrise(frmFichePerso& f) { return !f.InfoRace.RaceForme.isEmpty(); }
+bool formePrise(frmFichePerso& f) {
+    return !f.InfoRace.RaceForme.isEmpty();
+}
 
-QString forme(frmFichePerso& f) { return f.InfoRace.RaceForme; }
+QString forme(frmFichePerso& f) {
+    return f.InfoRace.RaceForme;
+}
 
 QString efficaciteElementaire(frmFichePerso& f) {
     return f.InfoPerso.EnergieSorcier(1) + QStringLiteral(") : +") + n(f.ModifDons.EfficaciteElementaire);
@@ -100,21 +115,23 @@ QString coutPX(frmFichePerso& f) {
 }
 
 QString danseTournante(frmFichePerso& f) {
-    return marques(f, u"Danse sans fatigue", [] { return QStringLiteral(" (sans fatigue)"); }) + QStringLiteral(": ") +
-           n(f.ModifDons.NbDanseTournante);
+    return marques(f, u"Danse sans fatigue", [] { return QStringLiteral(" (sans fatigue)"); }) +
+           QStringLiteral(": ") + n(f.ModifDons.NbDanseTournante);
 }
 
 QString ddProtection(frmFichePerso& f) {
     shell::Application& a = f.app();
-    if (!a.BaseRegles)
-        vb::raise(vb::err::ObjectRequired);
+    if (!a.BaseRegles) vb::raise(vb::err::ObjectRequired);
     return n(vb::add16(records::CaracSortDD(*a.BaseRegles, f, QStringLiteral("Magicien")), 18));
 }
 
-QString crocEnJambe(frmFichePerso& f) { return resisteAvecMeilleure(f, f.ModifDons.BonusCrocEnJambeDefense); }
+QString crocEnJambe(frmFichePerso& f) {
+    return resisteAvecMeilleure(f, f.ModifDons.BonusCrocEnJambeDefense);
+}
 
 QString crocEnJambeDistance(frmFichePerso& f) {
-    return vb::numberToText(NombreCarac(f, C::Dex) + vb::add16(f.ModifDons.BonusCrocEnJambeDistance, taille(f)));
+    return vb::numberToText(NombreCarac(f, C::Dex) +
+                            vb::add16(f.ModifDons.BonusCrocEnJambeDistance, taille(f)));
 }
 
 QString bousculade(frmFichePerso& f) {
@@ -125,7 +142,9 @@ QString bousculade(frmFichePerso& f) {
     return vb::numberToText(F + base) + QStringLiteral(" (+") + vb::numberToText(F + defense + quadrupede(f));
 }
 
-QString renversement(frmFichePerso& f) { return resisteAvecMeilleure(f, f.ModifDons.BonusRenversementDefense); }
+QString renversement(frmFichePerso& f) {
+    return resisteAvecMeilleure(f, f.ModifDons.BonusRenversementDefense);
+}
 
 QString impositionDivinite(frmFichePerso& f) {
     return vb::numberToText(NombreCarac(f, C::Cha) * f.ModifDons.ImpositionMainsDivinite);
@@ -134,35 +153,36 @@ QString impositionDivinite(frmFichePerso& f) {
 QString effetRage(frmFichePerso& f) {
     const rules::ModifDons& m = f.ModifDons;
     return n(m.BonusRageForceCon) + QStringLiteral("  Constitution : +") + n(m.BonusRageForceCon) +
-           QStringLiteral("  Volonté : +") + n(m.BonusRageVolonte) + QStringLiteral("  CA : -") + n(m.MalusRageCA);
+           QStringLiteral("  Volonté : +") + n(m.BonusRageVolonte) + QStringLiteral("  CA : -") +
+           n(m.MalusRageCA);
 }
 
-QString nombreChantVirtuose(frmFichePerso& f) { return n(niveau(f, u"Virtuose itinérant")); }
+QString nombreChantVirtuose(frmFichePerso& f) {
+    return n(niveau(f, u"Virtuose itinérant"));
+}
 
 QString ddChantQueteur(frmFichePerso& f) {
-    // The rows before the first Performance row, then the Performance rows, and the scan stops after them once
-    // a positive value was found. The bound is tested first so that the scan always ends.
+    // The rows before the first Performance row, then the Performance rows, and the scan stops after them
+    // once a positive value was found. The bound is tested first so that the scan always ends.
     static const QString representation = QStringLiteral("Représentation (");
     const int derniere = NombreLignesCompetences(f) - 1;
     int16_t meilleure = 0;
     for (int i = 0; i <= derniere; ++i) {
         const bool estRepresentation = vb::instr(CelluleCompetence(f, i, 0), representation, false) > 0;
-        if (!estRepresentation && meilleure != 0)
-            break;
-        if (!estRepresentation)
-            continue;
+        if (!estRepresentation && meilleure != 0) break;
+        if (!estRepresentation) continue;
         const QString& rg = CelluleCompetence(f, i, 6);
         if (vb::isNumericLocale(rg)) {
             const double v = vb::toNumberLocale(rg);
-            if (v > meilleure)
-                meilleure = vb::roundToInteger(v);
+            if (v > meilleure) meilleure = vb::roundToInteger(v);
         }
     }
     return n(vb::add16(10, meilleure));
 }
 
 QString savoirBardique(frmFichePerso& f) {
-    return vb::numberToText(NombreCarac(f, C::Int) + bonusRangs(rangs(f, 12)) + f.ModifDons.BonusSavoirBardique);
+    return vb::numberToText(NombreCarac(f, C::Int) + bonusRangs(rangs(f, 12)) +
+                            f.ModifDons.BonusSavoirBardique);
 }
 
 QString ennemisJures(frmFichePerso& f) {
@@ -204,13 +224,13 @@ QString ennemisJures(frmFichePerso& f) {
     };
     QString t;
     for (const auto& [libelle, champ] : ennemis)
-        if (f.ModifDons.*champ != 0)
-            t += QString::fromUtf16(libelle) + n(f.ModifDons.*champ) + u' ';
+        if (f.ModifDons.*champ != 0) t += QString::fromUtf16(libelle) + n(f.ModifDons.*champ) + u' ';
     return t;
 }
 
 QString empathieSauvage(frmFichePerso& f) {
-    return vb::numberToText(NombreCarac(f, C::Cha) + f.ModifDons.BonusEmpathieSauvage + bonusRangs(rangs(f, 28)));
+    return vb::numberToText(NombreCarac(f, C::Cha) + f.ModifDons.BonusEmpathieSauvage +
+                            bonusRangs(rangs(f, 28)));
 }
 
 void compagnonsSupplementaires(frmFichePerso& f, const RegleLigne& r) {
@@ -225,7 +245,8 @@ void compagnonsSupplementaires(frmFichePerso& f, const RegleLigne& r) {
 QString escarmouche(frmFichePerso& f) {
     const int16_t des = f.ModifDons.DesEscarmouche;
     return n(des) + QStringLiteral("d6") + marques(f, u"Improved skirmish", [&] {
-               return QStringLiteral(" (+") + n(vb::add16(des, 2)) + QStringLiteral("d6 si déplacement de 6m)");
+               return QStringLiteral(" (+") + n(vb::add16(des, 2)) +
+                      QStringLiteral("d6 si déplacement de 6m)");
            });
 }
 
@@ -251,22 +272,24 @@ QString chatimentsBienMal(frmFichePerso& f) {
 
 QString chatimentBien(frmFichePerso& f) {
     const rules::ModifDons& m = f.ModifDons;
-    return chatimentTexte(f, vb::mul16(vb::add16(m.BonusCharge, m.BonusChatimentBien),
-                                       vb::add16(m.BonusChatimentSupreme, 1)));
+    return chatimentTexte(
+        f, vb::mul16(vb::add16(m.BonusCharge, m.BonusChatimentBien), vb::add16(m.BonusChatimentSupreme, 1)));
 }
 
 QString chatimentMal(frmFichePerso& f) {
     const rules::ModifDons& m = f.ModifDons;
     return chatimentTexte(f, vb::mul16(m.BonusCharge, vb::add16(m.BonusChatimentSupreme, 1))) +
            QStringLiteral(" aux dégâts") + marques(f, u"Variante paladin sans destrier", [&] {
-               return QStringLiteral(" (+") + n(vb::mul16(m.BonusCharge, vb::add16(m.BonusChatimentSupreme, 3))) +
+               return QStringLiteral(" (+") +
+                      n(vb::mul16(m.BonusCharge, vb::add16(m.BonusChatimentSupreme, 3))) +
                       QStringLiteral(" en charge)");
            });
 }
 
 QString impositionMains(frmFichePerso& f) {
-    const double pv =
-        records::EstSousType(f.InfoRace, QStringLiteral("Guardinal")) ? vb::leadingNumber(f.fldnPointDeVie().Text()) : 0;
+    const double pv = records::EstSousType(f.InfoRace, QStringLiteral("Guardinal"))
+                          ? vb::leadingNumber(f.fldnPointDeVie().Text())
+                          : 0;
     return vb::numberToText(NombreCarac(f, C::Cha) * f.ModifDons.ImpositionMains + pv +
                             vb::mul16(3, niveau(f, u"Mystique céleste")));
 }

@@ -50,7 +50,8 @@ R blocTexte(int n, Texte c, const char16_t* label) {
     return r;
 }
 // The box's number + (field + k).
-R carac(int n, Entier si, const char16_t* label, C boite, Entier c, int16_t k, const char16_t* suffixe = u"") {
+R carac(int n, Entier si, const char16_t* label, C boite, Entier c, int16_t k,
+        const char16_t* suffixe = u"") {
     R r;
     r.numero = n;
     r.siEntier = si;
@@ -133,7 +134,8 @@ const std::array<R, 175> regles{{
     blocTexte(14, &M::TexteLame, u"Pouvoir de la lame : "),
     entier(15, &M::DesAttaqueAssommante, u"Nombre de dés de l'attaque assommante : +", u"d6"),
     entier(16, &M::BonusEcoleRue, u"Bonus école de la rue (renseignement sur criminel) : +"),
-    special(17, &M::BonusIncantationDissimulee, u"Lors d'une incantation sournoise : +", incantationSournoise),
+    special(17, &M::BonusIncantationDissimulee, u"Lors d'une incantation sournoise : +",
+            incantationSournoise),
 
     entier(18, &M::BonusFightingChallenge,
            u"Bonus fighting challenge (bonus de moral aux JS volonté, attaque et dégât contre une cible): +"),
@@ -171,7 +173,8 @@ const std::array<R, 175> regles{{
 
     entier(48, &M::DDRugissement, u"DD rugissement de Léonal : "),
     entier(49, &M::DureeCeleriteFeline, u"Durée de la célérité féline : ", u" rounds par jour"),
-    special(50, &M::ImpositionMainsDivinite, u"Imposition des mains (divinité) : ", impositionDivinite, u" Pv"),
+    special(50, &M::ImpositionMainsDivinite, u"Imposition des mains (divinité) : ", impositionDivinite,
+            u" Pv"),
     entier(51, &M::NbChatimentInfidele, u"Nombre de châtiment de l'infidèle : ", u" par jours"),
     chatiment(52, &M::BonusChatimentInfidele, u"Châtiment de l'infidèle : +", u" au toucher et + ",
               &M::BonusChatimentInfidele),
@@ -179,7 +182,8 @@ const std::array<R, 175> regles{{
     blocTexte(54, &M::TexteRegeneration, u""),
     carac(55, &M::DDFlechesSpeciales, u"DD Flèches spéciales (Sommeil et Perte de mémoire) : ", C::Cha,
           &M::DDFlechesSpeciales, 0),
-    carac(56, &M::DDCorrectionEsprits, u"Nombre d'utilisation de la correction des esprit : ", C::Cha, nullptr, 3),
+    carac(56, &M::DDCorrectionEsprits, u"Nombre d'utilisation de la correction des esprit : ", C::Cha,
+          nullptr, 3),
     blocCarac(57, u"DD de la correction des esprit : ", C::Cha, &M::DDCorrectionEsprits, 0),
     blocEntier(58, &M::DesCorrectionEsprits, u"Dégât de la correction des esprit : ", u"d6"),
     entier(59, &M::NbFormeSpirituelle, u"Nombre d'utilisation de forme spirituelle : "),
@@ -240,7 +244,8 @@ const std::array<R, 175> regles{{
           &M::NbMetamagieCooperative, 0),
     carac(109, &M::NbEffetMetamagique, u"Nombre d effet métamagique : ", C::Int, &M::NbEffetMetamagique, 0),
     entier(110, &M::NbMetamagieInstantanee, u"Nombre de métamagie instantanée : "),
-    entier(111, &M::Fortification, u"Fortification (chance d'éviter un critique ou une attaque sournoise): ", u"%"),
+    entier(111, &M::Fortification, u"Fortification (chance d'éviter un critique ou une attaque sournoise): ",
+           u"%"),
     entier(112, &M::NbConduitAnimal, u"Nombre de conduit animal : "),
     entier(113, &M::NbConduitPlantes, u"Nombre de conduit par les plantes : "),
 
@@ -261,7 +266,8 @@ const std::array<R, 175> regles{{
     entier(128, &M::NbCiblesInspirationHeroique, u"Nombre de cible pour l'inpiration héroïque : "),
     entier(129, &M::NbCiblesInspirationIntrepide, u"Nombre de cible pour l'inpiration intrépide : "),
     special(130, &M::BonusSavoirBardique, u"Savoir bardique : +", savoirBardique),
-    entier(131, &M::NbCommunicationAnimaux, u"Nombre de communication avec les animaux (Mag) : ", u" fois/jour"),
+    entier(131, &M::NbCommunicationAnimaux, u"Nombre de communication avec les animaux (Mag) : ",
+           u" fois/jour"),
     entier(132, &M::NbEnnemiJure, u"Nombre d'ennemi juré : "),
     blocSpecial(133, u"Bonus ennemi juré : ", ennemisJures),
 
@@ -313,6 +319,8 @@ const std::array<R, 175> regles{{
 
 } // namespace
 
-std::span<const RegleLigne> reglesLignesCapacites() { return regles; }
+std::span<const RegleLigne> reglesLignesCapacites() {
+    return regles;
+}
 
 } // namespace sheet

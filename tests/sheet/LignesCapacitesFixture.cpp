@@ -8,13 +8,16 @@ namespace testfiche {
 
 void LignesCapacitesFixture::SetUp() {
     FicheFixture::SetUp();
-    regles().execute(QStringLiteral("INSERT INTO Classe (Classe, CaracSort_DD) VALUES ('Magicien', 'Intelligence')"));
+    regles().execute(
+        QStringLiteral("INSERT INTO Classe (Classe, CaracSort_DD) VALUES ('Magicien', 'Intelligence')"));
     fiche_ = &fiche();
     sheet::frmFichePerso& s = f();
 
-    const std::pair<const char16_t*, int> classes[] = {
-        {u"Lame étincelante d'héronéus", 5}, {u"Ravageur implacable", 3}, {u"Virtuose itinérant", 4},
-        {u"Maître des bêtes", 9},            {u"Mystique céleste", 2}};
+    const std::pair<const char16_t*, int> classes[] = {{u"Lame étincelante d'héronéus", 5},
+                                                       {u"Ravageur implacable", 3},
+                                                       {u"Virtuose itinérant", 4},
+                                                       {u"Maître des bêtes", 9},
+                                                       {u"Mystique céleste", 2}};
     int k = 1;
     for (const auto& [classe, niveau] : classes) {
         s.InfoPerso.Classe(k) = QString::fromUtf16(classe);
@@ -221,14 +224,12 @@ void LignesCapacitesFixture::SetUp() {
 
 QString LignesCapacitesFixture::construit() {
     for (const sheet::EtapeFiche& e : sheet::etapesFiche())
-        if (e.numero >= 30 && e.numero <= 37)
-            e.faire(f());
+        if (e.numero >= 30 && e.numero <= 37) e.faire(f());
     return f().TexteCapacites;
 }
 
 QStringList LignesCapacitesFixture::lignesDe(const QString& texte) {
-    if (texte.isEmpty())
-        return {};
+    if (texte.isEmpty()) return {};
     EXPECT_TRUE(texte.endsWith(QStringLiteral("\r\n"))) << texte.right(40).toStdString();
     QStringList l = texte.split(QStringLiteral("\r\n"));
     l.removeLast();
@@ -287,7 +288,8 @@ std::vector<LignesCapacitesFixture::Ligne> LignesCapacitesFixture::attendu() {
         {15, u"Nombre de dés de l'attaque assommante : +15d6"},
         {16, u"Bonus école de la rue (renseignement sur criminel) : +16"},
         {17, u"Lors d'une incantation sournoise : +17 aux DD des sorts et bonus de +2 pour vaincre la RM"},
-        {18, u"Bonus fighting challenge (bonus de moral aux JS volonté, attaque et dégât contre une cible): +18"},
+        {18,
+         u"Bonus fighting challenge (bonus de moral aux JS volonté, attaque et dégât contre une cible): +18"},
         {19, u"Bonus shield block : +19"},
         {20, u"Nombre de châtiment kiai : 20"},
         {21, u"Bonus châtiment kiai : +3 au toucher et +3 aux dégâts"},
@@ -402,7 +404,8 @@ std::vector<LignesCapacitesFixture::Ligne> LignesCapacitesFixture::attendu() {
         {130, u"Savoir bardique : +6"},
         {131, u"Nombre de communication avec les animaux (Mag) : 131 fois/jour"},
         {132, u"Nombre d'ennemi juré : 2"},
-        {133, u"Bonus ennemi juré : Aberration 2 Animal +4 Humanoïde monstrueux +6 Humanoïde (nain) +8 Vermine +1 "},
+        {133, u"Bonus ennemi juré : Aberration 2 Animal +4 Humanoïde monstrueux +6 Humanoïde (nain) +8 "
+              u"Vermine +1 "},
         {134, u"Empathie sauvage : +11"},
         {135, u"Nombre de coup étourdissant : 135"},
         {136, u"DD coup étourdissant : 136"},

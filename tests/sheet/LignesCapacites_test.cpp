@@ -7,7 +7,9 @@
 using testfiche::LignesCapacitesFixture;
 
 // Readable texts in failure messages.
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace {
 
@@ -19,10 +21,16 @@ protected:
 };
 
 // Lists compared as one text a line each, so that a failure shows the differing lines.
-std::string std8(const QStringList& l) { return l.join(u'\n').toStdString(); }
+std::string std8(const QStringList& l) {
+    return l.join(u'\n').toStdString();
+}
 
-QString q(const char16_t* s) { return QString::fromUtf16(s); }
-QString ligne(const char16_t* s) { return q(s) + QStringLiteral("\r\n"); }
+QString q(const char16_t* s) {
+    return QString::fromUtf16(s);
+}
+QString ligne(const char16_t* s) {
+    return q(s) + QStringLiteral("\r\n");
+}
 
 TEST_F(LignesCapacites, EveryLineComesOutLiterallyAndInOrder) {
     const auto attendues = attendu();
@@ -39,10 +47,11 @@ TEST_F(LignesCapacites, SmiteEvilAloneGivesItsOwnLines) {
     m().BonusChatimentBien = 0;
     const QStringList l = lignesDe(construit());
     ASSERT_GE(l.size(), 5);
-    EXPECT_EQ(std8(l.mid(l.size() - 5)), std8(QStringList{q(u"Nombre de châtiment du mal : 2"), q(u"Bonus châtiment : +171 aux dégâts"),
-                                                 q(u"Bonus châtiment du Mal : +3 au toucher et +4 aux dégâts (+12 en charge)"),
-                                                 q(u"Divers châtiment du Mal : contre les démons"),
-                                                 q(u"Imposition des mains : 48 Pv")}));
+    EXPECT_EQ(std8(l.mid(l.size() - 5)),
+              std8(QStringList{q(u"Nombre de châtiment du mal : 2"), q(u"Bonus châtiment : +171 aux dégâts"),
+                               q(u"Bonus châtiment du Mal : +3 au toucher et +4 aux dégâts (+12 en charge)"),
+                               q(u"Divers châtiment du Mal : contre les démons"),
+                               q(u"Imposition des mains : 48 Pv")}));
 }
 
 TEST_F(LignesCapacites, NoFeatureAndNoFormGiveAnEmptyText) {
@@ -73,15 +82,15 @@ TEST_F(LignesCapacites, AnUnreadableBoxDropsOnlyTheLinesThatConvertIt) {
         b.setText(QString::fromUtf8(c.texte));
         QStringList attendues;
         for (const auto& [n, t] : attendu())
-            if (!c.perdues.count(n))
-                attendues << t;
+            if (!c.perdues.count(n)) attendues << t;
         if (c.boite == &sheet::frmFichePerso::FldnBonusInt)
             // The ward's DC reads the box leniently: an empty box counts 0.
             attendues.replaceInStrings(QStringLiteral("protection : 19"), QStringLiteral("protection : 18"));
         if (c.boite == &sheet::frmFichePerso::FldnBonusCha)
             // The lines that copy the box's text keep it as it stands.
             attendues.replaceInStrings(QStringLiteral("+3 au toucher"), QStringLiteral("+x au toucher"))
-                .replaceInStrings(QStringLiteral("kiai : +x au toucher et +3"), QStringLiteral("kiai : +x au toucher et +x"))
+                .replaceInStrings(QStringLiteral("kiai : +x au toucher et +3"),
+                                  QStringLiteral("kiai : +x au toucher et +x"))
                 .replaceInStrings(QStringLiteral("de la magie: 3"), QStringLiteral("de la magie: x"));
         EXPECT_EQ(std8(lignesDe(construit())), std8(attendues));
         b.setText(avant);
@@ -97,8 +106,7 @@ TEST_F(LignesCapacites, SixteenBitOverflowDropsTheLineAndKeepsItsBlock) {
         efface();
         m().BonusVirtuelArme = c.bonus;
         QString attendu = QStringLiteral("Bonus virtuel de l'arme : %1\r\n").arg(c.bonus);
-        if (!c.cout.isEmpty())
-            attendu += QStringLiteral("Cout en PX : ") + c.cout + QStringLiteral("\r\n");
+        if (!c.cout.isEmpty()) attendu += QStringLiteral("Cout en PX : ") + c.cout + QStringLiteral("\r\n");
         EXPECT_EQ(lignes(30, 31), attendu) << c.bonus;
     }
     efface();
@@ -111,11 +119,11 @@ TEST_F(LignesCapacites, SixteenBitOverflowDropsTheLineAndKeepsItsBlock) {
 TEST_F(LignesCapacites, RanksThresholdsOfBardicKnowledgeAndWildEmpathy) {
     struct Cas {
         const char* rangs;
-        int savoir; // Int 1 + SavoirBardique 3 + the ranks' term
+        int savoir;   // Int 1 + SavoirBardique 3 + the ranks' term
         int empathie; // Cha 3 + EmpathieSauvage 4 + the ranks' term
     };
-    const Cas cas[] = {{"-16", 2, 5}, {"-15", 4, 7}, {"4", 4, 7},  {"5", 6, 9},   {"24", 6, 9},
-                       {"25", 8, 11}, {"44", 8, 11}, {"45", 10, 13}, {"", 4, 7}, {"5 rangs", 6, 9}};
+    const Cas cas[] = {{"-16", 2, 5}, {"-15", 4, 7}, {"4", 4, 7},    {"5", 6, 9}, {"24", 6, 9},
+                       {"25", 8, 11}, {"44", 8, 11}, {"45", 10, 13}, {"", 4, 7},  {"5 rangs", 6, 9}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.rangs);
         competence(12, QStringLiteral("Connaissances (mystères)"), QString::fromUtf8(c.rangs));
@@ -139,11 +147,18 @@ TEST_F(LignesCapacites, FeatCountsDecideTheMarks) {
         {{vaincre, plus2}, u" et vaincre automatiquement la RM", u"", u"", u""},
         {{plus2, plus2}, u" et vaincre automatiquement la RM", u"", u"", u""},
         {{vaincre, plus2, vaincre}, u"", u"", u"", u""},
-        {{u"incantation dissimulée vaincre la RM", u"danse sans fatigue", u"Coup sacré "}, u"", u"", u"", u""},
-        {{u"Danse sans fatigue", u"Improved skirmish", u"Coup sacré"}, u"", u" (sans fatigue)",
-         u" (+4d6 si déplacement de 6m)", u" (d8 contre les mauvais)"},
-        {{u"Danse sans fatigue", u"Danse sans fatigue", u"Improved skirmish", u"Improved skirmish", u"Coup sacré",
-          u"Coup sacré"},
+        {{u"incantation dissimulée vaincre la RM", u"danse sans fatigue", u"Coup sacré "},
+         u"",
+         u"",
+         u"",
+         u""},
+        {{u"Danse sans fatigue", u"Improved skirmish", u"Coup sacré"},
+         u"",
+         u" (sans fatigue)",
+         u" (+4d6 si déplacement de 6m)",
+         u" (d8 contre les mauvais)"},
+        {{u"Danse sans fatigue", u"Danse sans fatigue", u"Improved skirmish", u"Improved skirmish",
+          u"Coup sacré", u"Coup sacré"},
          u"",
          u" (sans fatigue) (sans fatigue)",
          u" (+4d6 si déplacement de 6m) (+4d6 si déplacement de 6m)",
@@ -240,7 +255,8 @@ TEST_F(LignesCapacites, ManoeuvresUseSizeQuadrupedAndTheBetterAbility) {
         m().BonusBousculadeDefense = c.bousculade;
         m().BonusRenversementDefense = c.renversement;
         m().BonusStabilite = c.stabilite;
-        EXPECT_EQ(seule(44), q(u"Croc-en-jambe (défense): ") + q(c.l44).left(q(c.l44).size() - 1) + ligne(u")"));
+        EXPECT_EQ(seule(44),
+                  q(u"Croc-en-jambe (défense): ") + q(c.l44).left(q(c.l44).size() - 1) + ligne(u")"));
         EXPECT_EQ(seule(45), q(u"Croc-en-jambe à distance : ") + ligne(c.l45));
         EXPECT_EQ(seule(46), q(u"Bousculade (défense): ") + ligne(c.l46));
         EXPECT_EQ(seule(47), q(u"Renversement (défense): ") + ligne(c.l47));
@@ -258,12 +274,30 @@ TEST_F(LignesCapacites, SmiteGoodAndEvilExcludeEachOther) {
         QStringList lignes;
     };
     const Cas cas[] = {
-        {1, 2, 0, 0, 0, {q(u"Nombre de châtiment du bien : 3"), q(u"Divers châtiment du Mal : contre les démons")}},
-        {0, 2, 0, 0, 0, {q(u"Nombre de châtiment du mal : 2"), q(u"Divers châtiment du Mal : contre les démons")}},
-        {0, 0, 0, 5, 0,
+        {1,
+         2,
+         0,
+         0,
+         0,
+         {q(u"Nombre de châtiment du bien : 3"), q(u"Divers châtiment du Mal : contre les démons")}},
+        {0,
+         2,
+         0,
+         0,
+         0,
+         {q(u"Nombre de châtiment du mal : 2"), q(u"Divers châtiment du Mal : contre les démons")}},
+        {0,
+         0,
+         0,
+         5,
+         0,
          {q(u"Bonus châtiment du Mal : +3 au toucher et +5 aux dégâts (+15 en charge)"),
           q(u"Divers châtiment du Mal : contre les démons")}},
-        {0, 0, 0, 5, 1,
+        {0,
+         0,
+         0,
+         5,
+         1,
          {q(u"Bonus châtiment du Mal : +3 au toucher et +10 aux dégâts (+20 en charge)"),
           q(u"Divers châtiment du Mal : contre les démons")}},
         {0, 0, 2, 4, 0, {q(u"Bonus châtiment du bien : +3 au toucher et +6 aux dégâts")}},
@@ -294,8 +328,10 @@ TEST_F(LignesCapacites, LayOnHandsAddsGuardinalHitPointsAndCelestialLevels) {
         const char16_t* ligne;
     };
     const Cas cas[] = {
-        {false, "30", 0, u"Imposition des mains : 12 Pv"},  {true, "30", 0, u"Imposition des mains : 42 Pv"},
-        {true, "30 (blessé)", 2, u"Imposition des mains : 48 Pv"}, {true, "-", 0, u"Imposition des mains : 12 Pv"},
+        {false, "30", 0, u"Imposition des mains : 12 Pv"},
+        {true, "30", 0, u"Imposition des mains : 42 Pv"},
+        {true, "30 (blessé)", 2, u"Imposition des mains : 48 Pv"},
+        {true, "-", 0, u"Imposition des mains : 12 Pv"},
         {false, "30", 3, u"Imposition des mains : 21 Pv"},
     };
     for (const Cas& c : cas) {
@@ -321,8 +357,8 @@ TEST_F(LignesCapacites, BlockRowsFollowTheirOpeningRow) {
     f().FldnBonusCha().setText(QStringLiteral("2"));
     f().InfoPerso.Niveau(1) = 0;
     EXPECT_EQ(lignes(12, 14), ligne(u"Nombre d'utilisation du pouvoir de lame : 3 par jour.") +
-                                      ligne(u"Durée du pouvoir de lame : 2 rounds.") +
-                                      ligne(u"Pouvoir de la lame : Lame sainte"));
+                                  ligne(u"Durée du pouvoir de lame : 2 rounds.") +
+                                  ligne(u"Pouvoir de la lame : Lame sainte"));
 }
 
 TEST_F(LignesCapacites, WardDcReadsTheWizardSpellAbility) {
@@ -333,6 +369,52 @@ TEST_F(LignesCapacites, WardDcReadsTheWizardSpellAbility) {
     EXPECT_EQ(lignes(41, 42), nombre + ligne(u"DD d'une protection : 22"));
     regles().execute(QStringLiteral("DELETE FROM Classe WHERE Classe = 'Magicien'"));
     EXPECT_EQ(lignes(41, 42), nombre + ligne(u"DD d'une protection : 18"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LignesCapacites, AnyNonZeroValueOpensItsLineNegativeOnesAndFlagsOfOneIncluded) {
+    struct Cas {
+        int ligne;
+        int16_t rules::ModifDons::*champ;
+        int16_t valeur;
+        const char16_t* attendu; // empty: no line
+    };
+    using M = rules::ModifDons;
+    const Cas cas[] = {
+        {8, &M::NbRouleBoule, 0, u""},
+        {8, &M::NbRouleBoule, 1, u"Nombre de roulé-boulé : 1 f/j"},
+        {8, &M::NbRouleBoule, -1, u"Nombre de roulé-boulé : -1 f/j"},
+        {44, &M::ShowCrocEnJambe, 1, u"Croc-en-jambe (défense): +2 (+3)"},
+        {44, &M::ShowCrocEnJambe, 0, u""},
+        {169, &M::NbChatimentBien, -1, u"Nombre de châtiment du bien : -1"},
+        // The fixture is a guardinal with 30 hit points and 2 levels of "Mystique céleste".
+        {175, &M::DejaImpositionMains, 1, u"Imposition des mains : 36 Pv"},
+        {175, &M::DejaImpositionMains, 0, u""},
+        {139, &M::NbCompagnonsSupplementaires, 0, u""},
+    };
+    for (const Cas& c : cas) {
+        efface();
+        m().*c.champ = c.valeur;
+        const QString attendu = *c.attendu ? ligne(c.attendu) : QString();
+        EXPECT_EQ(seule(c.ligne), attendu) << c.ligne << " with " << c.valeur;
+    }
+}
+
+TEST_F(LignesCapacites, ElementalEfficiencyWithoutAChosenEnergy) {
+    efface();
+    m().EfficaciteElementaire = 2;
+    f().InfoPerso.EnergieSorcier(1).clear();
+    EXPECT_EQ(seule(4), ligne(u"Efficacité élémentaire () : +2"));
+}
+
+TEST_F(LignesCapacites, TheRecomputationStartsTheTextAfresh) {
+    f().TexteCapacites = QStringLiteral("texte du calcul précédent\r\n");
+    ouvre();
+    // A fighter of level 2 without a form has no special ability.
+    EXPECT_EQ(f().TexteCapacites, QString());
 }
 
 } // namespace
