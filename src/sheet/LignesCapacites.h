@@ -54,15 +54,16 @@ struct RegleLigne {
 // The 175 line rules, in output order (numbers 1 to 175).
 std::span<const RegleLigne> reglesLignesCapacites();
 
-// Appends to the sheet's special-abilities text the lines numbered premiere to derniere.
+// Appends to the sheet's special-abilities text the lines numbered premiere to derniere; a block's rows
+// are written only with the row that opens it, so a range starts on an opening row.
 void AjouteLignesCapacites(frmFichePerso& f, int premiere, int derniere);
 
 // One line of a rule that writes several: label + value + suffix + "\r\n", or nothing when valeur fails.
 void AjouteLigne(frmFichePerso& f, const RegleLigne& r, const std::function<QString()>& valeur);
 
-// The values the lines read from the sheet.
-double NombreCarac(frmFichePerso& f,
-                   RegleLigne::Carac c); // the box converted; fails on a text that is no number
+// The values the lines read from the sheet. A box's number is its whole text converted, which fails on a
+// text that is no number; its text is copied as it stands.
+double NombreCarac(frmFichePerso& f, RegleLigne::Carac c);
 const QString& TexteCarac(frmFichePerso& f, RegleLigne::Carac c);
 // How many rows of the feats grid, from row 0 to the last, hold exactly this rule name in column 6.
 int NombreDon(frmFichePerso& f, const QString& nom);
