@@ -6,10 +6,8 @@
 
 using testfiche::LignesCapacitesFixture;
 
-// Readable texts in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
+// Texts compared as UTF-8, so that a failure shows them as texts.
+#define EXPECT_TEXTE(a, b) EXPECT_EQ(QString(a).toStdString(), QString(b).toStdString())
 
 namespace {
 
@@ -58,7 +56,7 @@ TEST_F(LignesCapacites, NoFeatureAndNoFormGiveAnEmptyText) {
     efface();
     f().InfoRace.RaceForme.clear();
     f().TexteCapacites = QStringLiteral("texte du calcul précédent\r\n");
-    EXPECT_EQ(construit(), QString());
+    EXPECT_TEXTE(construit(), QString());
 }
 
 TEST_F(LignesCapacites, AnUnreadableBoxDropsOnlyTheLinesThatConvertIt) {
@@ -107,13 +105,13 @@ TEST_F(LignesCapacites, SixteenBitOverflowDropsTheLineAndKeepsItsBlock) {
         m().BonusVirtuelArme = c.bonus;
         QString attendu = QStringLiteral("Bonus virtuel de l'arme : %1\r\n").arg(c.bonus);
         if (!c.cout.isEmpty()) attendu += QStringLiteral("Cout en PX : ") + c.cout + QStringLiteral("\r\n");
-        EXPECT_EQ(lignes(30, 31), attendu) << c.bonus;
+        EXPECT_TEXTE(lignes(30, 31), attendu) << c.bonus;
     }
     efface();
     m().NbAuraTerreur = 10922;
-    EXPECT_EQ(seule(28), ligne(u"Nombre d'aura de terreur : 10922 fois par jour, sur 32766 m"));
+    EXPECT_TEXTE(seule(28), ligne(u"Nombre d'aura de terreur : 10922 fois par jour, sur 32766 m"));
     m().NbAuraTerreur = 10923;
-    EXPECT_EQ(seule(28), QString());
+    EXPECT_TEXTE(seule(28), QString());
 }
 
 TEST_F(LignesCapacites, RanksThresholdsOfBardicKnowledgeAndWildEmpathy) {
@@ -128,8 +126,8 @@ TEST_F(LignesCapacites, RanksThresholdsOfBardicKnowledgeAndWildEmpathy) {
         SCOPED_TRACE(c.rangs);
         competence(12, QStringLiteral("Connaissances (mystères)"), QString::fromUtf8(c.rangs));
         competence(28, QStringLiteral("Dressage"), QString::fromUtf8(c.rangs));
-        EXPECT_EQ(seule(130), QStringLiteral("Savoir bardique : +%1\r\n").arg(c.savoir));
-        EXPECT_EQ(seule(134), QStringLiteral("Empathie sauvage : +%1\r\n").arg(c.empathie));
+        EXPECT_TEXTE(seule(130), QStringLiteral("Savoir bardique : +%1\r\n").arg(c.savoir));
+        EXPECT_TEXTE(seule(134), QStringLiteral("Empathie sauvage : +%1\r\n").arg(c.empathie));
     }
 }
 
@@ -169,17 +167,17 @@ TEST_F(LignesCapacites, FeatCountsDecideTheMarks) {
         for (const char16_t* d : c.dons)
             don(q(d));
         SCOPED_TRACE(f().vsDon().Rows());
-        EXPECT_EQ(seule(17), q(u"Lors d'une incantation sournoise : +17 aux DD des sorts") + ligne(c.l17));
-        EXPECT_EQ(seule(35), q(u"Nombre de danse tournante") + q(c.l35) + ligne(u": 2 par jour"));
-        EXPECT_EQ(seule(146), q(u"Nombre de dés d'escarmouche : +2d6") + ligne(c.l146));
-        EXPECT_EQ(seule(159), q(u"Nombre de dés sournois : +3d6") + ligne(c.l159));
+        EXPECT_TEXTE(seule(17), q(u"Lors d'une incantation sournoise : +17 aux DD des sorts") + ligne(c.l17));
+        EXPECT_TEXTE(seule(35), q(u"Nombre de danse tournante") + q(c.l35) + ligne(u": 2 par jour"));
+        EXPECT_TEXTE(seule(146), q(u"Nombre de dés d'escarmouche : +2d6") + ligne(c.l146));
+        EXPECT_TEXTE(seule(159), q(u"Nombre de dés sournois : +3d6") + ligne(c.l159));
     }
 }
 
 TEST_F(LignesCapacites, TheFeatSearchStartsAtTheHeadingRow) {
     videDons();
     f().vsDon().setTextMatrix(0, 6, QStringLiteral("Coup sacré"));
-    EXPECT_EQ(seule(159), ligne(u"Nombre de dés sournois : +3d6 (d8 contre les mauvais)"));
+    EXPECT_TEXTE(seule(159), ligne(u"Nombre de dés sournois : +3d6 (d8 contre les mauvais)"));
 }
 
 TEST_F(LignesCapacites, ExtraAnimalCompanionsOneLineEach) {
@@ -225,7 +223,7 @@ TEST_F(LignesCapacites, SeekerSongDcTakesTheBestPerformanceRow) {
             competence(i, QStringLiteral("Autre"), QString());
         for (const auto& [i, rangs] : c.representations)
             competence(i, QStringLiteral("Représentation (chant)"), QString::fromUtf8(rangs));
-        EXPECT_EQ(seule(121), QStringLiteral("DD des chants de quêteur : %1\r\n").arg(c.dd)) << c.dd;
+        EXPECT_TEXTE(seule(121), QStringLiteral("DD des chants de quêteur : %1\r\n").arg(c.dd)) << c.dd;
     }
 }
 
@@ -255,15 +253,15 @@ TEST_F(LignesCapacites, ManoeuvresUseSizeQuadrupedAndTheBetterAbility) {
         m().BonusBousculadeDefense = c.bousculade;
         m().BonusRenversementDefense = c.renversement;
         m().BonusStabilite = c.stabilite;
-        EXPECT_EQ(seule(44),
-                  q(u"Croc-en-jambe (défense): ") + q(c.l44).left(q(c.l44).size() - 1) + ligne(u")"));
-        EXPECT_EQ(seule(45), q(u"Croc-en-jambe à distance : ") + ligne(c.l45));
-        EXPECT_EQ(seule(46), q(u"Bousculade (défense): ") + ligne(c.l46));
-        EXPECT_EQ(seule(47), q(u"Renversement (défense): ") + ligne(c.l47));
+        EXPECT_TEXTE(seule(44),
+                     q(u"Croc-en-jambe (défense): ") + q(c.l44).left(q(c.l44).size() - 1) + ligne(u")"));
+        EXPECT_TEXTE(seule(45), q(u"Croc-en-jambe à distance : ") + ligne(c.l45));
+        EXPECT_TEXTE(seule(46), q(u"Bousculade (défense): ") + ligne(c.l46));
+        EXPECT_TEXTE(seule(47), q(u"Renversement (défense): ") + ligne(c.l47));
     }
     // The ranged trip is shown by its own bonus, without any flag.
     efface();
-    EXPECT_EQ(seule(45), QString());
+    EXPECT_TEXTE(seule(45), QString());
     m().BonusCrocEnJambeDistance = -2;
     EXPECT_FALSE(seule(45).isEmpty());
 }
@@ -338,10 +336,10 @@ TEST_F(LignesCapacites, LayOnHandsAddsGuardinalHitPointsAndCelestialLevels) {
         f().InfoRace.SousType(2) = c.guardinal ? QStringLiteral("Guardinal") : QString();
         f().fldnPointDeVie().setText(QString::fromUtf8(c.pv));
         f().InfoPerso.Niveau(5) = c.mystique;
-        EXPECT_EQ(seule(175), ligne(c.ligne)) << c.pv;
+        EXPECT_TEXTE(seule(175), ligne(c.ligne)) << c.pv;
     }
     m().DejaImpositionMains = 0;
-    EXPECT_EQ(seule(175), QString());
+    EXPECT_TEXTE(seule(175), QString());
 }
 
 TEST_F(LignesCapacites, BlockRowsFollowTheirOpeningRow) {
@@ -351,14 +349,14 @@ TEST_F(LignesCapacites, BlockRowsFollowTheirOpeningRow) {
     m().DesPouvoirMort = 3;
     m().TexteRegeneration = QStringLiteral("feu");
     f().InfoRace.RaceForme.clear();
-    EXPECT_EQ(construit(), QString()) << "block rows never open a block";
+    EXPECT_TEXTE(construit(), QString()) << "block rows never open a block";
 
     m().NbLameFoudre = 3;
     f().FldnBonusCha().setText(QStringLiteral("2"));
     f().InfoPerso.Niveau(1) = 0;
-    EXPECT_EQ(lignes(12, 14), ligne(u"Nombre d'utilisation du pouvoir de lame : 3 par jour.") +
-                                  ligne(u"Durée du pouvoir de lame : 2 rounds.") +
-                                  ligne(u"Pouvoir de la lame : Lame sainte"));
+    EXPECT_TEXTE(lignes(12, 14), ligne(u"Nombre d'utilisation du pouvoir de lame : 3 par jour.") +
+                                     ligne(u"Durée du pouvoir de lame : 2 rounds.") +
+                                     ligne(u"Pouvoir de la lame : Lame sainte"));
 }
 
 TEST_F(LignesCapacites, WardDcReadsTheWizardSpellAbility) {
@@ -366,14 +364,10 @@ TEST_F(LignesCapacites, WardDcReadsTheWizardSpellAbility) {
     m().NbProtections = 1;
     f().FldnBonusInt().setText(QStringLiteral("4"));
     const QString nombre = ligne(u"Nombre d'utilisation des protections : 1");
-    EXPECT_EQ(lignes(41, 42), nombre + ligne(u"DD d'une protection : 22"));
+    EXPECT_TEXTE(lignes(41, 42), nombre + ligne(u"DD d'une protection : 22"));
     regles().execute(QStringLiteral("DELETE FROM Classe WHERE Classe = 'Magicien'"));
-    EXPECT_EQ(lignes(41, 42), nombre + ligne(u"DD d'une protection : 18"));
+    EXPECT_TEXTE(lignes(41, 42), nombre + ligne(u"DD d'une protection : 18"));
 }
-
-} // namespace
-
-namespace {
 
 TEST_F(LignesCapacites, AnyNonZeroValueOpensItsLineNegativeOnesAndFlagsOfOneIncluded) {
     struct Cas {
@@ -399,7 +393,7 @@ TEST_F(LignesCapacites, AnyNonZeroValueOpensItsLineNegativeOnesAndFlagsOfOneIncl
         efface();
         m().*c.champ = c.valeur;
         const QString attendu = *c.attendu ? ligne(c.attendu) : QString();
-        EXPECT_EQ(seule(c.ligne), attendu) << c.ligne << " with " << c.valeur;
+        EXPECT_TEXTE(seule(c.ligne), attendu) << c.ligne << " with " << c.valeur;
     }
 }
 
@@ -407,14 +401,14 @@ TEST_F(LignesCapacites, ElementalEfficiencyWithoutAChosenEnergy) {
     efface();
     m().EfficaciteElementaire = 2;
     f().InfoPerso.EnergieSorcier(1).clear();
-    EXPECT_EQ(seule(4), ligne(u"Efficacité élémentaire () : +2"));
+    EXPECT_TEXTE(seule(4), ligne(u"Efficacité élémentaire () : +2"));
 }
 
 TEST_F(LignesCapacites, TheRecomputationStartsTheTextAfresh) {
     f().TexteCapacites = QStringLiteral("texte du calcul précédent\r\n");
     ouvre();
     // A fighter of level 2 without a form has no special ability.
-    EXPECT_EQ(f().TexteCapacites, QString());
+    EXPECT_TEXTE(f().TexteCapacites, QString());
 }
 
 } // namespace
