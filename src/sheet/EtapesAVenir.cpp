@@ -10,7 +10,6 @@ namespace etapes {
 void CaracteristiquesDons(frmFichePerso&) {}
 void InitiativePVSauvegardes(frmFichePerso&) {}
 void TailleAttaques(frmFichePerso&) {}
-void PageMagie(frmFichePerso&) {}
 void TotauxResistances(frmFichePerso&) {}
 void ClasseArmure(frmFichePerso&) {}
 void LanguesSensRemarques(frmFichePerso&) {}
@@ -37,7 +36,6 @@ void frmFichePerso::ListeEquip() {}
 void frmFichePerso::AnalyseEquip(int16_t) {}
 void frmFichePerso::ListeDon() {}
 void frmFichePerso::ListeCompetence() {}
-void frmFichePerso::rempNbSort(const QString&) {}
 void frmFichePerso::ListeCapacite() {}
 int16_t frmFichePerso::ImprimeWord() { return 0; }
 
