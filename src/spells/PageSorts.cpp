@@ -55,6 +55,10 @@ void prepareGrilles(sheet::frmFichePerso& f) {
         for (int c = 1; c <= 17; ++c)
             niv.setTextMatrix(0, c, QString::number(c - 1));
         niv.setTextMatrix(0, 18, QStringLiteral("Pts de Magie"));
+        niv.setColWidth(0, 1500);
+        for (int c = 1; c <= 17; ++c)
+            niv.setColWidth(c, 480);
+        niv.setColWidth(18, 1200);
     }
     ui::Grille& portee = f.vsPortee();
     if (portee.Cols() != 7) {
@@ -65,6 +69,9 @@ void prepareGrilles(sheet::frmFichePerso& f) {
         portee.setCols(int(titres.size()));
         for (int c = 0; c < titres.size(); ++c)
             portee.setTextMatrix(0, c, titres.at(c));
+        portee.setColWidth(0, 1800);
+        for (int c = 1; c <= 6; ++c)
+            portee.setColWidth(c, 1300);
     }
     ui::Grille& prepares = f.vsSortListe(1);
     if (prepares.Cols() < 9) {
@@ -74,6 +81,7 @@ void prepareGrilles(sheet::frmFichePerso& f) {
         prepares.setCols(int(titres.size()));
         for (int c = 0; c < titres.size(); ++c)
             prepares.setTextMatrix(0, c, titres.at(c));
+        prepares.setColWidth(0, 2700);
     }
 }
 
