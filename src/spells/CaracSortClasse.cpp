@@ -12,8 +12,7 @@ namespace {
 enum class Genre { Modificateur, Total };
 
 AptitudeSort aptitude(const vb::Variant& colonne, records::FicheOuverte& fiche, Genre genre) {
-    if (colonne.isNull())
-        return {true, 0};
+    if (colonne.isNull()) return {true, 0};
     const QString carac = colonne.textOr();
     ui::TextBox* boite = nullptr;
     if (carac == QStringLiteral("Intelligence"))
@@ -22,8 +21,7 @@ AptitudeSort aptitude(const vb::Variant& colonne, records::FicheOuverte& fiche, 
         boite = genre == Genre::Modificateur ? &fiche.FldnBonusSag() : &fiche.fldnTotalSag();
     else if (carac == QStringLiteral("Charisme"))
         boite = genre == Genre::Modificateur ? &fiche.FldnBonusCha() : &fiche.fldnTotalCha();
-    if (!boite)
-        return {false, 0};
+    if (!boite) return {false, 0};
     // The boxes hold a number, a leading "+" allowed.
     return {false, vb::roundToInteger(vb::leadingNumber(boite->Text()))};
 }
@@ -36,13 +34,11 @@ CaracteristiquesSort caracteristiquesSort(db::Database& BaseRegles, records::Fic
     rs->setIndex(QStringLiteral("PrimaryKey"));
     rs->seek(QStringLiteral("="), {vb::Variant(classe)});
     CaracteristiquesSort c;
-    if (rs->noMatch())
-        return c;
+    if (rs->noMatch()) return c;
     c.bonus = aptitude(rs->field(QStringLiteral("CaracSort_Bonus")), fiche, Genre::Modificateur);
     c.dd = aptitude(rs->field(QStringLiteral("CaracSort_DD")), fiche, Genre::Modificateur);
     c.niveau = aptitude(rs->field(QStringLiteral("CaracSort_Niv")), fiche, Genre::Total);
-    if (!c.dd.absente && classe == QStringLiteral("Svirfnebelin"))
-        c.dd.valeur = vb::add16(c.dd.valeur, 4);
+    if (!c.dd.absente && classe == QStringLiteral("Svirfnebelin")) c.dd.valeur = vb::add16(c.dd.valeur, 4);
     return c;
 }
 

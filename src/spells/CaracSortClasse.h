@@ -21,8 +21,8 @@ struct AptitudeSort {
 
 // The abilities that give a class its bonus spells, its save DCs and its highest castable level.
 struct CaracteristiquesSort {
-    AptitudeSort bonus; // the modifier box of the ability
-    AptitudeSort dd;    // the modifier box, +4 for a "Svirfnebelin"
+    AptitudeSort bonus;  // the modifier box of the ability
+    AptitudeSort dd;     // the modifier box, +4 for a "Svirfnebelin"
     AptitudeSort niveau; // the ability's total score
 };
 

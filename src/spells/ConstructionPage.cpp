@@ -16,7 +16,9 @@ ConstructionPage::ConstructionPage(sheet::frmFichePerso& fiche, db::Database& re
 
 ConstructionPage::~ConstructionPage() = default;
 
-QString ConstructionPage::texteCase(int i) const { return f.fldstrClasse(i).Text(); }
+QString ConstructionPage::texteCase(int i) const {
+    return f.fldstrClasse(i).Text();
+}
 
 int16_t ConstructionPage::niveauCase(int i) const {
     return vb::roundToInteger(vb::leadingNumber(f.fldniv(i).Text()));
@@ -24,8 +26,7 @@ int16_t ConstructionPage::niveauCase(int i) const {
 
 bool ConstructionPage::presente(const QString& classe) const {
     for (int i = 0; i < NombreCases; ++i)
-        if (texteCase(i).compare(classe, Qt::CaseInsensitive) == 0)
-            return true;
+        if (texteCase(i).compare(classe, Qt::CaseInsensitive) == 0) return true;
     return false;
 }
 

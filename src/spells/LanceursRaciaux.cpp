@@ -16,12 +16,10 @@ int16_t DesSouffle(const QString& nom) {
     const QString c = records::CouleurDragon(nom);
     const int16_t age = records::AgeDragon(nom);
     // White and brass dragons gain one die per age category, the others two.
-    if (c == QStringLiteral("blanc") || c == QStringLiteral("airain"))
-        return age;
+    if (c == QStringLiteral("blanc") || c == QStringLiteral("airain")) return age;
     for (const char16_t* couleur :
          {u"bleu", u"noir", u"rouge", u"vert", u"argent", u"bronze", u"cuivre", u"or"})
-        if (c == QString::fromUtf16(couleur))
-            return int16_t(2 * age);
+        if (c == QString::fromUtf16(couleur)) return int16_t(2 * age);
     return 0;
 }
 
@@ -56,8 +54,7 @@ void racesCommeClasse(ConstructionPage& p, CaseLanceur& c, const RaceCommeClasse
         X = QString::fromUtf16(r.classe);
     else
         for (const LigneDon& d : p.dons)
-            if (d.nom == QStringLiteral("Sort drider"))
-                X = d.parametre;
+            if (d.nom == QStringLiteral("Sort drider")) X = d.parametre;
     const QString H = QString::fromUtf16(r.boite);
     const int16_t niveau = r.niveau < 0 ? DesSouffle(f.InfoPerso.Race) : r.niveau;
     const QString& T = c.texte;
@@ -91,10 +88,14 @@ struct RaceCaseVide {
 const std::vector<RaceCaseVide>& racesCaseVide() {
     static const std::vector<RaceCaseVide> liste{
         {{u"Gnome", u"Gnome des roches", u"Gnome des forêts"}, u"Gnome", [](int16_t) { return int16_t(1); }},
-        {{u"Githyanki"}, u"Githyanki",
-         [](int16_t n) { return int16_t(n == 1 || n == 2 ? 1 : n >= 3 && n <= 5 ? 3 : n >= 6 && n <= 8 ? 6 : 9); }},
+        {{u"Githyanki"},
+         u"Githyanki",
+         [](int16_t n) {
+             return int16_t(n == 1 || n == 2 ? 1 : n >= 3 && n <= 5 ? 3 : n >= 6 && n <= 8 ? 6 : 9);
+         }},
         {{u"Githzerai"}, u"Githzerai", [](int16_t n) { return int16_t(n <= 10 ? 1 : 11); }},
-        {{u"Genasi d'eau", u"Genasi d'air", u"Genasi de terre", u"Genasi de feu"}, u"Genasi",
+        {{u"Genasi d'eau", u"Genasi d'air", u"Genasi de terre", u"Genasi de feu"},
+         u"Genasi",
          [](int16_t) { return int16_t(5); }},
     };
     return liste;
@@ -110,13 +111,11 @@ void attribue(ConstructionPage& p, CaseLanceur& c, const QString& classe, int16_
 void autreRace(ConstructionPage& p, CaseLanceur& c) {
     const QString& race = p.race;
     c.classe = c.texte;
-    if (!records::EstLanceurSort(p.BaseRegles, race))
-        return;
+    if (!records::EstLanceurSort(p.BaseRegles, race)) return;
     auto rs = p.BaseRegles.openTable(QStringLiteral("Race"));
     rs->setIndex(QStringLiteral("PrimaryKey"));
     rs->seek(QStringLiteral("="), {vb::Variant(race)});
-    if (rs->noMatch())
-        vb::raise(db::err::NoCurrentRecord, db::errorDescription(db::err::NoCurrentRecord));
+    if (rs->noMatch()) vb::raise(db::err::NoCurrentRecord, db::errorDescription(db::err::NoCurrentRecord));
     const vb::Variant niveau = rs->field(QStringLiteral("Niveau"));
     const QString type = rs->field(QStringLiteral("Type")).textOr();
     rs->close();

@@ -20,8 +20,7 @@ int16_t niveauClasse(const ConstructionPage& p, const char16_t* classe) {
 
 bool parmi(const QString& c, std::initializer_list<const char16_t*> noms) {
     for (const char16_t* n : noms)
-        if (c == QString::fromUtf16(n))
-            return true;
+        if (c == QString::fromUtf16(n)) return true;
     return false;
 }
 
@@ -32,7 +31,8 @@ int16_t niveauLanceur(const ConstructionPage& p, const QString& C, int16_t L) {
     int16_t B = 0;
     for (const LigneDon& d : p.dons) {
         if (d.nom == QStringLiteral("Niveau de lanceur de sorts virtuel"))
-            B = add16(B, int16_t(vb::intFloor((niveauClasse(p, u"Adepte de l'étoile verdoyante") + 1) / 2.0)));
+            B = add16(B,
+                      int16_t(vb::intFloor((niveauClasse(p, u"Adepte de l'étoile verdoyante") + 1) / 2.0)));
         else if (d.nom == QStringLiteral("Sang draconique") && C == QStringLiteral("Ensorceleur"))
             B = add16(B, niveauClasse(p, u"Parangon demi dragon"));
     }

@@ -44,7 +44,9 @@ const QString& cibleArcanes(int L) {
     return cibles[L];
 }
 
-bool estMagicien(const QString& classe) { return classe.compare(QStringLiteral("MAGICIEN"), Qt::CaseInsensitive) == 0; }
+bool estMagicien(const QString& classe) {
+    return classe.compare(QStringLiteral("MAGICIEN"), Qt::CaseInsensitive) == 0;
+}
 
 // The page's grids as the window lays them out: headings, column counts, hidden columns.
 void prepareGrilles(sheet::frmFichePerso& f) {
@@ -62,9 +64,12 @@ void prepareGrilles(sheet::frmFichePerso& f) {
     }
     ui::Grille& portee = f.vsPortee();
     if (portee.Cols() != 7) {
-        const QStringList titres{QString(30, u' '),          QStringLiteral("niv"),
-                                 QStringLiteral("sort max"), QStringLiteral("(5c+1c/2niv)"),
-                                 QStringLiteral("(20c+2c/niv)"), QStringLiteral("(80c+8c/niv)"),
+        const QStringList titres{QString(30, u' '),
+                                 QStringLiteral("niv"),
+                                 QStringLiteral("sort max"),
+                                 QStringLiteral("(5c+1c/2niv)"),
+                                 QStringLiteral("(20c+2c/niv)"),
+                                 QStringLiteral("(80c+8c/niv)"),
                                  QStringLiteral("sort niv")};
         portee.setCols(int(titres.size()));
         for (int c = 0; c < titres.size(); ++c)
@@ -75,9 +80,10 @@ void prepareGrilles(sheet::frmFichePerso& f) {
     }
     ui::Grille& prepares = f.vsSortListe(1);
     if (prepares.Cols() < 9) {
-        const QStringList titres{QStringLiteral("Nom du sort"), QStringLiteral("Niveau"),  QStringLiteral("DD"),
-                                 QStringLiteral("Ecole"),       QStringLiteral("Porté"),   QStringLiteral("Durée"),
-                                 QStringLiteral("Nombre"),      QStringLiteral("Métamagie"), QStringLiteral("Save")};
+        const QStringList titres{
+            QStringLiteral("Nom du sort"), QStringLiteral("Niveau"),    QStringLiteral("DD"),
+            QStringLiteral("Ecole"),       QStringLiteral("Porté"),     QStringLiteral("Durée"),
+            QStringLiteral("Nombre"),      QStringLiteral("Métamagie"), QStringLiteral("Save")};
         prepares.setCols(int(titres.size()));
         for (int c = 0; c < titres.size(); ++c)
             prepares.setTextMatrix(0, c, titres.at(c));
@@ -90,13 +96,13 @@ void ligneEmplacement(ui::Grille& g, const QString& texte, bool gras = false) {
     g.AddItem(texte);
     const int r = g.Rows() - 1;
     g.setTextMatrix(r, 8, g.TextMatrix(r, 0));
-    if (gras)
-        g.setCell(cpFontBold, r, 0, vb::Variant(true));
+    if (gras) g.setCell(cpFontBold, r, 0, vb::Variant(true));
 }
 
 class Construction {
 public:
-    Construction(sheet::frmFichePerso& f, QString& classe) : f_(f), p_(f, *f.app().BaseRegles), classe_(classe) {
+    Construction(sheet::frmFichePerso& f, QString& classe)
+        : f_(f), p_(f, *f.app().BaseRegles), classe_(classe) {
         p_.demandee = classe;
     }
 
@@ -148,8 +154,7 @@ bool Construction::construit() {
 
     // A dragon with a breath weapon casts as the race "Dragon".
     p_.race = f_.InfoPerso.Race;
-    if (DesSouffle(p_.race) != 0)
-        p_.race = QStringLiteral("Dragon");
+    if (DesSouffle(p_.race) != 0) p_.race = QStringLiteral("Dragon");
 
     for (int i = 0; i < ConstructionPage::NombreCases; ++i) {
         CaseLanceur c;
@@ -166,13 +171,10 @@ bool Construction::construit() {
             for (int n = 0; n <= 5 && !aBloc; ++n)
                 aBloc = !p_.progression->field(QStringLiteral("s_n_") + QString::number(n)).isNull();
         }
-        if (lanceur)
-            noteManquants(c.classe, aBloc);
-        if (!aBloc)
-            continue;
+        if (lanceur) noteManquants(c.classe, aBloc);
+        if (!aBloc) continue;
         Bloc b{c.classe, c.niveau, caracteristiquesSort(regles, f_, c.classe)};
-        if (!bloc(b))
-            return false;
+        if (!bloc(b)) return false;
         lignePortee(p_, b.classe, niveauLanceur(p_, b.classe, b.niveau));
         p_.ligneBloc += 7;
     }
@@ -203,8 +205,8 @@ bool Construction::bloc(Bloc& b) {
     p_.plusGrandTotal = 0;
     p_.dernierNiveau = 0;
     ui::Grille& g = f_.vsNivSort();
-    for (const char16_t* t : {u"", u"Mana du sort", u"DD du sort", u"Nb sorts/jour", u"Bonus carac", u"Spé/Dom",
-                              u"Total sorts/jour"})
+    for (const char16_t* t : {u"", u"Mana du sort", u"DD du sort", u"Nb sorts/jour", u"Bonus carac",
+                              u"Spé/Dom", u"Total sorts/jour"})
         g.AddItem(*t ? QString::fromUtf16(t) : b.classe);
     g.setCell(cpFontBold, p_.ligneBloc, 0, vb::Variant(true));
     if (b.classe == p_.demandee) {
@@ -232,15 +234,17 @@ void Construction::colonne(const Bloc& b, int16_t L) {
     const int16_t cout = std::max<int16_t>(0, int16_t(2 * L - 1));
     int16_t multiple = 1;
     if (L >= 1 && L <= 9)
-        multiple = records::Maximum(vb::Variant(int16_t(1)),
-                                    rules::TotalBonus(f_.Bonus, QStringLiteral("Bonus sorts"), cibleArcanes(L)));
+        multiple =
+            records::Maximum(vb::Variant(int16_t(1)),
+                             rules::TotalBonus(f_.Bonus, QStringLiteral("Bonus sorts"), cibleArcanes(L)));
     const vb::Variant parJour = sortsParJour(p_, b.classe, L);
-    if (parJour.isNull())
-        return;
+    if (parJour.isNull()) return;
     const CaracteristiquesSort& k = b.caracs;
     ui::Grille& g = f_.vsNivSort();
     g.setTextMatrix(B + 1, C, QString::number(cout));
-    g.setTextMatrix(B + 2, C, k.dd.absente ? QStringLiteral("-") : QString::number(vb::add16(k.dd.valeur, int16_t(L + 10))));
+    g.setTextMatrix(B + 2, C,
+                    k.dd.absente ? QStringLiteral("-")
+                                 : QString::number(vb::add16(k.dd.valeur, int16_t(L + 10))));
     g.setTextMatrix(B + 3, C, QString::number(vb::mul16(parJour.toInteger(), multiple)));
     g.setTextMatrix(B + 4, C, k.bonus.absente ? QStringLiteral("-") : ui::texteCellule(sortsBonus(p_, L)));
     g.setTextMatrix(B + 5, C, emplacementsSpeciaux(p_, b.classe, L));
@@ -252,10 +256,11 @@ void Construction::colonne(const Bloc& b, int16_t L) {
         const QString niveau = QString::number(L);
         ligneEmplacement(prepares, QStringLiteral("Niveau ") + niveau, true);
         const int16_t S = vb::roundToInteger(g.valeur(B + 5, C));
-        const QString genre = estMagicien(b.classe) ? f_.InfoPerso.EcoleSpecialisation : QStringLiteral("Domaine");
+        const QString genre =
+            estMagicien(b.classe) ? f_.InfoPerso.EcoleSpecialisation : QStringLiteral("Domaine");
         for (int r = 1; r <= S; ++r)
-            ligneEmplacement(prepares, QStringLiteral("Sort ") + genre + QStringLiteral(" n°") + QString::number(r) +
-                                           u'\t' + niveau);
+            ligneEmplacement(prepares, QStringLiteral("Sort ") + genre + QStringLiteral(" n°") +
+                                           QString::number(r) + u'\t' + niveau);
         const int16_t autres = vb::roundToInteger(g.valeur(B + 6, C) - S);
         for (int r = 1; r <= autres; ++r)
             ligneEmplacement(prepares, QStringLiteral("Sort n°") + QString::number(r) + u'\t' + niveau);
@@ -265,9 +270,9 @@ void Construction::colonne(const Bloc& b, int16_t L) {
     // is limited by it; a modifier of -1 is a real one.
     const bool horsPortee = !k.bonus.absente && !k.niveau.absente && L > k.niveau.valeur - 10;
     for (int r = B + 3; r <= B + 6; ++r) {
-        if (horsPortee)
-            g.setTextMatrix(r, C, QStringLiteral("---"));
-        g.setCell(cpForeColor, r, C, vb::Variant(int32_t(horsPortee ? ui::couleur::Rouge : ui::couleur::Noir)));
+        if (horsPortee) g.setTextMatrix(r, C, QStringLiteral("---"));
+        g.setCell(cpForeColor, r, C,
+                  vb::Variant(int32_t(horsPortee ? ui::couleur::Rouge : ui::couleur::Noir)));
     }
 
     double points = 0;
@@ -296,9 +301,10 @@ void Construction::noteManquants(const QString& classe, bool aBloc) {
         QStringList tests;
         for (int n = 0; n <= 9; ++n)
             tests << QStringLiteral("s_n_%1 IS NOT NULL").arg(n);
-        auto rs = regles.openRecordset(QStringLiteral("SELECT 1 FROM ClasseProgression WHERE classe = ? AND (") +
-                                           tests.join(QStringLiteral(" OR ")) + QStringLiteral(") LIMIT 1"),
-                                       {vb::Variant(classe)});
+        auto rs =
+            regles.openRecordset(QStringLiteral("SELECT 1 FROM ClasseProgression WHERE classe = ? AND (") +
+                                     tests.join(QStringLiteral(" OR ")) + QStringLiteral(") LIMIT 1"),
+                                 {vb::Variant(classe)});
         sansSortsParJour = rs->eof();
     }
     const QString liste = records::ListeSort(regles, classe);
@@ -311,32 +317,34 @@ void Construction::noteManquants(const QString& classe, bool aBloc) {
         sansListe = rs->eof();
     }
     const QString note = noteSortsManquants(classe, sansSortsParJour, sansListe);
-    if (!note.isEmpty() && !notes_.contains(note))
-        notes_ << note;
+    if (!note.isEmpty() && !notes_.contains(note)) notes_ << note;
 }
 
 } // namespace
 
 QString noteSortsManquants(const QString& classe, bool sansSortsParJour, bool sansListe) {
     if (sansSortsParJour && sansListe)
-        return classe + QStringLiteral(" : les règles fournies ne donnent ni sorts par jour ni liste de sorts pour "
-                                       "cette classe.");
+        return classe +
+               QStringLiteral(" : les règles fournies ne donnent ni sorts par jour ni liste de sorts pour "
+                              "cette classe.");
     if (sansSortsParJour)
-        return classe + QStringLiteral(" : les règles fournies ne donnent pas de sorts par jour pour cette classe.");
+        return classe +
+               QStringLiteral(" : les règles fournies ne donnent pas de sorts par jour pour cette classe.");
     if (sansListe)
-        return classe + QStringLiteral(" : les règles fournies ne donnent pas de liste de sorts pour cette classe.");
+        return classe +
+               QStringLiteral(" : les règles fournies ne donnent pas de liste de sorts pour cette classe.");
     return QString();
 }
 
 void rempNbSort(sheet::frmFichePerso& f, QString& classe) {
-    f.AideSort().setText(QStringLiteral("Si les sorts n 'apparaissent pas, double cliquez sur le nom de la classe dont "
-                                        "vous voulez voir les sorts. Pour les sorts raciaux sur une case de classe "
-                                        "vide."));
+    f.AideSort().setText(
+        QStringLiteral("Si les sorts n 'apparaissent pas, double cliquez sur le nom de la classe dont "
+                       "vous voulez voir les sorts. Pour les sorts raciaux sur une case de classe "
+                       "vide."));
     prepareGrilles(f);
     ui::Grille& connus = f.vsSortClasse(0);
     for (int c : {6, 7, 8})
-        if (c < connus.Cols())
-            connus.setColHidden(c, true);
+        if (c < connus.Cols()) connus.setColHidden(c, true);
     f.vsSortListe(0).setRows(1);
     f.vsSortListe(1).setRows(1);
     f.vsSortListe(1).setColHidden(8, true);
@@ -357,7 +365,9 @@ void frmFichePerso::rempNbSort(const QString& classe) {
     spells::rempNbSort(*this, demandee);
 }
 
-void frmFichePerso::fldstrClasse_DblClick(int Index) { rempNbSort(fldstrClasse(Index).Text()); }
+void frmFichePerso::fldstrClasse_DblClick(int Index) {
+    rempNbSort(fldstrClasse(Index).Text());
+}
 
 namespace etapes {
 
@@ -365,13 +375,11 @@ void PageMagie(frmFichePerso& f) {
     f.SortRacialAttribue = false;
     f.SortRacialCaseVide = false;
     f.rempNbSort(f.fldstrClasse(0).Text());
-    if (f.ArretRecalcul)
-        return;
+    if (f.ArretRecalcul) return;
     // The page is offered when a block was built, or when it has a note on a class's missing rules.
     const bool offerte = f.vsNivSort().Rows() > 1 || !f.labSortsManquants().Caption().isEmpty();
     f.SSTab1().setTabEnabled(spells::PageMagie, offerte);
-    if (!offerte && f.SSTab1().Tab() == spells::PageMagie)
-        f.SSTab1().setTab(0);
+    if (!offerte && f.SSTab1().Tab() == spells::PageMagie) f.SSTab1().setTab(0);
 }
 
 } // namespace etapes

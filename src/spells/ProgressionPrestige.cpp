@@ -11,11 +11,12 @@ namespace spells {
 
 void colonnesDomaines(ConstructionPage& p) {
     const QString& R = p.demandee;
-    if (R != QStringLiteral("Prêtre") && R != QStringLiteral("Prêtre cloîtré") && R != QStringLiteral("Croisé divin") &&
-        R.compare(QStringLiteral("DRUIDE"), Qt::CaseInsensitive) != 0)
+    if (R != QStringLiteral("Prêtre") && R != QStringLiteral("Prêtre cloîtré") &&
+        R != QStringLiteral("Croisé divin") && R.compare(QStringLiteral("DRUIDE"), Qt::CaseInsensitive) != 0)
         return;
     const auto& d = p.f.InfoPerso.Domaine;
-    p.nbColonnesClasse = records::ListeColonnesSort(p.BaseRegles, p.ColonnesClasse, true, d(1), d(2), d(3), d(4));
+    p.nbColonnesClasse =
+        records::ListeColonnesSort(p.BaseRegles, p.ColonnesClasse, true, d(1), d(2), d(3), d(4));
 }
 
 namespace {
@@ -25,17 +26,14 @@ void classeMaitre(ConstructionPage& p, CaseLanceur& c) {
     rs->setIndex(QStringLiteral("PrimaryKey"));
     rs->seek(QStringLiteral("="), {vb::Variant(c.classe)});
     // A class box naming no class of the rules stops the build, as the page cannot tell what it casts.
-    if (rs->noMatch())
-        vb::raise(db::err::NoCurrentRecord, db::errorDescription(db::err::NoCurrentRecord));
+    if (rs->noMatch()) vb::raise(db::err::NoCurrentRecord, db::errorDescription(db::err::NoCurrentRecord));
     const vb::Variant maitre = rs->field(QStringLiteral("ClasseMaitre"));
     rs->close();
     if (c.classe == p.demandee) {
-        if (maitre.isNull())
-            vb::raise(vb::err::InvalidUseOfNull);
+        if (maitre.isNull()) vb::raise(vb::err::InvalidUseOfNull);
         p.demandee = maitre.textOr();
     }
-    if (!maitre.textOr().isEmpty() && !p.presente(c.classe))
-        c.classe = maitre.textOr();
+    if (!maitre.textOr().isEmpty() && !p.presente(c.classe)) c.classe = maitre.textOr();
 }
 
 void prestige(ConstructionPage& p, CaseLanceur& c) {
@@ -45,17 +43,15 @@ void prestige(ConstructionPage& p, CaseLanceur& c) {
         bloquee = bloquee || (d.nom == QStringLiteral("Bloque progression") && d.parametre == c.classe);
     for (int j = 0; j < ConstructionPage::NombreCases; ++j) {
         const QString E = p.texteCase(j);
-        if (E.isEmpty() || M.isEmpty())
-            continue; // matches no row
+        if (E.isEmpty() || M.isEmpty()) continue; // matches no row
         auto rs = p.BaseRegles.openRecordset(
-            QStringLiteral("SELECT sum(point), sum(BonusDeSort), sum(SortAutreEnPlus) FROM ClasseCorrespondanceMagie "
-                           "WHERE classeMaitre = ? AND classeEsclave = ? AND niveau <= ?"),
+            QStringLiteral(
+                "SELECT sum(point), sum(BonusDeSort), sum(SortAutreEnPlus) FROM ClasseCorrespondanceMagie "
+                "WHERE classeMaitre = ? AND classeEsclave = ? AND niveau <= ?"),
             {vb::Variant(M), vb::Variant(E), vb::Variant(p.niveauCase(j))});
-        if (rs->eof())
-            continue;
+        if (rs->eof()) continue;
         const vb::Variant points = rs->field(0);
-        if (!bloquee && !points.isNull())
-            c.niveau = vb::add16(c.niveau, points.toInteger());
+        if (!bloquee && !points.isNull()) c.niveau = vb::add16(c.niveau, points.toInteger());
         if (!rs->field(2).isNull()) {
             // The list keeps one empty element after its names.
             p.ColonnesClasse.resize(std::size_t(p.nbColonnesClasse) + 2);
@@ -70,8 +66,7 @@ void prestige(ConstructionPage& p, CaseLanceur& c) {
 } // namespace
 
 int16_t progressionPrestige(ConstructionPage& p, CaseLanceur& c) {
-    if (!c.classe.isEmpty())
-        classeMaitre(p, c);
+    if (!c.classe.isEmpty()) classeMaitre(p, c);
     prestige(p, c);
     for (const LigneDon& d : p.dons)
         if (d.nom == QStringLiteral("Malus NLS")) {

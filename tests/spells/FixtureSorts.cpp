@@ -8,7 +8,9 @@ namespace testsorts {
 using V = vb::Variant;
 
 namespace {
-V nombre(const std::optional<int>& n) { return n ? V(int16_t(*n)) : V::null(); }
+V nombre(const std::optional<int>& n) {
+    return n ? V(int16_t(*n)) : V::null();
+}
 } // namespace
 
 void Sorts::SetUp() {
@@ -32,37 +34,41 @@ COMMIT;)"));
 void Sorts::classe(const QString& nom, const QString& carac, const QString& maitre, const QString& liste,
                    bool lanceur, int nls) {
     const V c = carac.isEmpty() ? V::null() : V(carac);
-    regles().execute(QStringLiteral("INSERT INTO Classe (Classe, PointDeVie, CompetenceNiveauSupp, ClasseMaitre, "
-                                    "EstLanceurSort, ListeSort, CaracSort_Bonus, CaracSort_Niv, CaracSort_DD, nls) "
-                                    "VALUES (?, 6, 2, ?, ?, ?, ?, ?, ?, ?)"),
-                     {V(nom), V(maitre.isEmpty() ? nom : maitre), V(lanceur), liste.isEmpty() ? V::null() : V(liste), c,
-                      c, c, V(int16_t(nls))});
+    regles().execute(
+        QStringLiteral("INSERT INTO Classe (Classe, PointDeVie, CompetenceNiveauSupp, ClasseMaitre, "
+                       "EstLanceurSort, ListeSort, CaracSort_Bonus, CaracSort_Niv, CaracSort_DD, nls) "
+                       "VALUES (?, 6, 2, ?, ?, ?, ?, ?, ?, ?)"),
+        {V(nom), V(maitre.isEmpty() ? nom : maitre), V(lanceur), liste.isEmpty() ? V::null() : V(liste), c, c,
+         c, V(int16_t(nls))});
 }
 
 void Sorts::parJour(const QString& classe, int niveau, const Nombres& sorts) {
     std::vector<V> valeurs{V(classe), V(int16_t(niveau))};
     for (int k = 0; k < 10; ++k)
         valeurs.push_back(k < int(sorts.size()) ? nombre(sorts[std::size_t(k)]) : V::null());
-    regles().execute(QStringLiteral("INSERT INTO ClasseProgression (classe, niveau, s_n_0, s_n_1, s_n_2, s_n_3, "
-                                    "s_n_4, s_n_5, s_n_6, s_n_7, s_n_8, s_n_9) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                                    "?, ?)"),
-                     valeurs);
+    regles().execute(
+        QStringLiteral("INSERT INTO ClasseProgression (classe, niveau, s_n_0, s_n_1, s_n_2, s_n_3, "
+                       "s_n_4, s_n_5, s_n_6, s_n_7, s_n_8, s_n_9) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                       "?, ?)"),
+        valeurs);
 }
 
 void Sorts::bonus(int modificateur, const Nombres& sorts) {
     std::vector<V> valeurs{V(int16_t(modificateur))};
     for (int k = 0; k < 15; ++k)
         valeurs.push_back(k < int(sorts.size()) ? nombre(sorts[std::size_t(k)]) : V::null());
-    regles().execute(QStringLiteral("INSERT INTO ModificateurCaracSortBonus VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                                    "?, ?, ?, ?, ?)"),
-                     valeurs);
+    regles().execute(
+        QStringLiteral("INSERT INTO ModificateurCaracSortBonus VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                       "?, ?, ?, ?, ?)"),
+        valeurs);
 }
 
 void Sorts::prestige(const QString& maitre, const QString& esclave, int niveau, int point,
                      std::optional<int> autreListe) {
-    regles().execute(QStringLiteral("INSERT INTO ClasseCorrespondanceMagie (classeMaitre, classeEsclave, niveau, point, "
-                                    "SortAutreEnPlus) VALUES (?, ?, ?, ?, ?)"),
-                     {V(maitre), V(esclave), V(int16_t(niveau)), V(int16_t(point)), nombre(autreListe)});
+    regles().execute(
+        QStringLiteral("INSERT INTO ClasseCorrespondanceMagie (classeMaitre, classeEsclave, niveau, point, "
+                       "SortAutreEnPlus) VALUES (?, ?, ?, ?, ?)"),
+        {V(maitre), V(esclave), V(int16_t(niveau)), V(int16_t(point)), nombre(autreListe)});
 }
 
 void Sorts::boite(int i, const QString& classe, int niveau) {

@@ -18,8 +18,8 @@ protected:
     void SetUp() override;
 
     // A class of Classe; carac names the casting ability of its three columns (empty: Null columns).
-    void classe(const QString& nom, const QString& carac, const QString& maitre = {}, const QString& liste = {},
-                bool lanceur = true, int nls = 0);
+    void classe(const QString& nom, const QString& carac, const QString& maitre = {},
+                const QString& liste = {}, bool lanceur = true, int nls = 0);
     // Its spells per day at one class level, s_n_0 upwards.
     void parJour(const QString& classe, int niveau, const Nombres& sorts);
     void bonus(int modificateur, const Nombres& sorts);

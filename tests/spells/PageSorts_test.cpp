@@ -42,8 +42,8 @@ TEST_F(Magicien, BlockOfAWizardWithASpecialistSchool) {
     QStringList titres;
     for (int r = 1; r <= 7; ++r)
         titres << g.TextMatrix(r, 0);
-    EXPECT_EQ(titres, liste({u"Magicien", u"Mana du sort", u"DD du sort", u"Nb sorts/jour", u"Bonus carac", u"Spé/Dom",
-                             u"Total sorts/jour"}));
+    EXPECT_EQ(titres, liste({u"Magicien", u"Mana du sort", u"DD du sort", u"Nb sorts/jour", u"Bonus carac",
+                             u"Spé/Dom", u"Total sorts/jour"}));
     EXPECT_TRUE(g.gras(1, 0));
     EXPECT_EQ(colonne(0), liste({u"0", u"13", u"4", u"0", u"1", u"5"}));
     EXPECT_EQ(colonne(1), liste({u"1", u"14", u"3", u"1", u"1", u"5"}));
@@ -72,7 +72,7 @@ TEST_F(Magicien, PreparedSlotRowsOfTheRequestedClass) {
     const int n1 = int(e.indexOf(QStringLiteral("Niveau 1")));
     ASSERT_GE(n1, 0);
     EXPECT_EQ(e.mid(n1, 7), liste({u"Niveau 1", u"Sort Evocation n°1", u"Sort n°1", u"Sort n°2", u"Sort n°3",
-                                  u"Sort n°4", u"Niveau 2"}));
+                                   u"Sort n°4", u"Niveau 2"}));
     // Per level 0 to 3: a level row and its total of slots (5, 5, 4, 3).
     EXPECT_EQ(e.size(), 4 + 5 + 5 + 4 + 3);
     const int r = n1 + 2; // grid rows count the heading and the title
@@ -111,8 +111,8 @@ TEST_F(Magicien, TwoCasterClassesGiveTwoBlocksInBoxOrder) {
 }
 
 TEST_F(Magicien, ItemsMultiplyTheSpellsOfALevel) {
-    rules::AjouteBonus(f().Bonus, QStringLiteral("2"), QStringLiteral("Bonus sorts"), QStringLiteral("Deuxièmes arcanes"),
-                       QStringLiteral("Objet"));
+    rules::AjouteBonus(f().Bonus, QStringLiteral("2"), QStringLiteral("Bonus sorts"),
+                       QStringLiteral("Deuxièmes arcanes"), QStringLiteral("Objet"));
     construit(QStringLiteral("Magicien"));
     EXPECT_EQ(colonne(2)[2], QStringLiteral("4"));
     EXPECT_EQ(colonne(1)[2], QStringLiteral("3"));
@@ -132,10 +132,11 @@ TEST_F(Magicien, LevelsOutOfTheAbilitysReach) {
         {"Int 11: levels 2 and up out of reach", 11, false, liste({u"0", u"10", u"4", u"0", u"1", u"5"}),
          liste({u"3", u"12", u"---", u"---", u"---", u"---"}), true, u"3"},
         {"Int 9: a real modifier of -1, nothing castable", 9, false,
-         liste({u"0", u"9", u"---", u"---", u"---", u"---"}), liste({u"3", u"11", u"---", u"---", u"---", u"---"}),
-         true, u"0"},
-        {"no casting ability: no DC, no bonus, no limit", 16, true, liste({u"0", u"-", u"4", u"-", u"1", u"5"}),
-         liste({u"3", u"-", u"2", u"-", u"1", u"3"}), false, u"14"},
+         liste({u"0", u"9", u"---", u"---", u"---", u"---"}),
+         liste({u"3", u"11", u"---", u"---", u"---", u"---"}), true, u"0"},
+        {"no casting ability: no DC, no bonus, no limit", 16, true,
+         liste({u"0", u"-", u"4", u"-", u"1", u"5"}), liste({u"3", u"-", u"2", u"-", u"1", u"3"}), false,
+         u"14"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -172,8 +173,7 @@ TEST_F(Magicien, MissingBonusRowsCloseTheSheet) {
         f().InfoPerso.EcoleSpecialisation = QStringLiteral("Evocation");
         carac(QStringLiteral("Int"), c.intelligence);
         carac(QStringLiteral("Sag"), 30);
-        if (c.angelique)
-            don(QStringLiteral("Perspicacité angélique"));
+        if (c.angelique) don(QStringLiteral("Perspicacité angélique"));
         construit(QStringLiteral("Magicien"));
         ASSERT_EQ(dialogues.messages.size(), 1u);
         EXPECT_EQ(dialogues.messages[0].texte, QString::fromUtf16(c.message));
@@ -209,9 +209,10 @@ TEST_F(Magicien, CastersWithoutRulesDataAreNamed) {
     carac(QStringLiteral("Cha"), 12);
     construit(QStringLiteral("Magicien"));
     EXPECT_EQ(f().labSortsManquants().Caption(),
-              QStringLiteral("Sorcier : les règles fournies ne donnent ni sorts par jour ni liste de sorts pour cette "
-                             "classe.\r\nMage de bataille : les règles fournies ne donnent pas de liste de sorts pour "
-                             "cette classe."));
+              QStringLiteral(
+                  "Sorcier : les règles fournies ne donnent ni sorts par jour ni liste de sorts pour cette "
+                  "classe.\r\nMage de bataille : les règles fournies ne donnent pas de liste de sorts pour "
+                  "cette classe."));
     EXPECT_EQ(f().vsNivSort().Rows(), 15) << "the battle mage still gets its block";
     boite(1, QString(), 0);
     boite(2, QString(), 0);

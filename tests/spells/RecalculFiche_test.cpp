@@ -10,9 +10,10 @@ protected:
     void SetUp() override {
         Sorts::SetUp();
         // Lia's fighter levels cast with Intelligence here.
-        regles().execute(QStringLiteral("UPDATE Classe SET EstLanceurSort = -1, CaracSort_Bonus = 'Intelligence', "
-                                        "CaracSort_Niv = 'Intelligence', CaracSort_DD = 'Intelligence', "
-                                        "ListeSort = 'Ens/Mag' WHERE Classe = 'Guerrier'"));
+        regles().execute(
+            QStringLiteral("UPDATE Classe SET EstLanceurSort = -1, CaracSort_Bonus = 'Intelligence', "
+                           "CaracSort_Niv = 'Intelligence', CaracSort_DD = 'Intelligence', "
+                           "ListeSort = 'Ens/Mag' WHERE Classe = 'Guerrier'"));
         regles().execute(QStringLiteral("UPDATE ClasseProgression SET s_n_0 = 2 WHERE classe = 'Guerrier'"));
     }
 };
