@@ -166,6 +166,8 @@ TEST_F(Progression, RacialCasters) {
     classe(QStringLiteral("Githyanki"), QStringLiteral("Charisme"), {}, {}, true);
     for (int n : {1, 3, 6, 9})
         parJour(QStringLiteral("Githyanki"), n, {n});
+    classe(QStringLiteral("Aberration"), {}, {}, {}, false);
+    classe(QStringLiteral("Dragon"), {}, {}, {}, false);
     struct Boite {
         const char16_t* classe;
         int niveau;
@@ -221,6 +223,14 @@ TEST_F(Progression, RacialCasters) {
          u"Prêtre",
          u"Prêtre",
          {QStringLiteral("Prêtre 21 20"), QStringLiteral("Prêtre 20 20")}},
+        {"young red dragon: breath dice 6",
+         u"Jeune dragon rouge",
+         5,
+         {{u"Dragon", 5}},
+         u"Dragon",
+         u"Ensorceleur",
+         {QStringLiteral("Ensorceleur 6 6")}},
+        {"drider without its feat", u"Drider", 6, {{u"Aberration", 6}}, u"Aberration", u"Aberration", {}},
         {"githyanki level 5",
          u"Githyanki",
          5,
