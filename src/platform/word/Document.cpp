@@ -120,6 +120,18 @@ Table Document::table(int n) {
     return Table(this, handle(tables[size_t(n - 1)]));
 }
 
+int Document::tableOf(const QString& bookmark) const {
+    const pugi::xml_node start = findBookmark(impl_->body(), bookmark).first;
+    if (!start)
+        raiseMemberNotFound();
+    const auto tables = topLevelTables(impl_->body());
+    for (pugi::xml_node n = start.parent(); n; n = n.parent())
+        for (size_t i = 0; i < tables.size(); ++i)
+            if (tables[i] == n)
+                return int(i + 1);
+    return 0;
+}
+
 std::optional<Style> Document::findStyle(const QString& name) const {
     for (pugi::xml_node s : impl_->styles.document_element().children("w:style")) {
         const QString id = qs(s.attribute("w:styleId").value());

@@ -162,6 +162,8 @@ public:
 
     int tableCount() const;
     Table table(int n);
+    // The number of the table that holds the bookmark, 0 when it stands outside every table.
+    int tableOf(const QString& bookmark) const;
     // The table goes before the paragraph of the range when no text stands before it, else after it.
     Table addTable(const Range& at, int rows, int columns);
 
