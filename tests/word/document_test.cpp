@@ -205,6 +205,18 @@ TEST_F(DocumentWord, AddedTableStandsAtTheBookmarkWithWidthsBordersFontsAndAlign
     EXPECT_EQ(somme, (240 + 197 + 107 + 24) * 20);
 }
 
+TEST_F(DocumentWord, ATableAddedRightAfterAnotherKeepsAParagraphBetween) {
+    auto d = ouvre(table(1, 1, true) + para(signet(1, QStringLiteral("Apres"))));
+    d->addTable(d->bookmark(QStringLiteral("Apres")), 1, 1);
+    d->save();
+    pugi::xml_document xml;
+    ASSERT_TRUE(litXml(chemin(), xml));
+    std::string suite;
+    for (pugi::xml_node n : xml.document_element().child("w:body").children())
+        suite += std::string(n.name()) + " ";
+    EXPECT_EQ(suite, "w:tbl w:p w:tbl w:p w:sectPr ");
+}
+
 TEST_F(DocumentWord, ReplaceAllMatchesCaseAcrossRunsAndAppliesTheStyle) {
     auto d = ouvre(para(run(QStringLiteral("NIV: 1 Projectile magique"))) + para(run(QStringLiteral("niv: 2 non"))) +
                    para(run(QStringLiteral("N")) + run(QStringLiteral("IV: 3 coupé"))) +

@@ -257,6 +257,11 @@ Table Document::addTable(const Range& at, int rows, int columns) {
     pugi::xml_node tbl = textBefore ? parent.insert_child_after("w:tbl", p) : parent.insert_child_before("w:tbl", p);
     if (textBefore && (!tbl.next_sibling() || is(tbl.next_sibling(), "w:sectPr")))
         parent.insert_child_after("w:p", tbl);
+    // Tables that touch are read as one: keep a paragraph between the new table and its neighbours.
+    if (is(tbl.previous_sibling(), "w:tbl"))
+        parent.insert_child_before("w:p", tbl);
+    if (is(tbl.next_sibling(), "w:tbl"))
+        parent.insert_child_after("w:p", tbl);
 
     pugi::xml_node tblPr = tbl.append_child("w:tblPr");
     pugi::xml_node tblW = tblPr.append_child("w:tblW");
