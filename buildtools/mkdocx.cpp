@@ -41,8 +41,7 @@ int main(int argc, char** argv) {
     word::Package package;
     package.setPart(types, parts[types]);
     for (const auto& [name, data] : parts)
-        if (name != types)
-            package.setPart(name, data);
+        if (name != types) package.setPart(name, data);
     try {
         package.write(QString::fromLocal8Bit(argv[1]));
     } catch (const vb::Error& e) {

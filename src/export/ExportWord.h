@@ -34,10 +34,10 @@ struct SectionsWord {
 };
 
 struct DemandeWord {
-    int16_t TypeImpression = 1;  // 3 takes the short template
-    bool ImpSorts = false;       // the spell descriptions were asked for
-    bool avecSorts = false;      // the spells-per-day grid has rows below its heading
-    QString cheminResultat;      // the document to write, replaced when it exists
+    int16_t TypeImpression = 1; // 3 takes the short template
+    bool ImpSorts = false;      // the spell descriptions were asked for
+    bool avecSorts = false;     // the spells-per-day grid has rows below its heading
+    QString cheminResultat;     // the document to write, replaced when it exists
 };
 
 // The message of a failure once the document is open, and the file it leaves behind.

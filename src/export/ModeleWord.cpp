@@ -22,14 +22,17 @@ QStringList croise(const QStringList& racines, const QStringList& suffixes) {
     return l;
 }
 
-QStringList signetsRenvoi() { return numerotes(QStringLiteral("vaderetro"), 0, 11); }
+QStringList signetsRenvoi() {
+    return numerotes(QStringLiteral("vaderetro"), 0, 11);
+}
 
 QStringList signetsSortsParJour() {
     QStringList l;
     for (const char* r : {"sortDD", "sortNB", "sortBonus", "sortNBSpe", "sortTotal"})
         l << numerotes(QString::fromLatin1(r), 0, 13);
-    l << QStringLiteral("sortNB_PTS_JOUR") << QStringLiteral("sortNB_PTS_BONUS") << QStringLiteral("sortNB_PTS_SPE")
-      << QStringLiteral("sortNB_PTS_TOTAL") << QStringLiteral("sortPorteCourte") << QStringLiteral("sortPorteMoyenne")
+    l << QStringLiteral("sortNB_PTS_JOUR") << QStringLiteral("sortNB_PTS_BONUS")
+      << QStringLiteral("sortNB_PTS_SPE") << QStringLiteral("sortNB_PTS_TOTAL")
+      << QStringLiteral("sortPorteCourte") << QStringLiteral("sortPorteMoyenne")
       << QStringLiteral("sortPorteLongue") << QStringLiteral("LanceurSort");
     return l;
 }
@@ -71,16 +74,18 @@ const QStringList& signetsModele() {
                     liste({"Naturelle", "Taille", "Armure", "Bouclier", "Chance", "Intuition", "Parade"}));
         l << croise(liste({"CAContact"}),
                     liste({"Taille", "Dexterite", "Bouclier", "Chance", "Intuition", "Parade", "Esquive"}));
-        l << croise(liste({"CADepourvuContact"}), liste({"Taille", "Bouclier", "Chance", "Intuition", "Parade"}));
+        l << croise(liste({"CADepourvuContact"}),
+                    liste({"Taille", "Bouclier", "Chance", "Intuition", "Parade"}));
         // Resistances, attacks and initiative.
-        l << liste({"ResistanceAcide", "ResistanceElectricite", "ResistanceFeu", "ResistanceFroid", "ResistanceSon",
-                    "ResistanceMagie", "ResistanceDegat", "ResistanceDegatTexte", "VisionTexte", "SgnBonusTexteJS",
-                    "CapacitesClasse", "AttaqueBase", "AttaqueLutte", "AttaqueContact", "AttaqueDistant",
-                    "InitiativeDexEq", "InitiativeDon", "InitiativeTotal", "NomPersonnage"});
+        l << liste({"ResistanceAcide", "ResistanceElectricite", "ResistanceFeu", "ResistanceFroid",
+                    "ResistanceSon", "ResistanceMagie", "ResistanceDegat", "ResistanceDegatTexte",
+                    "VisionTexte", "SgnBonusTexteJS", "CapacitesClasse", "AttaqueBase", "AttaqueLutte",
+                    "AttaqueContact", "AttaqueDistant", "InitiativeDexEq", "InitiativeDon", "InitiativeTotal",
+                    "NomPersonnage"});
         // Feats, languages, equipment, background, recovery; feat and spell descriptions.
-        l << liste({"don01", "don02", "don03", "Langues", "Alphabet", "EquipementListe", "PoidsTotal", "Background",
-                    "Histoire", "RecuperReduitePv", "RecuperCompletPV", "RecuperReduiteCar", "RecuperCompletCar",
-                    "DescriptionDon", "ListeSortsConnus", "SortsConnus"});
+        l << liste({"don01", "don02", "don03", "Langues", "Alphabet", "EquipementListe", "PoidsTotal",
+                    "Background", "Histoire", "RecuperReduitePv", "RecuperCompletPV", "RecuperReduiteCar",
+                    "RecuperCompletCar", "DescriptionDon", "ListeSortsConnus", "SortsConnus"});
         l << signetsSortsParJour();
         // Turning, load and speeds; the daily spell list.
         l << signetsRenvoi();
@@ -102,26 +107,35 @@ QStringList verifieModele(word::Document& modele) {
             fautes << QStringLiteral("Signet absent : ") + s;
             continue;
         }
+        try {
+            modele.bookmark(s).insertAfter(QString()); // finds where a value would go, writes nothing
+        } catch (const vb::Error&) {
+            fautes << QStringLiteral("Le signet ") + s + QStringLiteral(" n’est pas dans un paragraphe");
+        }
         if (!modele.bookmark(s).text().isEmpty())
             fautes << QStringLiteral("Le signet ") + s + QStringLiteral(" contient du texte");
         const int table = modele.tableOf(s);
         const int attendue = renvoi.contains(s) ? TableRenvoi : sorts.contains(s) ? TableSorts : -1;
         if (attendue > 0 && table != attendue)
-            fautes << QStringLiteral("Le signet %1 est dans la table %2 au lieu de la table %3").arg(s).arg(table).arg(attendue);
+            fautes << QStringLiteral("Le signet %1 est dans la table %2 au lieu de la table %3")
+                          .arg(s)
+                          .arg(table)
+                          .arg(attendue);
         if (attendue < 0 && (table == TableRenvoi || table == TableSorts))
-            fautes << QStringLiteral("Le signet %1 est dans la table %2, que l’export peut supprimer").arg(s).arg(table);
+            fautes << QStringLiteral("Le signet %1 est dans la table %2, que l’export peut supprimer")
+                          .arg(s)
+                          .arg(table);
         if ((s == QStringLiteral("ListeSortsConnus") || s == QStringLiteral("SortsListe")) && table != 0)
-            fautes << QStringLiteral("Le signet ") + s + QStringLiteral(" reçoit une table : il doit être hors des tables");
+            fautes << QStringLiteral("Le signet ") + s +
+                          QStringLiteral(" reçoit une table : il doit être hors des tables");
     }
-    if (!modele.findStyle(QStringLiteral("NomSort")))
-        fautes << QStringLiteral("Style absent : NomSort");
+    if (!modele.findStyle(QStringLiteral("NomSort"))) fautes << QStringLiteral("Style absent : NomSort");
     if (modele.tableCount() < TableSorts) {
         fautes << QStringLiteral("%1 tables au lieu d’au moins %2").arg(modele.tableCount()).arg(TableSorts);
         return fautes;
     }
     word::Table armes = modele.table(TableArmes);
-    if (armes.rowCount() < 3)
-        fautes << QStringLiteral("La table des armes a moins de trois lignes");
+    if (armes.rowCount() < 3) fautes << QStringLiteral("La table des armes a moins de trois lignes");
     for (int r = 1; r <= std::min(3, armes.rowCount()); ++r)
         if (armes.row(r).cellCount() < 9)
             fautes << QStringLiteral("La ligne %1 de la table des armes a moins de neuf cellules").arg(r);

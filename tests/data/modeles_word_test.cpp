@@ -8,7 +8,8 @@
 namespace {
 
 QString modele(const char* nom) {
-    return QString::fromLocal8Bit(qgetenv("TAVREK_DATA_DIR")) + QStringLiteral("/feuille/") + QString::fromLatin1(nom);
+    return QString::fromLocal8Bit(qgetenv("TAVREK_DATA_DIR")) + QStringLiteral("/feuille/") +
+           QString::fromLatin1(nom);
 }
 
 TEST(ModelesWord, BothShippedTemplatesAreComplete) {

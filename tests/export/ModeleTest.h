@@ -8,14 +8,15 @@
 namespace testsupport {
 
 struct OptionsModele {
-    QString signetAbsent;            // left out of the template
-    QString signetDansRenvoi;        // put into the turning table instead of its place
-    bool listeAvantRenvoi = false;   // known-spells bookmark before the turning table
+    QString signetAbsent;          // left out of the template
+    QString signetDansRenvoi;      // put into the turning table instead of its place
+    bool listeAvantRenvoi = false; // known-spells bookmark before the turning table
     int lignesCompetences = 2;
     int colonnesArmes = 9;
     bool avecNomSort = true;
     bool avecImage = true;
-    QString signetAvecTexte;         // encloses a text
+    QString signetAvecTexte;      // encloses a text
+    QString signetHorsParagraphe; // stands between paragraphs
 };
 
 inline QString modeleCorps(const OptionsModele& o = {}) {
@@ -27,8 +28,7 @@ inline QString modeleCorps(const OptionsModele& o = {}) {
     }();
     int id = 0;
     const auto mark = [&](const QString& nom) {
-        if (nom == o.signetAbsent)
-            return QString();
+        if (nom == o.signetAbsent) return QString();
         return signet(++id, nom, nom == o.signetAvecTexte ? run(QStringLiteral("texte")) : QString());
     };
     QString ailleurs, dansRenvoi, dansSorts, avantRenvoi, fin;
@@ -42,19 +42,21 @@ inline QString modeleCorps(const OptionsModele& o = {}) {
         else if (s == QStringLiteral("ListeSortsConnus") || s == QStringLiteral("SortsConnus") ||
                  s == QStringLiteral("SortsListe"))
             fin += para(mark(s));
+        else if (s == o.signetHorsParagraphe)
+            ailleurs += mark(s);
         else
             ailleurs += para(run(s + QStringLiteral(" : ")) + mark(s));
     }
-    if (o.avecImage)
-        ailleurs += para(mark(QStringLiteral("ImagePerso")));
+    if (o.avecImage) ailleurs += para(mark(QStringLiteral("ImagePerso")));
     const auto tableAvec = [](const QString& contenu) {
-        return QStringLiteral("<w:tbl><w:tblGrid><w:gridCol w:w=\"5000\"/></w:tblGrid><w:tr><w:tc>") + para(contenu) +
-               QStringLiteral("</w:tc></w:tr></w:tbl>");
+        return QStringLiteral("<w:tbl><w:tblGrid><w:gridCol w:w=\"5000\"/></w:tblGrid><w:tr><w:tc>") +
+               para(contenu) + QStringLiteral("</w:tc></w:tr></w:tbl>");
     };
-    QString corps = ailleurs + table(1, 2, true) + para({}) + table(1, 2, true) + para({}) + table(1, 2, true) +
-                    para({});
+    QString corps =
+        ailleurs + table(1, 2, true) + para({}) + table(1, 2, true) + para({}) + table(1, 2, true) + para({});
     corps += table(3, o.colonnesArmes) + para({}) + table(2, 4, true) + para({});
-    corps += table(o.lignesCompetences, 8) + para({}) + table(2, 3, true) + para({}) + table(2, 7, true) + para({});
+    corps += table(o.lignesCompetences, 8) + para({}) + table(2, 3, true) + para({}) + table(2, 7, true) +
+             para({});
     corps += avantRenvoi + tableAvec(dansRenvoi) + para({}) + tableAvec(dansSorts) + fin;
     return corps;
 }

@@ -50,7 +50,8 @@ protected:
         const auto section = [&](const char* nom) {
             return [this, nom](word::Document& d) {
                 journal.push_back(QString::fromLatin1(nom));
-                d.bookmark(QStringLiteral("NomPersonnage")).insertAfter(QString::fromLatin1(nom) + QLatin1Char(' '));
+                d.bookmark(QStringLiteral("NomPersonnage"))
+                    .insertAfter(QString::fromLatin1(nom) + QLatin1Char(' '));
             };
         };
         s.identite = section("identite");
@@ -79,9 +80,9 @@ TEST_F(ExportWord, SectionsRunInOrderAndTheSavedDocumentIsOpened) {
         demande.avecSorts = avecSorts;
         ASSERT_TRUE(exports::exporteWord(app, systeme, demande, sections()));
         std::vector<QString> attendu{QStringLiteral("identite"), QStringLiteral("sauvegardes"),
-                                     QStringLiteral("armure"), QStringLiteral("resistances"),
-                                     QStringLiteral("armes"), QStringLiteral("competences"),
-                                     QStringLiteral("dons"), QStringLiteral("descriptionDons")};
+                                     QStringLiteral("armure"),   QStringLiteral("resistances"),
+                                     QStringLiteral("armes"),    QStringLiteral("competences"),
+                                     QStringLiteral("dons"),     QStringLiteral("descriptionDons")};
         if (avecSorts)
             attendu.insert(attendu.end(), {QStringLiteral("sortsConnus"), QStringLiteral("descriptionSorts"),
                                            QStringLiteral("sortsParJour")});
@@ -92,7 +93,9 @@ TEST_F(ExportWord, SectionsRunInOrderAndTheSavedDocumentIsOpened) {
         QString ecrit;
         for (const QString& n : attendu)
             ecrit += n + QLatin1Char(' ');
-        EXPECT_EQ(word::Document::open(demande.cheminResultat)->bookmark(QStringLiteral("NomPersonnage")).text(), ecrit);
+        EXPECT_EQ(
+            word::Document::open(demande.cheminResultat)->bookmark(QStringLiteral("NomPersonnage")).text(),
+            ecrit);
     }
 }
 
@@ -134,9 +137,10 @@ TEST_F(ExportWord, ATemplateThatCannotBeOpenedNamesTheTemplate) {
     f.close();
     EXPECT_FALSE(exports::exporteWord(app, systeme, demande, sections()));
     ASSERT_EQ(dialogues.messages.size(), 1u);
-    EXPECT_EQ(dialogues.messages[0].texte, QStringLiteral("Erreur d'affectation document word\r\nIl est possible que le "
-                                                          "fichier\r\n") +
-                                               modeleComplet + QStringLiteral("\r\nsoit en lecture seule"));
+    EXPECT_EQ(dialogues.messages[0].texte,
+              QStringLiteral("Erreur d'affectation document word\r\nIl est possible que le "
+                             "fichier\r\n") +
+                  modeleComplet + QStringLiteral("\r\nsoit en lecture seule"));
     EXPECT_EQ(dialogues.messages[0].style, ui::mb::Exclamation);
     EXPECT_TRUE(journal.empty());
     EXPECT_TRUE(systeme.ouvertures.empty());
@@ -159,13 +163,15 @@ TEST_F(ExportWord, AFailureEndsTheExportWithItsMessageAndLeavesTheTemplateCopy) 
     };
     const QString feuille = programme.filePath(QStringLiteral("Feuille"));
     const std::vector<Cas> cas{
-        {"first section", [&](exports::SectionsWord& s) { s.identite = signetAbsent; }, 0, word::err::MemberNotFound},
-        {"weapons table", [&](exports::SectionsWord& s) { s.armes = [](word::Document& d) { d.table(12); }; }, 4,
+        {"first section", [&](exports::SectionsWord& s) { s.identite = signetAbsent; }, 0,
          word::err::MemberNotFound},
+        {"weapons table", [&](exports::SectionsWord& s) { s.armes = [](word::Document& d) { d.table(12); }; },
+         4, word::err::MemberNotFound},
         {"after the pass", [&](exports::SectionsWord& s) { s.renvoiCharge = signetAbsent; }, 11,
          word::err::MemberNotFound},
         // The folder of the document goes while the export runs: the save cannot write.
-        {"saving", [&](exports::SectionsWord& s) {
+        {"saving",
+         [&](exports::SectionsWord& s) {
              s.listeJournaliere = [&](word::Document&) { QDir(feuille).removeRecursively(); };
          },
          12, word::err::SaveFailed},
@@ -183,10 +189,12 @@ TEST_F(ExportWord, AFailureEndsTheExportWithItsMessageAndLeavesTheTemplateCopy) 
         EXPECT_EQ(dialogues.messages[0].style, ui::mb::Critical);
         EXPECT_EQ(dialogues.messages[0].titre, QStringLiteral("frmFichePerso"));
         EXPECT_TRUE(dialogues.messages[0].texte.startsWith(QStringLiteral("Erreur automation word ")));
-        EXPECT_TRUE(dialogues.messages[0].texte.contains(QStringLiteral("\r\n\r\nnuméro d'erreur %1").arg(c.numero)));
+        EXPECT_TRUE(
+            dialogues.messages[0].texte.contains(QStringLiteral("\r\n\r\nnuméro d'erreur %1").arg(c.numero)));
         EXPECT_TRUE(dialogues.messages[0].texte.contains(QDir::toNativeSeparators(demande.cheminResultat)));
-        if (QFile::exists(demande.cheminResultat))
+        if (QFile::exists(demande.cheminResultat)) {
             EXPECT_EQ(contenu(demande.cheminResultat), contenu(modeleComplet));
+        }
         EXPECT_TRUE(systeme.ouvertures.empty());
     }
 }
@@ -218,7 +226,9 @@ TEST_F(ExportWord, TheFormattingPassReplacesOnlyCapitalMarkersWhenDue) {
         };
         // What the pass did is in the document before the next sections run.
         QString apresPasse;
-        s.sortsParJour = [&](word::Document& d) { apresPasse = d.bookmark(QStringLiteral("SortsConnus")).text(); };
+        s.sortsParJour = [&](word::Document& d) {
+            apresPasse = d.bookmark(QStringLiteral("SortsConnus")).text();
+        };
         ASSERT_TRUE(exports::exporteWord(app, systeme, demande, s));
         const QString premier = c.remplace ? QStringLiteral("Niveau 1") : QStringLiteral("NIV: 1");
         EXPECT_EQ(apresPasse, premier + QStringLiteral(" Projectile magique\rniv: 2 garde\rNiv: 3 garde"));
@@ -226,8 +236,9 @@ TEST_F(ExportWord, TheFormattingPassReplacesOnlyCapitalMarkersWhenDue) {
         ASSERT_TRUE(litXml(demande.cheminResultat, xml));
         const pugi::xml_node niveau = runDeTexte(xml, QStringLiteral("Niveau"));
         EXPECT_EQ(bool(niveau), c.remplace);
-        if (niveau)
+        if (niveau) {
             EXPECT_STREQ(niveau.child("w:rPr").child("w:rStyle").attribute("w:val").value(), "NomSort");
+        }
     }
 }
 

@@ -10,9 +10,10 @@
 namespace testsupport {
 
 inline QString enveloppeDocument(const QString& corps) {
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
-                          "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
-                          "<w:body>") +
+    return QStringLiteral(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
+               "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+               "<w:body>") +
            corps +
            QStringLiteral("<w:sectPr><w:pgSz w:w=\"11906\" w:h=\"16838\"/>"
                           "<w:pgMar w:top=\"1134\" w:right=\"1134\" w:bottom=\"1134\" w:left=\"1134\" "
@@ -26,7 +27,8 @@ inline word::Package paquetDocument(const QString& corps) {
     p.setPart(QStringLiteral("[Content_Types].xml"),
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
               "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-              "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+              "<Default Extension=\"rels\" "
+              "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
               "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
               "<Override PartName=\"/word/document.xml\" ContentType=\"application/"
               "vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>"
@@ -54,9 +56,12 @@ inline word::Package paquetDocument(const QString& corps) {
 }
 
 // Paragraph with plain text runs.
-inline QString para(const QString& inner) { return QStringLiteral("<w:p>") + inner + QStringLiteral("</w:p>"); }
+inline QString para(const QString& inner) {
+    return QStringLiteral("<w:p>") + inner + QStringLiteral("</w:p>");
+}
 inline QString run(const QString& text, const QString& rPr = {}) {
-    return QStringLiteral("<w:r>") + (rPr.isEmpty() ? QString() : QStringLiteral("<w:rPr>") + rPr + QStringLiteral("</w:rPr>")) +
+    return QStringLiteral("<w:r>") +
+           (rPr.isEmpty() ? QString() : QStringLiteral("<w:rPr>") + rPr + QStringLiteral("</w:rPr>")) +
            QStringLiteral("<w:t xml:space=\"preserve\">") + text + QStringLiteral("</w:t></w:r>");
 }
 inline QString signet(int id, const QString& nom, const QString& contenu = {}) {
@@ -73,7 +78,8 @@ inline QString table(int rows, int columns, bool filled = false) {
         t += QStringLiteral("<w:tr>");
         for (int c = 1; c <= columns; ++c)
             t += QStringLiteral("<w:tc><w:tcPr><w:tcW w:w=\"1000\" w:type=\"dxa\"/></w:tcPr>") +
-                 para(filled ? run(QStringLiteral("%1,%2").arg(r).arg(c)) : QString()) + QStringLiteral("</w:tc>");
+                 para(filled ? run(QStringLiteral("%1,%2").arg(r).arg(c)) : QString()) +
+                 QStringLiteral("</w:tc>");
         t += QStringLiteral("</w:tr>");
     }
     return t + QStringLiteral("</w:tbl>");
@@ -89,7 +95,8 @@ inline bool litXml(const QString& chemin, pugi::xml_document& xml) {
 inline pugi::xml_node runDeTexte(const pugi::xml_document& xml, const QString& texte) {
     const QByteArray t = texte.toUtf8();
     return xml.find_node([&](pugi::xml_node n) {
-        return std::string_view(n.name()) == "w:r" && std::string_view(n.child("w:t").text().get()) == t.constData();
+        return std::string_view(n.name()) == "w:r" &&
+               std::string_view(n.child("w:t").text().get()) == t.constData();
     });
 }
 

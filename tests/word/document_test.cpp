@@ -52,10 +52,11 @@ TEST_F(DocumentWord, OpenRefusesMissingAndDamagedFiles) {
 }
 
 TEST_F(DocumentWord, InsertAfterBookmarkAddsAtItsEndKeepsFormattingAndSurvivesSaving) {
-    auto d = ouvre(para(run(QStringLiteral("Nom : "), QStringLiteral("<w:b/>")) + signet(1, QStringLiteral("sgnNom")) +
-                        run(QStringLiteral(" fin"))));
+    auto d = ouvre(para(run(QStringLiteral("Nom : "), QStringLiteral("<w:b/>")) +
+                        signet(1, QStringLiteral("sgnNom")) + run(QStringLiteral(" fin"))));
     d->bookmark(QStringLiteral("sgnNom")).insertAfter(QStringLiteral("Aël"));
-    d->bookmark(QStringLiteral("SGNNOM")).insertAfter(QStringLiteral(" & Zoé <x>")); // names match without case
+    d->bookmark(QStringLiteral("SGNNOM"))
+        .insertAfter(QStringLiteral(" & Zoé <x>")); // names match without case
     auto r = relit(*d);
     EXPECT_EQ(r->text(), QStringLiteral("Nom : Aël & Zoé <x> fin\r"));
     EXPECT_EQ(r->bookmark(QStringLiteral("sgnNom")).text(), QStringLiteral("Aël & Zoé <x>"));
@@ -74,21 +75,34 @@ TEST_F(DocumentWord, LineBreaksStartParagraphsAndTabsStayTabs) {
     EXPECT_EQ(d->text(), QStringLiteral("un\rdeux\tx\rtrois\rquatreaprès\r"));
 }
 
+TEST_F(DocumentWord, ControlCharactersAreDroppedSoTheFileStaysReadable) {
+    auto d = ouvre(para(signet(1, QStringLiteral("B"))));
+    d->bookmark(QStringLiteral("B"))
+        .insertAfter(QStringLiteral("a") + QChar(0x01) + QChar(0x1F) + QStringLiteral("b") + QChar(0xFFFF) +
+                     QChar(0xD800) + QStringLiteral("c 😀"));
+    auto r = relit(*d);
+    EXPECT_EQ(r->bookmark(QStringLiteral("B")).text(), QStringLiteral("abc 😀"));
+}
+
 TEST_F(DocumentWord, MissingBookmarkTableRowOrCellRaisesMemberNotFound) {
     auto d = ouvre(table(2, 3) + para({}));
     EXPECT_FALSE(d->hasBookmark(QStringLiteral("absent")));
-    const std::vector<std::function<void()>> cas{
-        [&] { d->bookmark(QStringLiteral("absent")); }, [&] { d->table(2); }, [&] { d->table(0); },
-        [&] { d->table(1).cell(3, 1); },                [&] { d->table(1).cell(1, 4); },
-        [&] { d->table(1).row(3); },                    [&] { d->style(QStringLiteral("Absent")); }};
+    const std::vector<std::function<void()>> cas{[&] { d->bookmark(QStringLiteral("absent")); },
+                                                 [&] { d->table(2); },
+                                                 [&] { d->table(0); },
+                                                 [&] { d->table(1).cell(3, 1); },
+                                                 [&] { d->table(1).cell(1, 4); },
+                                                 [&] { d->table(1).row(3); },
+                                                 [&] { d->style(QStringLiteral("Absent")); }};
     for (size_t i = 0; i < cas.size(); ++i)
         EXPECT_EQ(numeroErreur(cas[i]), word::err::MemberNotFound) << "cas " << i;
 }
 
 TEST_F(DocumentWord, TablesCountTopLevelInDocumentOrder) {
     // A table nested in a cell is no table of the document's numbering.
-    const QString imbriquee = QStringLiteral("<w:tbl><w:tblGrid><w:gridCol w:w=\"1\"/></w:tblGrid><w:tr><w:tc>") +
-                              table(1, 1, true) + para({}) + QStringLiteral("</w:tc></w:tr></w:tbl>");
+    const QString imbriquee =
+        QStringLiteral("<w:tbl><w:tblGrid><w:gridCol w:w=\"1\"/></w:tblGrid><w:tr><w:tc>") +
+        table(1, 1, true) + para({}) + QStringLiteral("</w:tc></w:tr></w:tbl>");
     auto d = ouvre(table(1, 2, true) + para({}) + imbriquee + para({}) + table(1, 3, true) + para({}));
     EXPECT_EQ(d->tableCount(), 3);
     EXPECT_EQ(d->table(3).columnCount(), 3);
@@ -163,14 +177,15 @@ TEST_F(DocumentWord, MergeKeepsTheCellsTextsAndSpansTheGrid) {
     d->save();
     pugi::xml_document xml;
     ASSERT_TRUE(litXml(chemin(), xml));
-    pugi::xml_node tcPr = xml.find_node([](pugi::xml_node n) { return std::string_view(n.name()) == "w:tcPr"; });
+    pugi::xml_node tcPr =
+        xml.find_node([](pugi::xml_node n) { return std::string_view(n.name()) == "w:tcPr"; });
     EXPECT_EQ(tcPr.child("w:gridSpan").attribute("w:val").as_int(), 3);
     EXPECT_EQ(tcPr.child("w:tcW").attribute("w:w").as_int(), 3000);
 }
 
 TEST_F(DocumentWord, AddedTableStandsAtTheBookmarkWithWidthsBordersFontsAndAlignment) {
-    auto d = ouvre(table(1, 1, true) + para(signet(5, QStringLiteral("Liste"))) + para(run(QStringLiteral("après"))) +
-                   table(1, 1, true) + para({}));
+    auto d = ouvre(table(1, 1, true) + para(signet(5, QStringLiteral("Liste"))) +
+                   para(run(QStringLiteral("après"))) + table(1, 1, true) + para({}));
     word::Table t = d->addTable(d->bookmark(QStringLiteral("Liste")), 2, 4);
     EXPECT_EQ(d->tableCount(), 3);
     EXPECT_EQ(d->table(2).rowCount(), 2); // the new table is second in document order
@@ -218,21 +233,24 @@ TEST_F(DocumentWord, ATableAddedRightAfterAnotherKeepsAParagraphBetween) {
 }
 
 TEST_F(DocumentWord, ReplaceAllMatchesCaseAcrossRunsAndAppliesTheStyle) {
-    auto d = ouvre(para(run(QStringLiteral("NIV: 1 Projectile magique"))) + para(run(QStringLiteral("niv: 2 non"))) +
-                   para(run(QStringLiteral("N")) + run(QStringLiteral("IV: 3 coupé"))) +
-                   table(1, 1) + para(run(QStringLiteral("NIV:NIV:"))));
+    auto d = ouvre(para(run(QStringLiteral("NIV: 1 Projectile magique"))) +
+                   para(run(QStringLiteral("niv: 2 non"))) +
+                   para(run(QStringLiteral("N")) + run(QStringLiteral("IV: 3 coupé"))) + table(1, 1) +
+                   para(run(QStringLiteral("NIV:NIV:"))));
     d->table(1).cell(1, 1).range().insertAfter(QStringLiteral("cellule NIV: 4"));
     const word::Style nomSort = d->style(QStringLiteral("NomSort"));
     EXPECT_FALSE(nomSort.paragraph);
     EXPECT_EQ(d->replaceAll(QStringLiteral("NIV:"), QStringLiteral("Niveau"), true, &nomSort), 5);
-    EXPECT_EQ(d->text(), QStringLiteral("Niveau 1 Projectile magique\rniv: 2 non\rNiveau 3 coupé\rcellule Niveau 4\r"
-                                        "NiveauNiveau\r"));
+    EXPECT_EQ(d->text(),
+              QStringLiteral("Niveau 1 Projectile magique\rniv: 2 non\rNiveau 3 coupé\rcellule Niveau 4\r"
+                             "NiveauNiveau\r"));
     d->save();
     pugi::xml_document xml;
     ASSERT_TRUE(litXml(chemin(), xml));
     int styled = 0;
     xml.find_node([&](pugi::xml_node n) {
-        if (std::string_view(n.name()) == "w:rStyle" && std::string_view(n.attribute("w:val").value()) == "NomSort") {
+        if (std::string_view(n.name()) == "w:rStyle" &&
+            std::string_view(n.attribute("w:val").value()) == "NomSort") {
             ++styled;
             EXPECT_STREQ(n.parent().parent().child("w:t").text().get(), "Niveau");
         }
@@ -250,7 +268,12 @@ TEST_F(DocumentWord, ParagraphStyleReplacementStylesTheParagraph) {
     d->save();
     pugi::xml_document xml;
     ASSERT_TRUE(litXml(chemin(), xml));
-    EXPECT_STREQ(runDeTexte(xml, QStringLiteral("Niveau")).parent().child("w:pPr").child("w:pStyle").attribute("w:val").value(),
+    EXPECT_STREQ(runDeTexte(xml, QStringLiteral("Niveau"))
+                     .parent()
+                     .child("w:pPr")
+                     .child("w:pStyle")
+                     .attribute("w:val")
+                     .value(),
                  "Titre1");
 }
 
@@ -282,7 +305,7 @@ QByteArray bmp2x1() {
         for (int i = 0; i < n; ++i)
             b.append(char((v >> (8 * i)) & 0xFF));
     };
-    le(62, 4), le(0, 4), le(54, 4);                  // file size, reserved, pixel offset
+    le(62, 4), le(0, 4), le(54, 4);                     // file size, reserved, pixel offset
     le(40, 4), le(2, 4), le(1, 4), le(1, 2), le(24, 2); // info header: 2 × 1, 24 bits
     le(0, 4), le(8, 4), le(2835, 4), le(2835, 4), le(0, 4), le(0, 4);
     b.append(QByteArray(8, '\x7F'));
@@ -303,15 +326,18 @@ TEST_F(DocumentWord, PictureIsEmbeddedAtTheSelectionAndABookmarkCanSpanIt) {
     d->save();
     const word::Package p = word::Package::read(chemin());
     EXPECT_EQ(p.part(QStringLiteral("word/media/image1.bmp")), bmp2x1());
-    EXPECT_TRUE(p.part(QStringLiteral("word/_rels/document.xml.rels")).contains("Target=\"media/image1.bmp\""));
+    EXPECT_TRUE(
+        p.part(QStringLiteral("word/_rels/document.xml.rels")).contains("Target=\"media/image1.bmp\""));
     EXPECT_TRUE(p.part(QStringLiteral("[Content_Types].xml")).contains("Extension=\"bmp\""));
     pugi::xml_document xml;
     ASSERT_TRUE(litXml(chemin(), xml));
-    pugi::xml_node start = xml.find_node([](pugi::xml_node n) { return std::string_view(n.name()) == "w:bookmarkStart"; });
+    pugi::xml_node start =
+        xml.find_node([](pugi::xml_node n) { return std::string_view(n.name()) == "w:bookmarkStart"; });
     ASSERT_TRUE(start);
     pugi::xml_node dessin = start.next_sibling();
     ASSERT_TRUE(dessin.child("w:drawing"));
-    EXPECT_EQ(dessin.child("w:drawing").child("wp:inline").child("wp:extent").attribute("cx").as_llong(), 2 * 9525);
+    EXPECT_EQ(dessin.child("w:drawing").child("wp:inline").child("wp:extent").attribute("cx").as_llong(),
+              2 * 9525);
     EXPECT_STREQ(dessin.next_sibling().name(), "w:bookmarkEnd");
 }
 
@@ -324,8 +350,9 @@ TEST_F(DocumentWord, AFileThatIsNoPictureIsRefused) {
     auto d = ouvre(para(signet(1, QStringLiteral("ImagePerso"))));
     d->selection().select(d->bookmark(QStringLiteral("ImagePerso")));
     EXPECT_EQ(numeroErreur([&] { d->selection().addPicture(faux); }), word::err::PictureFormat);
-    EXPECT_EQ(numeroErreur([&] { d->selection().addPicture(dossier.filePath(QStringLiteral("absent.bmp"))); }),
-              word::err::FileNotFound);
+    EXPECT_EQ(
+        numeroErreur([&] { d->selection().addPicture(dossier.filePath(QStringLiteral("absent.bmp"))); }),
+        word::err::FileNotFound);
 }
 
 TEST_F(DocumentWord, AFailedSaveRaisesAndLeavesTheOldFileWhole) {

@@ -13,7 +13,8 @@ const QString kDocumentPart = QStringLiteral("word/document.xml");
 const QString kStylesPart = QStringLiteral("word/styles.xml");
 
 void parse(pugi::xml_document& doc, const QByteArray& data, const QString& path) {
-    if (!doc.load_buffer(data.constData(), size_t(data.size()), pugi::parse_default | pugi::parse_ws_pcdata_single))
+    if (!doc.load_buffer(data.constData(), size_t(data.size()),
+                         pugi::parse_default | pugi::parse_ws_pcdata_single))
         throw vb::Error(err::CorruptFile, descriptionFichierEndommage(path));
 }
 
@@ -26,8 +27,7 @@ QByteArray serialise(const pugi::xml_document& doc) {
 int maxBookmarkId(pugi::xml_node root) {
     int id = -1;
     for (pugi::xml_node n = root.first_child(); n; n = nextInOrder(n))
-        if (std::strcmp(n.name(), "w:bookmarkStart") == 0)
-            id = std::max(id, n.attribute("w:id").as_int());
+        if (std::strcmp(n.name(), "w:bookmarkStart") == 0) id = std::max(id, n.attribute("w:id").as_int());
     return id;
 }
 
@@ -43,27 +43,26 @@ std::unique_ptr<Document> Document::open(const QString& path) {
     if (!d->impl_->package.contains(kDocumentPart))
         throw vb::Error(err::CorruptFile, descriptionFichierEndommage(path));
     parse(d->impl_->xml, d->impl_->package.part(kDocumentPart), path);
-    if (!d->impl_->body())
-        throw vb::Error(err::CorruptFile, descriptionFichierEndommage(path));
+    if (!d->impl_->body()) throw vb::Error(err::CorruptFile, descriptionFichierEndommage(path));
     if (d->impl_->package.contains(kStylesPart))
         parse(d->impl_->styles, d->impl_->package.part(kStylesPart), path);
     return d;
 }
 
-bool Document::hasBookmark(const QString& name) const { return bool(findBookmark(impl_->body(), name).first); }
+bool Document::hasBookmark(const QString& name) const {
+    return bool(findBookmark(impl_->body(), name).first);
+}
 
 Range Document::bookmark(const QString& name) {
     const auto [start, end] = findBookmark(impl_->body(), name);
-    if (!start)
-        raiseMemberNotFound();
+    if (!start) raiseMemberNotFound();
     return Range(this, Range::Kind::Bookmark, handle(start), handle(end));
 }
 
 QStringList Document::bookmarkNames() const {
     QStringList names;
     for (pugi::xml_node n = impl_->body().first_child(); n; n = nextInOrder(n))
-        if (std::strcmp(n.name(), "w:bookmarkStart") == 0)
-            names << qs(n.attribute("w:name").value());
+        if (std::strcmp(n.name(), "w:bookmarkStart") == 0) names << qs(n.attribute("w:name").value());
     return names;
 }
 
@@ -72,10 +71,8 @@ void Document::addBookmark(const QString& name, const Range& range) {
     const auto [oldStart, oldEnd] = findBookmark(impl_->body(), name);
     if (range.kind_ == Range::Kind::Bookmark && oldStart == a)
         return; // the bookmark already marks that range
-    if (range.kind_ == Range::Kind::Row)
-        raiseNotAvailable();
-    if (range.kind_ == Range::Kind::Cell && !a.child("w:p"))
-        raiseNotAvailable();
+    if (range.kind_ == Range::Kind::Row) raiseNotAvailable();
+    if (range.kind_ == Range::Kind::Cell && !a.child("w:p")) raiseNotAvailable();
     // A name marks one place: the older bookmark of that name goes.
     if (oldStart) {
         oldStart.parent().remove_child(oldStart);
@@ -111,24 +108,23 @@ void Document::addBookmark(const QString& name, const Range& range) {
     e.append_attribute("w:id") = id;
 }
 
-int Document::tableCount() const { return int(topLevelTables(impl_->body()).size()); }
+int Document::tableCount() const {
+    return int(topLevelTables(impl_->body()).size());
+}
 
 Table Document::table(int n) {
     const auto tables = topLevelTables(impl_->body());
-    if (n < 1 || n > int(tables.size()))
-        raiseMemberNotFound();
+    if (n < 1 || n > int(tables.size())) raiseMemberNotFound();
     return Table(this, handle(tables[size_t(n - 1)]));
 }
 
 int Document::tableOf(const QString& bookmark) const {
     const pugi::xml_node start = findBookmark(impl_->body(), bookmark).first;
-    if (!start)
-        raiseMemberNotFound();
+    if (!start) raiseMemberNotFound();
     const auto tables = topLevelTables(impl_->body());
     for (pugi::xml_node n = start.parent(); n; n = n.parent())
         for (size_t i = 0; i < tables.size(); ++i)
-            if (tables[i] == n)
-                return int(i + 1);
+            if (tables[i] == n) return int(i + 1);
     return 0;
 }
 
@@ -143,14 +139,17 @@ std::optional<Style> Document::findStyle(const QString& name) const {
 }
 
 Style Document::style(const QString& name) const {
-    if (auto s = findStyle(name))
-        return *s;
+    if (auto s = findStyle(name)) return *s;
     raiseMemberNotFound();
 }
 
-QString Document::text() const { return textOf(impl_->body()); }
+QString Document::text() const {
+    return textOf(impl_->body());
+}
 
-void Document::save() { saveAs(path_); }
+void Document::save() {
+    saveAs(path_);
+}
 
 void Document::saveAs(const QString& path) {
     impl_->package.setPart(kDocumentPart, serialise(impl_->xml));

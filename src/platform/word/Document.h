@@ -18,7 +18,14 @@ using Node = pugi::xml_node_struct*;
 
 enum class Alignment { Left = 0, Center = 1, Right = 2, Justify = 3 };
 // Table border sides, numbered as the word processor numbers them.
-enum class BorderSide { Top = -1, Left = -2, Bottom = -3, Right = -4, InsideHorizontal = -5, InsideVertical = -6 };
+enum class BorderSide {
+    Top = -1,
+    Left = -2,
+    Bottom = -3,
+    Right = -4,
+    InsideHorizontal = -5,
+    InsideVertical = -6
+};
 
 // The word processor's process-wide settings that the export reads and sets.
 struct Options {
@@ -136,6 +143,8 @@ public:
 private:
     friend class Document;
     explicit Selection(Document* d);
+    // Where typed text goes (paragraph, node it goes before), after removing the selected text.
+    std::pair<Node, Node> typingPoint();
     Document* doc_;
     std::optional<Range> range_;
     FontChange pending_;
@@ -172,7 +181,8 @@ public:
     Style style(const QString& name) const;
     // Replaces every occurrence of the text (within one paragraph) and gives the replacement the style,
     // when one is given; returns the number of replacements.
-    int replaceAll(const QString& find, const QString& replacement, bool matchCase, const Style* style = nullptr);
+    int replaceAll(const QString& find, const QString& replacement, bool matchCase,
+                   const Style* style = nullptr);
 
     Selection& selection() { return *selection_; }
     // The document's text, each paragraph ended by a carriage return, cells' paragraphs included.

@@ -5,11 +5,13 @@
 namespace word {
 
 QString descriptionFichierIntrouvable(const QString& path) {
-    return QStringLiteral("Ce fichier est introuvable. (") + QDir::toNativeSeparators(path) + QStringLiteral(")");
+    return QStringLiteral("Ce fichier est introuvable. (") + QDir::toNativeSeparators(path) +
+           QStringLiteral(")");
 }
 
 QString descriptionFichierEndommage(const QString& path) {
-    return QStringLiteral("Le fichier semble endommagé. (") + QDir::toNativeSeparators(path) + QStringLiteral(")");
+    return QStringLiteral("Le fichier semble endommagé. (") + QDir::toNativeSeparators(path) +
+           QStringLiteral(")");
 }
 
 QString descriptionEnregistrementImpossible(const QString& path) {
@@ -22,7 +24,8 @@ void raiseMemberNotFound() {
 }
 
 void raiseNotAvailable() {
-    throw vb::Error(err::NotAvailable, QStringLiteral("Cette méthode ou propriété n'est pas disponible ici."));
+    throw vb::Error(err::NotAvailable,
+                    QStringLiteral("Cette méthode ou propriété n'est pas disponible ici."));
 }
 
 } // namespace word

@@ -7,15 +7,16 @@ namespace word {
 
 namespace {
 
-bool is(pugi::xml_node n, const char* name) { return std::strcmp(n.name(), name) == 0; }
+bool is(pugi::xml_node n, const char* name) {
+    return std::strcmp(n.name(), name) == 0;
+}
 
 // Stands for what the search cannot look through (a tab, a picture): no match spans it.
 const QChar kBarrier(0xFFFC);
 
 bool plainRun(pugi::xml_node r) {
     for (pugi::xml_node c = r.first_child(); c; c = c.next_sibling())
-        if (!is(c, "w:rPr") && !is(c, "w:t"))
-            return false;
+        if (!is(c, "w:rPr") && !is(c, "w:t")) return false;
     return true;
 }
 
@@ -38,8 +39,7 @@ QString paragraphText(pugi::xml_node p, std::vector<Piece>& pieces) {
     pieces.clear();
     QString s;
     for (pugi::xml_node c = p.first_child(); c; c = c.next_sibling()) {
-        if (!is(c, "w:r"))
-            continue;
+        if (!is(c, "w:r")) continue;
         if (plainRun(c)) {
             const QString t = textOf(c);
             pieces.push_back({c, s.size(), t.size()});
@@ -56,8 +56,7 @@ void splitAt(pugi::xml_node p, qsizetype offset) {
     std::vector<Piece> pieces;
     paragraphText(p, pieces);
     for (const Piece& piece : pieces) {
-        if (offset <= piece.start || offset >= piece.start + piece.length)
-            continue;
+        if (offset <= piece.start || offset >= piece.start + piece.length) continue;
         const QString t = textOf(piece.run);
         const qsizetype k = offset - piece.start;
         pugi::xml_node right = p.insert_copy_after(piece.run, piece.run);
@@ -78,9 +77,9 @@ void collectParagraphs(pugi::xml_node n, std::vector<pugi::xml_node>& out) {
 
 } // namespace
 
-int Document::replaceAll(const QString& find, const QString& replacement, bool matchCase, const Style* style) {
-    if (find.isEmpty())
-        return 0;
+int Document::replaceAll(const QString& find, const QString& replacement, bool matchCase,
+                         const Style* style) {
+    if (find.isEmpty()) return 0;
     const Qt::CaseSensitivity cs = matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
     std::vector<pugi::xml_node> paragraphs;
     collectParagraphs(impl_->body(), paragraphs);
@@ -92,8 +91,7 @@ int Document::replaceAll(const QString& find, const QString& replacement, bool m
         for (;;) {
             const QString s = paragraphText(p, pieces);
             const qsizetype at = s.indexOf(find, from, cs);
-            if (at < 0)
-                break;
+            if (at < 0) break;
             if (s.mid(at, find.size()).contains(kBarrier)) {
                 from = at + 1;
                 continue;
@@ -103,8 +101,7 @@ int Document::replaceAll(const QString& find, const QString& replacement, bool m
             paragraphText(p, pieces);
             pugi::xml_node first;
             for (const Piece& piece : pieces) {
-                if (piece.start < at || piece.start >= at + find.size() || piece.length == 0)
-                    continue;
+                if (piece.start < at || piece.start >= at + find.size() || piece.length == 0) continue;
                 if (!first) {
                     first = piece.run;
                     setRunText(first, replacement);
@@ -119,7 +116,8 @@ int Document::replaceAll(const QString& find, const QString& replacement, bool m
                     ps.remove_attribute("w:val");
                     ps.append_attribute("w:val") = utf8(style->id, keep);
                 } else {
-                    pugi::xml_node rPr = first.child("w:rPr") ? first.child("w:rPr") : first.prepend_child("w:rPr");
+                    pugi::xml_node rPr =
+                        first.child("w:rPr") ? first.child("w:rPr") : first.prepend_child("w:rPr");
                     pugi::xml_node rs = orderedChild(rPr, "w:rStyle", runPropertyOrder());
                     rs.remove_attribute("w:val");
                     rs.append_attribute("w:val") = utf8(style->id, keep);

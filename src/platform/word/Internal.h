@@ -17,13 +17,19 @@ struct Document::Impl {
     pugi::xml_node body() const { return xml.document_element().child("w:body"); }
 };
 
-inline pugi::xml_node node(Node n) { return pugi::xml_node(n); }
-inline Node handle(pugi::xml_node n) { return n.internal_object(); }
+inline pugi::xml_node node(Node n) {
+    return pugi::xml_node(n);
+}
+inline Node handle(pugi::xml_node n) {
+    return n.internal_object();
+}
 inline const char* utf8(const QString& s, QByteArray& keep) {
     keep = s.toUtf8();
     return keep.constData();
 }
-inline QString qs(const char* s) { return QString::fromUtf8(s); }
+inline QString qs(const char* s) {
+    return QString::fromUtf8(s);
+}
 
 // The node after n in document order, not entering n's children when skipChildren.
 pugi::xml_node nextInOrder(pugi::xml_node n, bool skipChildren = false);

@@ -10,8 +10,8 @@ namespace word {
 
 namespace {
 
-constexpr long long kEmuPerPixel = 9525;          // at 96 pixels an inch
-constexpr long long kMaxWidthEmu = 6LL * 914400;  // six inches: a large picture still fits the page
+constexpr long long kEmuPerPixel = 9525;         // at 96 pixels an inch
+constexpr long long kMaxWidthEmu = 6LL * 914400; // six inches: a large picture still fits the page
 
 struct Format {
     const char* extension;
@@ -19,14 +19,10 @@ struct Format {
 };
 
 std::optional<Format> formatOf(const QByteArray& d) {
-    if (d.startsWith("\xFF\xD8"))
-        return Format{"jpeg", "image/jpeg"};
-    if (d.startsWith("BM"))
-        return Format{"bmp", "image/bmp"};
-    if (d.startsWith("\x89PNG\r\n\x1A\n"))
-        return Format{"png", "image/png"};
-    if (d.startsWith("GIF8"))
-        return Format{"gif", "image/gif"};
+    if (d.startsWith("\xFF\xD8")) return Format{"jpeg", "image/jpeg"};
+    if (d.startsWith("BM")) return Format{"bmp", "image/bmp"};
+    if (d.startsWith("\x89PNG\r\n\x1A\n")) return Format{"png", "image/png"};
+    if (d.startsWith("GIF8")) return Format{"gif", "image/gif"};
     return std::nullopt;
 }
 
@@ -35,8 +31,7 @@ QSize sizeOf(const QByteArray& d, const Format& f) {
         return int(uint32_t(uint8_t(d[at])) << 24 | uint32_t(uint8_t(d[at + 1])) << 16 |
                    uint32_t(uint8_t(d[at + 2])) << 8 | uint8_t(d[at + 3]));
     };
-    if (std::strcmp(f.extension, "png") == 0)
-        return d.size() >= 24 ? QSize(be32(16), be32(20)) : QSize();
+    if (std::strcmp(f.extension, "png") == 0) return d.size() >= 24 ? QSize(be32(16), be32(20)) : QSize();
     if (std::strcmp(f.extension, "gif") == 0)
         return d.size() >= 10 ? QSize(uint8_t(d[6]) | uint8_t(d[7]) << 8, uint8_t(d[8]) | uint8_t(d[9]) << 8)
                               : QSize();
@@ -74,20 +69,20 @@ QString storePicture(Package& pkg, const QByteArray& data, const Format& f) {
     int id = 1;
     for (;; ++id) {
         const QByteArray candidate = QStringLiteral("rIdImage%1").arg(id).toUtf8();
-        if (!root.find_child_by_attribute("Relationship", "Id", candidate.constData()))
-            break;
+        if (!root.find_child_by_attribute("Relationship", "Id", candidate.constData())) break;
     }
     const QString rid = QStringLiteral("rIdImage%1").arg(id);
     QByteArray k1, k2;
     pugi::xml_node rel = root.append_child("Relationship");
     rel.append_attribute("Id") = utf8(rid, k1);
-    rel.append_attribute("Type") = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image";
+    rel.append_attribute("Type") =
+        "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image";
     rel.append_attribute("Target") = utf8(target, k2);
     pkg.setPart(relsName, toBytes(rels));
 
     const QString typesName = QStringLiteral("[Content_Types].xml");
-    pugi::xml_document types = parsePart(pkg, typesName, "Types",
-                                         "http://schemas.openxmlformats.org/package/2006/content-types");
+    pugi::xml_document types =
+        parsePart(pkg, typesName, "Types", "http://schemas.openxmlformats.org/package/2006/content-types");
     pugi::xml_node troot = types.document_element();
     if (!troot.find_child_by_attribute("Default", "Extension", f.extension)) {
         pugi::xml_node def = troot.prepend_child("Default");
@@ -98,7 +93,8 @@ QString storePicture(Package& pkg, const QByteArray& data, const Format& f) {
     return rid;
 }
 
-void buildDrawing(pugi::xml_node run, const QString& rid, long long cx, long long cy, int id, const QString& name) {
+void buildDrawing(pugi::xml_node run, const QString& rid, long long cx, long long cy, int id,
+                  const QString& name) {
     QByteArray k1, k2;
     pugi::xml_node inl = run.append_child("w:drawing").append_child("wp:inline");
     for (const char* a : {"distT", "distB", "distL", "distR"})
@@ -143,23 +139,20 @@ void declareDrawingNamespaces(pugi::xml_node root) {
         {"xmlns:wp", "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing"},
         {"xmlns:r", "http://schemas.openxmlformats.org/officeDocument/2006/relationships"}};
     for (const auto& [name, uri] : ns)
-        if (!root.attribute(name))
-            root.append_attribute(name) = uri;
+        if (!root.attribute(name)) root.append_attribute(name) = uri;
 }
 
 } // namespace
 
 Range Selection::addPicture(const QString& file) {
     QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        throw vb::Error(err::FileNotFound, descriptionFichierIntrouvable(file));
+    if (!f.open(QIODevice::ReadOnly)) throw vb::Error(err::FileNotFound, descriptionFichierIntrouvable(file));
     const QByteArray data = f.readAll();
     const auto format = formatOf(data);
     const QSize size = format ? sizeOf(data, *format) : QSize();
     if (!format || !size.isValid() || size.isEmpty())
-        throw vb::Error(err::PictureFormat,
-                        QStringLiteral("Format de fichier image non reconnu. (") + QFileInfo(file).fileName() +
-                            QStringLiteral(")"));
+        throw vb::Error(err::PictureFormat, QStringLiteral("Format de fichier image non reconnu. (") +
+                                                QFileInfo(file).fileName() + QStringLiteral(")"));
     Document::Impl& impl = doc_->impl();
     const QString rid = storePicture(impl.package, data, *format);
     declareDrawingNamespaces(impl.xml.document_element());
@@ -169,19 +162,16 @@ Range Selection::addPicture(const QString& file) {
         cy = cy * kMaxWidthEmu / cx;
         cx = kMaxWidthEmu;
     }
-    // Put an empty run where typed text would go, then turn it into the picture.
-    const FontChange none;
-    const FontChange saved = pending_;
-    pending_ = none;
-    typeText(QStringLiteral("\x01"));
-    pending_ = saved;
-    pugi::xml_node run = node(range().a_);
-    while (pugi::xml_node t = run.child("w:t"))
-        run.remove_child(t);
+    // The picture is a run of its own where typed text would go, formatted like the text before it.
+    const auto [p, b] = typingPoint();
+    pugi::xml_node paragraph = node(p), before = node(b);
+    const pugi::xml_node rPr = formattingAt(paragraph, before);
+    pugi::xml_node run =
+        before ? paragraph.insert_child_before("w:r", before) : paragraph.append_child("w:r");
+    if (rPr) run.append_copy(rPr).set_name("w:rPr");
     int id = 1;
     for (pugi::xml_node n = impl.body().first_child(); n; n = nextInOrder(n))
-        if (std::strcmp(n.name(), "wp:docPr") == 0)
-            id = std::max(id, n.attribute("id").as_int() + 1);
+        if (std::strcmp(n.name(), "wp:docPr") == 0) id = std::max(id, n.attribute("id").as_int() + 1);
     buildDrawing(run, rid, cx, cy, id, QFileInfo(file).fileName());
     const Range picture(doc_, Range::Kind::Nodes, handle(run), handle(run));
     range_ = picture;

@@ -7,7 +7,9 @@ namespace word {
 
 namespace {
 
-bool is(pugi::xml_node n, const char* name) { return std::strcmp(n.name(), name) == 0; }
+bool is(pugi::xml_node n, const char* name) {
+    return std::strcmp(n.name(), name) == 0;
+}
 
 struct Point {
     pugi::xml_node paragraph;
@@ -16,8 +18,7 @@ struct Point {
 
 Point pointAfter(pugi::xml_node n) {
     pugi::xml_node p = paragraphOf(n);
-    if (!p || p == n)
-        raiseNotAvailable();
+    if (!p || p == n) raiseNotAvailable();
     // The point must lie directly in the paragraph: climb out of a run or a hyperlink.
     while (n.parent() != p)
         n = n.parent();
@@ -26,8 +27,7 @@ Point pointAfter(pugi::xml_node n) {
 
 Point endOfCell(pugi::xml_node tc) {
     pugi::xml_node p = tc.last_child();
-    if (!is(p, "w:p"))
-        raiseNotAvailable();
+    if (!is(p, "w:p")) raiseNotAvailable();
     return {p, {}};
 }
 
@@ -35,10 +35,8 @@ Point endOfCell(pugi::xml_node tc) {
 std::vector<pugi::xml_node> runsBetween(pugi::xml_node a, pugi::xml_node b) {
     std::vector<pugi::xml_node> runs;
     for (pugi::xml_node n = a; n; n = nextInOrder(n, is(n, "w:r"))) {
-        if (is(n, "w:r"))
-            runs.push_back(n);
-        if (n == b)
-            break;
+        if (is(n, "w:r")) runs.push_back(n);
+        if (n == b) break;
     }
     return runs;
 }
@@ -52,7 +50,8 @@ void collect(pugi::xml_node root, const char* name, std::vector<pugi::xml_node>&
     }
 }
 
-std::vector<pugi::xml_node> paragraphsOfRange(Range::Kind, pugi::xml_node a, pugi::xml_node b, bool wholeCells) {
+std::vector<pugi::xml_node> paragraphsOfRange(Range::Kind, pugi::xml_node a, pugi::xml_node b,
+                                              bool wholeCells) {
     std::vector<pugi::xml_node> ps;
     if (wholeCells) {
         collect(a, "w:p", ps);
@@ -60,20 +59,22 @@ std::vector<pugi::xml_node> paragraphsOfRange(Range::Kind, pugi::xml_node a, pug
     }
     pugi::xml_node first = paragraphOf(a), last = paragraphOf(b ? b : a);
     for (pugi::xml_node p = first; p; p = p.next_sibling()) {
-        if (is(p, "w:p"))
-            ps.push_back(p);
-        if (p == last)
-            break;
+        if (is(p, "w:p")) ps.push_back(p);
+        if (p == last) break;
     }
     return ps;
 }
 
 const char* alignmentValue(Alignment a) {
     switch (a) {
-    case Alignment::Center: return "center";
-    case Alignment::Right: return "right";
-    case Alignment::Justify: return "both";
-    case Alignment::Left: break;
+    case Alignment::Center:
+        return "center";
+    case Alignment::Right:
+        return "right";
+    case Alignment::Justify:
+        return "both";
+    case Alignment::Left:
+        break;
     }
     return "left";
 }
@@ -86,13 +87,20 @@ void Range::insertAfter(const QString& text) {
     switch (kind_) {
     case Kind::Bookmark:
         at = {paragraphOf(b), b};
-        if (!at.paragraph || b.parent() != at.paragraph)
-            raiseNotAvailable();
+        if (!at.paragraph || b.parent() != at.paragraph) raiseNotAvailable();
         break;
-    case Kind::Cell: at = endOfCell(a); break;
-    case Kind::Row: at = endOfCell(a.last_child()); break;
-    case Kind::Nodes: at = pointAfter(b); break;
-    case Kind::After: at = pointAfter(a); break;
+    case Kind::Cell:
+        at = endOfCell(a);
+        break;
+    case Kind::Row:
+        at = endOfCell(a.last_child());
+        break;
+    case Kind::Nodes:
+        at = pointAfter(b);
+        break;
+    case Kind::After:
+        at = pointAfter(a);
+        break;
     }
     pugi::xml_node last = insertText(at.paragraph, at.before, text, formattingAt(at.paragraph, at.before));
     if (last && (kind_ == Kind::Nodes || kind_ == Kind::After)) {
@@ -110,7 +118,9 @@ void Range::setFont(const FontChange& change) {
     std::vector<pugi::xml_node> runs;
     switch (kind_) {
     case Kind::Bookmark:
-    case Kind::Nodes: runs = runsBetween(a, b); break;
+    case Kind::Nodes:
+        runs = runsBetween(a, b);
+        break;
     case Kind::Cell:
     case Kind::Row:
         collect(a, "w:r", runs);
@@ -118,7 +128,8 @@ void Range::setFont(const FontChange& change) {
         for (pugi::xml_node p : paragraphsOfRange(kind_, a, b, true))
             applyFontToProperties(paragraphMarkProperties(p, true), change);
         break;
-    case Kind::After: break;
+    case Kind::After:
+        break;
     }
     for (pugi::xml_node r : runs)
         applyFont(r, change);
@@ -158,20 +169,20 @@ QString Range::text() const {
     case Kind::Cell:
     case Kind::Row: {
         QString s = textOf(a);
-        if (s.endsWith(QLatin1Char('\r')))
-            s.chop(1);
+        if (s.endsWith(QLatin1Char('\r'))) s.chop(1);
         return s;
     }
-    case Kind::After: return {};
+    case Kind::After:
+        return {};
     case Kind::Bookmark:
-    case Kind::Nodes: break;
+    case Kind::Nodes:
+        break;
     }
     QString s;
     pugi::xml_node lastParagraph;
     for (pugi::xml_node r : runsBetween(a, b)) {
         const pugi::xml_node p = paragraphOf(r);
-        if (lastParagraph && p != lastParagraph)
-            s += QLatin1Char('\r');
+        if (lastParagraph && p != lastParagraph) s += QLatin1Char('\r');
         lastParagraph = p;
         s += textOf(r);
     }
@@ -186,22 +197,18 @@ void Selection::select(const Range& r) {
 }
 
 Range Selection::range() const {
-    if (!range_)
-        raiseNotAvailable();
+    if (!range_) raiseNotAvailable();
     return *range_;
 }
 
 void Selection::setFont(const FontChange& change) {
     range().setFont(change);
-    if (change.bold)
-        pending_.bold = change.bold;
-    if (change.italic)
-        pending_.italic = change.italic;
-    if (change.size)
-        pending_.size = change.size;
+    if (change.bold) pending_.bold = change.bold;
+    if (change.italic) pending_.italic = change.italic;
+    if (change.size) pending_.size = change.size;
 }
 
-void Selection::typeText(const QString& text) {
+std::pair<Node, Node> Selection::typingPoint() {
     const Range r = range();
     pugi::xml_node a = node(r.a_), b = node(r.b_);
     Point at;
@@ -210,21 +217,32 @@ void Selection::typeText(const QString& text) {
         // Typing replaces the selected text; the bookmark, now empty, stays before the typed text.
         for (pugi::xml_node n = a.next_sibling(); n && n != b;) {
             pugi::xml_node next = n.next_sibling();
-            if (is(n, "w:r"))
-                n.parent().remove_child(n);
+            if (is(n, "w:r")) n.parent().remove_child(n);
             n = next;
         }
         at = pointAfter(b);
         break;
-    case Range::Kind::Cell: at = endOfCell(a); break;
-    case Range::Kind::Row: at = endOfCell(a.last_child()); break;
-    case Range::Kind::Nodes: at = pointAfter(b); break;
-    case Range::Kind::After: at = pointAfter(a); break;
+    case Range::Kind::Cell:
+        at = endOfCell(a);
+        break;
+    case Range::Kind::Row:
+        at = endOfCell(a.last_child());
+        break;
+    case Range::Kind::Nodes:
+        at = pointAfter(b);
+        break;
+    case Range::Kind::After:
+        at = pointAfter(a);
+        break;
     }
-    pugi::xml_node last =
-        insertText(at.paragraph, at.before, text, formattingAt(at.paragraph, at.before), &pending_);
-    if (last)
-        range_ = Range(doc_, Range::Kind::After, handle(last), nullptr);
+    return {handle(at.paragraph), handle(at.before)};
+}
+
+void Selection::typeText(const QString& text) {
+    const auto [p, b] = typingPoint();
+    const pugi::xml_node paragraph = node(p), before = node(b);
+    pugi::xml_node last = insertText(paragraph, before, text, formattingAt(paragraph, before), &pending_);
+    if (last) range_ = Range(doc_, Range::Kind::After, handle(last), nullptr);
 }
 
 } // namespace word

@@ -6,11 +6,9 @@
 namespace word {
 
 pugi::xml_node nextInOrder(pugi::xml_node n, bool skipChildren) {
-    if (!skipChildren && n.first_child())
-        return n.first_child();
+    if (!skipChildren && n.first_child()) return n.first_child();
     while (n) {
-        if (n.next_sibling())
-            return n.next_sibling();
+        if (n.next_sibling()) return n.next_sibling();
         n = n.parent();
     }
     return {};
@@ -18,16 +16,14 @@ pugi::xml_node nextInOrder(pugi::xml_node n, bool skipChildren) {
 
 pugi::xml_node paragraphOf(pugi::xml_node n) {
     for (; n; n = n.parent())
-        if (std::strcmp(n.name(), "w:p") == 0)
-            return n;
+        if (std::strcmp(n.name(), "w:p") == 0) return n;
     return {};
 }
 
 pugi::xml_node paragraphMarkProperties(pugi::xml_node p, bool create) {
     pugi::xml_node pPr = p.child("w:pPr");
     if (!pPr) {
-        if (!create)
-            return {};
+        if (!create) return {};
         pPr = p.prepend_child("w:pPr");
     }
     return create ? orderedChild(pPr, "w:rPr", paragraphPropertyOrder()) : pPr.child("w:rPr");
@@ -35,13 +31,11 @@ pugi::xml_node paragraphMarkProperties(pugi::xml_node p, bool create) {
 
 void applyFontToProperties(pugi::xml_node rPr, const FontChange& change) {
     const auto flag = [&](const char* name, const char* cs, std::optional<bool> v) {
-        if (!v)
-            return;
+        if (!v) return;
         for (const char* n : {name, cs}) {
             pugi::xml_node e = orderedChild(rPr, n, runPropertyOrder());
             e.remove_attribute("w:val");
-            if (!*v)
-                e.append_attribute("w:val") = "0";
+            if (!*v) e.append_attribute("w:val") = "0";
         }
     };
     flag("w:b", "w:bCs", change.bold);
@@ -58,16 +52,14 @@ void applyFontToProperties(pugi::xml_node rPr, const FontChange& change) {
 
 void applyFont(pugi::xml_node run, const FontChange& change) {
     pugi::xml_node rPr = run.child("w:rPr");
-    if (!rPr)
-        rPr = run.prepend_child("w:rPr");
+    if (!rPr) rPr = run.prepend_child("w:rPr");
     applyFontToProperties(rPr, change);
 }
 
 pugi::xml_node formattingAt(pugi::xml_node p, pugi::xml_node before) {
     pugi::xml_node n = before ? before.previous_sibling() : p.last_child();
     for (; n; n = n.previous_sibling())
-        if (std::strcmp(n.name(), "w:r") == 0)
-            return n.child("w:rPr");
+        if (std::strcmp(n.name(), "w:r") == 0) return n.child("w:rPr");
     return paragraphMarkProperties(p, false);
 }
 
@@ -80,20 +72,15 @@ pugi::xml_node addRun(pugi::xml_node p, pugi::xml_node before, const QString& te
         pugi::xml_node copy = r.append_copy(rPr);
         copy.set_name("w:rPr");
     }
-    if (extra)
-        applyFont(r, *extra);
+    if (extra) applyFont(r, *extra);
     const QStringList pieces = text.split(QLatin1Char('\t'));
     for (qsizetype i = 0; i < pieces.size(); ++i) {
-        if (i > 0)
-            r.append_child("w:tab");
-        if (pieces[i].isEmpty())
-            continue;
+        if (i > 0) r.append_child("w:tab");
+        if (pieces[i].isEmpty()) continue;
         const QStringList lines = pieces[i].split(QChar(0x0B)); // manual line break
         for (qsizetype j = 0; j < lines.size(); ++j) {
-            if (j > 0)
-                r.append_child("w:br");
-            if (lines[j].isEmpty())
-                continue;
+            if (j > 0) r.append_child("w:br");
+            if (lines[j].isEmpty()) continue;
             pugi::xml_node t = r.append_child("w:t");
             t.append_attribute("xml:space") = "preserve";
             QByteArray keep;
@@ -107,7 +94,21 @@ pugi::xml_node addRun(pugi::xml_node p, pugi::xml_node before, const QString& te
 
 pugi::xml_node insertText(pugi::xml_node p, pugi::xml_node before, const QString& text, pugi::xml_node rPr,
                           const FontChange* extra) {
-    QString normalised = text;
+    QString normalised;
+    normalised.reserve(text.size());
+    // XML cannot hold the other control characters nor non-characters; a text from the databases may.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            normalised += c;
+            normalised += text[++i];
+            continue;
+        }
+        const bool allowed = c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r') ||
+                             c == QChar(0x0B) ||
+                             (c.unicode() >= 0x20 && !c.isSurrogate() && c.unicode() < 0xFFFE);
+        if (allowed) normalised += c;
+    }
     normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
     normalised.replace(QLatin1Char('\n'), QLatin1Char('\r'));
     const QStringList paragraphs = normalised.split(QLatin1Char('\r'));
@@ -116,8 +117,7 @@ pugi::xml_node insertText(pugi::xml_node p, pugi::xml_node before, const QString
         if (i > 0) {
             // A paragraph break: what follows the insertion point moves to a new paragraph.
             pugi::xml_node np = p.parent().insert_child_after("w:p", p);
-            if (pugi::xml_node pPr = p.child("w:pPr"))
-                np.append_copy(pPr);
+            if (pugi::xml_node pPr = p.child("w:pPr")) np.append_copy(pPr);
             for (pugi::xml_node n = before; n;) {
                 pugi::xml_node next = n.next_sibling();
                 np.append_move(n);
@@ -125,8 +125,7 @@ pugi::xml_node insertText(pugi::xml_node p, pugi::xml_node before, const QString
             }
             p = np;
         }
-        if (!paragraphs[i].isEmpty())
-            last = addRun(p, before, paragraphs[i], rPr, extra);
+        if (!paragraphs[i].isEmpty()) last = addRun(p, before, paragraphs[i], rPr, extra);
     }
     return last;
 }
@@ -160,8 +159,7 @@ std::pair<pugi::xml_node, pugi::xml_node> findBookmark(pugi::xml_node root, cons
             start = n;
             break;
         }
-    if (!start)
-        return {};
+    if (!start) return {};
     const char* id = start.attribute("w:id").value();
     for (pugi::xml_node n = start; n; n = nextInOrder(n))
         if (std::strcmp(n.name(), "w:bookmarkEnd") == 0 && std::strcmp(n.attribute("w:id").value(), id) == 0)
