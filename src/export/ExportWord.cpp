@@ -3,6 +3,7 @@
 #include "export/ModeleWord.h"
 #include "platform/ui/Dialogues.h"
 #include "platform/word/Document.h"
+#include "platform/word/Package.h"
 #include "shell/Application.h"
 #include "shell/ConventionErreurs.h"
 #include "shell/Systeme.h"
@@ -24,7 +25,7 @@ bool copieModele(const QString& modele, const QString& resultat) {
     QFile::remove(tmp);
     if (!QFile::copy(modele, tmp)) return false;
     QFile::setPermissions(tmp, QFile::permissions(tmp) | QFileDevice::WriteOwner);
-    if ((QFile::exists(resultat) && !QFile::remove(resultat)) || !QFile::rename(tmp, resultat)) {
+    if (!word::replaceFile(tmp, resultat)) {
         QFile::remove(tmp);
         return false;
     }

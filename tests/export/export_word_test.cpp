@@ -128,6 +128,15 @@ TEST_F(ExportWord, AMissingTemplateGivesItsMessageAndWritesNothing) {
     ancien.close();
     EXPECT_FALSE(exports::exporteWord(app, systeme, demande, sections()));
     EXPECT_EQ(contenu(demande.cheminResultat), QByteArray("ancien"));
+
+    // Without the documents folder the copy fails the same way.
+    ASSERT_TRUE(QDir(programme.filePath(QStringLiteral("Feuille"))).removeRecursively());
+    paquetDocument(modeleCorps()).write(modeleComplet);
+    dialogues.messages.clear();
+    EXPECT_FALSE(exports::exporteWord(app, systeme, demande, sections()));
+    ASSERT_EQ(dialogues.messages.size(), 1u);
+    EXPECT_EQ(dialogues.messages[0].texte, QStringLiteral("Erreur de copie de documents"));
+    EXPECT_TRUE(journal.empty());
 }
 
 TEST_F(ExportWord, ATemplateThatCannotBeOpenedNamesTheTemplate) {

@@ -4,9 +4,16 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <filesystem>
 #include <zip.h>
 
 namespace word {
+
+bool replaceFile(const QString& from, const QString& to) {
+    std::error_code ec;
+    std::filesystem::rename(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(), ec);
+    return !ec;
+}
 
 Package Package::read(const QString& path) {
     if (!QFileInfo(path).isFile()) throw vb::Error(err::FileNotFound, descriptionFichierIntrouvable(path));
@@ -54,8 +61,7 @@ void Package::write(const QString& path) const {
         ok = zip_close(z) == 0;
     else if (z)
         zip_discard(z);
-    if (ok && QFile::exists(path)) ok = QFile::remove(path);
-    if (ok) ok = QFile::rename(tmp, path);
+    if (ok) ok = replaceFile(tmp, path);
     if (!ok) {
         QFile::remove(tmp);
         throw vb::Error(err::SaveFailed, descriptionEnregistrementImpossible(path));

@@ -27,4 +27,7 @@ private:
     std::vector<std::pair<QString, QByteArray>> parts_;
 };
 
+// Puts a file in the place of another in one step: the target is either the old file or the new one.
+bool replaceFile(const QString& from, const QString& to);
+
 } // namespace word
