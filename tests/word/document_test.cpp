@@ -277,25 +277,36 @@ TEST_F(DocumentWord, ParagraphStyleReplacementStylesTheParagraph) {
                  "Titre1");
 }
 
-// Text typed at a selected bookmark goes after it: a later entry stands before the earlier ones.
+// Text typed at a selected bookmark goes after it: a later entry stands before the earlier ones; typing
+// goes on after what was typed, in the font set in between.
 TEST_F(DocumentWord, TypingAtASelectedBookmarkPutsLaterTextFirstWithThePendingFont) {
     auto d = ouvre(para(run(QStringLiteral("Dons : ")) + signet(1, QStringLiteral("DescriptionDon"))) +
                    para(run(QStringLiteral("fin"))));
     for (const QString& nom : {QStringLiteral("Zèle"), QStringLiteral("Attaque en puissance")}) {
         d->selection().select(d->bookmark(QStringLiteral("DescriptionDon")));
-        word::FontChange f;
-        f.bold = true;
-        f.size = 12;
-        d->selection().setFont(f);
+        word::FontChange titre;
+        titre.bold = true;
+        titre.size = 12;
+        d->selection().setFont(titre);
         d->selection().typeText(nom + QStringLiteral("\r\n"));
+        word::FontChange texte;
+        texte.bold = false;
+        texte.size = 10;
+        d->selection().setFont(texte);
+        d->selection().typeText(QStringLiteral("Explication de ") + nom + QStringLiteral("\r\n"));
     }
-    EXPECT_EQ(d->text(), QStringLiteral("Dons : Attaque en puissance\rZèle\r\rfin\r"));
+    EXPECT_EQ(d->text(),
+              QStringLiteral("Dons : Attaque en puissance\rExplication de Attaque en puissance\rZèle\r"
+                             "Explication de Zèle\r\rfin\r"));
     d->save();
     pugi::xml_document xml;
     ASSERT_TRUE(litXml(chemin(), xml));
     pugi::xml_node r = runDeTexte(xml, QStringLiteral("Zèle"));
     EXPECT_TRUE(r.child("w:rPr").child("w:b"));
     EXPECT_EQ(r.child("w:rPr").child("w:sz").attribute("w:val").as_int(), 24);
+    pugi::xml_node e = runDeTexte(xml, QStringLiteral("Explication de Zèle"));
+    EXPECT_STREQ(e.child("w:rPr").child("w:b").attribute("w:val").value(), "0");
+    EXPECT_EQ(e.child("w:rPr").child("w:sz").attribute("w:val").as_int(), 20);
     EXPECT_FALSE(runDeTexte(xml, QStringLiteral("Dons : ")).child("w:rPr").child("w:b"));
 }
 

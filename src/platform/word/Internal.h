@@ -38,11 +38,17 @@ pugi::xml_node paragraphOf(pugi::xml_node n);
 // The paragraph's mark properties (pPr/rPr), created on demand.
 pugi::xml_node paragraphMarkProperties(pugi::xml_node p, bool create);
 
+// Where inserted text ended: after its last run, or at the start of the paragraph a final line break
+// opened (lastRun empty, split set).
+struct InsertEnd {
+    pugi::xml_node paragraph;
+    pugi::xml_node lastRun;
+    bool split = false;
+};
 // Inserts text into paragraph p before `before` (at the end when empty), runs formatted like `rPr`,
-// splitting the paragraph at each line break. Returns the last inserted run (or the paragraph start
-// when the text is empty: an empty node).
-pugi::xml_node insertText(pugi::xml_node p, pugi::xml_node before, const QString& text, pugi::xml_node rPr,
-                          const FontChange* extra = nullptr);
+// splitting the paragraph at each line break.
+InsertEnd insertText(pugi::xml_node p, pugi::xml_node before, const QString& text, pugi::xml_node rPr,
+                     const FontChange* extra = nullptr);
 // The run properties that text inserted before `before` in paragraph p takes.
 pugi::xml_node formattingAt(pugi::xml_node p, pugi::xml_node before);
 void applyFont(pugi::xml_node run, const FontChange& change);

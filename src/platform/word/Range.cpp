@@ -16,9 +16,11 @@ struct Point {
     pugi::xml_node before; // empty: at the paragraph's end
 };
 
+// The point right after n; after a paragraph itself, the point at its start.
 Point pointAfter(pugi::xml_node n) {
+    if (is(n, "w:p")) return {n, n.child("w:pPr") ? n.child("w:pPr").next_sibling() : n.first_child()};
     pugi::xml_node p = paragraphOf(n);
-    if (!p || p == n) raiseNotAvailable();
+    if (!p) raiseNotAvailable();
     // The point must lie directly in the paragraph: climb out of a run or a hyperlink.
     while (n.parent() != p)
         n = n.parent();
@@ -102,7 +104,8 @@ void Range::insertAfter(const QString& text) {
         at = pointAfter(a);
         break;
     }
-    pugi::xml_node last = insertText(at.paragraph, at.before, text, formattingAt(at.paragraph, at.before));
+    const pugi::xml_node last =
+        insertText(at.paragraph, at.before, text, formattingAt(at.paragraph, at.before)).lastRun;
     if (last && (kind_ == Kind::Nodes || kind_ == Kind::After)) {
         // The range grows over the new text, as the word processor's does.
         if (kind_ == Kind::After) {
@@ -241,8 +244,12 @@ std::pair<Node, Node> Selection::typingPoint() {
 void Selection::typeText(const QString& text) {
     const auto [p, b] = typingPoint();
     const pugi::xml_node paragraph = node(p), before = node(b);
-    pugi::xml_node last = insertText(paragraph, before, text, formattingAt(paragraph, before), &pending_);
-    if (last) range_ = Range(doc_, Range::Kind::After, handle(last), nullptr);
+    const InsertEnd end = insertText(paragraph, before, text, formattingAt(paragraph, before), &pending_);
+    // The selection goes on after the typed text, at the start of a new paragraph when it ended one.
+    if (end.lastRun)
+        range_ = Range(doc_, Range::Kind::After, handle(end.lastRun), nullptr);
+    else if (end.split)
+        range_ = Range(doc_, Range::Kind::After, handle(end.paragraph), nullptr);
 }
 
 } // namespace word

@@ -92,8 +92,8 @@ pugi::xml_node addRun(pugi::xml_node p, pugi::xml_node before, const QString& te
 
 } // namespace
 
-pugi::xml_node insertText(pugi::xml_node p, pugi::xml_node before, const QString& text, pugi::xml_node rPr,
-                          const FontChange* extra) {
+InsertEnd insertText(pugi::xml_node p, pugi::xml_node before, const QString& text, pugi::xml_node rPr,
+                     const FontChange* extra) {
     QString normalised;
     normalised.reserve(text.size());
     // XML cannot hold the other control characters nor non-characters; a text from the databases may.
@@ -112,7 +112,7 @@ pugi::xml_node insertText(pugi::xml_node p, pugi::xml_node before, const QString
     normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
     normalised.replace(QLatin1Char('\n'), QLatin1Char('\r'));
     const QStringList paragraphs = normalised.split(QLatin1Char('\r'));
-    pugi::xml_node last;
+    InsertEnd end;
     for (qsizetype i = 0; i < paragraphs.size(); ++i) {
         if (i > 0) {
             // A paragraph break: what follows the insertion point moves to a new paragraph.
@@ -124,10 +124,13 @@ pugi::xml_node insertText(pugi::xml_node p, pugi::xml_node before, const QString
                 n = next;
             }
             p = np;
+            end.lastRun = {};
+            end.split = true;
         }
-        if (!paragraphs[i].isEmpty()) last = addRun(p, before, paragraphs[i], rPr, extra);
+        if (!paragraphs[i].isEmpty()) end.lastRun = addRun(p, before, paragraphs[i], rPr, extra);
     }
-    return last;
+    end.paragraph = p;
+    return end;
 }
 
 QString textOf(pugi::xml_node n) {
