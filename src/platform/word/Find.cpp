@@ -7,10 +7,6 @@ namespace word {
 
 namespace {
 
-bool is(pugi::xml_node n, const char* name) {
-    return std::strcmp(n.name(), name) == 0;
-}
-
 // Stands for what the search cannot look through (a tab, a picture): no match spans it.
 const QChar kBarrier(0xFFFC);
 

@@ -6,6 +6,7 @@
 #include "platform/word/Errors.h"
 
 #include <QString>
+#include <cstring>
 #include <pugixml.hpp>
 
 namespace word {
@@ -29,6 +30,9 @@ inline const char* utf8(const QString& s, QByteArray& keep) {
 }
 inline QString qs(const char* s) {
     return QString::fromUtf8(s);
+}
+inline bool is(pugi::xml_node n, const char* name) {
+    return std::strcmp(n.name(), name) == 0;
 }
 
 // The node after n in document order, not entering n's children when skipChildren.

@@ -7,10 +7,6 @@ namespace word {
 
 namespace {
 
-bool is(pugi::xml_node n, const char* name) {
-    return std::strcmp(n.name(), name) == 0;
-}
-
 struct Point {
     pugi::xml_node paragraph;
     pugi::xml_node before; // empty: at the paragraph's end
@@ -52,8 +48,7 @@ void collect(pugi::xml_node root, const char* name, std::vector<pugi::xml_node>&
     }
 }
 
-std::vector<pugi::xml_node> paragraphsOfRange(Range::Kind, pugi::xml_node a, pugi::xml_node b,
-                                              bool wholeCells) {
+std::vector<pugi::xml_node> paragraphsOfRange(pugi::xml_node a, pugi::xml_node b, bool wholeCells) {
     std::vector<pugi::xml_node> ps;
     if (wholeCells) {
         collect(a, "w:p", ps);
@@ -128,7 +123,7 @@ void Range::setFont(const FontChange& change) {
     case Kind::Row:
         collect(a, "w:r", runs);
         // The paragraph marks carry the font to text added to the cells later.
-        for (pugi::xml_node p : paragraphsOfRange(kind_, a, b, true))
+        for (pugi::xml_node p : paragraphsOfRange(a, b, true))
             applyFontToProperties(paragraphMarkProperties(p, true), change);
         break;
     case Kind::After:
@@ -158,7 +153,7 @@ void Range::setSize(float points) {
 
 void Range::setAlignment(Alignment al) {
     const bool whole = kind_ == Kind::Cell || kind_ == Kind::Row;
-    for (pugi::xml_node p : paragraphsOfRange(kind_, node(a_), node(b_), whole)) {
+    for (pugi::xml_node p : paragraphsOfRange(node(a_), node(b_), whole)) {
         pugi::xml_node pPr = p.child("w:pPr") ? p.child("w:pPr") : p.prepend_child("w:pPr");
         pugi::xml_node jc = orderedChild(pPr, "w:jc", paragraphPropertyOrder());
         jc.remove_attribute("w:val");

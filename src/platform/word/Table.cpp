@@ -8,10 +8,6 @@ namespace word {
 
 namespace {
 
-bool is(pugi::xml_node n, const char* name) {
-    return std::strcmp(n.name(), name) == 0;
-}
-
 pugi::xml_node nth(pugi::xml_node parent, const char* name, int n) {
     if (n < 1) return {};
     for (pugi::xml_node c : parent.children(name))
