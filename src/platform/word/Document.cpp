@@ -27,7 +27,7 @@ QByteArray serialise(const pugi::xml_document& doc) {
 int maxBookmarkId(pugi::xml_node root) {
     int id = -1;
     for (pugi::xml_node n = root.first_child(); n; n = nextInOrder(n))
-        if (std::strcmp(n.name(), "w:bookmarkStart") == 0) id = std::max(id, n.attribute("w:id").as_int());
+        if (is(n, "w:bookmarkStart")) id = std::max(id, n.attribute("w:id").as_int());
     return id;
 }
 
@@ -62,7 +62,7 @@ Range Document::bookmark(const QString& name) {
 QStringList Document::bookmarkNames() const {
     QStringList names;
     for (pugi::xml_node n = impl_->body().first_child(); n; n = nextInOrder(n))
-        if (std::strcmp(n.name(), "w:bookmarkStart") == 0) names << qs(n.attribute("w:name").value());
+        if (is(n, "w:bookmarkStart")) names << qs(n.attribute("w:name").value());
     return names;
 }
 

@@ -171,7 +171,7 @@ Range Selection::addPicture(const QString& file) {
     if (rPr) run.append_copy(rPr).set_name("w:rPr");
     int id = 1;
     for (pugi::xml_node n = impl.body().first_child(); n; n = nextInOrder(n))
-        if (std::strcmp(n.name(), "wp:docPr") == 0) id = std::max(id, n.attribute("id").as_int() + 1);
+        if (is(n, "wp:docPr")) id = std::max(id, n.attribute("id").as_int() + 1);
     buildDrawing(run, rid, cx, cy, id, QFileInfo(file).fileName());
     const Range picture(doc_, Range::Kind::Nodes, handle(run), handle(run));
     range_ = picture;

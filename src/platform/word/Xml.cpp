@@ -16,7 +16,7 @@ pugi::xml_node nextInOrder(pugi::xml_node n, bool skipChildren) {
 
 pugi::xml_node paragraphOf(pugi::xml_node n) {
     for (; n; n = n.parent())
-        if (std::strcmp(n.name(), "w:p") == 0) return n;
+        if (is(n, "w:p")) return n;
     return {};
 }
 
@@ -59,7 +59,7 @@ void applyFont(pugi::xml_node run, const FontChange& change) {
 pugi::xml_node formattingAt(pugi::xml_node p, pugi::xml_node before) {
     pugi::xml_node n = before ? before.previous_sibling() : p.last_child();
     for (; n; n = n.previous_sibling())
-        if (std::strcmp(n.name(), "w:r") == 0) return n.child("w:rPr");
+        if (is(n, "w:r")) return n.child("w:rPr");
     return paragraphMarkProperties(p, false);
 }
 
@@ -157,7 +157,7 @@ QString textOf(pugi::xml_node n) {
 std::pair<pugi::xml_node, pugi::xml_node> findBookmark(pugi::xml_node root, const QString& name) {
     pugi::xml_node start;
     for (pugi::xml_node n = root.first_child(); n; n = nextInOrder(n))
-        if (std::strcmp(n.name(), "w:bookmarkStart") == 0 &&
+        if (is(n, "w:bookmarkStart") &&
             qs(n.attribute("w:name").value()).compare(name, Qt::CaseInsensitive) == 0) {
             start = n;
             break;
@@ -165,17 +165,16 @@ std::pair<pugi::xml_node, pugi::xml_node> findBookmark(pugi::xml_node root, cons
     if (!start) return {};
     const char* id = start.attribute("w:id").value();
     for (pugi::xml_node n = start; n; n = nextInOrder(n))
-        if (std::strcmp(n.name(), "w:bookmarkEnd") == 0 && std::strcmp(n.attribute("w:id").value(), id) == 0)
-            return {start, n};
+        if (is(n, "w:bookmarkEnd") && std::strcmp(n.attribute("w:id").value(), id) == 0) return {start, n};
     return {};
 }
 
 namespace {
 void collectTables(pugi::xml_node n, std::vector<pugi::xml_node>& out) {
     for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
-        if (std::strcmp(c.name(), "w:tbl") == 0)
+        if (is(c, "w:tbl"))
             out.push_back(c);
-        else if (std::strcmp(c.name(), "w:p") != 0)
+        else if (!is(c, "w:p"))
             collectTables(c, out);
     }
 }
