@@ -352,6 +352,47 @@ TEST_F(DocumentWord, PictureIsEmbeddedAtTheSelectionAndABookmarkCanSpanIt) {
     EXPECT_STREQ(dessin.next_sibling().name(), "w:bookmarkEnd");
 }
 
+// Picture headers give the size at 96 pixels an inch; a picture wider than six inches is scaled down.
+TEST_F(DocumentWord, PictureSizeComesFromItsHeader) {
+    const auto be32 = [](uint32_t v) {
+        const char b[] = {char(v >> 24), char(v >> 16 & 0xFF), char(v >> 8 & 0xFF), char(v & 0xFF)};
+        return QByteArray(b, 4);
+    };
+    const QByteArray png = QByteArray("\x89PNG\r\n\x1A\n", 8) + be32(13) + QByteArray("IHDR") + be32(3) +
+                           be32(2) + QByteArray(5, '\0');
+    const QByteArray gif = QByteArray("GIF89a") + QByteArray("\x05\x00\x07\x00", 4) + QByteArray(4, '\0');
+    const QByteArray large = QByteArray("\x89PNG\r\n\x1A\n", 8) + be32(13) + QByteArray("IHDR") + be32(1152) +
+                             be32(576) + QByteArray(5, '\0');
+    struct Cas {
+        const char* nom;
+        QByteArray donnees;
+        long long cx, cy;
+        const char* partie;
+    };
+    const Cas cas[] = {{"a.png", png, 3 * 9525, 2 * 9525, "word/media/image1.png"},
+                       {"b.gif", gif, 5 * 9525, 7 * 9525, "word/media/image1.gif"},
+                       {"c.png", large, 6 * 914400, 3 * 914400, "word/media/image1.png"}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const QString image = dossier.filePath(QString::fromLatin1(c.nom));
+        QFile f(image);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.donnees);
+        f.close();
+        auto d = ouvre(para(signet(1, QStringLiteral("ImagePerso"))));
+        d->selection().select(d->bookmark(QStringLiteral("ImagePerso")));
+        d->selection().addPicture(image);
+        d->save();
+        EXPECT_EQ(word::Package::read(chemin()).part(QString::fromLatin1(c.partie)), c.donnees);
+        pugi::xml_document xml;
+        ASSERT_TRUE(litXml(chemin(), xml));
+        const pugi::xml_node e =
+            xml.find_node([](pugi::xml_node n) { return std::string_view(n.name()) == "wp:extent"; });
+        EXPECT_EQ(e.attribute("cx").as_llong(), c.cx);
+        EXPECT_EQ(e.attribute("cy").as_llong(), c.cy);
+    }
+}
+
 TEST_F(DocumentWord, AFileThatIsNoPictureIsRefused) {
     const QString faux = dossier.filePath(QStringLiteral("faux.jpg"));
     QFile f(faux);
