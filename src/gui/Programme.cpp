@@ -150,6 +150,8 @@ int lance(int argc, char** argv) {
     fenetres.enregistre(QStringLiteral("frmDescriptifDon"), [&] {
         return std::make_unique<catalogue::frmDescriptifDon>(app, fenetres, etatDescriptions);
     });
+    fenetres.enregistreVariable(QStringLiteral("frmDescriptifDon"), QStringLiteral("ModeParcours"),
+                                [&](const vb::Variant& v) { etatDescriptions.ModeParcours = v.toBool(); });
     fenetres.enregistre(QStringLiteral("frmDescriptifSort"), [&] {
         return std::make_unique<catalogue::frmDescriptifSort>(app, fenetres, etatDescriptions);
     });

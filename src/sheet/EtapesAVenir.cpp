@@ -35,7 +35,6 @@ void SautSelonVitesse(frmFichePerso&) {}
 
 void frmFichePerso::ListeEquip() {}
 void frmFichePerso::AnalyseEquip(int16_t) {}
-void frmFichePerso::ListeDon() {}
 void frmFichePerso::ListeCompetence() {}
 void frmFichePerso::rempNbSort(const QString&) {}
 void frmFichePerso::ListeCapacite() {}

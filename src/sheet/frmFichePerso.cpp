@@ -6,6 +6,7 @@
 #include "shell/Aides.h"
 #include "shell/Application.h"
 #include "shell/ConventionErreurs.h"
+#include "skills/GrilleDon.h"
 
 namespace sheet {
 
@@ -36,9 +37,7 @@ void frmFichePerso::prepare() {
     KeyPreview = true;
     ImagePersonnage_.setStretch(true);
 
-    // Feats: 1 origin ("Ninja  1"), 4 choice, 6 rule name, 8 kind, 9 type, 10 save-DC ability, 11 save,
-    // 13 power flag.
-    vsDon_.setCols(14);
+    skills::PrepareDons(*this);
     // Switched-on abilities: 2 level, 3 to 6 the typed bonus, 7 key, 8 parameter, 9 part number, 10 owner.
     vsCapacitePerso_.setCols(11);
     const QStringList titres{QStringLiteral("Nom"),          QStringLiteral("Genre"),
