@@ -12,7 +12,7 @@ void FormatGrilleDon(ui::Grille& g) {
     g.setRows(1);
     const QString titres[] = {QStringLiteral("Dons"), QStringLiteral("Classe / Niveau"),
                               QStringLiteral("Explication"), QStringLiteral("Aide")};
-    const int largeurs[] = {3900, 1800, 11700, 600};
+    const int largeurs[] = {3900, 1800, 10500, 700};
     for (int c = 0; c < 4; ++c) {
         g.setTextMatrix(0, c, titres[c]);
         g.setColWidth(c, largeurs[c]);
