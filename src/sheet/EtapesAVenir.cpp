@@ -37,7 +37,6 @@ void frmFichePerso::ListeEquip() {}
 void frmFichePerso::AnalyseEquip(int16_t) {}
 void frmFichePerso::ListeCompetence() {}
 void frmFichePerso::rempNbSort(const QString&) {}
-void frmFichePerso::ListeCapacite() {}
 int16_t frmFichePerso::ImprimeWord() { return 0; }
 
 } // namespace sheet
