@@ -168,8 +168,11 @@ void PrepareCapacites(sheet::frmFichePerso& f) {
     liste.setCols(NombreListe);
     actives.setCols(NombrePerso);
     for (ui::Grille* g : {&liste, &actives}) {
-        for (int c = 0; c < titres.size(); ++c)
+        const int largeurs[] = {2000, 1300, 800, 1500, 1400, 1000, 1100};
+        for (int c = 0; c < titres.size(); ++c) {
             g->setTextMatrix(0, c, titres.at(c));
+            g->setColWidth(c, largeurs[c]);
+        }
         for (int c = Cle; c <= Mode; ++c)
             g->setColHidden(c, true);
         g->SelectionMode = ui::flex::SelectionListBox;
@@ -177,6 +180,7 @@ void PrepareCapacites(sheet::frmFichePerso& f) {
         g->ExplorerBar = 1;
     }
     actives.setTextMatrix(0, Personnage, QStringLiteral("Personnage"));
+    actives.setColWidth(Personnage, 1300);
     f.btnAjouter().setCaption(QStringLiteral("Ajouter"));
     f.btnEnlever().setCaption(QStringLiteral("Supprimer"));
     f.btnAjouter().Click.connect([&f] { btnAjouter_Click(f); });
