@@ -660,6 +660,11 @@ bool Liaison::souris(Lien& l, QObject* o, QEvent* e) {
         });
         return avale;
     }
+    if (auto* tb = dynamic_cast<ui::TextBox*>(l.c)) {
+        if (e->type() == QEvent::MouseButtonDblClick)
+            protege([&] { tb->DblClick(); });
+        return false;
+    }
     if (auto* im = dynamic_cast<ui::PictureBox*>(l.c)) {
         protege([&] {
             if (e->type() == QEvent::MouseButtonRelease && l.w && l.w->rect().contains(pos))

@@ -7,26 +7,10 @@
 namespace sheet {
 
 namespace etapes {
-void CaracteristiquesDons(frmFichePerso&) {}
-void InitiativePVSauvegardes(frmFichePerso&) {}
-void TailleAttaques(frmFichePerso&) {}
-void PageMagie(frmFichePerso&) {}
-void TotauxResistances(frmFichePerso&) {}
-void ClasseArmure(frmFichePerso&) {}
-void LanguesSensRemarques(frmFichePerso&) {}
-void LignesFormeClasse(frmFichePerso&) {}
-void LignesMartialesRageGarde(frmFichePerso&) {}
-void LignesCroc(frmFichePerso&) {}
-void LignesDivinKiDomaine(frmFichePerso&) {}
-void LignesNiveauLanceur(frmFichePerso&) {}
-void LignesRageChantEnnemi(frmFichePerso&) {}
-void LignesNatureForme(frmFichePerso&) {}
-void LignesChatimentImposition(frmFichePerso&) {}
 void LignesRenvoiDomaine(frmFichePerso&) {}
 void PasseDonsAptitudes(frmFichePerso&) {}
 void PasseAttaquesSpeciales(frmFichePerso&) {}
 void DonsCreationObjets(frmFichePerso&) {}
-void EcritCapacites(frmFichePerso&) {}
 void TexteEquipement(frmFichePerso&) {}
 void FPRichesseResistances(frmFichePerso&) {}
 void ChargeVitesses(frmFichePerso&) {}
@@ -37,6 +21,15 @@ void frmFichePerso::ListeEquip() {}
 void frmFichePerso::AnalyseEquip(int16_t) {}
 void frmFichePerso::ListeCompetence() {}
 void frmFichePerso::rempNbSort(const QString&) {}
-int16_t frmFichePerso::ImprimeWord() { return 0; }
+int16_t frmFichePerso::ImprimeWord() {
+    return 0;
+}
+// Until the body slots are read, no hands hold two weapons and no shield is there to lose its part.
+bool frmFichePerso::Valide2Armes() {
+    return false;
+}
+bool frmFichePerso::ValideBouclier(const ui::Grille&) {
+    return true;
+}
 
 } // namespace sheet

@@ -39,6 +39,7 @@ QString q(const char* s) { return QString::fromUtf8(s); }
 struct FormeTest : ui::Formulaire {
     FormeTest() : ui::Formulaire(QStringLiteral("frmTest")) {
         fldstrnom.Change.connect(compte("fldstrnom.Change"));
+        fldstrnom.DblClick.connect(compte("fldstrnom.DblClick"));
         lblNom.Change.connect(compte("lblNom.Change"));
         lblNom.Click.connect(compte("lblNom.Click"));
         btnOK.Click.connect(compte("btnOK.Click"));
@@ -275,6 +276,16 @@ TEST_F(Liaison, SourisSurUnLabelEnTwips) {
     QMouseEvent dedans(QEvent::MouseButtonRelease, p, lab->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(lab, &dedans);
     EXPECT_EQ(f.n["lblNom.Click"], 1);
+}
+
+TEST_F(Liaison, DoubleClicSurUneZoneDeTexte) {
+    const QPoint p(5, 5);
+    QMouseEvent simple(QEvent::MouseButtonPress, p, le->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(le, &simple);
+    EXPECT_EQ(f.n["fldstrnom.DblClick"], 0);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, p, le->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(le, &dbl);
+    EXPECT_EQ(f.n["fldstrnom.DblClick"], 1);
 }
 
 TEST_F(Liaison, GlisserDUneListeSurUnLabel) {
