@@ -210,8 +210,9 @@ int lance(int argc, char** argv) {
             qApp->exit(1);
         };
         lieVueOutil(f, vue);
-        hote.enregistre(f, vue);
+        // The view's followers hear of the form's end before the host deletes the view with them.
         lieVueDescription(f, vue);
+        hote.enregistre(f, vue);
     });
     fenetres.chargee.connect([&](shell::Fenetre& f) {
         if (auto* gestion = dynamic_cast<catalogue::frmGestobj*>(&f))

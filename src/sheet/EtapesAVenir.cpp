@@ -19,9 +19,7 @@ void SautSelonVitesse(frmFichePerso&) {}
 
 void frmFichePerso::ListeEquip() {}
 void frmFichePerso::AnalyseEquip(int16_t) {}
-void frmFichePerso::ListeDon() {}
 void frmFichePerso::ListeCompetence() {}
-void frmFichePerso::ListeCapacite() {}
 int16_t frmFichePerso::ImprimeWord() {
     return 0;
 }
