@@ -123,6 +123,7 @@ void frmGestPerso::connecteEvenements() {
     BtnFermer.Click.connect([this] { BtnFermer_Click(); });
     btnAnnuler.Click.connect([this] { btnAnnuler_Click(); });
     btnSupprimer.Click.connect([this] { btnSupprimer_Click(); });
+    btnEnregistrer.Click.connect([this] { btnEnregistrer_Click(); });
 
     vsPerso.SelChange.connect([this] { vsPerso_SelChange(); });
     vsPerso.Click.connect([this] { vsPerso_Click(); });
