@@ -24,8 +24,7 @@ std::optional<QString> RefusColonne(const db::FieldDef& champ, const vb::Variant
     switch (champ.type) {
     case db::FieldType::Text: {
         const QString t = valeur.toText();
-        if (t.size() > champ.size)
-            return QStringLiteral("ne peut dépasser %1 caractères").arg(champ.size);
+        if (t.size() > champ.size) return QStringLiteral("ne peut dépasser %1 caractères").arg(champ.size);
         return std::nullopt;
     }
     case db::FieldType::Memo:
@@ -44,10 +43,14 @@ std::optional<QString> RefusColonne(const db::FieldDef& champ, const vb::Variant
         x = valeur.toDouble();
     }
     switch (champ.type) {
-    case db::FieldType::Byte: return entier(x, 0, 255);
-    case db::FieldType::Integer: return entier(x, -32768, 32767);
-    case db::FieldType::Long: return entier(x, -2147483648.0, 2147483647.0);
-    default: break;
+    case db::FieldType::Byte:
+        return entier(x, 0, 255);
+    case db::FieldType::Integer:
+        return entier(x, -32768, 32767);
+    case db::FieldType::Long:
+        return entier(x, -2147483648.0, 2147483647.0);
+    default:
+        break;
     }
     if (!std::isfinite(x)) return QStringLiteral("doit être une valeur numérique");
     return std::nullopt;

@@ -72,7 +72,8 @@ QString libelleNiveau(const ui::Grille& g, int r, int c) {
 } // namespace
 
 bool frmGestPerso::refuse(const QString& message, const Origine& origine, const QString& titre) {
-    app_.dialogues().MsgBox(message, ui::mb::OKOnly | ui::mb::Exclamation, titre.isEmpty() ? Caption() : titre);
+    app_.dialogues().MsgBox(message, ui::mb::OKOnly | ui::mb::Exclamation,
+                            titre.isEmpty() ? Caption() : titre);
     auto* grille = dynamic_cast<ui::Grille*>(origine.controle);
     if (grille && origine.ligne >= 1) {
         grille->setCol(origine.colonne);
@@ -100,7 +101,8 @@ bool frmGestPerso::verifiePerso(PlanEnregistrement& plan) {
             rs->eof() ? std::nullopt : std::optional<QString>(rs->field(0).textOr());
         rs->close();
         if (stocke && (nomCharge_.isEmpty() || db::jetCompare(*stocke, nomCharge_) != 0))
-            return refuse(s(u"Impossible d'enregistrer vu que ce nom de personnage existe déjà"), sur(&fldstrnom));
+            return refuse(s(u"Impossible d'enregistrer vu que ce nom de personnage existe déjà"),
+                          sur(&fldstrnom));
     }
 
     const std::optional<QString> race = entreeListe(CmbRace, CmbRace.Text());
@@ -152,15 +154,15 @@ bool frmGestPerso::verifiePerso(PlanEnregistrement& plan) {
             for (int c = 3; c <= 8; ++c) {
                 const double x = vb::leadingNumber(g.TextMatrix(r, c));
                 if (x < 1 || x > 30)
-                    return refuse(
-                        s(u"Pour le premier niveau les caracteristiques doivent être comprise entre 1 et 30 "),
-                        cellule(g, r, c));
+                    return refuse(s(u"Pour le premier niveau les caracteristiques doivent être comprise "
+                                    u"entre 1 et 30 "),
+                                  cellule(g, r, c));
             }
         // Two rows of one class level would be stored as one: a level would be lost.
         for (const LigneNiveau& l : lignes)
             if (memeTexte(l.classe, info.Classe) && l.niveau == niveau)
-                return refuse(s(u"Le niveau ") + QString::number(niveau) + s(u" de la classe '") + info.Classe +
-                                  s(u"' figure deux fois dans l'historique"),
+                return refuse(s(u"Le niveau ") + QString::number(niveau) + s(u" de la classe '") +
+                                  info.Classe + s(u"' figure deux fois dans l'historique"),
                               cellule(g, r, 0));
 
         auto entree = std::find_if(classes.begin(), classes.end(),
@@ -174,11 +176,13 @@ bool frmGestPerso::verifiePerso(PlanEnregistrement& plan) {
         lignes.push_back({info.Classe, maitre, valeur, niveau});
     }
     if (classes.empty())
-        return refuse(s(u"Veuillez au moins inserer une classe et un niveau dans la liste "), sur(&vsHistoPerso));
+        return refuse(s(u"Veuillez au moins inserer une classe et un niveau dans la liste "),
+                      sur(&vsHistoPerso));
     if (classes.size() > 8) return refuse(s(u"Ce personnage comprend plus de 8 classes"), sur(&vsHistoPerso));
     for (const EntreeClasse& e : classes) {
-        const auto premiere = std::find_if(lignes.begin(), lignes.end(),
-                                           [&](const LigneNiveau& l) { return memeTexte(l.classe, e.classe); });
+        const auto premiere = std::find_if(lignes.begin(), lignes.end(), [&](const LigneNiveau& l) {
+            return memeTexte(l.classe, e.classe);
+        });
         for (int n = 1; n <= e.niveau; ++n) {
             const bool trouve = std::any_of(lignes.begin(), lignes.end(), [&](const LigneNiveau& l) {
                 return memeTexte(l.maitre, premiere->maitre) && l.valeur == n;
@@ -220,12 +224,12 @@ bool frmGestPerso::verifiePerso(PlanEnregistrement& plan) {
     champ(s(u"Date"), texteOuNull(flddate.Text()), flddate, u"La date");
     champ(s(u"Age"), nombreOu(fldnAge.Text(), vb::Variant::null()), fldnAge, u"L'age");
     champ(s(u"MalusXP"), nombreOu(fldnMalusXP.Text(), vb::Variant::null()), fldnMalusXP, u"Le Malus XP");
-    champ(s(u"EcoleSpecialisation"), ecole ? vb::Variant(*ecole) : vb::Variant::null(), CmbEcoleSpecialisation,
-          u"L'école de spécialisation");
+    champ(s(u"EcoleSpecialisation"), ecole ? vb::Variant(*ecole) : vb::Variant::null(),
+          CmbEcoleSpecialisation, u"L'école de spécialisation");
     champ(s(u"LangueConnue"), texteOuNull(fldstrLangueConnue.Text()), fldstrLangueConnue, u"Les langues");
     champ(s(u"Alphabet"), texteOuNull(fldstrAlphabet.Text()), fldstrAlphabet, u"Les alphabets");
-    auto tableau = [&](const QString& prefixe, const ui::ControlArray<ui::ComboBox>& a, const QString& libelle,
-                       bool nomDeCase) {
+    auto tableau = [&](const QString& prefixe, const ui::ControlArray<ui::ComboBox>& a,
+                       const QString& libelle, bool nomDeCase) {
         int i = 0;
         for (ui::ComboBox* cb : a) {
             const QString colonne = prefixe + QString::number(++i);
@@ -245,7 +249,8 @@ bool frmGestPerso::verifiePerso(PlanEnregistrement& plan) {
     tableau(s(u"EnergieSorcier_"), CmbSorcier, s(u"L'énergie de sorcier "), false);
     champ(s(u"DragonTotem"), texteOuNull(CmbDragonTotem.Text()), CmbDragonTotem, u"Le totem draconique");
     champ(s(u"ElementWujen"), texteOuNull(CmbWujen.Text()), CmbWujen, u"L'élément du wujen");
-    champ(s(u"ElementShugenja"), texteOuNull(CmbShugenja(0).Text()), CmbShugenja(0), u"L'élément du shugenja");
+    champ(s(u"ElementShugenja"), texteOuNull(CmbShugenja(0).Text()), CmbShugenja(0),
+          u"L'élément du shugenja");
     champ(s(u"OrdreShugenja"), texteOuNull(CmbShugenja(1).Text()), CmbShugenja(1), u"L'ordre du shugenja");
 
     const vb::Variant cle(nom);
@@ -267,19 +272,21 @@ bool frmGestPerso::verifiePerso(PlanEnregistrement& plan) {
         }
         n.progression.push_back({s(u"Competence"), vb::Variant(g.TextMatrix(r, 10)), cel(10)});
         const QString modif = g.TextMatrix(r, 31);
-        n.progression.push_back(
-            {s(u"modifInt"), vb::leadingNumber(modif) > 0 ? vb::Variant(modif) : vb::Variant::null(), cel(31)});
+        n.progression.push_back({s(u"modifInt"),
+                                 vb::leadingNumber(modif) > 0 ? vb::Variant(modif) : vb::Variant::null(),
+                                 cel(31)});
         n.progression.push_back({s(u"niv"), vb::Variant(int16_t(r)), ligne});
         for (int k = 0; k < 10; ++k) {
             const QString don = g.TextMatrix(r, 11 + k);
             if (don.isEmpty()) continue;
             const QString choix = g.TextMatrix(r, 21 + k);
-            n.dons.push_back({{s(u"Nom"), cle, ligne},
-                              {s(u"Niveau"), n.niveau, cel(0)},
-                              {s(u"Classe"), n.classe, cel(1)},
-                              {s(u"dons"), vb::Variant(don), cel(11 + k)},
-                              {s(u"Libelle"), choix.isEmpty() ? vb::Variant::null() : vb::Variant(choix), cel(21 + k)},
-                              {s(u"niv"), vb::Variant(int16_t(r)), ligne}});
+            n.dons.push_back(
+                {{s(u"Nom"), cle, ligne},
+                 {s(u"Niveau"), n.niveau, cel(0)},
+                 {s(u"Classe"), n.classe, cel(1)},
+                 {s(u"dons"), vb::Variant(don), cel(11 + k)},
+                 {s(u"Libelle"), choix.isEmpty() ? vb::Variant::null() : vb::Variant(choix), cel(21 + k)},
+                 {s(u"niv"), vb::Variant(int16_t(r)), ligne}});
         }
         plan.niveaux.push_back(std::move(n));
     }
@@ -289,8 +296,8 @@ bool frmGestPerso::verifiePerso(PlanEnregistrement& plan) {
         if (e.TextMatrix(r, 0).trimmed().isEmpty()) continue;
         auto cel = [&](int c) {
             return Origine{&e, r, c,
-                           s(u"La colonne '") + e.TextMatrix(0, c).trimmed() + s(u"' de l'objet de la ligne ") +
-                               QString::number(r)};
+                           s(u"La colonne '") + e.TextMatrix(0, c).trimmed() +
+                               s(u"' de l'objet de la ligne ") + QString::number(r)};
         };
         plan.equipement.push_back(
             {{s(u"NomObjet"), vb::Variant(e.TextMatrix(r, 0)), cel(0)},
@@ -326,8 +333,9 @@ bool frmGestPerso::verifiePerso(PlanEnregistrement& plan) {
     }
     for (const LigneEcrite& l : plan.equipement)
         equipement.push_back(&l);
-    return verifie(s(u"Personnage"), {&plan.personnage}) && verifie(s(u"PersonnageProgression"), progression) &&
-           verifie(s(u"PersonnageDons"), dons) && verifie(s(u"Equipement"), equipement);
+    return verifie(s(u"Personnage"), {&plan.personnage}) &&
+           verifie(s(u"PersonnageProgression"), progression) && verifie(s(u"PersonnageDons"), dons) &&
+           verifie(s(u"Equipement"), equipement);
 }
 
 } // namespace editor
