@@ -124,6 +124,13 @@ void frmGestPerso::connecteEvenements() {
     btnAnnuler.Click.connect([this] { btnAnnuler_Click(); });
     btnSupprimer.Click.connect([this] { btnSupprimer_Click(); });
     btnEnregistrer.Click.connect([this] { btnEnregistrer_Click(); });
+    btnAjouter.Click.connect([this] { btnAjouter_Click(); });
+    btnRenommer.Click.connect([this] { btnRenommer_Click(); });
+    btnBackground.Click.connect([this] { btnBackground_Click(); });
+    btnNivInserer.Click.connect([this] { btnNivInserer_Click(); });
+    btnNivEnlever.Click.connect([this] { btnNivEnlever_Click(); });
+    btnRemonter.Click.connect([this] { btnRemonter_Click(); });
+    btnRedescendre.Click.connect([this] { btnRedescendre_Click(); });
 
     vsPerso.SelChange.connect([this] { vsPerso_SelChange(); });
     vsPerso.Click.connect([this] { vsPerso_Click(); });

@@ -114,6 +114,13 @@ public:
     void btnAnnuler_Click() { Fermer(); }
     void btnSupprimer_Click() { Supprimer(); }
     void btnEnregistrer_Click();
+    void btnAjouter_Click();
+    void btnRenommer_Click();
+    void btnBackground_Click();
+    void btnNivInserer_Click();
+    void btnNivEnlever_Click();
+    void btnRedescendre_Click() { deplaceNiveau(1, QStringLiteral("btnRedescendre_Click")); }
+    void btnRemonter_Click() { deplaceNiveau(-1, QStringLiteral("btnRemonter_Click")); }
     void vsPerso_Click() { vsPerso_SelChange(); }
     void vsEquip_BeforeEdit(int Row, int Col, bool& Cancel);
     void vsEquip_CellButtonClick(int Row, int Col);
@@ -150,6 +157,10 @@ private:
     void empile();
     // The save's checks, in order: fills the plan, or shows the first refusal and returns false.
     bool verifiePerso(PlanEnregistrement& plan);
+    // The first selected level row, or -1.
+    int niveauSelectionne() const;
+    // Exchanges the selected level with the next (1) or previous (-1) one; the selection follows it.
+    void deplaceNiveau(int sens, const QString& procedure);
     bool refuse(const QString& message, const Origine& origine, const QString& titre = QString());
     void ecritPerso(const PlanEnregistrement& plan);
     // Runs a handler of this window through the error convention.

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace gui {
@@ -234,6 +235,51 @@ QWidget* vueVendre() {
     }
     lay->addLayout(bas);
     w->resize(400, 200);
+    return w;
+}
+
+QWidget* vueAjouter() {
+    auto* w = new QWidget;
+    auto* lay = new QVBoxLayout(w);
+    lay->addWidget(nomme(new QRadioButton, s(u"Option1")));
+    lay->addWidget(nomme(new QRadioButton, s(u"Option2")));
+    auto* bas = new QHBoxLayout;
+    bas->addStretch();
+    bas->addWidget(nomme(new QPushButton, s(u"btnOk")));
+    bas->addWidget(nomme(new QPushButton, s(u"btnAnnuler")));
+    lay->addLayout(bas);
+    w->resize(260, 120);
+    return w;
+}
+
+QWidget* vueRenommer() {
+    auto* w = new QWidget;
+    auto* lay = new QVBoxLayout(w);
+    lay->addWidget(nomme(new QLabel, s(u"lblNouveauNom")));
+    lay->addWidget(champ(u"fldstrNouveauNom"));
+    auto* bas = new QHBoxLayout;
+    bas->addStretch();
+    bas->addWidget(nomme(new QPushButton, s(u"btnOk")));
+    bas->addWidget(nomme(new QPushButton, s(u"btnAnnuler")));
+    lay->addLayout(bas);
+    w->resize(380, 110);
+    return w;
+}
+
+QWidget* vueBackHist() {
+    auto* w = new QWidget;
+    auto* lay = new QVBoxLayout(w);
+    for (const char16_t* nom : {u"background", u"historique"}) {
+        const QString suffixe = s(nom);
+        lay->addWidget(nomme(new QLabel, s(u"lbl") + suffixe.left(1).toUpper() + suffixe.mid(1)));
+        lay->addWidget(nomme(new QPlainTextEdit, s(u"fldstr") + suffixe), 1);
+    }
+    auto* bas = new QHBoxLayout;
+    bas->addStretch();
+    bas->addWidget(nomme(new QPushButton, s(u"btnEnregistrer")));
+    bas->addWidget(nomme(new QPushButton, s(u"BtnFermer")));
+    lay->addLayout(bas);
+    w->resize(640, 520);
     return w;
 }
 
