@@ -3,27 +3,11 @@
 #include "Editeur.h"
 
 #include "shell/FicheServices.h"
+#include "support/EspionFocus.h"
 
 namespace testediteur {
 
-// Records the controls of the editor given the focus.
-class EspionFocus {
-public:
-    explicit EspionFocus(ui::Formulaire& f) {
-        for (ui::Control* c : f.Controls())
-            liens_.push_back({c, c->changed.connect([this, c](ui::Propriete p) {
-                                  if (p == ui::Propriete::Focus) controles << c->Name();
-                              })});
-    }
-    ~EspionFocus() {
-        for (auto [c, id] : liens_)
-            c->changed.disconnect(id);
-    }
-    QStringList controles;
-
-private:
-    std::vector<std::pair<ui::Control*, int>> liens_;
-};
+using testsupport::EspionFocus;
 
 // A sheet that only counts its recomputations.
 class FicheFactice : public shell::Fenetre, public shell::FicheServices {
