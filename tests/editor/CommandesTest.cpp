@@ -298,5 +298,16 @@ TEST_F(Commandes, BackgroundEtHistorique) {
     EXPECT_EQ(compte(s(u"Personnage"), s(u"Nom"), s(u"Personne")), 0);
 }
 
+TEST_F(Commandes, EntrerDansUnChampSelectionneSonTexte) {
+    auto& f = editeBob();
+    for (ui::TextBox* t : {&f.fldstrnom, &f.fldnAge, &f.fldstrdieu}) {
+        t->setText(s(u"abc"));
+        t->setSelStart(1);
+        t->GotFocus();
+        EXPECT_EQ(t->SelStart(), 0) << t->Name().toStdString();
+        EXPECT_EQ(t->SelLength(), 3) << t->Name().toStdString();
+    }
+}
+
 } // namespace
 } // namespace testediteur
