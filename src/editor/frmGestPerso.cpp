@@ -161,8 +161,9 @@ void frmGestPerso::connecteEvenements() {
                            &fldnMalusXP, &fldstrLangueConnue, &fldstrAlphabet})
         t->Change.connect(modif);
     // Entering a field selects its whole text, so that typing replaces it.
-    for (ui::TextBox* t : {&fldstrnom, &fldstrprofil, &fldstrtitre, &fldstrdieu, &fldnBeaute, &fldstrcheveux,
-                           &fldstryeux, &fldstrSexe, &fldnPoids, &fldnTaille, &flddate, &fldnAge, &fldnMalusXP})
+    for (ui::TextBox* t :
+         {&fldstrnom, &fldstrprofil, &fldstrtitre, &fldstrdieu, &fldnBeaute, &fldstrcheveux, &fldstryeux,
+          &fldstrSexe, &fldnPoids, &fldnTaille, &flddate, &fldnAge, &fldnMalusXP})
         t->GotFocus.connect([this, t] { shell::SelectionneTexte(app_, *t); });
     fldnTotalPo.Click.connect(modif);
     fldnTotalXP.Click.connect(modif);
