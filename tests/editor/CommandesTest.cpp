@@ -147,6 +147,20 @@ TEST_F(Commandes, NouveauPersonnageALaMain) {
     EXPECT_EQ(f.fldstrnom.Text(), s(u"Bob")) << "cancelled: nothing changes";
     EXPECT_FALSE(f.btnEnregistrer.Visible());
 
+    // The wizard, not built here: the editor is emptied for it all the same.
+    main = [](shell::Fenetre& d) {
+        auto& a = dynamic_cast<editor::frmAjouter&>(d);
+        a.Option2.clic();
+        a.btnOk.clic();
+    };
+    f.btnAjouter.clic();
+    EXPECT_EQ(editor::frmAjouter::m_type, 2);
+    EXPECT_TRUE(f.fldstrnom.Text().isEmpty());
+    EXPECT_EQ(f.vsHistoPerso.Rows(), 1);
+    f.Fermer(); // cancelling reloads the selected character
+    EXPECT_EQ(f.fldstrnom.Text(), s(u"Bob"));
+    EXPECT_EQ(f.nomCharge(), s(u"Bob"));
+
     main = [](shell::Fenetre& d) {
         auto& a = dynamic_cast<editor::frmAjouter&>(d);
         a.Option1.clic();
@@ -236,6 +250,23 @@ TEST_F(Commandes, RenommerDansLesSixTables) {
     f.btnRenommer.clic();
     EXPECT_TRUE(editor::frmRenommer::m_strnouveaunom.isEmpty());
     EXPECT_EQ(noms(s(u"Bob l''Ancien")), s(u"1,3,3,1,2,1"));
+}
+
+TEST_F(Commandes, RenommageInterrompuNeChangeRien) {
+    // The fifth table refuses: the four before it must keep the old name too.
+    perso(s(u"CREATE TRIGGER refus BEFORE UPDATE ON Equipement BEGIN SELECT RAISE(ABORT, 'verrou'); END"));
+    const QStringList avant = disque();
+    auto& f = editeBob();
+    main = [](shell::Fenetre& d) {
+        auto& r = dynamic_cast<editor::frmRenommer&>(d);
+        r.fldstrNouveauNom.setText(s(u"Robert"));
+        r.btnOk.clic();
+    };
+    f.btnRenommer.clic();
+    EXPECT_EQ(disque(), avant);
+    ASSERT_EQ(dialogues.messages.size(), 1u);
+    EXPECT_EQ(dialogues.messages[0].style & ui::mb::Critical, ui::mb::Critical);
+    EXPECT_EQ(f.fldstrnom.Text(), s(u"Bob"));
 }
 
 TEST_F(Commandes, DialogueRenommer) {
