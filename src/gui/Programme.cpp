@@ -22,7 +22,10 @@
 #include "platform/vb/DateTime.h"
 #include "platform/vb/Error.h"
 #include "editor/FrmLstArticle.h"
+#include "editor/frmAjouter.h"
+#include "editor/frmBackHist.h"
 #include "editor/frmGestPerso.h"
+#include "editor/frmRenommer.h"
 #include "editor/frmVendre.h"
 #include "platform/vb/Random.h"
 #include "shell/Application.h"
@@ -189,6 +192,10 @@ int lance(int argc, char** argv) {
     fenetres.enregistre(QStringLiteral("FrmLstArticle"),
                         [&] { return std::make_unique<editor::FrmLstArticle>(app, fenetres); });
     fenetres.enregistre(QStringLiteral("frmVendre"), [&] { return std::make_unique<editor::frmVendre>(app, fenetres); });
+    fenetres.enregistre(QStringLiteral("frmAjouter"), [] { return std::make_unique<editor::frmAjouter>(); });
+    fenetres.enregistre(QStringLiteral("frmRenommer"), [&] { return std::make_unique<editor::frmRenommer>(app); });
+    fenetres.enregistre(QStringLiteral("frmBackHist"),
+                        [&] { return std::make_unique<editor::frmBackHist>(app, fenetres); });
 
     // Each loaded window gets its widget; an unloaded one is destroyed once the event that unloaded it ends.
     fenetres.chargee.connect([&](shell::Fenetre& f) {

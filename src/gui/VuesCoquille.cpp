@@ -133,6 +133,9 @@ const std::map<QString, FabriqueVue>& vuesCoquille() {
         {QStringLiteral("frmGestPerso"), vueGestPerso},
         {QStringLiteral("FrmLstArticle"), vueLstArticle},
         {QStringLiteral("frmVendre"), vueVendre},
+        {QStringLiteral("frmAjouter"), vueAjouter},
+        {QStringLiteral("frmRenommer"), vueRenommer},
+        {QStringLiteral("frmBackHist"), vueBackHist},
     };
     return vues;
 }
