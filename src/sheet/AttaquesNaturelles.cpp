@@ -40,14 +40,15 @@ void modifDons(frmFichePerso& f, TravailAttaques& t, const QString& arme, const 
         QString remarques, degats;
         const int16_t modFor = vb::roundToInteger(force(f));
         const int16_t modInt = vb::roundToInteger(NombreCarac(f, C::Int));
-        t.F = rules::DON_Modif_Degats(f.app(), f, remarques, f.vsDon(), arme, modFor, modInt, f.InfoPerso, degats,
-                                      tailleArme, QString());
+        t.F = rules::DON_Modif_Degats(f.app(), f, remarques, f.vsDon(), arme, modFor, modInt, f.InfoPerso,
+                                      degats, tailleArme, QString());
     });
 }
 
 // Sets t.B to the typed damage bonus of a target; a total that carries dice leaves it as it was.
 void bonusDommage(frmFichePerso& f, TravailAttaques& t, const QString& cible) {
-    f.Saut.fait([&] { t.B = rules::TotalBonus(f.Bonus, QStringLiteral("Bonus Dommage"), cible).toInteger(); });
+    f.Saut.fait(
+        [&] { t.B = rules::TotalBonus(f.Bonus, QStringLiteral("Bonus Dommage"), cible).toInteger(); });
 }
 
 void engloutissement(frmFichePerso& f, const QString& creature, TravailAttaques& t) {
@@ -111,7 +112,8 @@ void constriction(frmFichePerso& f, const QString& creature, TravailAttaques& t)
     ligne.fait([&] { t.des = desTaille(f, t.des, t.nom, creature); });
     modifDons(f, t, t.nom, QStringLiteral("Grande"));
     ligne.ajoute([&] {
-        return t.des + QStringLiteral(" + ") + vb::numberToText(vb::intFloor(force(f) * c->multiple) + t.B + t.F);
+        return t.des + QStringLiteral(" + ") +
+               vb::numberToText(vb::intFloor(force(f) * c->multiple) + t.B + t.F);
     });
     if (creature == q(u"Salamandre noble")) ligne.ajoute([] { return QStringLiteral(" +1d8(Feu)"); });
 }
@@ -123,7 +125,8 @@ void eventrationDeuxArmes(frmFichePerso& f, TravailAttaques& t) {
     std::unique_ptr<db::Recordset> rs;
     if (!ligne.fait([&] {
             rs = f.app().BasePerso->openRecordset(
-                QStringLiteral("select DegatDes,GroupeObjet from objets where nomObjet=?"), {vb::Variant(objet)});
+                QStringLiteral("select DegatDes,GroupeObjet from objets where nomObjet=?"),
+                {vb::Variant(objet)});
         }))
         return;
     if (rs->eof() && !objet.isEmpty())
@@ -139,7 +142,8 @@ void eventrationDeuxArmes(frmFichePerso& f, TravailAttaques& t) {
         return t.des;
     });
     ligne.fait([&] { modifDons(f, t, rs->field(1).textOr(), QStringLiteral("Grande")); });
-    ligne.ajoute([&] { return QStringLiteral(" + ") + vb::numberToText(vb::intFloor(force(f) * 1.5) + t.F + t.B); });
+    ligne.ajoute(
+        [&] { return QStringLiteral(" + ") + vb::numberToText(vb::intFloor(force(f) * 1.5) + t.F + t.B); });
     rs->close();
 }
 
@@ -162,7 +166,9 @@ void eventration(frmFichePerso& f, const QString& creature, TravailAttaques& t) 
 void destructionArmure(frmFichePerso& f, TravailAttaques& t) {
     LigneEnCours ligne(f);
     bonusDommage(f, t, QStringLiteral("Lame"));
-    ligne.fait([&] { t.des = DesDoubles(desTaille(f, QStringLiteral("1d6"), QStringLiteral("Griffe"), f.InfoRace.Race)); });
+    ligne.fait([&] {
+        t.des = DesDoubles(desTaille(f, QStringLiteral("1d6"), QStringLiteral("Griffe"), f.InfoRace.Race));
+    });
     ligne.ajoute([&] { return QStringLiteral("Déstruction d'armure : ") + t.des; });
     modifDons(f, t, QStringLiteral("Griffe"), QStringLiteral("Petite"));
     ligne.ajoute([&] { return QStringLiteral(" + ") + vb::numberToText(2 * force(f) + 2.0 * (t.F + t.B)); });
@@ -184,8 +190,8 @@ void chargeEnPuissance(frmFichePerso& f, const QString& creature, TravailAttaque
     modifDons(f, t, QStringLiteral("Corne"), QStringLiteral("Grande"));
     const double multiple = rhinoceros ? 3 : 2;
     ligne.ajoute([&] {
-        return QStringLiteral("Charge en puissance dégâts en cas de charge : ") + t.des + QStringLiteral(" + ") +
-               vb::numberToText(multiple * force(f) + 2.0 * (t.F + t.B));
+        return QStringLiteral("Charge en puissance dégâts en cas de charge : ") + t.des +
+               QStringLiteral(" + ") + vb::numberToText(multiple * force(f) + 2.0 * (t.F + t.B));
     });
 }
 

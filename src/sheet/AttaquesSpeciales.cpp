@@ -93,24 +93,27 @@ int16_t ddAttaque(frmFichePerso& f, const QString& nom, int16_t base) {
     if (nom == QStringLiteral("Lecture d'esprit")) return mental(12);
     if (nom == QStringLiteral("Domination")) return mental(19);
     if (nom == q(u"Charme éternel")) return mental(14);
-    if (nom == QStringLiteral("Aura de menace") || nom == QStringLiteral("Enveloppement")) return vb::add16(base, 2);
+    if (nom == QStringLiteral("Aura de menace") || nom == QStringLiteral("Enveloppement"))
+        return vb::add16(base, 2);
     if (nom == QStringLiteral("Courroux du vertueux"))
         return vb::add16(10, demi(vb::add16(niveau(f, u"Barbare"), niveau(f, u"Champion de gwynharwyf"))));
     if (nom == q(u"Perfection élémentaire")) return prestige(niveau(f, u"Savant élémentaire"));
     if (nom == q(u"Prouesse du virtuose (mélodie de l'asservissement)"))
         return prestige(niveau(f, u"Virtuose itinérant"));
     static const std::array<const char16_t*, 9> niveauTotal{
-        u"Regard charmeur",      u"Couroux terrifiant",   u"Provocateur",
-        u"Aspect terrifiant",    u"Lamentation d’épouvante", u"Possession maléfique",
-        u"Regard corrupteur",    u"Télékinésie",          u"Tranchant du marteau"};
+        u"Regard charmeur",         u"Couroux terrifiant",   u"Provocateur",       u"Aspect terrifiant",
+        u"Lamentation d’épouvante", u"Possession maléfique", u"Regard corrupteur", u"Télékinésie",
+        u"Tranchant du marteau"};
     for (const char16_t* n : niveauTotal)
         if (nom == q(n)) return vb::add16(10, demi(f.InfoPerso.NiveauTotal));
     if (nom == QStringLiteral("Knight's challenge")) return vb::add16(10, demi(niveau(f, u"Chevalier")));
     if (nom == QStringLiteral("Tourment")) return vb::add16(10, demi(niveau(f, u"Tourmenteur")));
-    if (nom == QStringLiteral("Inspiration terrifiante")) return vb::add16(10, niveau(f, u"Chantre de guerre"));
+    if (nom == QStringLiteral("Inspiration terrifiante"))
+        return vb::add16(10, niveau(f, u"Chantre de guerre"));
     if (nom == QStringLiteral("Chant de feu cosmique") || nom == QStringLiteral("Chant d'intemporalité"))
         return vb::add16(10, niveau(f, u"Accord sublime"));
-    if (nom == QStringLiteral("Visage de la terreur")) return vb::add16(10, niveau(f, u"Ravageur implacable"));
+    if (nom == QStringLiteral("Visage de la terreur"))
+        return vb::add16(10, niveau(f, u"Ravageur implacable"));
     if (nom == QStringLiteral("Présence terrifiante"))
         return niveau(f, u"Samouraï") != 0 ? vb::add16(base, 10) : base;
     if (nom == QStringLiteral("Venin")) {
@@ -145,10 +148,10 @@ int16_t DDAttaqueSpeciale(frmFichePerso& f, int ligne) {
     f.Saut.fait([&] { dd = ddBase(f, ligne); });
     f.Saut.fait([&] { dd = ddAttaque(f, nom, dd); });
     const C carac = caracDe(g.TextMatrix(ligne, ColCarac));
-    if (carac != C::Aucune)
-        f.Saut.fait([&] { dd = vb::checked16(int64_t(dd + NombreCarac(f, carac))); });
+    if (carac != C::Aucune) f.Saut.fait([&] { dd = vb::checked16(int64_t(dd + NombreCarac(f, carac))); });
     for (int j = 1; j < g.Rows(); ++j)
-        if (g.TextMatrix(j, ColNom) == q(u"Attaque spéciale renforcée") && g.TextMatrix(j, ColParametre) == nom)
+        if (g.TextMatrix(j, ColNom) == q(u"Attaque spéciale renforcée") &&
+            g.TextMatrix(j, ColParametre) == nom)
             f.Saut.fait([&] { dd = vb::add16(dd, 2); });
     return dd;
 }

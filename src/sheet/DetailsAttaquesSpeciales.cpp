@@ -30,8 +30,7 @@ int16_t niveau(frmFichePerso& f, const char16_t* classe) {
     return records::NiveauClasse(f.InfoPerso, q(classe));
 }
 // The text paired with a key, or the empty text.
-template <std::size_t N>
-QString cherche(const Paire (&table)[N], const QString& cle) {
+template <std::size_t N> QString cherche(const Paire (&table)[N], const QString& cle) {
     for (const Paire& p : table)
         if (cle == q(p.first)) return q(p.second);
     return QString();
@@ -61,26 +60,30 @@ QString usagesMental(const QString& nom, int16_t L) {
 
 QString venin(frmFichePerso& f) {
     static const Paire tailles[] = {
-        {u"Minuscule", u"1"},   {u"Infime", u"1"},           {u"Très petite", u"1d2"}, {u"Petite", u"1d3"},
-        {u"Moyenne", u"1d4"},   {u"Grande", u"1d6"},         {u"Très grande", u"1d8"}, {u"Gigantesque", u"2d6"},
+        {u"Minuscule", u"1"},   {u"Infime", u"1"},       {u"Très petite", u"1d2"}, {u"Petite", u"1d3"},
+        {u"Moyenne", u"1d4"},   {u"Grande", u"1d6"},     {u"Très grande", u"1d8"}, {u"Gigantesque", u"2d6"},
         {u"Colossale", u"2d8"}, {u"Colossale+", u"4d6"},
     };
     if (f.InfoPerso.Archetype == q(u"Arachnoïde"))
-        return QStringLiteral("Effet initial et secondaire du venin : ") + cherche(tailles, f.InfoRace.Taille) +
-               QStringLiteral(" point de force.");
-    const auto quasit = u"Effet initial : affaiblissement temporaire de 1d4 points de Dextérité, effet secondaire : "
-                        u"affaiblissement temporaire de 2d4 points de Dextérité.";
-    const auto arachnea = u"Effet initial : affaiblissement temporaire de 1d6 points de Force, effet secondaire : "
-                          u"affaiblissement temporaire de 2d6 points de Force.";
+        return QStringLiteral("Effet initial et secondaire du venin : ") +
+               cherche(tailles, f.InfoRace.Taille) + QStringLiteral(" point de force.");
+    const auto quasit =
+        u"Effet initial : affaiblissement temporaire de 1d4 points de Dextérité, effet secondaire : "
+        u"affaiblissement temporaire de 2d4 points de Dextérité.";
+    const auto arachnea =
+        u"Effet initial : affaiblissement temporaire de 1d6 points de Force, effet secondaire : "
+        u"affaiblissement temporaire de 2d6 points de Force.";
     static const Paire races[] = {
-        {u"Pseudo-dragon", u"Effet initial : sommeil pendant 1 minute, effet secondaire : sommeil pendant 1d3 jours"},
-        {u"Raie des neiges",
-         u"Effet initial : affaiblissement temporaire de 1d4 points de Dextérité, effet secondaire : paralysie"},
+        {u"Pseudo-dragon",
+         u"Effet initial : sommeil pendant 1 minute, effet secondaire : sommeil pendant 1d3 jours"},
+        {u"Raie des neiges", u"Effet initial : affaiblissement temporaire de 1d4 points de Dextérité, effet "
+                             u"secondaire : paralysie"},
         {u"Quasit", quasit},
         {u"Drider", u"Effets initial et secondaire : affaiblissement temporaire de 1d6 points de Force."},
         {u"Bébilith", u"Effet initial : perte temporaire de 1d6 points de Constitution, effet secondaire : "
                       u"affaiblissement temporaire de 2d6 points de Constitution."},
-        {u"Wiverne", u"Effets initial et secondaire : affaiblissement temporaire de 2d6 points de Constitution."},
+        {u"Wiverne",
+         u"Effets initial et secondaire : affaiblissement temporaire de 2d6 points de Constitution."},
         {u"Arachnéa", arachnea},
         {u"Arachnophage", u"Effet initial : aucun, effet secondaire : paralysie pendant 1d8+5 semaines."},
         {u"Araignée de phase",
@@ -94,28 +97,32 @@ QString venin(frmFichePerso& f) {
                           u"secondaire : mort."},
     };
     const QString texte = cherche(races, f.InfoRace.Race);
-    return texte.isEmpty() ? QStringLiteral("Effet initial et secondaire du venin : 1d6 point de constitution.")
-                           : texte;
+    return texte.isEmpty()
+               ? QStringLiteral("Effet initial et secondaire du venin : 1d6 point de constitution.")
+               : texte;
 }
 
 bool usagesMaladiesVenins(frmFichePerso& f, const QString& nom) {
     const rules::ModifDons& m = f.ModifDons;
     if (nom == QStringLiteral("Influence mentale") || nom == QStringLiteral("Lecture d'esprit") ||
         nom == q(u"Charme éternel")) {
-        const QString pouvoir = nom == QStringLiteral("Influence mentale") ? QStringLiteral("d'influence mentale")
-                                : nom == QStringLiteral("Lecture d'esprit") ? QStringLiteral("de lecture d'esprit")
-                                                                             : q(u"de charme éternel");
+        const QString pouvoir =
+            nom == QStringLiteral("Influence mentale")  ? QStringLiteral("d'influence mentale")
+            : nom == QStringLiteral("Lecture d'esprit") ? QStringLiteral("de lecture d'esprit")
+                                                        : q(u"de charme éternel");
         const int16_t L = niveau(f, u"Maître de l'esprit");
         ligne(f, QStringLiteral("Nombre d'utilisation du pouvoir ") + pouvoir + QStringLiteral(" : "),
               [&] { return usagesMental(nom, L); });
     } else if (nom == QStringLiteral("Tourment")) {
-        ligne(f, QStringLiteral("Nombre d'utilisation du pouvoir de tourment : "), [&] { return n(m.NbTourment); });
+        ligne(f, QStringLiteral("Nombre d'utilisation du pouvoir de tourment : "),
+              [&] { return n(m.NbTourment); });
         ligne(f, q(u"Malus imposé par le pouvoir de tourment : -"), [&] { return n(m.MalusTourment); });
     } else if (nom == QStringLiteral("Knight's challenge")) {
         ligne(f, QStringLiteral("Nombre d'utilisation du pouvoir de knight challenge : "),
               [&] { return n(m.NbKnightsChallenge + NombreCarac(f, C::Cha)); });
-        ligne(f, q(u"Durée du pouvoir de knight challenge : "),
-              [&] { return n(m.DureeKnightsChallenge + NombreCarac(f, C::Cha)); }, QStringLiteral(" rounds"));
+        ligne(
+            f, q(u"Durée du pouvoir de knight challenge : "),
+            [&] { return n(m.DureeKnightsChallenge + NombreCarac(f, C::Cha)); }, QStringLiteral(" rounds"));
     } else if (nom == q(u"Perfection élémentaire")) {
         static const Paire energies[] = {
             {u"Feu", u"Départ de feu (Ext)"},
@@ -123,21 +130,25 @@ bool usagesMaladiesVenins(frmFichePerso& f, const QString& nom) {
             {u"Acide", u"Maîtrise de la Terre (Ext) et Poussée (Ext)"},
             {u"Electricite", u"Cyclone (Sur) et Maîtrise de l’Air (Ext)"},
         };
-        ligne(f, q(u"Attaque spéciale de "), [&] { return cherche(energies, f.InfoPerso.EnergieSorcier(1)); });
+        ligne(f, q(u"Attaque spéciale de "),
+              [&] { return cherche(energies, f.InfoPerso.EnergieSorcier(1)); });
     } else if (nom == QStringLiteral("Maladie")) {
         ligne(f, QString(), [&] {
             return f.InfoRace.Race == QStringLiteral("Diantrefosse")
                        ? q(u"Diantrespasme : morsure, temps d’incubation 1d4 jours ; effet : affaiblissement "
                            u"temporaire de 1d4 points de Force).")
-                       : q(u"Fièvre des marais : morsure, temps d’incubation 1d3 jours ; effet : affaiblissement "
+                       : q(u"Fièvre des marais : morsure, temps d’incubation 1d3 jours ; effet : "
+                           u"affaiblissement "
                            u"temporaire de 1d3 points de Dextérité et de Constitution.");
         });
     } else if (nom == QStringLiteral("Diminution permanente de Constitution")) {
         const QString& race = f.InfoRace.Race;
         if (race == QStringLiteral("Ame en peine"))
-            ligne(f, QStringLiteral("Diminution permanente de 1d6 points de Constitution."), [] { return QString(); });
+            ligne(f, QStringLiteral("Diminution permanente de 1d6 points de Constitution."),
+                  [] { return QString(); });
         else if (race == q(u"Ame en peine vénérable"))
-            ligne(f, QStringLiteral("Diminution permanente de 1d8 points de Constitution."), [] { return QString(); });
+            ligne(f, QStringLiteral("Diminution permanente de 1d8 points de Constitution."),
+                  [] { return QString(); });
     } else if (nom == QStringLiteral("Venin")) {
         ligne(f, QString(), [&] { return venin(f); });
     } else {
@@ -175,7 +186,8 @@ void soufleEnflamme(frmFichePerso& f) {
                    QStringLiteral(" cases)");
         const QString droite = cherche(lignes, totem);
         if (!droite.isEmpty())
-            return droite + n(N * 1.5) + QStringLiteral(" m de longueur (") + n(N) + QStringLiteral(" cases)");
+            return droite + n(N * 1.5) + QStringLiteral(" m de longueur (") + n(N) +
+                   QStringLiteral(" cases)");
         return QString();
     });
 }
@@ -184,10 +196,20 @@ void souffle(frmFichePerso& f) {
     static const Paire degats[] = {
         {u"Golem de fer", u"effet initial : affaiblissement temporaire de 1d4 points de Constitution, effet "
                           u"secondaire : affaiblissement temporaire de 3d4 points de Constitution"},
-        {u"Chimère", u"3d8"}, {u"Béhir", u"7d6"},   {u"Ghour", u"1d6 de force"}, {u"tortue", u"20d6"},
-        {u"blanc", u"1d6"},   {u"bleu", u"2d8"},    {u"noir", u"2d4"},           {u"rouge", u"2d10"},
-        {u"vert", u"2d6"},    {u"airain", u"1d6"},  {u"argent", u"2d8"},         {u"bronze", u"2d6"},
-        {u"cuivre", u"2d4"},  {u"or", u"2d10"},
+        {u"Chimère", u"3d8"},
+        {u"Béhir", u"7d6"},
+        {u"Ghour", u"1d6 de force"},
+        {u"tortue", u"20d6"},
+        {u"blanc", u"1d6"},
+        {u"bleu", u"2d8"},
+        {u"noir", u"2d4"},
+        {u"rouge", u"2d10"},
+        {u"vert", u"2d6"},
+        {u"airain", u"1d6"},
+        {u"argent", u"2d8"},
+        {u"bronze", u"2d6"},
+        {u"cuivre", u"2d4"},
+        {u"or", u"2d10"},
     };
     QString D = cherche(degats, records::CouleurDragon(f.InfoRace.Race));
     if (D.isEmpty()) D = QStringLiteral("6d8");
@@ -208,8 +230,9 @@ bool souffleEtPresence(frmFichePerso& f, const QString& nom) {
     else if (nom == QStringLiteral("Souffle"))
         souffle(f);
     else if (nom == QStringLiteral("Présence terrifiante"))
-        ligne(f, QStringLiteral("Portée de la présence terrifiante : "), [&] { return n(9.0 * ageAuMoins1(f)); },
-              QStringLiteral(" m"));
+        ligne(
+            f, QStringLiteral("Portée de la présence terrifiante : "),
+            [&] { return n(9.0 * ageAuMoins1(f)); }, QStringLiteral(" m"));
     else
         return false;
     return true;
@@ -233,8 +256,8 @@ bool corps(frmFichePerso& f, int ligneDon, const QString& nom) {
                                           {u"Colossale+", u"Très grande"}};
         // The opening and the sizes are two statements: a Strength box that is no number loses the opening.
         AjouteMorceaux(f, {[&] {
-                               return q(u"Dégât de l'écrasement : ") + degats(f, QStringLiteral("1d4"),
-                                                                               QStringLiteral("Morsure")) +
+                               return q(u"Dégât de l'écrasement : ") +
+                                      degats(f, QStringLiteral("1d4"), QStringLiteral("Morsure")) +
                                       QStringLiteral(" + ") + partForce(f);
                            },
                            [&] {
@@ -254,7 +277,8 @@ bool corps(frmFichePerso& f, int ligneDon, const QString& nom) {
                            },
                            [&] { return q(u", sur des créatures de taille ") + cherche(rayons, taille); }});
     } else if (nom == q(u"Piétinement_Ext")) {
-        static const Paire pietineurs[] = {{u"Tricératops", u"1d10"}, {u"Eléphant", u"1d7"}, {u"Fomorian", u"1d8"}};
+        static const Paire pietineurs[] = {
+            {u"Tricératops", u"1d10"}, {u"Eléphant", u"1d7"}, {u"Fomorian", u"1d8"}};
         const QString des =
             cherche(pietineurs, records::RaceEffective(f.InfoRace, f.vsDon().TextMatrix(ligneDon, 1)));
         if (!des.isEmpty())
@@ -266,16 +290,19 @@ bool corps(frmFichePerso& f, int ligneDon, const QString& nom) {
         static const Paire des[] = {{u"Petite", u"1d6"},      {u"Moyenne", u"1d6"}, {u"Grande", u"1d8"},
                                     {u"Très grande", u"1d7"}, {u"noble", u"1d7"},   {u"seigneur", u"1d7"},
                                     {u"Monolithe", u"1d6"}};
-        static const Paire hauteurs[] = {{u"Petite", u", hauteur 3-6m"},      {u"Moyenne", u", hauteur 3-9m"},
-                                         {u"Grande", u", hauteur 3-12m"},     {u"Très grande", u", hauteur 3-15m"},
-                                         {u"noble", u", hauteur 3-18m"},      {u"seigneur", u", hauteur 3-18m"},
-                                         {u"Monolithe", u", hauteur 6-24m"}};
+        static const Paire hauteurs[] = {
+            {u"Petite", u", hauteur 3-6m"},    {u"Moyenne", u", hauteur 3-9m"},
+            {u"Grande", u", hauteur 3-12m"},   {u"Très grande", u", hauteur 3-15m"},
+            {u"noble", u", hauteur 3-18m"},    {u"seigneur", u", hauteur 3-18m"},
+            {u"Monolithe", u", hauteur 6-24m"}};
         const QString de = cherche(des, t);
         if (!de.isEmpty()) {
             const bool cyclone = nom == QStringLiteral("Cyclone");
-            const QString arme = cyclone || t == QStringLiteral("Monolithe") ? QStringLiteral("Coup") : QString();
-            ligne(f, q(u"Dégât du ") + (cyclone ? QStringLiteral("tourbillon") : q(u"maelström")) +
-                         QStringLiteral(" : "),
+            const QString arme =
+                cyclone || t == QStringLiteral("Monolithe") ? QStringLiteral("Coup") : QString();
+            ligne(f,
+                  q(u"Dégât du ") + (cyclone ? QStringLiteral("tourbillon") : q(u"maelström")) +
+                      QStringLiteral(" : "),
                   [&] { return degats(f, de, arme) + cherche(hauteurs, t); });
         }
     } else {

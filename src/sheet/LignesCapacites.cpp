@@ -108,7 +108,8 @@ void AjouteLigne(frmFichePerso& f, const RegleLigne& r, const std::function<QStr
 
 void AjouteLignesCapacites(frmFichePerso& f, int premiere, int derniere) {
     const auto t = reglesLignesCapacites();
-    const auto debut = std::find_if(t.begin(), t.end(), [&](const RegleLigne& r) { return r.numero >= premiere; });
+    const auto debut =
+        std::find_if(t.begin(), t.end(), [&](const RegleLigne& r) { return r.numero >= premiere; });
     const auto fin = std::find_if(debut, t.end(), [&](const RegleLigne& r) { return r.numero > derniere; });
     AjouteLignes(f, std::span<const RegleLigne>(debut, fin));
 }

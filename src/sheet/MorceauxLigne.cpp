@@ -8,7 +8,8 @@ LigneEnCours::LigneEnCours(frmFichePerso& f) : f_(f), debut_(f.TexteCapacites.si
 
 LigneEnCours::~LigneEnCours() {
     const QString finLigne = QStringLiteral("\r\n");
-    if (f_.TexteCapacites.size() > debut_ && !f_.TexteCapacites.endsWith(finLigne)) f_.TexteCapacites += finLigne;
+    if (f_.TexteCapacites.size() > debut_ && !f_.TexteCapacites.endsWith(finLigne))
+        f_.TexteCapacites += finLigne;
 }
 
 bool LigneEnCours::ajoute(const std::function<QString()>& morceau) {
