@@ -129,11 +129,15 @@ void eventrationDeuxArmes(frmFichePerso& f, TravailAttaques& t) {
                 {vb::Variant(objet)});
         }))
         return;
+    // The line is still written from what earlier statements left; the missing item is reported (and, in
+    // debug mode, its failure goes no further than this statement).
     if (rs->eof() && !objet.isEmpty())
-        // The line is still written from what earlier statements left; the missing item is reported.
-        shell::rapporteErreurs(f.app(), QStringLiteral("RetrouveFiche"), moduleFiche(), [&] {
-            vb::raise(db::err::NoCurrentRecord, QStringLiteral("L'objet « ") + objet +
-                                                    QStringLiteral(" » est absent du catalogue des objets."));
+        ligne.fait([&] {
+            shell::rapporteErreurs(f.app(), QStringLiteral("RetrouveFiche"), moduleFiche(), [&] {
+                vb::raise(db::err::NoCurrentRecord,
+                          QStringLiteral("L'objet « ") + objet +
+                              QStringLiteral(" » est absent du catalogue des objets."));
+            });
         });
     ligne.fait([&] { t.des = rs->field(0).textOr(); });
     bonusDommage(f, t, objet);

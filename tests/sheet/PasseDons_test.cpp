@@ -1,8 +1,10 @@
 #include "sheet/PasseCapacitesFixture.h"
 
 #include "rules/Bonus.h"
+
 #include "sheet/EtapesFiche.h"
 #include "sheet/PasseDons.h"
+#include <QFile>
 
 using namespace testfiche;
 
@@ -276,6 +278,9 @@ TEST_F(PasseDons, TwoWeaponRendOfAnItemMissingFromTheCatalogueIsReported) {
     EXPECT_TRUE(
         dialogues.messages[0].texte.contains(q(u"L'objet « Griffes perdues » est absent du catalogue")))
         << dialogues.messages[0].texte.toStdString();
+    QFile journal(config.filePath(QStringLiteral("erreurs.log")));
+    ASSERT_TRUE(journal.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(journal.readAll()).contains(QStringLiteral("Griffes perdues")));
     // An empty slot is no fault of the catalogue: the line alone, no message.
     f().LabPlace(0).setCaption(QString());
     etape(39);
