@@ -35,12 +35,6 @@ template <std::size_t N> QString cherche(const Paire (&table)[N], const QString&
         if (cle == q(p.first)) return q(p.second);
     return QString();
 }
-// A line whose value is left empty when the table has none: it still gets its line end.
-void ligne(frmFichePerso& f, const QString& label, const std::function<QString()>& valeur,
-           const QString& suite = QString()) {
-    AjouteMorceaux(f, {[&] { return label + valeur() + suite; }});
-}
-
 // ---- Uses, diseases, poisons
 
 QString usagesMental(const QString& nom, int16_t L) {
@@ -111,16 +105,18 @@ bool usagesMaladiesVenins(frmFichePerso& f, const QString& nom) {
             : nom == QStringLiteral("Lecture d'esprit") ? QStringLiteral("de lecture d'esprit")
                                                         : q(u"de charme éternel");
         const int16_t L = niveau(f, u"Maître de l'esprit");
-        ligne(f, QStringLiteral("Nombre d'utilisation du pouvoir ") + pouvoir + QStringLiteral(" : "),
-              [&] { return usagesMental(nom, L); });
+        AjouteLigneEntiere(
+            f, QStringLiteral("Nombre d'utilisation du pouvoir ") + pouvoir + QStringLiteral(" : "),
+            [&] { return usagesMental(nom, L); });
     } else if (nom == QStringLiteral("Tourment")) {
-        ligne(f, QStringLiteral("Nombre d'utilisation du pouvoir de tourment : "),
-              [&] { return n(m.NbTourment); });
-        ligne(f, q(u"Malus imposé par le pouvoir de tourment : -"), [&] { return n(m.MalusTourment); });
+        AjouteLigneEntiere(f, QStringLiteral("Nombre d'utilisation du pouvoir de tourment : "),
+                           [&] { return n(m.NbTourment); });
+        AjouteLigneEntiere(f, q(u"Malus imposé par le pouvoir de tourment : -"),
+                           [&] { return n(m.MalusTourment); });
     } else if (nom == QStringLiteral("Knight's challenge")) {
-        ligne(f, QStringLiteral("Nombre d'utilisation du pouvoir de knight challenge : "),
-              [&] { return n(m.NbKnightsChallenge + NombreCarac(f, C::Cha)); });
-        ligne(
+        AjouteLigneEntiere(f, QStringLiteral("Nombre d'utilisation du pouvoir de knight challenge : "),
+                           [&] { return n(m.NbKnightsChallenge + NombreCarac(f, C::Cha)); });
+        AjouteLigneEntiere(
             f, q(u"Durée du pouvoir de knight challenge : "),
             [&] { return n(m.DureeKnightsChallenge + NombreCarac(f, C::Cha)); }, QStringLiteral(" rounds"));
     } else if (nom == q(u"Perfection élémentaire")) {
@@ -130,10 +126,10 @@ bool usagesMaladiesVenins(frmFichePerso& f, const QString& nom) {
             {u"Acide", u"Maîtrise de la Terre (Ext) et Poussée (Ext)"},
             {u"Electricite", u"Cyclone (Sur) et Maîtrise de l’Air (Ext)"},
         };
-        ligne(f, q(u"Attaque spéciale de "),
-              [&] { return cherche(energies, f.InfoPerso.EnergieSorcier(1)); });
+        AjouteLigneEntiere(f, q(u"Attaque spéciale de "),
+                           [&] { return cherche(energies, f.InfoPerso.EnergieSorcier(1)); });
     } else if (nom == QStringLiteral("Maladie")) {
-        ligne(f, QString(), [&] {
+        AjouteLigneEntiere(f, QString(), [&] {
             return f.InfoRace.Race == QStringLiteral("Diantrefosse")
                        ? q(u"Diantrespasme : morsure, temps d’incubation 1d4 jours ; effet : affaiblissement "
                            u"temporaire de 1d4 points de Force).")
@@ -144,13 +140,13 @@ bool usagesMaladiesVenins(frmFichePerso& f, const QString& nom) {
     } else if (nom == QStringLiteral("Diminution permanente de Constitution")) {
         const QString& race = f.InfoRace.Race;
         if (race == QStringLiteral("Ame en peine"))
-            ligne(f, QStringLiteral("Diminution permanente de 1d6 points de Constitution."),
-                  [] { return QString(); });
+            AjouteLigneEntiere(f, QStringLiteral("Diminution permanente de 1d6 points de Constitution."),
+                               [] { return QString(); });
         else if (race == q(u"Ame en peine vénérable"))
-            ligne(f, QStringLiteral("Diminution permanente de 1d8 points de Constitution."),
-                  [] { return QString(); });
+            AjouteLigneEntiere(f, QStringLiteral("Diminution permanente de 1d8 points de Constitution."),
+                               [] { return QString(); });
     } else if (nom == QStringLiteral("Venin")) {
-        ligne(f, QString(), [&] { return venin(f); });
+        AjouteLigneEntiere(f, QString(), [&] { return venin(f); });
     } else {
         return false;
     }
@@ -166,7 +162,7 @@ int16_t ageAuMoins1(frmFichePerso& f) {
 
 void soufleEnflamme(frmFichePerso& f) {
     const int16_t L = niveau(f, u"Dragon shaman");
-    ligne(f, q(u"Dégât du soufle : "), [&] { return n(L / 2) + QStringLiteral("d6"); });
+    AjouteLigneEntiere(f, q(u"Dégât du soufle : "), [&] { return n(L / 2) + QStringLiteral("d6"); });
     const int N = L >= 4 && L <= 11 ? 6 : L >= 12 && L <= 19 ? 12 : 24;
     static const Paire cones[] = {{u"Blanc", u"Cône de froid de "},
                                   {u"Rouge", u"Cône de feu de "},
@@ -179,7 +175,7 @@ void soufleEnflamme(frmFichePerso& f) {
                                    {u"Bronze", u"Ligne d'électricité de "},
                                    {u"Cuivre", u"Ligne d'acide de "}};
     const QString& totem = f.InfoPerso.DragonTotem;
-    ligne(f, QStringLiteral("Type du soufle : "), [&] {
+    AjouteLigneEntiere(f, QStringLiteral("Type du soufle : "), [&] {
         const QString cone = cherche(cones, totem);
         if (!cone.isEmpty())
             return cone + n(N / 2.0 * 1.5) + QStringLiteral(" m de longueur (") + n(N / 2.0) +
@@ -214,14 +210,14 @@ void souffle(frmFichePerso& f) {
     QString D = cherche(degats, records::CouleurDragon(f.InfoRace.Race));
     if (D.isEmpty()) D = QStringLiteral("6d8");
     const int16_t K = ageAuMoins1(f);
-    ligne(f, q(u"Dégât du soufle : "), [&] {
+    AjouteLigneEntiere(f, q(u"Dégât du soufle : "), [&] {
         // The count is the first digit only. A text of effects (the iron golem's) has no count: it is
         // written whole rather than as 0 and its text less its first letter.
         if (!D.at(0).isDigit()) return D;
         return n(double(K) * D.at(0).digitValue()) + D.mid(1);
     });
-    ligne(f, QStringLiteral("Type du soufle : "),
-          [&] { return records::SouffleDragon(f.InfoRace.Race, f.InfoRace.Taille); });
+    AjouteLigneEntiere(f, QStringLiteral("Type du soufle : "),
+                       [&] { return records::SouffleDragon(f.InfoRace.Race, f.InfoRace.Taille); });
 }
 
 bool souffleEtPresence(frmFichePerso& f, const QString& nom) {
@@ -230,7 +226,7 @@ bool souffleEtPresence(frmFichePerso& f, const QString& nom) {
     else if (nom == QStringLiteral("Souffle"))
         souffle(f);
     else if (nom == QStringLiteral("Présence terrifiante"))
-        ligne(
+        AjouteLigneEntiere(
             f, QStringLiteral("Portée de la présence terrifiante : "),
             [&] { return n(9.0 * ageAuMoins1(f)); }, QStringLiteral(" m"));
     else
@@ -282,7 +278,7 @@ bool corps(frmFichePerso& f, int ligneDon, const QString& nom) {
         const QString des =
             cherche(pietineurs, records::RaceEffective(f.InfoRace, f.vsDon().TextMatrix(ligneDon, 1)));
         if (!des.isEmpty())
-            ligne(f, q(u"Dégât du piétinement "), [&] {
+            AjouteLigneEntiere(f, q(u"Dégât du piétinement "), [&] {
                 return degats(f, des, QStringLiteral("Coup")) + QStringLiteral(" + ") + partForce(f);
             });
     } else if (nom == QStringLiteral("Cyclone") || nom == q(u"Maelström")) {
@@ -300,10 +296,10 @@ bool corps(frmFichePerso& f, int ligneDon, const QString& nom) {
             const bool cyclone = nom == QStringLiteral("Cyclone");
             const QString arme =
                 cyclone || t == QStringLiteral("Monolithe") ? QStringLiteral("Coup") : QString();
-            ligne(f,
-                  q(u"Dégât du ") + (cyclone ? QStringLiteral("tourbillon") : q(u"maelström")) +
-                      QStringLiteral(" : "),
-                  [&] { return degats(f, de, arme) + cherche(hauteurs, t); });
+            AjouteLigneEntiere(f,
+                               q(u"Dégât du ") + (cyclone ? QStringLiteral("tourbillon") : q(u"maelström")) +
+                                   QStringLiteral(" : "),
+                               [&] { return degats(f, de, arme) + cherche(hauteurs, t); });
         }
     } else {
         return false;

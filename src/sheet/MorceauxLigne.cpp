@@ -26,4 +26,9 @@ void AjouteMorceaux(frmFichePerso& f, std::initializer_list<std::function<QStrin
         ligne.ajoute(morceau);
 }
 
+void AjouteLigneEntiere(frmFichePerso& f, const QString& label, const std::function<QString()>& valeur,
+                        const QString& suite) {
+    AjouteMorceaux(f, {[&] { return label + valeur() + suite; }});
+}
+
 } // namespace sheet

@@ -28,6 +28,11 @@ private:
     qsizetype debut_;
 };
 
+// A whole line in one statement: nothing of it is written when its value fails. An empty value still gives
+// the label its line end.
+void AjouteLigneEntiere(frmFichePerso& f, const QString& label, const std::function<QString()>& valeur,
+                        const QString& suite = {});
+
 // A whole line made of these pieces.
 void AjouteMorceaux(frmFichePerso& f, std::initializer_list<std::function<QString()>> morceaux);
 

@@ -32,10 +32,9 @@ double nombre(frmFichePerso& f, C c) {
     return NombreCarac(f, c);
 }
 
-// One whole line in one statement: nothing of it is written when its value fails.
 void ligne(frmFichePerso& f, const char16_t* label, const std::function<QString()>& valeur,
            const char16_t* suite = u"") {
-    AjouteMorceaux(f, {[&] { return QString::fromUtf16(label) + valeur() + QString::fromUtf16(suite); }});
+    AjouteLigneEntiere(f, QString::fromUtf16(label), valeur, QString::fromUtf16(suite));
 }
 
 QString typesSavoirObscur(int16_t L) {
