@@ -436,3 +436,20 @@ TEST_F(AttaquesSpeciales, CrushAndSweepWithAnUnreadableStrengthOrAnUnlistedSize)
 }
 
 } // namespace
+
+namespace {
+
+// The recomputation writes the feat-row lines, then the special attacks, into the shown text.
+TEST_F(AttaquesSpeciales, TheRecomputationShowsTheLinesInTheirOrder) {
+    pouvoir(QStringLiteral("Venin"), QStringLiteral("Transformation animale"), QStringLiteral("Ext"),
+            QString(), QStringLiteral("Vigueur"));
+    don(QStringLiteral("Flirt"));
+    ouvre();
+    // Lia is a human fighter of level 2: 10 + 1.
+    EXPECT_TEXTE(f().fldstrCapaciteClasse().Text(),
+                 QStringLiteral("Nombre de flirt : 0 par jour\r\n"
+                                "DD (Vigueur) de l'attaque spéciale Venin (Ext) : 11\r\n"
+                                "Effet initial et secondaire du venin : 1d6 point de constitution.\r\n"));
+}
+
+} // namespace
