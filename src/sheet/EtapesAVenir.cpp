@@ -7,9 +7,6 @@
 namespace sheet {
 
 namespace etapes {
-void LignesRenvoiDomaine(frmFichePerso&) {}
-void PasseDonsAptitudes(frmFichePerso&) {}
-void PasseAttaquesSpeciales(frmFichePerso&) {}
 void DonsCreationObjets(frmFichePerso&) {}
 void TexteEquipement(frmFichePerso&) {}
 void FPRichesseResistances(frmFichePerso&) {}
