@@ -32,9 +32,6 @@ void frmFichePerso::ListeDon() {}
 void frmFichePerso::ListeCompetence() {}
 void frmFichePerso::rempNbSort(const QString&) {}
 void frmFichePerso::ListeCapacite() {}
-int16_t frmFichePerso::ImprimeWord() {
-    return 0;
-}
 // Until the body slots are read, no hands hold two weapons and no shield is there to lose its part.
 bool frmFichePerso::Valide2Armes() {
     return false;
