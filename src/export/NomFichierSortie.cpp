@@ -35,10 +35,9 @@ QString nomFichierSur(const QString& nom) {
         const int point = sur.indexOf(QLatin1Char('.'));
         sur.insert(point < 0 ? sur.size() : point, QLatin1Char('_'));
     }
-    bool queDesPoints = true;
-    for (QChar c : sur)
-        queDesPoints = queDesPoints && c == QLatin1Char('.');
-    if (sur.trimmed().isEmpty() || queDesPoints) sur = QStringLiteral("_") + sur.trimmed();
+    // A leading dot would hide the file from the user's file manager.
+    if (sur.trimmed().isEmpty() || sur.startsWith(QLatin1Char('.')))
+        sur = QStringLiteral("_") + sur.trimmed();
     return sur;
 }
 

@@ -56,7 +56,8 @@ QWidget* vueImpression() {
     lay->addLayout(bas);
 
     // The dialog's own tab order: the first two kinds, the buttons, the last two kinds, the sections.
-    QWidget* ordre[] = {word, html, ok, annuler, wordPerso, txt, cases[0], cases[1], cases[2], cases[3], cases[4]};
+    QWidget* ordre[] = {word,     html,     ok,       annuler,  wordPerso, txt,
+                        cases[0], cases[1], cases[2], cases[3], cases[4]};
     for (size_t i = 1; i < std::size(ordre); ++i)
         QWidget::setTabOrder(ordre[i - 1], ordre[i]);
     word->setFocus();

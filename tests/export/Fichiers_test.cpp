@@ -16,7 +16,8 @@ TEST_F(FixtureExport, HtmlPageEscapesTheSheetsTextsAndMatchesItsFile) {
     fiche.InfoPerso.Nom = s(u"Aël & <x>");
     fiche.fldnTotalFor().setText(s(u"-"));
     fiche.FldnBonusFor().setText(s(u"0"));
-    fiche.fldstrCapaciteClasse().setText(s(u"Sorts \"profanes\"\r\nDon(s) de création d'objet : Écriture <b>"));
+    fiche.fldstrCapaciteClasse().setText(
+        s(u"Sorts \"profanes\"\r\nDon(s) de création d'objet : Écriture <b>"));
     const impression::ResultatImpression r = exporte(2);
     EXPECT_TEXTE(r.chemin, dossierFeuilles() + s(u"/Aël & _x_.html"));
     EXPECT_EQ(lit(r.chemin).toStdString(), attendu(s(u"page.html")).toStdString());

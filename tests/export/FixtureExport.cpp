@@ -55,9 +55,9 @@ void FixtureExport::remplitAttaques(const std::vector<Attaque>& attaques) {
     for (const Attaque& a : attaques) {
         const int r = g.Rows();
         g.setRows(r + 1);
-        const std::pair<int, const QString*> cellules[] = {{0, &a.nom},         {5, &a.bonus}, {7, &a.bonusDegats},
-                                                          {8, &a.critique},     {9, &a.des},   {11, &a.degatsPlus},
-                                                          {16, &a.portee},      {21, &a.code}};
+        const std::pair<int, const QString*> cellules[] = {
+            {0, &a.nom}, {5, &a.bonus},       {7, &a.bonusDegats}, {8, &a.critique},
+            {9, &a.des}, {11, &a.degatsPlus}, {16, &a.portee},     {21, &a.code}};
         for (const auto& [c, t] : cellules)
             g.setTextMatrix(r, c, *t);
     }
@@ -132,12 +132,9 @@ void FixtureExport::remplitGuerrierMagicien() {
     const struct {
         int ligne;
         const char16_t *nom, *race, *rangs, *total;
-    } competences[] = {{5, u"Concentration", u"", u"5", u"6"},
-                       {10, u"Détection", u"", u"", u"2"},
-                       {12, u"Escalade", u"", u"4", u"7"},
-                       {34, u"Fouille", u"2", u"", u"4"},
-                       {40, u"Perception auditive", u"", u"", u"0"},
-                       {41, u"Psychologie", u"", u"", u"0"}};
+    } competences[] = {{5, u"Concentration", u"", u"5", u"6"},       {10, u"Détection", u"", u"", u"2"},
+                       {12, u"Escalade", u"", u"4", u"7"},           {34, u"Fouille", u"2", u"", u"4"},
+                       {40, u"Perception auditive", u"", u"", u"0"}, {41, u"Psychologie", u"", u"", u"0"}};
     for (const auto& c : competences) {
         ui::Grille& g = c.ligne < 33 ? fiche.vsComp(0) : fiche.vsComp(1);
         const int r = c.ligne < 33 ? c.ligne : c.ligne - 33;
@@ -150,8 +147,8 @@ void FixtureExport::remplitGuerrierMagicien() {
     ui::Grille& niv = fiche.vsNivSort();
     niv.setCols(19);
     niv.setRows(8);
-    const char16_t* libelles[] = {u"Magicien",      u"Mana du sort", u"DD du sort",      u"Nb sorts/jour",
-                                  u"Bonus carac",   u"Spé/Dom",      u"Total sorts/jour"};
+    const char16_t* libelles[] = {u"Magicien",    u"Mana du sort", u"DD du sort",      u"Nb sorts/jour",
+                                  u"Bonus carac", u"Spé/Dom",      u"Total sorts/jour"};
     for (int k = 0; k < 7; ++k)
         niv.setTextMatrix(k + 1, 0, s(libelles[k]));
     niv.setTextMatrix(3, 1, s(u"12"));
