@@ -107,6 +107,8 @@ void frmFichePerso::prepare() {
     BtnFermer_.Click.connect([this] { BtnFermer_Click(); });
     ImagePersonnage_.Click.connect([this] { ImagePersonnage_Click(); });
     fldstrRace_.DblClick.connect([this] { fldstrRace_DblClick(); });
+    for (int i = 0; i < 8; ++i)
+        fldstrClasse(i).DblClick.connect([this, i] { fldstrClasse_DblClick(i); });
 }
 
 std::array<frmFichePerso::LigneCarac, 6> frmFichePerso::lignesCarac() {

@@ -188,6 +188,7 @@ TEST_F(Liaison, ChangementDuModeleDansLeWidgetSansEvenementDeTrop) {
     EXPECT_EQ(barre->value(), 4);
     EXPECT_FALSE(onglets->isTabEnabled(2));
     EXPECT_EQ(onglets->currentIndex(), 1);
+    EXPECT_EQ(onglets->currentWidget(), onglets->widget(1)) << "the page shown follows the model's tab";
     ASSERT_NE(etat->findChild<QLabel*>(q("StatusBar1_panneau1")), nullptr);
     EXPECT_EQ(etat->findChild<QLabel*>(q("StatusBar1_panneau1"))->text(), q("Prêt"));
     EXPECT_EQ(bouton->text(), q("OK"));
