@@ -27,6 +27,7 @@
 #include "editor/frmGestPerso.h"
 #include "editor/frmRenommer.h"
 #include "editor/frmVendre.h"
+#include "export/frmImpression.h"
 #include "platform/vb/Random.h"
 #include "shell/Application.h"
 #include "shell/ConventionErreurs.h"
@@ -159,6 +160,15 @@ int lance(int argc, char** argv) {
                         [&] { return std::make_unique<catalogue::frmGestobj>(app, demandeNom); });
     fenetres.enregistre(QStringLiteral("frmFichePerso"),
                         [&] { return std::make_unique<sheet::frmFichePerso>(app, &fenetres); });
+    impression::ContexteImpression contexteImpression(systeme);
+    contexteImpression.sablier = [](bool occupe) {
+        if (occupe)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    };
+    fenetres.enregistre(QStringLiteral("frmImpression"),
+                        [&] { return std::make_unique<impression::frmImpression>(contexteImpression); });
     fenetres.enregistre(QStringLiteral("frmDescriptifDon"), [&] {
         return std::make_unique<catalogue::frmDescriptifDon>(app, fenetres, etatDescriptions);
     });

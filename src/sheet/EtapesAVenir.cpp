@@ -17,9 +17,6 @@ void SautSelonVitesse(frmFichePerso&) {}
 void frmFichePerso::ListeEquip() {}
 void frmFichePerso::AnalyseEquip(int16_t) {}
 void frmFichePerso::ListeCompetence() {}
-int16_t frmFichePerso::ImprimeWord() {
-    return 0;
-}
 // Until the body slots are read, no hands hold two weapons and no shield is there to lose its part.
 bool frmFichePerso::Valide2Armes() {
     return false;
