@@ -33,8 +33,6 @@ void ChargeVitesses(frmFichePerso&) {}
 void SautSelonVitesse(frmFichePerso&) {}
 } // namespace etapes
 
-void frmFichePerso::ListeEquip() {}
-void frmFichePerso::AnalyseEquip(int16_t) {}
 void frmFichePerso::ListeDon() {}
 void frmFichePerso::ListeCompetence() {}
 void frmFichePerso::rempNbSort(const QString&) {}

@@ -95,6 +95,7 @@ void frmFichePerso::prepare() {
     BtnFermer_.Click.connect([this] { BtnFermer_Click(); });
     ImagePersonnage_.Click.connect([this] { ImagePersonnage_Click(); });
     fldstrRace_.DblClick.connect([this] { fldstrRace_DblClick(); });
+    prepareEquipement();
 }
 
 std::array<frmFichePerso::LigneCarac, 6> frmFichePerso::lignesCarac() {
