@@ -10,15 +10,20 @@
 #include "gui/ConversionsQt.h"
 #include "gui/DialoguesQt.h"
 #include "gui/HoteMdi.h"
+#include "gui/ImprimanteQt.h"
 #include "gui/InstanceUnique.h"
 #include "gui/Liaison.h"
 #include "gui/SystemeQt.h"
 #include "gui/VueGestobj.h"
 #include "gui/VuesCoquille.h"
+#include "gui/VuesOutils.h"
 #include "catalogue/frmGestobj.h"
 #include "gui/VuesDescriptions.h"
 #include "platform/vb/DateTime.h"
 #include "platform/vb/Error.h"
+#include "editor/FrmLstArticle.h"
+#include "editor/frmGestPerso.h"
+#include "editor/frmVendre.h"
 #include "platform/vb/Random.h"
 #include "shell/Application.h"
 #include "shell/ConventionErreurs.h"
@@ -29,7 +34,10 @@
 #include "shell/frmAstuce.h"
 #include "shell/frmMain.h"
 #include "sheet/frmFichePerso.h"
+#include "tools/frmExperience.h"
+#include "tools/frmGenerateurVille.h"
 #include "tools/frmImport.h"
+#include "tools/frmLanceurDes.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -113,6 +121,7 @@ int lance(int argc, char** argv) {
     vb::SystemClock horloge;
     vb::Rnd rnd;
     SystemeQt systeme;
+    ImprimanteQt imprimante;
     shell::Application app(shell::Emplacements{QCoreApplication::applicationDirPath(), dossierConfiguration(),
                                                dossierDonneesUtilisateur()},
                            dialogues, horloge, rnd);
@@ -162,6 +171,17 @@ int lance(int argc, char** argv) {
     fenetres.enregistre(QStringLiteral("frmInsertionDons"),
                         [&] { return std::make_unique<catalogue::frmInsertionDons>(app); });
     fenetres.enregistre(QStringLiteral("frmImport"), [&] { return importation.fenetre(); });
+    fenetres.enregistre(QStringLiteral("frmExperience"),
+                        [&] { return std::make_unique<tools::frmExperience>(app); });
+    fenetres.enregistre(QStringLiteral("frmLanceurDes"),
+                        [&] { return std::make_unique<tools::frmLanceurDes>(app); });
+    fenetres.enregistre(QStringLiteral("frmGenerateurVille"),
+                        [&] { return std::make_unique<tools::frmGenerateurVille>(app, imprimante); });
+    fenetres.enregistre(QStringLiteral("frmGestPerso"),
+                        [&] { return std::make_unique<editor::frmGestPerso>(app, fenetres); });
+    fenetres.enregistre(QStringLiteral("FrmLstArticle"),
+                        [&] { return std::make_unique<editor::FrmLstArticle>(app, fenetres); });
+    fenetres.enregistre(QStringLiteral("frmVendre"), [&] { return std::make_unique<editor::frmVendre>(app, fenetres); });
 
     // Each loaded window gets its widget; an unloaded one is destroyed once the event that unloaded it ends.
     fenetres.chargee.connect([&](shell::Fenetre& f) {
@@ -170,9 +190,10 @@ int lance(int argc, char** argv) {
             principale->finDuProgramme.connect([] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); });
             return;
         }
-        const auto& vues = vuesCoquille();
-        auto it = vues.find(f.Name());
-        const FabriqueVue fabrique = it != vues.end() ? it->second : vueDescription(f.Name());
+        FabriqueVue fabrique = vueDescription(f.Name());
+        for (const auto* vues : {&vuesCoquille(), &vuesOutils()})
+            if (auto it = vues->find(f.Name()); it != vues->end())
+                fabrique = it->second;
         if (!fabrique)
             return;
         QWidget* vue = fabrique();
@@ -181,6 +202,7 @@ int lance(int argc, char** argv) {
             rapportFinal(e);
             qApp->exit(1);
         };
+        lieVueOutil(f, vue);
         hote.enregistre(f, vue);
         lieVueDescription(f, vue);
     });

@@ -23,13 +23,14 @@ namespace gui {
 
 namespace {
 
-QString indice(const QString& nom, int i) { return nom + u'_' + QString::number(i); }
+QString indice(const QString& nom, int i) {
+    return nom + u'_' + QString::number(i);
+}
 
 QLineEdit* champ(const QString& nom, int largeur = 0) {
     auto* e = new QLineEdit;
     e->setObjectName(nom);
-    if (largeur > 0)
-        e->setFixedWidth(largeur);
+    if (largeur > 0) e->setFixedWidth(largeur);
     return e;
 }
 
@@ -112,8 +113,12 @@ QWidget* identite() {
 
 QWidget* caracteristiques() {
     auto* g = new QGridLayout;
-    const QStringList entetes{QString(), QStringLiteral("Valeur"), QStringLiteral("Divers"),
-                              QStringLiteral("Ajust."), QStringLiteral("Total"), QStringLiteral("Mod.")};
+    const QStringList entetes{QString(),
+                              QStringLiteral("Valeur"),
+                              QStringLiteral("Divers"),
+                              QStringLiteral("Ajust."),
+                              QStringLiteral("Total"),
+                              QStringLiteral("Mod.")};
     for (int c = 0; c < entetes.size(); ++c)
         g->addWidget(new QLabel(entetes.at(c)), 0, c, Qt::AlignCenter);
     const std::pair<const char16_t*, const char16_t*> caracs[] = {
@@ -135,8 +140,12 @@ QWidget* caracteristiques() {
 
 QWidget* sauvegardes() {
     auto* g = new QGridLayout;
-    const QStringList entetes{QString(),           QStringLiteral("Base"),   QStringLiteral("Dons"),
-                              QStringLiteral("Carac."), QStringLiteral("Race"), QStringLiteral("Divers"),
+    const QStringList entetes{QString(),
+                              QStringLiteral("Base"),
+                              QStringLiteral("Dons"),
+                              QStringLiteral("Carac."),
+                              QStringLiteral("Race"),
+                              QStringLiteral("Divers"),
                               QStringLiteral("Total")};
     for (int c = 0; c < entetes.size(); ++c)
         g->addWidget(new QLabel(entetes.at(c)), 0, c, Qt::AlignCenter);
@@ -216,8 +225,9 @@ QWidget* divers() {
         g->addWidget(champ(indice(QStringLiteral("fldnInfo"), i)), r, 1, 1, 5);
         ++r;
     }
-    const QStringList resistances{QStringLiteral("RM"),   QStringLiteral("Feu"),    QStringLiteral("Froid"),
-                                  QStringLiteral("Acide"), QStringLiteral("Son"),   QStringLiteral("Électricité"),
+    const QStringList resistances{QStringLiteral("RM"),    QStringLiteral("Feu"),
+                                  QStringLiteral("Froid"), QStringLiteral("Acide"),
+                                  QStringLiteral("Son"),   QStringLiteral("Électricité"),
                                   QStringLiteral("RD")};
     auto* res = new QGridLayout;
     for (int i = 0; i < 7; ++i) {
@@ -240,8 +250,8 @@ QWidget* divers() {
 QWidget* deplacements() {
     auto* g = new QGridLayout;
     const std::pair<const char16_t*, const char16_t*> lignes[] = {
-        {u"fldnCharge", u"Charge"}, {u"fldnMarche", u"Marche"}, {u"fldnFooting", u"Course (x3)"},
-        {u"fldnCourse", u"Course (x4)"}, {u"fldnVol", u"Vol"}, {u"fldnNage", u"Nage"}};
+        {u"fldnCharge", u"Charge"},      {u"fldnMarche", u"Marche"}, {u"fldnFooting", u"Course (x3)"},
+        {u"fldnCourse", u"Course (x4)"}, {u"fldnVol", u"Vol"},       {u"fldnNage", u"Nage"}};
     int r = 0;
     for (const auto& [nom, libelle] : lignes) {
         g->addWidget(new QLabel(QString::fromUtf16(libelle)), r, 0);
@@ -401,10 +411,8 @@ void couleursFond(QWidget* racine) {
         const QString nom = e->objectName();
         const int souligne = nom.lastIndexOf(u'_');
         c = modele.controle(nom);
-        if (!c && souligne > 0)
-            c = modele.controle(nom.left(souligne), nom.mid(souligne + 1).toInt());
-        if (!c)
-            continue;
+        if (!c && souligne > 0) c = modele.controle(nom.left(souligne), nom.mid(souligne + 1).toInt());
+        if (!c) continue;
         if (c->BackColor() == 0x80000002)
             e->setStyleSheet(QStringLiteral("QLineEdit { background: #dce6f4; }"));
         else if (c->BackColor() == 0x80000018)

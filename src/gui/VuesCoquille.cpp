@@ -8,6 +8,7 @@
 #include "gui/VueFiche.h"
 #include "gui/VueImport.h"
 #include "gui/VueInsertionDons.h"
+#include "gui/VuesEditeur.h"
 #include "shell/frmMain.h"
 
 #include <QAction>
@@ -129,6 +130,9 @@ const std::map<QString, FabriqueVue>& vuesCoquille() {
         {QStringLiteral("frmFichePerso"), vueFichePerso},
         {QStringLiteral("frmInsertionDons"), vueInsertionDons},
         {QStringLiteral("frmImport"), vueImport},
+        {QStringLiteral("frmGestPerso"), vueGestPerso},
+        {QStringLiteral("FrmLstArticle"), vueLstArticle},
+        {QStringLiteral("frmVendre"), vueVendre},
     };
     return vues;
 }

@@ -26,7 +26,8 @@ const BonusDon bonusDons[] = {
     {u"Chance des héros ", u"Bonus Jet Sauvegarde", u"Réflexe", u"Chance", u"+1"},
 };
 
-constexpr int ColCategorie = 3, ColCible = 4, ColType = 5, ColModificateur = 6, ColCle = 7, ColProprietaire = 10;
+constexpr int ColCategorie = 3, ColCible = 4, ColType = 5, ColModificateur = 6, ColCle = 7,
+              ColProprietaire = 10;
 
 // The leading number as the run-time's Val reads it, exponent included.
 double nombreEnTete(const QString& texte) {
@@ -34,8 +35,7 @@ double nombreEnTete(const QString& texte) {
     bool signe = false, chiffre = false, point = false, exposant = false, signeExposant = false,
          chiffreExposant = false;
     for (QChar c : texte) {
-        if (c == u' ' || c == u'\t' || c == u'\n' || c == u'\r')
-            continue;
+        if (c == u' ' || c == u'\t' || c == u'\n' || c == u'\r') continue;
         if (!exposant) {
             if ((c == u'+' || c == u'-') && !signe && !chiffre && !point) {
                 signe = true;
@@ -62,10 +62,8 @@ double nombreEnTete(const QString& texte) {
             break;
         }
     }
-    if (!chiffre)
-        return 0;
-    if (exposant && !chiffreExposant)
-        chiffres = chiffres.left(chiffres.indexOf(u'e'));
+    if (!chiffre) return 0;
+    if (exposant && !chiffreExposant) chiffres = chiffres.left(chiffres.indexOf(u'e'));
     bool ok = false;
     const double v = chiffres.toDouble(&ok);
     return ok ? v : 0;
@@ -74,8 +72,7 @@ double nombreEnTete(const QString& texte) {
 } // namespace
 
 void AjouteBonusDons(const ui::Grille& vsDon, rules::ListeBonus& liste) {
-    if (vsDon.Cols() <= 6)
-        return;
+    if (vsDon.Cols() <= 6) return;
     for (int r = 1; r < vsDon.Rows(); ++r) {
         const QString& nom = vsDon.TextMatrix(r, 6);
         for (const BonusDon& b : bonusDons)
@@ -86,30 +83,27 @@ void AjouteBonusDons(const ui::Grille& vsDon, rules::ListeBonus& liste) {
 }
 
 QString ValeurModificateur(const QString& texte) {
-    if (texte.contains(u'd', Qt::CaseInsensitive))
-        return texte;
+    if (texte.contains(u'd', Qt::CaseInsensitive)) return texte;
     const double v = nombreEnTete(texte);
     return (v >= 0 ? QStringLiteral("+") : QString()) + vb::numberToText(v);
 }
 
 void AjouteBonusCapacites(db::Database& BaseRegles, const ui::Grille& g, const QString& nom,
                           rules::ListeBonus& liste) {
-    if (g.Cols() <= ColProprietaire)
-        return;
+    if (g.Cols() <= ColProprietaire) return;
     QStringList competences; // read once, and only when a row asks for every skill
     bool competencesLues = false;
     for (int r = 1; r < g.Rows(); ++r) {
-        if (g.TextMatrix(r, ColProprietaire) != nom || g.TextMatrix(r, ColCle) == cleFormeAnimale())
-            continue;
+        if (g.TextMatrix(r, ColProprietaire) != nom || g.TextMatrix(r, ColCle) == cleFormeAnimale()) continue;
         const QString& categorie = g.TextMatrix(r, ColCategorie);
         const QString& cible = g.TextMatrix(r, ColCible);
         const QString& type = g.TextMatrix(r, ColType);
         const QString& modificateur = g.TextMatrix(r, ColModificateur);
-        if (cible.isEmpty())
-            continue;
+        if (cible.isEmpty()) continue;
         if (categorie == QStringLiteral("Bonus Competence") && cible == QStringLiteral("Toutes")) {
             if (!competencesLues) {
-                auto rs = BaseRegles.openRecordset(QStringLiteral("SELECT nom FROM Competence ORDER BY rowid"));
+                auto rs =
+                    BaseRegles.openRecordset(QStringLiteral("SELECT nom FROM Competence ORDER BY rowid"));
                 for (; !rs->eof(); rs->moveNext())
                     competences << rs->field(0).textOr();
                 rs->close();

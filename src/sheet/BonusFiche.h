@@ -23,7 +23,8 @@ void AjouteBonusCapacites(db::Database& BaseRegles, const ui::Grille& vsCapacite
                           rules::ListeBonus& liste);
 
 // An ability's modifier as its bonus entry holds it: dice unchanged, otherwise the leading number (blanks,
-// tabs and line feeds ignored anywhere, sign, "." decimals, exponent) written back with "+" when not negative.
+// tabs and line feeds ignored anywhere, sign, "." decimals, exponent) written back with "+" when not
+// negative.
 QString ValeurModificateur(const QString& texte);
 
 } // namespace sheet

@@ -7,13 +7,6 @@
 namespace sheet {
 
 namespace etapes {
-void CaracteristiquesDons(frmFichePerso&) {}
-void InitiativePVSauvegardes(frmFichePerso&) {}
-void TailleAttaques(frmFichePerso&) {}
-void PageMagie(frmFichePerso&) {}
-void TotauxResistances(frmFichePerso&) {}
-void ClasseArmure(frmFichePerso&) {}
-void LanguesSensRemarques(frmFichePerso&) {}
 void LignesFormeClasse(frmFichePerso&) {}
 void LignesMartialesRageGarde(frmFichePerso&) {}
 void LignesCroc(frmFichePerso&) {}
@@ -37,6 +30,15 @@ void frmFichePerso::ListeDon() {}
 void frmFichePerso::ListeCompetence() {}
 void frmFichePerso::rempNbSort(const QString&) {}
 void frmFichePerso::ListeCapacite() {}
-int16_t frmFichePerso::ImprimeWord() { return 0; }
+int16_t frmFichePerso::ImprimeWord() {
+    return 0;
+}
+// Until the body slots are read, no hands hold two weapons and no shield is there to lose its part.
+bool frmFichePerso::Valide2Armes() {
+    return false;
+}
+bool frmFichePerso::ValideBouclier(const ui::Grille&) {
+    return true;
+}
 
 } // namespace sheet

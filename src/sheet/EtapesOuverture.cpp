@@ -9,6 +9,7 @@
 #include "sheet/BonusFiche.h"
 #include "sheet/EtapesFiche.h"
 #include "sheet/FormeAnimale.h"
+#include "sheet/NombresFiche.h"
 #include "sheet/frmFichePerso.h"
 #include "shell/Application.h"
 
@@ -19,18 +20,13 @@ namespace sheet {
 
 namespace {
 
-bool estFeminin(const records::InfoPerso& p) { return p.Sexe.contains(u'f', Qt::CaseInsensitive); }
-
-// The folder of a path, up to and including its last separator; "" when it has none.
-QString dossierDe(const QString& chemin) {
-    const int i = std::max(chemin.lastIndexOf(u'/'), chemin.lastIndexOf(u'\\'));
-    return i < 0 ? QString() : chemin.left(i + 1);
+bool estFeminin(const records::InfoPerso& p) {
+    return p.Sexe.contains(u'f', Qt::CaseInsensitive);
 }
 
 // Whether a file is there; a name the file system cannot hold fails with "bad file name" (52).
 bool fichierExiste(const QString& chemin) {
-    if (chemin.contains(QChar(0)) || chemin.size() > 4096)
-        vb::raise(vb::err::BadFileNameOrNumber);
+    if (chemin.contains(QChar(0)) || chemin.size() > 4096) vb::raise(vb::err::BadFileNameOrNumber);
     return QFileInfo(chemin).isFile();
 }
 
@@ -41,23 +37,24 @@ void montrePortrait(frmFichePerso& f, const QString& chemin) {
 }
 
 void exigeBases(shell::Application& a) {
-    if (!a.BasePerso || !a.BaseRegles)
-        vb::raise(91);
+    if (!a.BasePerso || !a.BaseRegles) vb::raise(91);
 }
 
 } // namespace
+
+QString DossierDe(const QString& chemin) {
+    const int i = std::max(chemin.lastIndexOf(u'/'), chemin.lastIndexOf(u'\\'));
+    return i < 0 ? QString() : chemin.left(i + 1);
+}
 
 QString PhraseDescription(const records::InfoPerso& p) {
     const bool femme = estFeminin(p);
     const QString pronom = femme ? QStringLiteral("Elle") : QStringLiteral("Il");
     QString t = p.Nom + QStringLiteral(" est un");
-    if (femme)
-        t += u'e';
+    if (femme) t += u'e';
     t += u' ' + p.Race;
-    if (femme && p.Race == QStringLiteral("Humain"))
-        t += u'e';
-    if (p.Age > 0)
-        t += QStringLiteral(" de ") + QString::number(p.Age) + QStringLiteral(" ans");
+    if (femme && p.Race == QStringLiteral("Humain")) t += u'e';
+    if (p.Age > 0) t += QStringLiteral(" de ") + QString::number(p.Age) + QStringLiteral(" ans");
     t += QStringLiteral(". ") + pronom + QStringLiteral(" a les cheveux ") + p.Cheveux +
          QStringLiteral(" avec les yeux ") + p.Yeux + u'.';
     t += pronom + QStringLiteral(" mesure ") + QString::number(p.Taille) + QStringLiteral(" cm et pèse ") +
@@ -72,8 +69,7 @@ QString LigneRace(const records::InfoPerso& p, const records::InfoRace& r) {
     if (!r.SousType(1).isEmpty()) {
         t += QStringLiteral(" (") + r.SousType(1);
         for (int i = 2; i <= 5; ++i)
-            if (!r.SousType(i).isEmpty())
-                t += QStringLiteral(", ") + r.SousType(i);
+            if (!r.SousType(i).isEmpty()) t += QStringLiteral(", ") + r.SousType(i);
         t += u')';
     }
     return t;
@@ -104,9 +100,13 @@ void GrillesSortsPrepares(frmFichePerso& f) {
         f.btnImprimerListe(i).setVisible(!f.vsSortListe(0).Visible());
 }
 
-void VideBonus(frmFichePerso& f) { f.Bonus = rules::nouvelleListeBonus(); }
+void VideBonus(frmFichePerso& f) {
+    f.Bonus = rules::nouvelleListeBonus();
+}
 
-void Description(frmFichePerso& f) { f.lblDescription().setCaption(PhraseDescription(f.InfoPerso)); }
+void Description(frmFichePerso& f) {
+    f.lblDescription().setCaption(PhraseDescription(f.InfoPerso));
+}
 
 void DexteriteDroite(frmFichePerso& f) {
     f.fldnDex().setFontItalic(false);
@@ -129,7 +129,9 @@ void RemetTotauxObjets(frmFichePerso& f) {
     t.BonusDexMax = vb::Variant::null();
 }
 
-void Legende(frmFichePerso& f) { f.setCaption(QStringLiteral("Fiche du personnage ") + f.InfoPerso.Nom); }
+void Legende(frmFichePerso& f) {
+    f.setCaption(QStringLiteral("Fiche du personnage ") + f.InfoPerso.Nom);
+}
 
 void CapacitesActives(frmFichePerso& f) {
     shell::Application& a = f.app();
@@ -141,27 +143,30 @@ void CapacitesActives(frmFichePerso& f) {
     AjouteBonusCapacites(*a.BaseRegles, f.vsCapacitePerso(), f.InfoPerso.Nom, f.Bonus);
 }
 
-void VideArmurePortee(frmFichePerso& f) { f.InfoPerso.ArmurePortee.clear(); }
+void VideArmurePortee(frmFichePerso& f) {
+    f.InfoPerso.ArmurePortee.clear();
+}
 
-void BonusDons(frmFichePerso& f) { AjouteBonusDons(f.vsDon(), f.Bonus); }
+void BonusDons(frmFichePerso& f) {
+    AjouteBonusDons(f.vsDon(), f.Bonus);
+}
 
 void Portrait(frmFichePerso& f) {
     ModeSaut& s = f.Saut;
     s.entre();
     records::InfoPerso& p = f.InfoPerso;
     bool trouve = false;
-    if (!p.Image.isEmpty() && s.si([&] { return fichierExiste(p.Image); }) && s.Err != vb::err::BadFileNameOrNumber) {
+    if (!p.Image.isEmpty() && s.si([&] { return fichierExiste(p.Image); }) &&
+        s.Err != vb::err::BadFileNameOrNumber) {
         montrePortrait(f, p.Image);
         trouve = true;
     }
-    if (trouve)
-        return;
-    p.Image = dossierDe(f.app().CheminBasePerso) + p.Nom + QStringLiteral(".jpg");
+    if (trouve) return;
+    p.Image = DossierDe(f.app().CheminBasePerso) + p.Nom + QStringLiteral(".jpg");
     s.entre();
     QString image;
     if (s.si([&] { return fichierExiste(p.Image); })) {
-        if (s.Err != vb::err::BadFileNameOrNumber)
-            image = p.Image;
+        if (s.Err != vb::err::BadFileNameOrNumber) image = p.Image;
     } else {
         image = QDir(f.app().dossierProgramme()).filePath(QStringLiteral("d20.bmp"));
     }
@@ -169,7 +174,8 @@ void Portrait(frmFichePerso& f) {
 }
 
 void TotauxBonus(frmFichePerso& f) {
-    const QString carac = QStringLiteral("Bonus Caracteristique"), sauvegarde = QStringLiteral("Bonus Jet Sauvegarde");
+    const QString carac = QStringLiteral("Bonus Caracteristique"),
+                  sauvegarde = QStringLiteral("Bonus Jet Sauvegarde");
     const std::pair<ui::TextBox*, QString> champs[] = {
         {&f.fldnDiversFor_1(), carac + u'|' + QStringLiteral("Force")},
         {&f.fldnDiversDex_1(), carac + u'|' + QStringLiteral("Dextérité")},
@@ -218,14 +224,14 @@ void CaracteristiquesBase(frmFichePerso& f) {
         f.Saut.fait([&] { l.score.setText(QString::number(vb::add16(l.valeur, l.race))); });
     for (auto& l : lignes)
         f.Saut.fait([&] {
-            l.valeur = vb::roundToInteger(vb::leadingNumber(l.score.Text()) + vb::leadingNumber(l.divers1.Text()) +
+            l.valeur = vb::roundToInteger(valeurFiche(l.score.Text()) + valeurFiche(l.divers1.Text()) +
                                           vb::leadingNumber(l.divers2.Text()));
         });
 }
 
 void ModifPerso(frmFichePerso& f) {
-    rules::DON_ModifPerso(f.app(), f.InfoRace, f.ModifDons, f.InfoPerso, f.vsDon(), f.vsCapacitePerso(), f.Bonus,
-                          &f);
+    rules::DON_ModifPerso(f.app(), f.InfoRace, f.ModifDons, f.InfoPerso, f.vsDon(), f.vsCapacitePerso(),
+                          f.Bonus, &f);
 }
 
 } // namespace etapes

@@ -15,8 +15,7 @@ constexpr int DernierNumero = 25;
 } // namespace
 
 bool FormeActive(const ui::Grille& g, const QString& personnage, const QString& race) {
-    if (g.Cols() <= ColProprietaire)
-        return false;
+    if (g.Cols() <= ColProprietaire) return false;
     for (int r = 1; r < g.Rows(); ++r)
         if (g.TextMatrix(r, ColProprietaire) == personnage && g.TextMatrix(r, ColCle) == cleFormeAnimale() &&
             g.TextMatrix(r, ColParametre) == race)
@@ -27,11 +26,9 @@ bool FormeActive(const ui::Grille& g, const QString& personnage, const QString& 
 std::vector<ObjetForme> AjouteObjetsForme(db::Database& BasePerso, db::Database& BaseRegles,
                                           const ui::Grille& g, const QString& nom) {
     std::vector<ObjetForme> ajoutes;
-    if (g.Cols() <= ColProprietaire)
-        return ajoutes;
+    if (g.Cols() <= ColProprietaire) return ajoutes;
     for (int r = 1; r < g.Rows(); ++r) {
-        if (g.TextMatrix(r, ColProprietaire) != nom || g.TextMatrix(r, ColCle) != cleFormeAnimale())
-            continue;
+        if (g.TextMatrix(r, ColProprietaire) != nom || g.TextMatrix(r, ColCle) != cleFormeAnimale()) continue;
         const QString race = g.TextMatrix(r, ColParametre);
 
         // The character's rows as they stand before this form adds anything.
@@ -41,8 +38,7 @@ std::vector<ObjetForme> AjouteObjetsForme(db::Database& BasePerso, db::Database&
             QStringLiteral("SELECT Pos, NomObjet FROM Equipement WHERE personnage = ?"), {vb::Variant(nom)});
         for (; !rs->eof(); rs->moveNext()) {
             const vb::Variant pos = rs->field(0);
-            if (!pos.isNull())
-                p = std::max(p, pos.toInteger());
+            if (!pos.isNull()) p = std::max(p, pos.toInteger());
             possedes.insert(rs->field(1).textOr());
         }
         rs->close();
@@ -51,23 +47,21 @@ std::vector<ObjetForme> AjouteObjetsForme(db::Database& BasePerso, db::Database&
             auto naturel = BaseRegles.openRecordset(
                 QStringLiteral("SELECT objet FROM Raceequipement WHERE race = ? AND numero = ?"),
                 {vb::Variant(race), vb::Variant(int16_t(n))});
-            if (naturel->eof())
-                continue;
+            if (naturel->eof()) continue;
             const QString objet = naturel->field(0).textOr();
             naturel->close();
             auto catalogue = BaseRegles.openRecordset(
                 QStringLiteral("SELECT GroupeObjet FROM Objets WHERE NomObjet = ?"), {vb::Variant(objet)});
-            if (catalogue->eof())
-                continue;
+            if (catalogue->eof()) continue;
             const vb::Variant groupe = catalogue->field(0);
             catalogue->close();
             // Presence is exact (case counts) and judged against the rows read above only.
-            if (possedes.contains(objet))
-                continue;
+            if (possedes.contains(objet)) continue;
             p = vb::add16(p, 1);
-            BasePerso.execute(QStringLiteral("INSERT INTO Equipement (personnage, NomObjet, Place, Pos, Type, "
-                                             "SurPersonnage) VALUES (?, ?, NULL, ?, ?, -1)"),
-                              {vb::Variant(nom), vb::Variant(objet), vb::Variant(p), groupe});
+            BasePerso.execute(
+                QStringLiteral("INSERT INTO Equipement (personnage, NomObjet, Place, Pos, Type, "
+                               "SurPersonnage) VALUES (?, ?, NULL, ?, ?, -1)"),
+                {vb::Variant(nom), vb::Variant(objet), vb::Variant(p), groupe});
             ajoutes.push_back(ObjetForme{nom, race, p, objet});
         }
     }

@@ -15,7 +15,9 @@ class Grille;
 namespace sheet {
 
 // The key of the special ability that turns a character into an animal.
-inline QString cleFormeAnimale() { return QStringLiteral("Transformation animale"); }
+inline QString cleFormeAnimale() {
+    return QStringLiteral("Transformation animale");
+}
 
 // One Equipement row that an animal form added for a character.
 struct ObjetForme {

@@ -20,7 +20,8 @@ const std::array<EtapeFiche, NombreEtapesFiche>& etapesFiche() {
         {8, u"Legende", Legende},
         {9, u"CapacitesActives", CapacitesActives},
         {10, u"VideArmurePortee", VideArmurePortee},
-        {11, u"ListeEquip", [](frmFichePerso& f) {
+        {11, u"ListeEquip",
+         [](frmFichePerso& f) {
              f.ListeEquip();
              f.AnalyseEquip(2);
          }},
@@ -74,13 +75,11 @@ void frmFichePerso::RetrouveFiche() {
         for (int i = 0; i < DerniereEtapeSansSaut; ++i) {
             etapeCommencee(etapes[i].numero);
             etapes[i].faire(*this);
-            if (ArretRecalcul)
-                return;
+            if (ArretRecalcul) return;
         }
         entier = true;
     });
-    if (!entier)
-        return;
+    if (!entier) return;
     for (int i = DerniereEtapeSansSaut; i < NombreEtapesFiche; ++i) {
         etapeCommencee(etapes[i].numero);
         Saut.fait([&] { etapes[i].faire(*this); });

@@ -3,6 +3,7 @@
 #include "platform/db/Database.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Error.h"
+#include "sheet/EtapesFiche.h"
 #include "shell/Aides.h"
 #include "shell/Application.h"
 #include "shell/ConventionErreurs.h"
@@ -16,7 +17,9 @@ constexpr ui::Couleur FondASouligner = ui::couleur::rgb(255, 255, 192);
 constexpr int ToucheF3 = 114, ToucheF5 = 116, ToucheEchap = 27;
 } // namespace
 
-frmFichePerso::frmFichePerso() : shell::Fenetre(QStringLiteral("frmFichePerso")) { prepare(); }
+frmFichePerso::frmFichePerso() : shell::Fenetre(QStringLiteral("frmFichePerso")) {
+    prepare();
+}
 
 frmFichePerso::frmFichePerso(shell::Application& app, shell::Fenetres* fenetres)
     : shell::Fenetre(QStringLiteral("frmFichePerso")), app_(&app), fenetres_(fenetres) {
@@ -26,8 +29,7 @@ frmFichePerso::frmFichePerso(shell::Application& app, shell::Fenetres* fenetres)
 frmFichePerso::~frmFichePerso() = default;
 
 shell::Application& frmFichePerso::app() {
-    if (!app_)
-        vb::raise(vb::err::ObjectRequired);
+    if (!app_) vb::raise(vb::err::ObjectRequired);
     return *app_;
 }
 
@@ -41,11 +43,16 @@ void frmFichePerso::prepare() {
     vsDon_.setCols(14);
     // Switched-on abilities: 2 level, 3 to 6 the typed bonus, 7 key, 8 parameter, 9 part number, 10 owner.
     vsCapacitePerso_.setCols(11);
-    const QStringList titres{QStringLiteral("Nom"),          QStringLiteral("Genre"),
-                             QStringLiteral("Niveau"),       QStringLiteral("Catégorie"),
-                             QStringLiteral("Sous catégorie"), QStringLiteral("Type"),
-                             QStringLiteral("Modificateur"), QString(),
-                             QString(),                      QString(),
+    const QStringList titres{QStringLiteral("Nom"),
+                             QStringLiteral("Genre"),
+                             QStringLiteral("Niveau"),
+                             QStringLiteral("Catégorie"),
+                             QStringLiteral("Sous catégorie"),
+                             QStringLiteral("Type"),
+                             QStringLiteral("Modificateur"),
+                             QString(),
+                             QString(),
+                             QString(),
                              QStringLiteral("Personnage")};
     for (int c = 0; c < titres.size(); ++c)
         vsCapacitePerso_.setTextMatrix(0, c, titres.at(c));
@@ -61,16 +68,17 @@ void frmFichePerso::prepare() {
     btnAjoutSort_.setCaption(QStringLiteral("<-"));
     btnEnlevSort_.setCaption(QStringLiteral("->"));
 
-    const QStringList pages{QStringLiteral("Général"), QStringLiteral("Equipement"),
+    const QStringList pages{QStringLiteral("Général"),     QStringLiteral("Equipement"),
                             QStringLiteral("Compétences"), QStringLiteral("Magie"),
-                            QStringLiteral("Dons"),    QStringLiteral("Capacités/Sorts"),
+                            QStringLiteral("Dons"),        QStringLiteral("Capacités/Sorts"),
                             QStringLiteral("Liste sorts")};
     SSTab1_.setTabs(int(pages.size()));
     for (int i = 0; i < pages.size(); ++i)
         SSTab1_.setTabCaption(i, pages.at(i));
 
-    for (ui::TextBox* t : {&fldstrnom_, &fldstrRace_, &fldnCaDepourvu_, &fldnCaContact_, &fldnCaDepourvuContact_,
-                           &fldnCaContactIntangible_, &fldnCaDepourvuContactIntangible_})
+    for (ui::TextBox* t :
+         {&fldstrnom_, &fldstrRace_, &fldnCaDepourvu_, &fldnCaContact_, &fldnCaDepourvuContact_,
+          &fldnCaContactIntangible_, &fldnCaDepourvuContactIntangible_})
         t->setBackColor(BarreTitreActive);
     for (auto& l : lignesCarac()) {
         for (ui::TextBox* t : {&l.score, &l.divers1, &l.total})
@@ -81,13 +89,17 @@ void frmFichePerso::prepare() {
                            &fldnBaseVigueur_, &fldnDonVigueur_, &fldnCaracVigueur_, &fldnRaceVigueur_,
                            &fldnBaseVolonte_, &fldnDonVolonte_, &fldnCaracVolonte_, &fldnRaceVolonte_})
         t->setBackColor(BarreTitreActive);
-    for (ui::TextBox* t : {&fldnPointDeVie_, &fldnCaTotal_, &fldnInitiativeTotal_, &fldnFinalReflexe_,
-                           &fldnFinalVigueur_, &fldnFinalVolonte_, &fldstrAttaqueBase_, &fldnLutte_,
-                           &fldnContact_, &fldnDistance_})
+    for (ui::TextBox* t :
+         {&fldnPointDeVie_, &fldnCaTotal_, &fldnInitiativeTotal_, &fldnFinalReflexe_, &fldnFinalVigueur_,
+          &fldnFinalVolonte_, &fldstrAttaqueBase_, &fldnLutte_, &fldnContact_, &fldnDistance_})
         t->setBackColor(FondInfobulle);
     for (ui::TextBox* t : {&fldstrCATexte_, &fldstrJSTexte_, &fldstrCapaciteClasse_, &fldstrEquipement_,
                            &fldstrMagie_, &fldstrCompetence_, &AideSort_})
         t->MultiLine = true;
+
+    // The recomputation after an item moves to or from a body slot: one tick, then the timer stops.
+    Timer_Equip2_.UnCoup = true;
+    Timer_Equip2_.Timer.connect([this] { RetrouveFiche(); });
 
     KeyDown.connect([this](int& code, int shift) { Form_KeyDown(code, shift); });
     btnActualiser_.Click.connect([this] { btnActualiser_Click(); });
@@ -111,8 +123,7 @@ std::array<frmFichePerso::LigneCarac, 6> frmFichePerso::lignesCarac() {
 
 void frmFichePerso::VerrouilleChamps(bool& valeur) {
     for (ui::Control* c : Controls())
-        if (c->Name().left(3).compare(QStringLiteral("FLD"), Qt::CaseInsensitive) == 0)
-            c->setLocked(valeur);
+        if (c->Name().left(3).compare(QStringLiteral("FLD"), Qt::CaseInsensitive) == 0) c->setLocked(valeur);
 }
 
 void frmFichePerso::SoulignModifCarac() {
@@ -136,30 +147,27 @@ void frmFichePerso::RetireObjetsForme(const std::function<bool(const ObjetForme&
     for (ObjetForme& o : ObjetsFormeAjoutes)
         (!garde || garde(o) ? partants : restants).push_back(std::move(o));
     ObjetsFormeAjoutes = std::move(restants);
-    if (!partants.empty() && app_ && app_->BasePerso)
-        SupprimeObjetsForme(*app_->BasePerso, partants);
+    if (!partants.empty() && app_ && app_->BasePerso) SupprimeObjetsForme(*app_->BasePerso, partants);
 }
 
 void frmFichePerso::Form_Load() {
-    if (!app_)
-        return;
+    if (!app_) return;
     shell::rapporteErreurs(*app_, QStringLiteral("Form_Load"), moduleFiche(), [&] {
         Left = shell::LitEcritIni(*app_, moduleFiche(), QStringLiteral("POS_X"), 0);
         Top = shell::LitEcritIni(*app_, moduleFiche(), QStringLiteral("POS_Y"), 0);
         bool verrou = true;
         VerrouilleChamps(verrou);
         // The user's own modifiers stay typeable; the race save boxes are rewritten before they are read.
-        for (ui::TextBox* t : {&fldnDiversFor_2_, &fldnDiversDex_2_, &fldnDiversCon_2_, &fldnDiversInt_2_,
-                               &fldnDiversSag_2_, &fldnDiversCha_2_, &fldnRaceReflexe_, &fldnRaceVigueur_,
-                               &fldnRaceVolonte_})
+        for (ui::TextBox* t :
+             {&fldnDiversFor_2_, &fldnDiversDex_2_, &fldnDiversCon_2_, &fldnDiversInt_2_, &fldnDiversSag_2_,
+              &fldnDiversCha_2_, &fldnRaceReflexe_, &fldnRaceVigueur_, &fldnRaceVolonte_})
             t->setLocked(false);
         SSTab1_.setTab(0);
     });
 }
 
 void frmFichePerso::Form_Unload(int&) {
-    if (!app_)
-        return;
+    if (!app_) return;
     // Whichever way the sheet closes, the natural items of an animal form leave with it.
     shell::rapporteErreurs(*app_, QStringLiteral("Form_Unload"), moduleFiche(), [&] { RetireObjetsForme(); });
     shell::rapporteErreurs(*app_, QStringLiteral("Form_Unload"), moduleFiche(), [&] {
@@ -171,13 +179,18 @@ void frmFichePerso::Form_Unload(int&) {
 void frmFichePerso::Form_KeyDown(int& KeyCode, int) {
     auto corps = [&] {
         switch (KeyCode) {
-        case ToucheF5: RetrouveFiche(); break;
+        case ToucheF5:
+            RetrouveFiche();
+            break;
         case ToucheF3:
             ImprimeWord();
             KeyCode = 0;
             break;
-        case ToucheEchap: Unload(); break;
-        default: break;
+        case ToucheEchap:
+            Unload();
+            break;
+        default:
+            break;
         }
     };
     if (app_)
@@ -186,21 +199,21 @@ void frmFichePerso::Form_KeyDown(int& KeyCode, int) {
         corps();
 }
 
-void frmFichePerso::BtnFermer_Click() { Unload(); }
+void frmFichePerso::BtnFermer_Click() {
+    Unload();
+}
 
 void frmFichePerso::ImagePersonnage_Click() {
     shell::Application& a = app();
-    const QString& base = a.CheminBasePerso;
-    const int i = std::max(base.lastIndexOf(u'/'), base.lastIndexOf(u'\\'));
-    const QString dossier = i < 0 ? QString() : base.left(i + 1);
+    const QString dossier = DossierDe(a.CheminBasePerso);
     QString chemin;
     auto instruction = [&](const std::function<void()>& f) { shell::essaie(a, f); };
     instruction([&] {
-        chemin = shell::OuvreFichier(a, QStringLiteral("Image (*.jpg)|*.jpg"), 0, 530432,
-                                     QStringLiteral("Ouvrir un fichier image"), QString(), dossier, QString());
+        chemin =
+            shell::OuvreFichier(a, QStringLiteral("Image (*.jpg)|*.jpg"), 0, 530432,
+                                QStringLiteral("Ouvrir un fichier image"), QString(), dossier, QString());
     });
-    if (chemin.isEmpty())
-        return;
+    if (chemin.isEmpty()) return;
     InfoPerso.Image = chemin;
     instruction([&] {
         a.BasePerso->execute(QStringLiteral("UPDATE Personnage SET Image = ? WHERE Nom = ?"),
@@ -211,8 +224,7 @@ void frmFichePerso::ImagePersonnage_Click() {
 
 void frmFichePerso::fldstrRace_DblClick() {
     const QString fenetre = QStringLiteral("frmDescriptionRaces");
-    if (!fenetres_ || !fenetres_->disponible(fenetre))
-        return;
+    if (!fenetres_ || !fenetres_->disponible(fenetre)) return;
     // The description window reads the race to show first from its tag.
     shell::Fenetre& description = fenetres_->charge(fenetre);
     description.Tag = InfoRace.Race;

@@ -205,6 +205,10 @@ public:
     int16_t FeeCompte = 0, NympheCompte = 0;
     // The load value handed to the speeds at the end of the recomputation.
     int16_t ChargeDeplacement = 0;
+    // An animal form's Constitution less the character's own, 0 without a form; read by the hit points.
+    int16_t EcartConstitution = 0;
+    // The attack bonus that applies to every attack.
+    int16_t BonusAttaqueGeneral = 0;
     // The special-abilities text being built (steps 30 to 41), written whole at step 42.
     QString TexteCapacites;
     // The equipment text being built (step 43), written at step 44.
@@ -276,6 +280,8 @@ private:
 };
 
 // The module name under which the sheet's procedures report their errors.
-inline QString moduleFiche() { return QStringLiteral("frmFichePerso"); }
+inline QString moduleFiche() {
+    return QStringLiteral("frmFichePerso");
+}
 
 } // namespace sheet

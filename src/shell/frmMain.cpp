@@ -175,7 +175,8 @@ void frmMain::OuvreBase(const QString& cheminDonne) {
                                     ui::mb::Exclamation | ui::mb::OKOnly, app_.TitreApplication);
         return;
     }
-    for (const char16_t* nom : {u"frmAcceder", u"frmFichePerso", u"frmGestPerso"})
+    // The experience window lists the old database's characters: it would write them into the new one.
+    for (const char16_t* nom : {u"frmAcceder", u"frmFichePerso", u"frmGestPerso", u"frmExperience"})
         fenetres_.decharge(QString::fromUtf16(nom));
     app_.BasePerso = std::move(nouvelle);
     app_.CheminBasePerso = chemin;

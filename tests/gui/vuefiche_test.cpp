@@ -2,6 +2,8 @@
 #include "gui/VueFiche.h"
 #include "sheet/frmFichePerso.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -40,6 +42,16 @@ TEST(VueFiche, EveryControlIsBound) {
     ajuste->setText(QStringLiteral("2"));
     Q_EMIT ajuste->textEdited(QStringLiteral("2"));
     EXPECT_EQ(fiche.fldnDiversFor_2().Text(), QStringLiteral("2"));
+
+    // With nothing focused the window gets the keys, and sees them first: F3 goes to the export, which sets the
+    // code to 0 before the later handlers see it; another key passes unchanged.
+    std::vector<int> touches;
+    fiche.KeyDown.connect([&](int& code, int) { touches.push_back(code); });
+    QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+    QApplication::sendEvent(vue.get(), &f3);
+    QKeyEvent a(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QApplication::sendEvent(vue.get(), &a);
+    EXPECT_EQ(touches, (std::vector<int>{0, 65}));
 }
 
 } // namespace

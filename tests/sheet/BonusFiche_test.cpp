@@ -1,6 +1,7 @@
 #include "platform/vb/Conversions.h"
 #include "sheet/BonusFiche.h"
 #include "sheet/FicheFixture.h"
+#include "sheet/NombresFiche.h"
 
 using testfiche::FicheFixture;
 
@@ -9,7 +10,8 @@ namespace {
 QStringList entrees(const rules::ListeBonus& l) {
     QStringList r;
     for (std::size_t i = 0; i + 1 < l.size(); ++i)
-        r << l[i].Categorie + u'|' + l[i].Cible + u'|' + l[i].TypeBonus + u'|' + l[i].Valeur + u'|' + l[i].ObjetSource;
+        r << l[i].Categorie + u'|' + l[i].Cible + u'|' + l[i].TypeBonus + u'|' + l[i].Valeur + u'|' +
+                 l[i].ObjetSource;
     return r;
 }
 
@@ -23,7 +25,8 @@ TEST(BonusDons, ThreeFeatsByTheirExactNames) {
          {QStringLiteral("Bonus Jet Sauvegarde|Réflexe|Résistance|+2|"),
           QStringLiteral("Bonus Competence|Intimidation|Moral|+2|")}},
         {u"Chance des héros ",
-         {QStringLiteral("Bonus Jet Sauvegarde|Volonté|Chance|+1|"), QStringLiteral("Bonus Jet Sauvegarde|Vigueur|Chance|+1|"),
+         {QStringLiteral("Bonus Jet Sauvegarde|Volonté|Chance|+1|"),
+          QStringLiteral("Bonus Jet Sauvegarde|Vigueur|Chance|+1|"),
           QStringLiteral("Bonus Jet Sauvegarde|Réflexe|Chance|+1|")}},
         {u"Chance des héros", {}},
         {u"aura de protection", {}},
@@ -54,12 +57,12 @@ TEST(ValeurModificateur, NumbersGetTheirSignDiceStayAsTheyAre) {
     vb::setDecimalSeparator(QLatin1Char(','));
     struct Cas {
         const char16_t *texte, *attendu;
-    } cas[] = {{u"2", u"+2"},     {u"-1", u"-1"},        {u"0", u"+0"},     {u"3 rangs", u"+3"},
-               {u"1d6", u"1d6"},  {u"1D6", u"1D6"},      {u"abc", u"+0"},   {u"", u"+0"},
-               {u"1.5", u"+1,5"}, {u" - 2", u"-2"},      {u"2E1", u"+20"},  {u"1\n2", u"+12"},
-               {u"+4", u"+4"},    {u"2e", u"+2"},        {u"-0.5", u"-0,5"}};
+    } cas[] = {{u"2", u"+2"},    {u"-1", u"-1"},    {u"0", u"+0"},  {u"3 rangs", u"+3"}, {u"1d6", u"1d6"},
+               {u"1D6", u"1D6"}, {u"abc", u"+0"},   {u"", u"+0"},   {u"1.5", u"+1,5"},   {u" - 2", u"-2"},
+               {u"2E1", u"+20"}, {u"1\n2", u"+12"}, {u"+4", u"+4"}, {u"2e", u"+2"},      {u"-0.5", u"-0,5"}};
     for (const Cas& c : cas)
-        EXPECT_EQ(sheet::ValeurModificateur(QString::fromUtf16(c.texte)), QString::fromUtf16(c.attendu)) << QString::fromUtf16(c.texte).toStdString();
+        EXPECT_EQ(sheet::ValeurModificateur(QString::fromUtf16(c.texte)), QString::fromUtf16(c.attendu))
+            << QString::fromUtf16(c.texte).toStdString();
     vb::resetDecimalSeparator();
 }
 
@@ -69,14 +72,14 @@ TEST_F(BonusCapacites, ActiveAbilitiesOfTheCharacterBecomeEntries) {
     ui::Grille g(QStringLiteral("vsCapacitePerso"));
     g.setCols(11);
     const QString Lia = QStringLiteral("Lia");
-    capacite(g, Lia, QStringLiteral("Rage"), {}, QStringLiteral("Bonus Caracteristique"), QStringLiteral("Force"),
-             QStringLiteral("Moral"), QStringLiteral("4"));
-    capacite(g, Lia, QStringLiteral("Inspiration"), {}, QStringLiteral("Bonus Competence"), QStringLiteral("Toutes"),
-             QStringLiteral("Moral"), QStringLiteral("2"));
-    capacite(g, Lia, QStringLiteral("Bouclier"), {}, QStringLiteral("Bonus Classe Armure"), QStringLiteral("Toutes"),
-             QStringLiteral("Parade"), QStringLiteral("-1"));
-    capacite(g, Lia, QStringLiteral("Vide"), {}, QStringLiteral("Bonus Attaque"), QString(), QStringLiteral("Chance"),
-             QStringLiteral("5"));
+    capacite(g, Lia, QStringLiteral("Rage"), {}, QStringLiteral("Bonus Caracteristique"),
+             QStringLiteral("Force"), QStringLiteral("Moral"), QStringLiteral("4"));
+    capacite(g, Lia, QStringLiteral("Inspiration"), {}, QStringLiteral("Bonus Competence"),
+             QStringLiteral("Toutes"), QStringLiteral("Moral"), QStringLiteral("2"));
+    capacite(g, Lia, QStringLiteral("Bouclier"), {}, QStringLiteral("Bonus Classe Armure"),
+             QStringLiteral("Toutes"), QStringLiteral("Parade"), QStringLiteral("-1"));
+    capacite(g, Lia, QStringLiteral("Vide"), {}, QStringLiteral("Bonus Attaque"), QString(),
+             QStringLiteral("Chance"), QStringLiteral("5"));
     capacite(g, QStringLiteral("Bob"), QStringLiteral("Rage"), {}, QStringLiteral("Bonus Caracteristique"),
              QStringLiteral("Force"), QStringLiteral("Moral"), QStringLiteral("4"));
     capacite(g, Lia, QStringLiteral("Transformation animale"), QStringLiteral("Ours brun"),
@@ -94,6 +97,30 @@ TEST_F(BonusCapacites, ActiveAbilitiesOfTheCharacterBecomeEntries) {
                               QStringLiteral("Bonus Classe Armure|Toutes|Parade|-1|Bouclier"),
                               QStringLiteral("Bonus Dommage|Arme|Feu|1d6|Lame"),
                           }));
+}
+
+} // namespace
+
+namespace {
+
+// A fraction the sheet writes with the system separator ("+1,5") keeps its fraction when totalled and read
+// back; a person's typed text keeps the leading-number rule ("1,5" typed reads 1).
+TEST(BonusFiche, FractionsWrittenByTheSheetAreReadBackWhole) {
+    vb::setDecimalSeparator(QLatin1Char(','));
+    rules::ListeBonus l = rules::nouvelleListeBonus();
+    rules::AjouteBonus(l, sheet::ValeurModificateur(QStringLiteral("1.5")),
+                       QStringLiteral("Bonus Caracteristique"), QStringLiteral("Force"),
+                       QStringLiteral("Moral"));
+    rules::AjouteBonus(l, QStringLiteral("+2,5"), QStringLiteral("Bonus Caracteristique"),
+                       QStringLiteral("Force"), QStringLiteral("Chance"));
+    rules::AjouteBonus(l, QStringLiteral("+0,5"), QStringLiteral("Bonus Caracteristique"),
+                       QStringLiteral("Force"), QStringLiteral("Chance"));
+    const vb::Variant total =
+        rules::TotalBonus(l, QStringLiteral("Bonus Caracteristique"), QStringLiteral("Force"));
+    EXPECT_DOUBLE_EQ(total.toDouble(), 4.0); // 1,5 + the greater Chance entry 2,5
+    EXPECT_DOUBLE_EQ(sheet::valeurFiche(QStringLiteral("+2,5")), 2.5);
+    EXPECT_DOUBLE_EQ(vb::leadingNumber(QStringLiteral("1,5")), 1.0);
+    vb::resetDecimalSeparator();
 }
 
 } // namespace

@@ -17,7 +17,7 @@ TEST_F(FenetreFiche, PositionIsReadAtLoadAndWrittenAt32Bits) {
     EXPECT_EQ(f.Left, 0);
     EXPECT_EQ(f.Top, 0);
     EXPECT_EQ(ini(QStringLiteral("POS_X")), QStringLiteral("absent")); // nothing written by loading
-    f.Left = 40000; // beyond 16 bits
+    f.Left = 40000;                                                    // beyond 16 bits
     f.Top = 1500;
     ferme();
     EXPECT_EQ(ini(QStringLiteral("POS_X")), QStringLiteral("40000"));

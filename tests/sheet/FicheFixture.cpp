@@ -26,16 +26,19 @@ CREATE TABLE Equipement (NomObjet VARCHAR(100) COLLATE JET, personnage VARCHAR(5
 CREATE INDEX "Equipement__index" ON Equipement(personnage, Pos);
 CREATE INDEX "Equipement__EquipementnomObjet" ON Equipement(NomObjet);)"));
     b.classe(QStringLiteral("Guerrier"), 10, QStringLiteral("Guerrier"));
-    b.progression(QStringLiteral("Guerrier"), 2, [](int n) { return testrecords::BasesRecords::Progression{n, 0, 2, 0}; });
+    b.progression(QStringLiteral("Guerrier"), 2, [](int n) {
+        return testrecords::BasesRecords::Progression{n, 0, 2, 0};
+    });
     b.personnage(QStringLiteral("Lia"), QStringLiteral("Humain"), {{QStringLiteral("Guerrier"), 2}});
     b.niveau(QStringLiteral("Lia"), 1, QStringLiteral("Guerrier"), 1, 10,
              {V(int16_t(15)), V(int16_t(12)), V(int16_t(14)), V(int16_t(10)), V(int16_t(13)), V(int16_t(8))});
     b.niveau(QStringLiteral("Lia"), 2, QStringLiteral("Guerrier"), 2, 6, {});
-    b.perso->execute(QStringLiteral("UPDATE Personnage SET Sexe = 'F', Age = 23, Cheveux = 'roux', Yeux = 'verts', "
-                                    "Taille = 165, Poids = 54 WHERE Nom = 'Lia'"));
+    b.perso->execute(
+        QStringLiteral("UPDATE Personnage SET Sexe = 'F', Age = 23, Cheveux = 'roux', Yeux = 'verts', "
+                       "Taille = 165, Poids = 54 WHERE Nom = 'Lia'"));
 
-    app = std::make_unique<shell::Application>(shell::Emplacements{programme.path(), config.path()}, dialogues,
-                                               horloge, rnd);
+    app = std::make_unique<shell::Application>(shell::Emplacements{programme.path(), config.path()},
+                                               dialogues, horloge, rnd);
     app->CheminIni = config.filePath(QStringLiteral("VESK.INI"));
     app->CheminBasePerso = b.dossier.filePath(QStringLiteral("perso.db"));
     app->BaseRegles = std::move(b.regles);
@@ -60,13 +63,15 @@ void FicheFixture::naturel(const QString& race, int numero, const QString& objet
 }
 
 void FicheFixture::objetPossede(const QString& personnage, int pos, const QString& objet) {
-    perso().execute(QStringLiteral("INSERT INTO Equipement (personnage, Pos, NomObjet, SurPersonnage) VALUES (?, ?, ?, -1)"),
-                    {V(personnage), V(int16_t(pos)), V(objet)});
+    perso().execute(
+        QStringLiteral(
+            "INSERT INTO Equipement (personnage, Pos, NomObjet, SurPersonnage) VALUES (?, ?, ?, -1)"),
+        {V(personnage), V(int16_t(pos)), V(objet)});
 }
 
-void FicheFixture::capacite(ui::Grille& g, const QString& personnage, const QString& cle, const QString& parametre,
-                            const QString& categorie, const QString& cible, const QString& type,
-                            const QString& modificateur) {
+void FicheFixture::capacite(ui::Grille& g, const QString& personnage, const QString& cle,
+                            const QString& parametre, const QString& categorie, const QString& cible,
+                            const QString& type, const QString& modificateur) {
     const int r = g.Rows();
     g.setRows(r + 1);
     g.setTextMatrix(r, 0, cle);
@@ -83,7 +88,8 @@ void FicheFixture::capacite(ui::Grille& g, const QString& personnage, const QStr
 QStringList FicheFixture::equipement(const QString& personnage) {
     QStringList l;
     auto rs = perso().openRecordset(
-        QStringLiteral("SELECT Pos, NomObjet FROM Equipement WHERE personnage = ? ORDER BY Pos"), {V(personnage)});
+        QStringLiteral("SELECT Pos, NomObjet FROM Equipement WHERE personnage = ? ORDER BY Pos"),
+        {V(personnage)});
     for (; !rs->eof(); rs->moveNext())
         l << rs->field(0).textOr() + u':' + rs->field(1).textOr();
     return l;

@@ -32,19 +32,22 @@ protected:
     db::Database& regles() { return *app->BaseRegles; }
     db::Database& perso() { return *app->BasePerso; }
 
-    sheet::frmFichePerso& fiche() { return fenetres.charge<sheet::frmFichePerso>(QStringLiteral("frmFichePerso")); }
+    sheet::frmFichePerso& fiche() {
+        return fenetres.charge<sheet::frmFichePerso>(QStringLiteral("frmFichePerso"));
+    }
     bool ouverte() const { return fenetres.trouve(QStringLiteral("frmFichePerso")) != nullptr; }
     // Loads the sheet (when it is not) and recomputes it for the character.
     sheet::frmFichePerso& ouvre(const QString& nom = QStringLiteral("Lia"));
     void ferme() { fenetres.decharge(QStringLiteral("frmFichePerso")); }
 
     // A natural item of a race, and the item in the rules catalogue.
-    void naturel(const QString& race, int numero, const QString& objet, const QString& groupe = QStringLiteral("Arme naturelle"));
+    void naturel(const QString& race, int numero, const QString& objet,
+                 const QString& groupe = QStringLiteral("Arme naturelle"));
     void objetPossede(const QString& personnage, int pos, const QString& objet);
     // An active ability row of the sheet's grid.
-    static void capacite(ui::Grille& g, const QString& personnage, const QString& cle, const QString& parametre,
-                         const QString& categorie = {}, const QString& cible = {}, const QString& type = {},
-                         const QString& modificateur = {});
+    static void capacite(ui::Grille& g, const QString& personnage, const QString& cle,
+                         const QString& parametre, const QString& categorie = {}, const QString& cible = {},
+                         const QString& type = {}, const QString& modificateur = {});
     // The character's Equipement rows as "Pos:NomObjet", in position order.
     QStringList equipement(const QString& personnage = QStringLiteral("Lia"));
 };

@@ -12,6 +12,15 @@
 
 namespace {
 
+// Every box's text, for comparing two recomputations.
+QStringList boites(sheet::frmFichePerso& f) {
+    QStringList l;
+    for (ui::Control* c : f.Controls())
+        if (auto* t = dynamic_cast<ui::TextBox*>(c))
+            l << c->nomComplet() + u'=' + t->Text() + u'|' + t->ToolTipText();
+    return l;
+}
+
 QString donnees(const char* fichier) {
     return QString::fromLocal8Bit(qgetenv("TAVREK_DATA_DIR")) + u'/' + QString::fromLatin1(fichier);
 }
@@ -42,7 +51,9 @@ TEST(FicheLivree, EveryShippedCharacterOpens) {
     rs->close();
     ASSERT_FALSE(noms.isEmpty());
     auto compte = [&] {
-        return app.BasePerso->openRecordset(QStringLiteral("SELECT COUNT(*) FROM Equipement"))->field(0).toLong();
+        return app.BasePerso->openRecordset(QStringLiteral("SELECT COUNT(*) FROM Equipement"))
+            ->field(0)
+            .toLong();
     };
     const int32_t lignes = compte();
     for (const QString& nom : noms) {
@@ -56,6 +67,13 @@ TEST(FicheLivree, EveryShippedCharacterOpens) {
         EXPECT_FALSE(f.fldstrRace().Text().trimmed().isEmpty()) << qPrintable(nom);
         EXPECT_FALSE(f.fldstrClasse(0).Text().isEmpty()) << qPrintable(nom);
         EXPECT_FALSE(f.fldnFor().Text().isEmpty()) << qPrintable(nom);
+        EXPECT_FALSE(f.fldnCaTotal().Text().isEmpty()) << qPrintable(nom);
+        EXPECT_FALSE(f.fldnFinalVolonte().Text().isEmpty()) << qPrintable(nom);
+        // A second recomputation (F5) gives the same boxes.
+        const QStringList premiere = boites(f);
+        int f5 = 116;
+        f.KeyDown(f5, 0);
+        EXPECT_EQ(boites(f), premiere) << qPrintable(nom);
     }
     fenetres.decharge(QStringLiteral("frmFichePerso"));
     EXPECT_EQ(compte(), lignes);

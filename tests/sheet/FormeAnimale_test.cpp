@@ -1,3 +1,4 @@
+#include "sheet/EtapesFiche.h"
 #include "sheet/FicheFixture.h"
 #include "sheet/FormeAnimale.h"
 
@@ -30,12 +31,13 @@ TEST_F(FormeAnimale, NaturalItemsFollowTheHighestPositionAndAreAddedOnce) {
     objetPossede(Lia, 1, QStringLiteral("Corde"));
     objetPossede(Lia, 2, QStringLiteral("Torche"));
     objetPossede(Lia, 5, QStringLiteral("Dague"));
-    perso().execute(QStringLiteral("INSERT INTO Equipement (personnage, NomObjet) VALUES ('Lia', 'Sans position')"));
+    perso().execute(
+        QStringLiteral("INSERT INTO Equipement (personnage, NomObjet) VALUES ('Lia', 'Sans position')"));
     capacite(grille, Lia, Forme, Ours);
     EXPECT_EQ(ajoute(grille), (QStringList{QStringLiteral("6:Griffes"), QStringLiteral("7:Morsure")}));
     EXPECT_EQ(ajoute(grille), QStringList());
-    auto rs = perso().openRecordset(
-        QStringLiteral("SELECT Place, Type, SurPersonnage FROM Equipement WHERE personnage = 'Lia' AND Pos = 6"));
+    auto rs = perso().openRecordset(QStringLiteral(
+        "SELECT Place, Type, SurPersonnage FROM Equipement WHERE personnage = 'Lia' AND Pos = 6"));
     EXPECT_TRUE(rs->field(0).isNull());
     EXPECT_EQ(rs->field(1).toText(), QStringLiteral("Arme naturelle"));
     EXPECT_TRUE(rs->field(2).toBool());
@@ -60,10 +62,11 @@ TEST_F(FormeAnimale, RowsOfOtherCharactersAndOtherAbilitiesAreIgnored) {
     // Two forms of the character are handled one after the other, each with its race.
     capacite(grille, Lia, Forme, Ours);
     capacite(grille, Lia, Forme, QStringLiteral("Loup"));
-    EXPECT_EQ(ajoute(grille),
-              (QStringList{QStringLiteral("1:Griffes"), QStringLiteral("2:Morsure"), QStringLiteral("3:Crocs")}));
+    EXPECT_EQ(ajoute(grille), (QStringList{QStringLiteral("1:Griffes"), QStringLiteral("2:Morsure"),
+                                           QStringLiteral("3:Crocs")}));
     // An item missing from the rules catalogue is not added.
-    regles().execute(QStringLiteral("INSERT INTO Raceequipement (race, numero, objet) VALUES ('Loup', 1, 'Inconnu')"));
+    regles().execute(
+        QStringLiteral("INSERT INTO Raceequipement (race, numero, objet) VALUES ('Loup', 1, 'Inconnu')"));
     EXPECT_EQ(ajoute(grille), QStringList());
 }
 
@@ -72,7 +75,8 @@ TEST_F(FormeAnimale, EveryUnloadPathRemovesExactlyTheAddedRows) {
     objetPossede(Lia, 1, QStringLiteral("Morsure"));
     const QStringList possede{QStringLiteral("1:Morsure")};
     const std::vector<std::pair<const char*, std::function<void(sheet::frmFichePerso&)>>> chemins = {
-        {"Esc", [](sheet::frmFichePerso& f) {
+        {"Esc",
+         [](sheet::frmFichePerso& f) {
              int k = 27;
              f.KeyDown(k, 0);
          }},
@@ -83,7 +87,8 @@ TEST_F(FormeAnimale, EveryUnloadPathRemovesExactlyTheAddedRows) {
         sheet::frmFichePerso& f = fiche();
         capacite(f.vsCapacitePerso(), Lia, Forme, Ours);
         ouvre();
-        EXPECT_EQ(equipement(), (QStringList{QStringLiteral("1:Morsure"), QStringLiteral("2:Griffes")})) << nom;
+        EXPECT_EQ(equipement(), (QStringList{QStringLiteral("1:Morsure"), QStringLiteral("2:Griffes")}))
+            << nom;
         chemin(f);
         EXPECT_FALSE(ouverte()) << nom;
         fenetres.ramasse();
@@ -117,6 +122,41 @@ TEST_F(FormeAnimale, AFormSwitchedOffTakesItsItemsAtTheNextRecomputation) {
     f.RetrouveFiche();
     EXPECT_EQ(equipement(), QStringList());
     EXPECT_TRUE(f.ObjetsFormeAjoutes.empty());
+}
+
+} // namespace
+
+namespace {
+
+// Under an animal form the scores are the animal's, and the hit points keep the character's own
+// Constitution: Lia's 14 under a bear's 18 (a difference of 4) gives 2 per level.
+TEST_F(FormeAnimale, ScoresOfTheFormAndHitPointsOfTheCharacter) {
+    sheet::frmFichePerso& f = fiche();
+    f.InfoPerso.Nom = Lia;
+    f.InfoPerso.NiveauTotal = 5;
+    f.InfoPerso.PV = 30;
+    capacite(f.vsCapacitePerso(), Lia, Forme, Ours);
+    const int scores[6] = {12, 14, 14, 10, 10, 10};
+    auto lignes = f.lignesCarac();
+    for (int i = 0; i < 6; ++i) {
+        lignes[i].score.setText(QString::number(scores[i]));
+        lignes[i].divers1.setText(QStringLiteral("0"));
+    }
+    sheet::etapes::CaracteristiquesDons(f);
+    EXPECT_EQ(f.fldnFor().Text(), QStringLiteral("26"));
+    EXPECT_EQ(f.fldnDex().Text(), QStringLiteral("12"));
+    EXPECT_EQ(f.fldnCon().Text(), QStringLiteral("18"));
+    EXPECT_EQ(f.EcartConstitution, 4);
+    EXPECT_EQ(f.FldnBonusCon().Text(), QStringLiteral("4"));
+    sheet::etapes::InitiativePVSauvegardes(f);
+    EXPECT_EQ(f.fldnPointDeVie().Text(), QStringLiteral("40")); // 5 x 2 + 30
+
+    // A race missing from the rules leaves the three scores and the difference as they were.
+    f.vsCapacitePerso().setTextMatrix(1, 8, QStringLiteral("Licorne inconnue"));
+    lignes[0].score.setText(QStringLiteral("12"));
+    sheet::etapes::CaracteristiquesDons(f);
+    EXPECT_EQ(f.fldnFor().Text(), QStringLiteral("12"));
+    EXPECT_EQ(f.EcartConstitution, 0);
 }
 
 } // namespace

@@ -17,19 +17,24 @@ TEST(PhraseDescription, PiecesByAgeSexAndDeity) {
         const char16_t *cheveux, *yeux, *dieu, *attendu;
     } cas[] = {
         {u"F", u"Humain", 23, u"roux", u"verts", u"",
-         u"Lia est une Humaine de 23 ans. Elle a les cheveux roux avec les yeux verts.Elle mesure 165 cm et pèse 54 "
+         u"Lia est une Humaine de 23 ans. Elle a les cheveux roux avec les yeux verts.Elle mesure 165 cm et "
+         u"pèse 54 "
          u"kg. Elle vénère  aucun dieu."},
         {u"Femme", u"Humaine", 0, u"noirs", u"bleus", u"Pélor",
-         u"Lia est une Humaine. Elle a les cheveux noirs avec les yeux bleus.Elle mesure 165 cm et pèse 54 kg. Elle "
+         u"Lia est une Humaine. Elle a les cheveux noirs avec les yeux bleus.Elle mesure 165 cm et pèse 54 "
+         u"kg. Elle "
          u"vénère Pélor."},
         {u"féminin", u"Elfe", -3, u"", u"", u"",
-         u"Lia est une Elfe. Elle a les cheveux  avec les yeux .Elle mesure 165 cm et pèse 54 kg. Elle vénère  "
+         u"Lia est une Elfe. Elle a les cheveux  avec les yeux .Elle mesure 165 cm et pèse 54 kg. Elle "
+         u"vénère  "
          u"aucun dieu."},
         {u"Masculin", u"Humain", 40, u"gris", u"bruns", u"Kord",
-         u"Lia est un Humain de 40 ans. Il a les cheveux gris avec les yeux bruns.Il mesure 165 cm et pèse 54 kg. Il "
+         u"Lia est un Humain de 40 ans. Il a les cheveux gris avec les yeux bruns.Il mesure 165 cm et pèse "
+         u"54 kg. Il "
          u"vénère Kord."},
         {u"", u"Nain", 1, u"roux", u"noirs", u"",
-         u"Lia est un Nain de 1 ans. Il a les cheveux roux avec les yeux noirs.Il mesure 165 cm et pèse 54 kg. Il "
+         u"Lia est un Nain de 1 ans. Il a les cheveux roux avec les yeux noirs.Il mesure 165 cm et pèse 54 "
+         u"kg. Il "
          u"vénère  aucun dieu."},
     };
     for (const Cas& c : cas) {
@@ -43,7 +48,8 @@ TEST(PhraseDescription, PiecesByAgeSexAndDeity) {
         p.Dieu = QString::fromUtf16(c.dieu);
         p.Taille = 165;
         p.Poids = 54;
-        EXPECT_EQ(sheet::PhraseDescription(p), QString::fromUtf16(c.attendu)) << QString::fromUtf16(c.sexe).toStdString();
+        EXPECT_EQ(sheet::PhraseDescription(p), QString::fromUtf16(c.attendu))
+            << QString::fromUtf16(c.sexe).toStdString();
     }
 }
 
@@ -85,12 +91,14 @@ protected:
         f.write(d);
     }
     void image(const QString& chemin) {
-        perso().execute(QStringLiteral("UPDATE Personnage SET Image = ? WHERE Nom = 'Lia'"), {vb::Variant(chemin)});
+        perso().execute(QStringLiteral("UPDATE Personnage SET Image = ? WHERE Nom = 'Lia'"),
+                        {vb::Variant(chemin)});
     }
 };
 
 TEST_F(Ouverture, IdentityCaptionClassesAndScores) {
-    perso().execute(QStringLiteral("UPDATE Personnage SET Classe_3 = 'Guerrier', Niv_3 = 0 WHERE Nom = 'Lia'"));
+    perso().execute(
+        QStringLiteral("UPDATE Personnage SET Classe_3 = 'Guerrier', Niv_3 = 0 WHERE Nom = 'Lia'"));
     sheet::frmFichePerso& f = fiche();
     EXPECT_EQ(f.Caption(), QStringLiteral("Fiche de personnage"));
     f.fldstrClasse(5).setText(QStringLiteral("ancien"));
@@ -102,7 +110,8 @@ TEST_F(Ouverture, IdentityCaptionClassesAndScores) {
     // Pairs 1 and 3 filled, pair 2 empty: each shows in its own place.
     const QStringList classes{f.fldstrClasse(0).Text(), f.fldstrClasse(1).Text(), f.fldstrClasse(2).Text(),
                               f.fldstrClasse(5).Text()};
-    EXPECT_EQ(classes, (QStringList{QStringLiteral("Guerrier"), QString(), QStringLiteral("Guerrier"), QString()}));
+    EXPECT_EQ(classes,
+              (QStringList{QStringLiteral("Guerrier"), QString(), QStringLiteral("Guerrier"), QString()}));
     EXPECT_EQ(f.fldniv(0).Text(), QStringLiteral("2"));
     EXPECT_EQ(f.fldniv(2).Text(), QStringLiteral("0"));
     const QStringList scores{f.fldnFor().Text(), f.fldnDex().Text(), f.fldnCon().Text(),
@@ -118,8 +127,8 @@ TEST_F(Ouverture, BonusTotalsCountTheEntriesBeforeTheFeatRules) {
              QStringLiteral("Bonus Jet Sauvegarde"), QStringLiteral("Volonté"), QStringLiteral("Moral"),
              QStringLiteral("1"));
     capacite(f.vsCapacitePerso(), QStringLiteral("Lia"), QStringLiteral("Grâce"), QString(),
-             QStringLiteral("Bonus Caracteristique"), QStringLiteral("Dextérité"), QStringLiteral("Altération"),
-             QStringLiteral("1d4"));
+             QStringLiteral("Bonus Caracteristique"), QStringLiteral("Dextérité"),
+             QStringLiteral("Altération"), QStringLiteral("1d4"));
     ouvre();
     EXPECT_EQ(f.fldnDiversVolonte_1().Text(), QStringLiteral("1"));
     EXPECT_EQ(f.fldnDiversDex_1().Text(), QStringLiteral("1d4(Altération)"));

@@ -31,31 +31,53 @@ protected:
 };
 
 TEST_F(RetrouveFiche, StepsRunInTheirBindingOrder) {
-    const QStringList attendus{
-        QStringLiteral("InitialiseCompteurs"),  QStringLiteral("RetrouvePerso"),
-        QStringLiteral("GrillesSortsPrepares"), QStringLiteral("VideBonus"),
-        QStringLiteral("Description"),          QStringLiteral("DexteriteDroite"),
-        QStringLiteral("RemetTotauxObjets"),    QStringLiteral("Legende"),
-        QStringLiteral("CapacitesActives"),     QStringLiteral("VideArmurePortee"),
-        QStringLiteral("ListeEquip"),           QStringLiteral("ListeDon"),
-        QStringLiteral("BonusDons"),            QStringLiteral("Portrait"),
-        QStringLiteral("TotauxBonus"),          QStringLiteral("IdentiteRace"),
-        QStringLiteral("Classes"),              QStringLiteral("CaracteristiquesBase"),
-        QStringLiteral("DON_ModifPerso"),       QStringLiteral("CaracteristiquesDons"),
-        QStringLiteral("InitiativePVSauvegardes"), QStringLiteral("TailleAttaques"),
-        QStringLiteral("SoulignModifCarac"),    QStringLiteral("ListeCompetence"),
-        QStringLiteral("PageMagie"),            QStringLiteral("TotauxResistances"),
-        QStringLiteral("AnalyseEquip"),         QStringLiteral("ClasseArmure"),
-        QStringLiteral("LanguesSensRemarques"), QStringLiteral("LignesFormeClasse"),
-        QStringLiteral("LignesMartialesRageGarde"), QStringLiteral("LignesCroc"),
-        QStringLiteral("LignesDivinKiDomaine"), QStringLiteral("LignesNiveauLanceur"),
-        QStringLiteral("LignesRageChantEnnemi"), QStringLiteral("LignesNatureForme"),
-        QStringLiteral("LignesChatimentImposition"), QStringLiteral("LignesRenvoiDomaine"),
-        QStringLiteral("PasseDonsAptitudes"),   QStringLiteral("PasseAttaquesSpeciales"),
-        QStringLiteral("DonsCreationObjets"),   QStringLiteral("EcritCapacites"),
-        QStringLiteral("TexteEquipement"),      QStringLiteral("FPRichesseResistances"),
-        QStringLiteral("ChargeVitesses"),       QStringLiteral("SautSelonVitesse"),
-        QStringLiteral("ListeCapacite")};
+    const QStringList attendus{QStringLiteral("InitialiseCompteurs"),
+                               QStringLiteral("RetrouvePerso"),
+                               QStringLiteral("GrillesSortsPrepares"),
+                               QStringLiteral("VideBonus"),
+                               QStringLiteral("Description"),
+                               QStringLiteral("DexteriteDroite"),
+                               QStringLiteral("RemetTotauxObjets"),
+                               QStringLiteral("Legende"),
+                               QStringLiteral("CapacitesActives"),
+                               QStringLiteral("VideArmurePortee"),
+                               QStringLiteral("ListeEquip"),
+                               QStringLiteral("ListeDon"),
+                               QStringLiteral("BonusDons"),
+                               QStringLiteral("Portrait"),
+                               QStringLiteral("TotauxBonus"),
+                               QStringLiteral("IdentiteRace"),
+                               QStringLiteral("Classes"),
+                               QStringLiteral("CaracteristiquesBase"),
+                               QStringLiteral("DON_ModifPerso"),
+                               QStringLiteral("CaracteristiquesDons"),
+                               QStringLiteral("InitiativePVSauvegardes"),
+                               QStringLiteral("TailleAttaques"),
+                               QStringLiteral("SoulignModifCarac"),
+                               QStringLiteral("ListeCompetence"),
+                               QStringLiteral("PageMagie"),
+                               QStringLiteral("TotauxResistances"),
+                               QStringLiteral("AnalyseEquip"),
+                               QStringLiteral("ClasseArmure"),
+                               QStringLiteral("LanguesSensRemarques"),
+                               QStringLiteral("LignesFormeClasse"),
+                               QStringLiteral("LignesMartialesRageGarde"),
+                               QStringLiteral("LignesCroc"),
+                               QStringLiteral("LignesDivinKiDomaine"),
+                               QStringLiteral("LignesNiveauLanceur"),
+                               QStringLiteral("LignesRageChantEnnemi"),
+                               QStringLiteral("LignesNatureForme"),
+                               QStringLiteral("LignesChatimentImposition"),
+                               QStringLiteral("LignesRenvoiDomaine"),
+                               QStringLiteral("PasseDonsAptitudes"),
+                               QStringLiteral("PasseAttaquesSpeciales"),
+                               QStringLiteral("DonsCreationObjets"),
+                               QStringLiteral("EcritCapacites"),
+                               QStringLiteral("TexteEquipement"),
+                               QStringLiteral("FPRichesseResistances"),
+                               QStringLiteral("ChargeVitesses"),
+                               QStringLiteral("SautSelonVitesse"),
+                               QStringLiteral("ListeCapacite")};
     QStringList noms;
     for (const sheet::EtapeFiche& e : sheet::etapesFiche()) {
         EXPECT_EQ(e.numero, noms.size() + 1);
@@ -139,12 +161,14 @@ TEST_F(RetrouveFiche, FailureInThePlainStepsIsReportedAndAbandonsTheRecomputatio
     f.RetrouveFiche();
     ASSERT_EQ(dialogues.messages.size(), 1u);
     EXPECT_EQ(dialogues.messages[0].style, ui::mb::Critical);
-    EXPECT_TRUE(dialogues.messages[0].texte.startsWith(QStringLiteral("L'erreur suivante s'est produite : ")));
+    EXPECT_TRUE(
+        dialogues.messages[0].texte.startsWith(QStringLiteral("L'erreur suivante s'est produite : ")));
     EXPECT_EQ(etapesLancees.back(), 9);
     EXPECT_TRUE(ouverte());
     QFile log(config.filePath(QStringLiteral("erreurs.log")));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QStringLiteral("Procedure : RetrouveFiche  Module : frmFichePerso")));
+    EXPECT_TRUE(QString::fromUtf8(log.readAll())
+                    .contains(QStringLiteral("Procedure : RetrouveFiche  Module : frmFichePerso")));
 
     f.vsCapacitePerso().setRows(1);
     etapesLancees.clear();
