@@ -44,7 +44,7 @@ void objetsPortes(frmFichePerso& f, equipment::TablesObjets& tables) {
             continue;
         const int16_t pos = vb::roundToInteger(vb::leadingNumber(place->Tag));
         rules::InfoObjet objet;
-        if (!tables.retrouve(f, pos, objet, f.ValideEquipement(i).Value() == 1))
+        if (!tables.retrouve(pos, objet, f.ValideEquipement(i).Value() == 1))
             continue;
         const QString& g = objet.GroupeObjet;
         if (!equipment::AccepteSurPlace(i, g))
@@ -77,7 +77,7 @@ void objetsPortes(frmFichePerso& f, equipment::TablesObjets& tables) {
 
 void frmFichePerso::AnalyseEquip(int16_t mode) {
     // The tables open on the first slot that holds an item: a sheet with empty slots reads nothing.
-    equipment::TablesObjets tables(app());
+    equipment::TablesObjets tables(*this);
     if (mode == 2)
         objetsPortes(*this, tables);
     // Mode 1, the weapon attack lines, comes with the attack part of the sheet.

@@ -12,7 +12,7 @@ TablesObjets::~TablesObjets() {
 }
 
 void TablesObjets::ouvre() {
-    db::Database& base = *app_.BasePerso;
+    db::Database& base = *f_.app().BasePerso;
     equipement_ = base.openTable(QStringLiteral("Equipement"));
     equipement_->setIndex(QStringLiteral("index"));
     objets_ = base.openTable(QStringLiteral("objets"));
@@ -21,26 +21,26 @@ void TablesObjets::ouvre() {
     proprietes_->setIndex(QStringLiteral("index1"));
 }
 
-bool TablesObjets::ligne(sheet::frmFichePerso& f, int16_t pos, QString& nom) {
+bool TablesObjets::ligne(int16_t pos, QString& nom) {
     if (!equipement_)
         ouvre();
-    equipement_->seek(QStringLiteral("="), {vb::Variant(f.NomPerso), vb::Variant(pos)});
+    equipement_->seek(QStringLiteral("="), {vb::Variant(f_.NomPerso), vb::Variant(pos)});
     if (equipement_->noMatch())
         return false;
     nom = equipement_->field(QStringLiteral("NomObjet")).textOr();
     return true;
 }
 
-bool TablesObjets::charge(sheet::frmFichePerso& f, const QString& nom, rules::InfoObjet& objet, bool actif) {
+bool TablesObjets::charge(const QString& nom, rules::InfoObjet& objet, bool actif) {
     if (!objets_)
         ouvre();
-    return rules::RetrouveObjet(*app_.BasePerso, *objets_, *proprietes_, nom, objet, f.Bonus, actif ? -1 : 0,
-                                f.InfoPerso.Nom, 0) != 0;
+    return rules::RetrouveObjet(*f_.app().BasePerso, *objets_, *proprietes_, nom, objet, f_.Bonus,
+                                actif ? -1 : 0, f_.InfoPerso.Nom, 0) != 0;
 }
 
-bool TablesObjets::retrouve(sheet::frmFichePerso& f, int16_t pos, rules::InfoObjet& objet, bool actif) {
+bool TablesObjets::retrouve(int16_t pos, rules::InfoObjet& objet, bool actif) {
     QString nom;
-    return ligne(f, pos, nom) && charge(f, nom, objet, actif);
+    return ligne(pos, nom) && charge(nom, objet, actif);
 }
 
 } // namespace equipment

@@ -25,14 +25,17 @@ enum class Contenu { Vide, HorsCatalogue, Objet };
 Contenu contenuPlace(frmFichePerso& f, equipment::TablesObjets& tables, int place, rules::InfoObjet& objet) {
     const QString& tag = f.LabPlace(place).Tag;
     QString nom;
-    if (tag.isEmpty() || !tables.ligne(f, vb::roundToInteger(vb::leadingNumber(tag)), nom))
+    if (tag.isEmpty() || !tables.ligne(vb::roundToInteger(vb::leadingNumber(tag)), nom))
         return Contenu::Vide;
-    return tables.charge(f, nom, objet, false) ? Contenu::Objet : Contenu::HorsCatalogue;
+    return tables.charge(nom, objet, false) ? Contenu::Objet : Contenu::HorsCatalogue;
 }
 
 } // namespace
 
 bool frmFichePerso::Valide2Armes() {
+    // A sheet without the application has no stored items, so no weapon in either hand.
+    if (detache())
+        return false;
     bool principale = false, secondaire = false;
     auto rs = app().BasePerso->openRecordset(
         QStringLiteral("select Type,place from Equipement where personnage=? order by NomObjet"),
@@ -53,7 +56,7 @@ bool frmFichePerso::Valide2Armes() {
 bool frmFichePerso::ValideBouclier(const ui::Grille& grilleDons) {
     const QString targe = QStringLiteral("Targe");
     const bool donTarge = donPresent(grilleDons, QStringLiteral("Science de la défence à la targe"));
-    equipment::TablesObjets tables(app());
+    equipment::TablesObjets tables(*this);
     bool resultat = false, mainSecondaire = false;
     QString bouclier;
     rules::InfoObjet objet;

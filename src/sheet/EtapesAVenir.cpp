@@ -33,12 +33,5 @@ void frmFichePerso::ListeCapacite() {}
 int16_t frmFichePerso::ImprimeWord() {
     return 0;
 }
-// Until the body slots are read, no hands hold two weapons and no shield is there to lose its part.
-bool frmFichePerso::Valide2Armes() {
-    return false;
-}
-bool frmFichePerso::ValideBouclier(const ui::Grille&) {
-    return true;
-}
 
 } // namespace sheet
