@@ -17,8 +17,7 @@ constexpr int16_t LigneObjet = 2;
 bool estGroupe(const QString& g, std::initializer_list<const char16_t*> noms) {
     const QString G = vb::ucase(g);
     for (const char16_t* n : noms)
-        if (G == vb::ucase(QString::fromUtf16(n)))
-            return true;
+        if (G == vb::ucase(QString::fromUtf16(n))) return true;
     return false;
 }
 
@@ -40,21 +39,16 @@ void objetsPortes(frmFichePerso& f, equipment::TablesObjets& tables) {
     for (ui::Label* place : f.LabPlace_) {
         const int i = place->Index();
         // An empty slot holds no item, even when some row sits at position 0.
-        if (place->Tag.isEmpty())
-            continue;
+        if (place->Tag.isEmpty()) continue;
         const int16_t pos = vb::roundToInteger(vb::leadingNumber(place->Tag));
         rules::InfoObjet objet;
-        if (!tables.retrouve(pos, objet, f.ValideEquipement(i).Value() == 1))
-            continue;
+        if (!tables.retrouve(pos, objet, f.ValideEquipement(i).Value() == 1)) continue;
         const QString& g = objet.GroupeObjet;
-        if (!equipment::AccepteSurPlace(i, g))
-            continue;
-        if (i == 6 && estGroupe(g, {u"Ecu", u"Pavois", u"Targe", u"Rondache"}))
-            perso.PorteBouclier = -1;
+        if (!equipment::AccepteSurPlace(i, g)) continue;
+        if (i == 6 && estGroupe(g, {u"Ecu", u"Pavois", u"Targe", u"Rondache"})) perso.PorteBouclier = -1;
         if ((i == 0 || i == 2) && rules::EstArme(g) && estGroupe(g, {u"Ecu", u"Rondache"}))
             perso.BouclierEnMain = -1;
-        if (i == 1 && estGroupe(g, {u"Armure"}))
-            perso.ArmurePortee = objet.Taille;
+        if (i == 1 && estGroupe(g, {u"Armure"})) perso.ArmurePortee = objet.Taille;
 
         const int r = grille.Rows();
         grille.setRows(r + 1);
@@ -78,8 +72,7 @@ void objetsPortes(frmFichePerso& f, equipment::TablesObjets& tables) {
 void frmFichePerso::AnalyseEquip(int16_t mode) {
     // The tables open on the first slot that holds an item: a sheet with empty slots reads nothing.
     equipment::TablesObjets tables(*this);
-    if (mode == 2)
-        objetsPortes(*this, tables);
+    if (mode == 2) objetsPortes(*this, tables);
     // Mode 1, the weapon attack lines, comes with the attack part of the sheet.
 }
 

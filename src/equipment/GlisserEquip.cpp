@@ -41,8 +41,7 @@ void LabPlace_MouseDown(frmFichePerso& f, int Index) {
 // An item from the list onto a slot: it takes the slot, and the slot's former item takes its entry.
 void List1_MouseUp(frmFichePerso& f, int X, int Y) {
     rapporte(f, u"List1_MouseUp", [&] {
-        if (f.OrigineGlisser != SourceListe)
-            return;
+        if (f.OrigineGlisser != SourceListe) return;
         f.OrigineGlisser = 0;
         f.PointeurEcran = 0;
         ui::ListBox& liste = f.List1();
@@ -53,14 +52,12 @@ void List1_MouseUp(frmFichePerso& f, int X, int Y) {
                 cible = l;
                 break;
             }
-        if (!cible)
-            return;
+        if (!cible) return;
         f.Timer_Equip1().setInterval(DelaiCouleur);
         cible->setBackColor(equipment::FondPlaceCible);
         const int i = f.IndexGlisser;
         // No entry pressed, or the list reloaded under the drag: nothing to move.
-        if (i < 0 || i >= liste.ListCount())
-            return;
+        if (i < 0 || i >= liste.ListCount()) return;
         const QString nom = liste.List(i);
         const int32_t pos = liste.ItemData(i);
         if (!cible->Caption().isEmpty()) {
@@ -79,19 +76,15 @@ void List1_MouseUp(frmFichePerso& f, int X, int Y) {
 // An item from a slot back to the list; a release anywhere but over the list changes nothing.
 void LabPlace_MouseUp(frmFichePerso& f, int X, int Y) {
     rapporte(f, u"LabPlace_MouseUp", [&] {
-        if (f.OrigineGlisser != SourcePlace)
-            return;
+        if (f.OrigineGlisser != SourcePlace) return;
         f.OrigineGlisser = 0;
         f.PointeurEcran = 0;
-        if (f.IndexGlisser < 0)
-            return;
+        if (f.IndexGlisser < 0) return;
         ui::Label& source = f.LabPlace(f.IndexGlisser);
         // An empty slot holds no item: there is nothing to carry.
-        if (source.Caption().isEmpty() && source.Tag.isEmpty())
-            return;
+        if (source.Caption().isEmpty() && source.Tag.isEmpty()) return;
         const int x = X + source.Left(), y = Y + source.Top();
-        if (!ui::contient(f.List1(), x, y))
-            return;
+        if (!ui::contient(f.List1(), x, y)) return;
         ui::ListBox& liste = f.List1();
         liste.AddItem(source.Caption());
         liste.setItemData(liste.NewIndex(), int32_t(vb::leadingNumber(source.Tag)));
@@ -106,8 +99,7 @@ void LabPlace_MouseUp(frmFichePerso& f, int X, int Y) {
 void LabPlace_DblClick(frmFichePerso& f, int Index) {
     const QString nom = f.LabPlace(Index).Caption();
     const QString catalogue = QStringLiteral("frmGestobj");
-    if (nom.isEmpty() || !f.fenetres() || !f.fenetres()->disponible(catalogue))
-        return;
+    if (nom.isEmpty() || !f.fenetres() || !f.fenetres()->disponible(catalogue)) return;
     shell::Application& a = f.app();
     a.ObjetPreselectionne = nom;
     f.fenetres()->charge(catalogue).Show(true);

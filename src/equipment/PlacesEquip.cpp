@@ -31,8 +31,9 @@ void frmFichePerso::ListeEquip() {
     for (ui::Label* l : LabPlace_)
         videPlace(*l);
     List1_.Clear();
-    auto rs = base.openRecordset(QStringLiteral("select Place,NomObjet,pos from equipement where personnage=?"),
-                                 {vb::Variant(NomPerso)});
+    auto rs =
+        base.openRecordset(QStringLiteral("select Place,NomObjet,pos from equipement where personnage=?"),
+                           {vb::Variant(NomPerso)});
     for (; !rs->eof(); rs->moveNext()) {
         const QString nom = rs->field(1).textOr();
         const vb::Variant pos = rs->field(2);
@@ -46,8 +47,8 @@ void frmFichePerso::ListeEquip() {
         // Two rows on one slot: the later one takes it, the earlier one is carried.
         if (!place.Caption().isEmpty())
             ajouteAuSac(List1_, place.Caption(), int32_t(vb::leadingNumber(place.Tag)));
-        auto description = base.openRecordset(QStringLiteral("select Description from Objets  where nomObjet=?"),
-                                              {vb::Variant(nom)});
+        auto description = base.openRecordset(
+            QStringLiteral("select Description from Objets  where nomObjet=?"), {vb::Variant(nom)});
         const QString texte = description->eof() ? QString() : description->field(0).textOr();
         description->close();
         place.setCaption(nom);
@@ -63,16 +64,15 @@ void frmFichePerso::EnregPlaceEquip() {
         db::Database& base = *a.BasePerso;
         // One unit of work: a failure leaves every stored place as it was.
         db::Transaction travail(base);
-        base.execute(QStringLiteral("update equipement set place=NULL where personnage=?"), {vb::Variant(NomPerso)});
+        base.execute(QStringLiteral("update equipement set place=NULL where personnage=?"),
+                     {vb::Variant(NomPerso)});
         auto table = base.openTable(QStringLiteral("Equipement"));
         table->setIndex(QStringLiteral("index"));
         for (ui::Label* l : LabPlace_) {
-            if (l->Tag.isEmpty())
-                continue;
+            if (l->Tag.isEmpty()) continue;
             table->seek(QStringLiteral("="),
                         {vb::Variant(NomPerso), vb::Variant(vb::roundToInteger(vb::leadingNumber(l->Tag)))});
-            if (table->noMatch())
-                continue;
+            if (table->noMatch()) continue;
             table->edit();
             table->setField(QStringLiteral("Place"), vb::Variant(int16_t(l->Index())));
             table->update();
@@ -85,7 +85,8 @@ void frmFichePerso::EnregPlaceEquip() {
         return;
     }
     // The slots on screen no longer match the table: show what is stored again.
-    shell::essaie(a, [&] { ListeEquip(); }, true);
+    shell::essaie(
+        a, [&] { ListeEquip(); }, true);
 }
 
 } // namespace sheet

@@ -7,8 +7,7 @@ namespace equipment {
 
 TablesObjets::~TablesObjets() {
     for (auto* t : {&equipement_, &objets_, &proprietes_})
-        if (*t)
-            (*t)->close();
+        if (*t) (*t)->close();
 }
 
 void TablesObjets::ouvre() {
@@ -22,18 +21,15 @@ void TablesObjets::ouvre() {
 }
 
 bool TablesObjets::ligne(int16_t pos, QString& nom) {
-    if (!equipement_)
-        ouvre();
+    if (!equipement_) ouvre();
     equipement_->seek(QStringLiteral("="), {vb::Variant(f_.NomPerso), vb::Variant(pos)});
-    if (equipement_->noMatch())
-        return false;
+    if (equipement_->noMatch()) return false;
     nom = equipement_->field(QStringLiteral("NomObjet")).textOr();
     return true;
 }
 
 bool TablesObjets::charge(const QString& nom, rules::InfoObjet& objet, bool actif) {
-    if (!objets_)
-        ouvre();
+    if (!objets_) ouvre();
     return rules::RetrouveObjet(*f_.app().BasePerso, *objets_, *proprietes_, nom, objet, f_.Bonus,
                                 actif ? -1 : 0, f_.InfoPerso.Nom, 0) != 0;
 }

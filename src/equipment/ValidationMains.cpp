@@ -14,8 +14,7 @@ constexpr int ColNomDon = 6;
 
 bool donPresent(const ui::Grille& dons, const QString& nom) {
     for (int r = 1; r < dons.Rows(); ++r)
-        if (dons.TextMatrix(r, ColNomDon) == nom)
-            return true;
+        if (dons.TextMatrix(r, ColNomDon) == nom) return true;
     return false;
 }
 
@@ -25,8 +24,7 @@ enum class Contenu { Vide, HorsCatalogue, Objet };
 Contenu contenuPlace(frmFichePerso& f, equipment::TablesObjets& tables, int place, rules::InfoObjet& objet) {
     const QString& tag = f.LabPlace(place).Tag;
     QString nom;
-    if (tag.isEmpty() || !tables.ligne(vb::roundToInteger(vb::leadingNumber(tag)), nom))
-        return Contenu::Vide;
+    if (tag.isEmpty() || !tables.ligne(vb::roundToInteger(vb::leadingNumber(tag)), nom)) return Contenu::Vide;
     return tables.charge(nom, objet, false) ? Contenu::Objet : Contenu::HorsCatalogue;
 }
 
@@ -34,16 +32,14 @@ Contenu contenuPlace(frmFichePerso& f, equipment::TablesObjets& tables, int plac
 
 bool frmFichePerso::Valide2Armes() {
     // A sheet without the application has no stored items, so no weapon in either hand.
-    if (detache())
-        return false;
+    if (detache()) return false;
     bool principale = false, secondaire = false;
     auto rs = app().BasePerso->openRecordset(
         QStringLiteral("select Type,place from Equipement where personnage=? order by NomObjet"),
         {vb::Variant(InfoPerso.Nom)});
     for (; !rs->eof(); rs->moveNext()) {
         const vb::Variant place = rs->field(1);
-        if (place.isNull() || !rules::EstArme(rs->field(0).textOr()))
-            continue;
+        if (place.isNull() || !rules::EstArme(rs->field(0).textOr())) continue;
         if (place.toDouble() == PlaceMainPrincipale)
             principale = true;
         else if (place.toDouble() == PlaceMainSecondaire)
@@ -60,8 +56,7 @@ bool frmFichePerso::ValideBouclier(const ui::Grille& grilleDons) {
     bool resultat = false, mainSecondaire = false;
     QString bouclier;
     rules::InfoObjet objet;
-    if (contenuPlace(*this, tables, PlaceBouclier, objet) == Contenu::Objet)
-        bouclier = objet.GroupeObjet;
+    if (contenuPlace(*this, tables, PlaceBouclier, objet) == Contenu::Objet) bouclier = objet.GroupeObjet;
     if (contenuPlace(*this, tables, PlaceMainSecondaire, objet) == Contenu::Objet) {
         mainSecondaire = true;
         if (bouclier != targe)
@@ -70,22 +65,22 @@ bool frmFichePerso::ValideBouclier(const ui::Grille& grilleDons) {
             resultat = true;
     }
     switch (contenuPlace(*this, tables, PlaceMainPrincipale, objet)) {
-    case Contenu::Vide: resultat = true; break;
-    case Contenu::HorsCatalogue: break;
+    case Contenu::Vide:
+        resultat = true;
+        break;
+    case Contenu::HorsCatalogue:
+        break;
     case Contenu::Objet:
         if (objet.Taille != QStringLiteral("Grande")) {
-            if (!mainSecondaire)
-                resultat = true;
+            if (!mainSecondaire) resultat = true;
         } else if (bouclier == targe) {
-            if (donTarge)
-                resultat = true;
+            if (donTarge) resultat = true;
         } else {
             resultat = objet.GroupeObjet == QStringLiteral("Lance d'arçon");
         }
         break;
     }
-    if (donPresent(grilleDons, QStringLiteral("Animé")))
-        resultat = true;
+    if (donPresent(grilleDons, QStringLiteral("Animé"))) resultat = true;
     return resultat;
 }
 

@@ -13,8 +13,7 @@ constexpr int NombrePlaces = 21;
 
 // The slot a stored Place names, or -1 when the item is only carried (Null, empty or out of range).
 inline int PlaceCorps(const vb::Variant& place) {
-    if (place.isNull() || place.isEmpty() || !place.isNumeric())
-        return -1;
+    if (place.isNull() || place.isEmpty() || !place.isNumeric()) return -1;
     const double p = place.toDouble();
     return p >= 0 && p < NombrePlaces && p == int(p) ? int(p) : -1;
 }

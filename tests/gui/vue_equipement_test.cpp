@@ -15,7 +15,9 @@
 
 namespace {
 
-QString q(const char16_t* t) { return QString::fromUtf16(t); }
+QString q(const char16_t* t) {
+    return QString::fromUtf16(t);
+}
 
 class VueEquipement : public testequip::EquipementFixture {
 protected:

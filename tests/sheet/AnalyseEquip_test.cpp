@@ -6,7 +6,9 @@ namespace {
 
 using testequip::EquipementFixture;
 using V = vb::Variant;
-QString q(const char16_t* t) { return QString::fromUtf16(t); }
+QString q(const char16_t* t) {
+    return QString::fromUtf16(t);
+}
 
 TEST(AccepteSurPlace, EachSlotTakesItsGroupsWhateverTheCase) {
     const struct {
@@ -14,17 +16,33 @@ TEST(AccepteSurPlace, EachSlotTakesItsGroupsWhateverTheCase) {
         int place;
         bool accepte;
     } cas[] = {
-        {u"Anneau", 3, true},        {u"ANNEAU", 5, true},       {u"Anneau", 7, false},
-        {u"Armure", 1, true},        {u"Robe", 1, true},         {u"Armure", 14, false},
-        {u"Epée longue", 0, true},   {u"Epée longue", 2, true},  {u"Epée longue", 6, false},
-        {u"Ecu", 6, true},           {u"Ecu", 0, true},          {u"Targe", 2, false},
-        {u"Flèches", 11, true},      {u"Flèches", 0, false},     {u"Potion", 7, true},
-        {u"Bâton", 20, true},        {u"Divers", 16, true},      {u"Divers", 15, false},
-        {u"Matériel d’aventurier", 18, true}, {u"Matériel d'aventurier", 18, false},
-        {u"Casque", 7, true},        {u"Phylactère", 7, true},   {u"Chaussons", 13, true},
+        {u"Anneau", 3, true},
+        {u"ANNEAU", 5, true},
+        {u"Anneau", 7, false},
+        {u"Armure", 1, true},
+        {u"Robe", 1, true},
+        {u"Armure", 14, false},
+        {u"Epée longue", 0, true},
+        {u"Epée longue", 2, true},
+        {u"Epée longue", 6, false},
+        {u"Ecu", 6, true},
+        {u"Ecu", 0, true},
+        {u"Targe", 2, false},
+        {u"Flèches", 11, true},
+        {u"Flèches", 0, false},
+        {u"Potion", 7, true},
+        {u"Bâton", 20, true},
+        {u"Divers", 16, true},
+        {u"Divers", 15, false},
+        {u"Matériel d’aventurier", 18, true},
+        {u"Matériel d'aventurier", 18, false},
+        {u"Casque", 7, true},
+        {u"Phylactère", 7, true},
+        {u"Chaussons", 13, true},
     };
     for (const auto& c : cas)
-        EXPECT_EQ(equipment::AccepteSurPlace(c.place, q(c.groupe)), c.accepte) << q(c.groupe).toStdString() << ' ' << c.place;
+        EXPECT_EQ(equipment::AccepteSurPlace(c.place, q(c.groupe)), c.accepte)
+            << q(c.groupe).toStdString() << ' ' << c.place;
     EXPECT_EQ(equipment::LibellePlace(0), q(u"Arme Principale"));
     EXPECT_EQ(equipment::LibellePlace(1), q(u"Armure/Vêtement"));
     EXPECT_EQ(equipment::LibellePlace(16), q(u"Divers 1"));
@@ -63,8 +81,8 @@ protected:
         for (int r = 1; r < g.Rows(); ++r) {
             EXPECT_EQ(g.TextMatrix(r, 10), QStringLiteral("2"));
             EXPECT_EQ(g.TextMatrix(r, 21), QStringLiteral("0"));
-            l << QStringList{g.TextMatrix(r, 0), g.TextMatrix(r, 12), g.TextMatrix(r, 13), g.TextMatrix(r, 14),
-                             g.TextMatrix(r, 15)}
+            l << QStringList{g.TextMatrix(r, 0), g.TextMatrix(r, 12), g.TextMatrix(r, 13),
+                             g.TextMatrix(r, 14), g.TextMatrix(r, 15)}
                      .join(u'|');
         }
         return l;
@@ -93,8 +111,12 @@ TEST_F(AnalyseEquip, ARingOnTheHelmetSlotIsNotWornButItsBonusesCountWhenTicked) 
 }
 
 TEST_F(AnalyseEquip, AnUntickedArmourStillWeighsButGivesNoBonus) {
-    objet(q(u"Cotte de mailles"), {.groupe = u"Armure", .penalite = 5, .echec = 30, .dexMax = V(int16_t(2)),
-                                   .typeca = u"Armure", .ca = 5});
+    objet(q(u"Cotte de mailles"), {.groupe = u"Armure",
+                                   .penalite = 5,
+                                   .echec = 30,
+                                   .dexMax = V(int16_t(2)),
+                                   .typeca = u"Armure",
+                                   .ca = 5});
     ligne(1, q(u"Cotte de mailles"), V(int16_t(1)));
     sheet::frmFichePerso& f = fiche();
     f.ValideEquipement(1).setValue(0);
@@ -143,9 +165,9 @@ TEST_F(AnalyseEquip, WornValuesComeOnlyFromItemsThatBelong) {
     objet(q(u"Armure de plaques"), {.groupe = u"Armure", .taille = u"Grande", .penalite = 6});
     ligne(1, q(u"Ecu de bois"), V(int16_t(6)));
     ligne(2, q(u"Robe de mage"), V(int16_t(1)));
-    ligne(3, q(u"Flèches"), V(int16_t(16)));            // arrows belong only on the ammunition slot
-    ligne(4, q(u"Potion de soins"), V(int16_t(12)));    // a potion belongs anywhere
-    ligne(5, q(u"Armure de plaques"), V(int16_t(14)));  // a second armour on the vest slot
+    ligne(3, q(u"Flèches"), V(int16_t(16)));           // arrows belong only on the ammunition slot
+    ligne(4, q(u"Potion de soins"), V(int16_t(12)));   // a potion belongs anywhere
+    ligne(5, q(u"Armure de plaques"), V(int16_t(14))); // a second armour on the vest slot
     sheet::frmFichePerso& f = ouvre();
     EXPECT_EQ(lignes(f), (QStringList{q(u"Robe de mage|0|0||2"), q(u"Ecu de bois|1|0||1"),
                                       q(u"Potion de soins|0|0||4")}));

@@ -39,21 +39,26 @@ void EquipementFixture::objet(const QString& nom, const Objet& o) {
 }
 
 void EquipementFixture::ligne(int pos, const QString& nom, const vb::Variant& place) {
-    auto groupe = perso().openRecordset(QStringLiteral("SELECT GroupeObjet FROM Objets WHERE NomObjet = ?"), {V(nom)});
+    auto groupe =
+        perso().openRecordset(QStringLiteral("SELECT GroupeObjet FROM Objets WHERE NomObjet = ?"), {V(nom)});
     const V type = groupe->eof() ? V::null() : groupe->field(0);
-    perso().execute(QStringLiteral("INSERT INTO Equipement (personnage, Pos, NomObjet, Place, Type) VALUES (?, ?, ?, ?, ?)"),
-                    {V(QStringLiteral("Lia")), V(int16_t(pos)), V(nom), place, type});
+    perso().execute(
+        QStringLiteral(
+            "INSERT INTO Equipement (personnage, Pos, NomObjet, Place, Type) VALUES (?, ?, ?, ?, ?)"),
+        {V(QStringLiteral("Lia")), V(int16_t(pos)), V(nom), place, type});
 }
 
 QString EquipementFixture::placeStockee(int pos) {
-    auto rs = perso().openRecordset(QStringLiteral("SELECT Place FROM Equipement WHERE personnage = 'Lia' AND Pos = ?"),
-                                    {V(int16_t(pos))});
+    auto rs = perso().openRecordset(
+        QStringLiteral("SELECT Place FROM Equipement WHERE personnage = 'Lia' AND Pos = ?"),
+        {V(int16_t(pos))});
     return rs->eof() ? QStringLiteral("?") : rs->field(0).textOr();
 }
 
 void EquipementFixture::disposition(sheet::frmFichePerso& f) {
     for (ui::Label* l : f.LabPlace_)
-        l->Move(equipment::ColonnePlace(l->Index()) * 1200, equipment::LignePlace(l->Index()) * 400, 1000, 300);
+        l->Move(equipment::ColonnePlace(l->Index()) * 1200, equipment::LignePlace(l->Index()) * 400, 1000,
+                300);
     f.List1().Move(0, 7 * 400, 3400, 1500);
 }
 

@@ -8,7 +8,9 @@ namespace {
 
 using testequip::EquipementFixture;
 using V = vb::Variant;
-QString q(const char16_t* t) { return QString::fromUtf16(t); }
+QString q(const char16_t* t) {
+    return QString::fromUtf16(t);
+}
 
 // Lia carries a dagger (1) and a rope (2) and holds a long sword in her main hand (3).
 class GlisserEquip : public EquipementFixture {
@@ -30,8 +32,7 @@ protected:
     // Presses on list entry i (-1: on no entry) and releases at the absolute point (x, y).
     void depuisListe(int i, int x, int y) {
         ui::ListBox& l = f->List1();
-        if (i >= 0)
-            l.choixUtilisateur(i);
+        if (i >= 0) l.choixUtilisateur(i);
         l.MouseDown(1, 0, 10, 10);
         EXPECT_EQ(f->PointeurEcran, 1);
         l.MouseUp(1, 0, x - l.Left(), y - l.Top());
@@ -169,7 +170,9 @@ TEST_F(GlisserEquip, ADoubleClickOpensTheCatalogueOnTheItemAndRecomputes250msAft
     QStringList vus;
     fenetres.enregistre(QStringLiteral("frmGestobj"), [&] {
         auto w = std::make_unique<shell::Fenetre>(QStringLiteral("frmGestobj"));
-        w->showRequested.connect([&](bool modal) { vus << app->ObjetPreselectionne + (modal ? QStringLiteral("/modal") : QStringLiteral("/libre")); });
+        w->showRequested.connect([&](bool modal) {
+            vus << app->ObjetPreselectionne + (modal ? QStringLiteral("/modal") : QStringLiteral("/libre"));
+        });
         return w;
     });
     f->LabPlace(5).DblClick();

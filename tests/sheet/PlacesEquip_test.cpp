@@ -6,7 +6,9 @@ namespace {
 
 using testequip::EquipementFixture;
 using V = vb::Variant;
-QString q(const char16_t* t) { return QString::fromUtf16(t); }
+QString q(const char16_t* t) {
+    return QString::fromUtf16(t);
+}
 
 class PlacesEquip : public EquipementFixture {};
 
@@ -15,10 +17,10 @@ TEST_F(PlacesEquip, LoadingPutsEachLineOnItsSlotOrInTheCarriedList) {
     objet(q(u"Corde"));
     objet(q(u"Anneau"), {.groupe = u"Anneau"});
     ligne(1, q(u"Epée longue"), V(int16_t(0)));
-    ligne(2, q(u"Corde"));                        // Null: carried
-    ligne(3, q(u"Anneau"), V(int16_t(21)));       // a place past the last slot: carried, not lost
-    ligne(4, q(u"Gourde"), V(int16_t(-1)));       // neither in the catalogue nor on a slot
-    ligne(5, q(u"Bâton perdu"), V(int16_t(20)));  // on the last slot, missing from the catalogue
+    ligne(2, q(u"Corde"));                       // Null: carried
+    ligne(3, q(u"Anneau"), V(int16_t(21)));      // a place past the last slot: carried, not lost
+    ligne(4, q(u"Gourde"), V(int16_t(-1)));      // neither in the catalogue nor on a slot
+    ligne(5, q(u"Bâton perdu"), V(int16_t(20))); // on the last slot, missing from the catalogue
     sheet::frmFichePerso& f = ouvre();
 
     EXPECT_EQ(places(f), (QStringList{q(u"0:Epée longue:1"), q(u"20:Bâton perdu:5")}));

@@ -4,7 +4,9 @@ namespace {
 
 using testequip::EquipementFixture;
 using V = vb::Variant;
-QString q(const char16_t* t) { return QString::fromUtf16(t); }
+QString q(const char16_t* t) {
+    return QString::fromUtf16(t);
+}
 
 class ValidationMains : public EquipementFixture {
 protected:
@@ -54,10 +56,8 @@ TEST_F(ValidationMains, TheShieldCountsAsTheHandsAndFeatsAllow) {
     for (const auto& c : cas) {
         perso().execute(QStringLiteral("DELETE FROM Equipement"));
         ligne(1, q(c.bouclier), V(int16_t(6)));
-        if (c.secondaire)
-            ligne(2, q(c.secondaire), V(int16_t(2)));
-        if (c.principale)
-            ligne(3, q(c.principale), V(int16_t(0)));
+        if (c.secondaire) ligne(2, q(c.secondaire), V(int16_t(2)));
+        if (c.principale) ligne(3, q(c.principale), V(int16_t(0)));
         // A carried line at position 0 is in no hand.
         ligne(0, q(u"Corde"));
         sheet::frmFichePerso& f = ouvre();
@@ -74,18 +74,13 @@ TEST_F(ValidationMains, TwoWeaponsNeedAWeaponInEachHandAsStored) {
         const char16_t *principale, *secondaire;
         bool deux;
     } cas[] = {
-        {u"Epée longue", u"Dague", true},
-        {u"Epée longue", nullptr, false},
-        {nullptr, u"Dague", false},
-        {u"Epée longue", u"Corde", false},
-        {u"Ecu", u"Dague", true}, // a shield held as a weapon
+        {u"Epée longue", u"Dague", true},  {u"Epée longue", nullptr, false}, {nullptr, u"Dague", false},
+        {u"Epée longue", u"Corde", false}, {u"Ecu", u"Dague", true}, // a shield held as a weapon
     };
     for (const auto& c : cas) {
         perso().execute(QStringLiteral("DELETE FROM Equipement"));
-        if (c.principale)
-            ligne(1, q(c.principale), V(int16_t(0)));
-        if (c.secondaire)
-            ligne(2, q(c.secondaire), V(int16_t(2)));
+        if (c.principale) ligne(1, q(c.principale), V(int16_t(0)));
+        if (c.secondaire) ligne(2, q(c.secondaire), V(int16_t(2)));
         ligne(3, q(u"Dague")); // carried: in no hand
         sheet::frmFichePerso& f = ouvre();
         EXPECT_EQ(f.Valide2Armes(), c.deux) << (c.principale ? q(c.principale).toStdString() : "-") << " / "
