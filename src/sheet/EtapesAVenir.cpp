@@ -14,15 +14,6 @@ void ChargeVitesses(frmFichePerso&) {}
 void SautSelonVitesse(frmFichePerso&) {}
 } // namespace etapes
 
-void frmFichePerso::ListeEquip() {}
-void frmFichePerso::AnalyseEquip(int16_t) {}
 void frmFichePerso::ListeCompetence() {}
-// Until the body slots are read, no hands hold two weapons and no shield is there to lose its part.
-bool frmFichePerso::Valide2Armes() {
-    return false;
-}
-bool frmFichePerso::ValideBouclier(const ui::Grille&) {
-    return true;
-}
 
 } // namespace sheet

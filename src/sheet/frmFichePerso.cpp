@@ -81,10 +81,6 @@ void frmFichePerso::prepare() {
                            &fldstrMagie_, &fldstrCompetence_, &AideSort_})
         t->MultiLine = true;
 
-    // The recomputation after an item moves to or from a body slot: one tick, then the timer stops.
-    Timer_Equip2_.UnCoup = true;
-    Timer_Equip2_.Timer.connect([this] { RetrouveFiche(); });
-
     KeyDown.connect([this](int& code, int shift) { Form_KeyDown(code, shift); });
     btnActualiser_.Click.connect([this] { btnActualiser_Click(); });
     btnImprimer_.Click.connect([this] { btnImprimer_Click(); });
@@ -93,6 +89,7 @@ void frmFichePerso::prepare() {
     fldstrRace_.DblClick.connect([this] { fldstrRace_DblClick(); });
     for (int i = 0; i < 8; ++i)
         fldstrClasse(i).DblClick.connect([this, i] { fldstrClasse_DblClick(i); });
+    prepareEquipement();
 }
 
 std::array<frmFichePerso::LigneCarac, 6> frmFichePerso::lignesCarac() {
