@@ -63,6 +63,14 @@ TEST_F(SectionsFiche, ExperienceLineCountsTheRaceAndFeatLevelAdjustments) {
     }
 }
 
+TEST_F(SectionsFiche, EffectiveLevelBeyondSixteenBitsFails) {
+    f.InfoPerso.NiveauTotal = 32767;
+    f.InfoRace.AdjNiv = 1;
+    EXPECT_THROW(exports::ecritIdentite(f, *d), vb::Error);
+    EXPECT_EQ(signet("sgnNiv"), QStringLiteral("0"));
+    EXPECT_EQ(signet("sgnNivSuivant"), QString());
+}
+
 TEST_F(SectionsFiche, IdentityLinesKeepTheirSeparatorsAndTheSheetsTexts) {
     f.fldstrClasse(0).setText(QStringLiteral("Guerrier"));
     f.fldstrRace().setText(QStringLiteral("Elfe"));
@@ -227,6 +235,12 @@ TEST_F(SectionsFiche, ArmourLinesAndTotals) {
          0,
          {{"Cotte", "", "-5", "2"}},
          {"", "0%", "2"}},
+        {"arrondi au pair",
+         {{"A", "2.5", "", ""}, {"B", "0.5", "", ""}},
+         0,
+         0,
+         {{"A", "2.5", "", ""}, {"B", "0.5", "", ""}},
+         {"2", "0%", ""}},
         {"cinq armures",
          {{"A", "1", "5", "6"},
           {"B", "1", "5", "5"},
