@@ -1,4 +1,3 @@
-#include "export/ExportWord.h"
 #include "export/SectionsFiche.h"
 #include "platform/vb/Conversions.h"
 #include "platform/word/Document.h"
@@ -47,10 +46,6 @@ void placePortrait(const QString& image, word::Document& d) {
 
 } // namespace
 
-void ecritSignet(word::Document& d, const QString& signet, const QString& texte) {
-    d.bookmark(signet).insertAfter(texte);
-}
-
 void ecritIdentite(sheet::frmFichePerso& f, word::Document& d) {
     const records::InfoPerso& p = f.InfoPerso;
     const auto ecrit = [&](const char* signet, const QString& texte) {
@@ -86,15 +81,6 @@ void ecritIdentite(sheet::frmFichePerso& f, word::Document& d) {
     ecrit("sngDateAge", p.DateNaissance + QStringLiteral(", ") + entier(p.Age) + QStringLiteral(" ans "));
     ecrit("POINTVIE", f.fldnPointDeVie().Text());
     placePortrait(p.Image, d);
-}
-
-void brancheSectionsFiche(SectionsWord& sections, sheet::frmFichePerso& f) {
-    sections.identite = [&f](word::Document& d) { ecritIdentite(f, d); };
-    sections.sauvegardes = [&f](word::Document& d) { ecritSauvegardes(f, d); };
-    sections.armure = [&f](word::Document& d) { ecritArmure(f, d); };
-    sections.resistances = [&f](word::Document& d) { ecritResistances(f, d); };
-    sections.armes = [&f](word::Document& d) { ecritArmes(f, d); };
-    sections.competences = [&f](word::Document& d) { ecritCompetences(f, d); };
 }
 
 } // namespace exports
