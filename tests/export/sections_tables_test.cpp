@@ -194,6 +194,13 @@ TEST_F(CompetencesFiche, PerformanceBlocksFoldAllOrNothing) {
     }
 }
 
+// The names are searched without regard to case, accented capitals included.
+TEST_F(CompetencesFiche, NamesAreMatchedWithoutRegardToCase) {
+    liste({{5, "ARTISANAT_3", "2"}, {6, "REPRÉSENTATION (CHANT)", "2"}, {7, "représentation (danse)", "2"}});
+    exports::ecritCompetences(f, *d);
+    EXPECT_EQ(noms(), (QStringList{QStringLiteral("Représentation (Les autres)"), QString()}));
+}
+
 TEST_F(CompetencesFiche, NoSkillLeavesTheTemplatesRows) {
     liste({});
     exports::ecritCompetences(f, *d);
