@@ -67,7 +67,7 @@ private:
 
 } // namespace
 
-int lance(int argc, char** argv) {
+int lance(int argc, char** argv, const std::function<void()>& demarre) {
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tavrek"));
 
@@ -147,6 +147,8 @@ int lance(int argc, char** argv) {
     hote.show();
     if (shell::litAstuceAuDemarrage(app) == 1)
         fenetres.charge(QStringLiteral("frmAstuce")).Show(false);
+    if (demarre)
+        QTimer::singleShot(0, qApp, demarre);
 
     const int code = qapp.exec();
     hote.removeEventFilter(&filtre);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace bench {
+
+// One figure: the times of its runs, in milliseconds.
+struct Figure {
+    QString nom;
+    std::vector<double> ms;
+    double min() const;
+    double mediane() const;
+    double max() const;
+};
+
+// Runs `mesure` repeatedly, `prepare` before each run outside the timing: at most `essais` runs, fewer when
+// they take more than `budgetMs` in all, but at least 3.
+Figure chronometre(const QString& nom, int essais, double budgetMs, const std::function<void()>& prepare,
+                   const std::function<void()>& mesure);
+
+// The table: min, median and max of each figure, and its median over the reference's median.
+void imprime(const Figure& reference, const std::vector<Figure>& figures);
+
+} // namespace bench

@@ -1,0 +1,188 @@
+// Times the program's costly paths against the opening of the rules database, measured in the same run.
+// Usage: tavrek_bench [--rapide]   (--rapide: fewer runs, for a quick look)
+
+#include "BasesGenerees.h"
+#include "Chrono.h"
+
+#include "gui/Programme.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Grille.h"
+#include "records/InfoPerso.h"
+#include "records/InfoRace.h"
+#include "rules/Bonus.h"
+#include "rules/DON_ModifPerso.h"
+#include "rules/TableDons.h"
+#include "sheet/frmFichePerso.h"
+#include "shell/MiseAJourBase.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
+
+using namespace bench;
+
+namespace {
+
+const QDateTime maintenant(QDate(2024, 1, 1), QTime(12, 0));
+
+void copie(const QString& de, const QString& vers) {
+    QFile::remove(vers);
+    if (!QFile::copy(de, vers)) {
+        std::fprintf(stderr, "cannot copy %s\n", qPrintable(de));
+        std::exit(1);
+    }
+}
+
+// A character database with `nombre` characters at the current version, as the program opens it.
+void basePrete(const QString& chemin, int nombre, db::Database& regles) {
+    genereBaseAncienne(chemin, nombre, regles);
+    auto perso = db::Database::open(chemin);
+    shell::MiseAJourBase(*perso, regles, maintenant);
+}
+
+// The feats of the effect table that the pass can apply to this character without raising, one row each.
+void remplitDons(sheet::frmFichePerso& fiche, records::InfoPerso& perso, db::Database& regles) {
+    QStringList noms = rules::tableDons().noms();
+    noms.sort();
+    ui::Grille& grille = fiche.vsDon();
+    for (const QString& nom : noms) {
+        const int r = grille.Rows();
+        grille.setRows(r + 1);
+        grille.setTextMatrix(r, rules::col::Nom, nom);
+        records::InfoRace race;
+        rules::ModifDons modif;
+        rules::ListeBonus liste = rules::nouvelleListeBonus();
+        records::InfoPerso copie = perso;
+        try {
+            rules::PasseDons(race, modif, copie, grille, fiche.vsCapacitePerso(), liste, &fiche, &regles);
+        } catch (...) {
+            grille.setRows(r);
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const bool rapide = argc > 1 && QByteArray(argv[1]) == "--rapide";
+    const int facteur = rapide ? 10 : 1;
+    const QString bin = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    QTemporaryDir dossier;
+    auto chemin = [&](const QString& nom) { return dossier.filePath(nom); };
+    // The start reads its settings from here, and a running copy of the program must not answer for it.
+    qputenv("XDG_CONFIG_HOME", chemin(QStringLiteral("config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", chemin(QStringLiteral("donnees")).toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", dossier.path().toLocal8Bit());
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {}); // Qt's notes, not figures
+    qputenv("USER", QByteArray("tavrek-bench-") + QByteArray::number(qint64(QCoreApplication::applicationPid())));
+    QDir().mkpath(chemin(QStringLiteral("config")));
+
+    std::fprintf(stderr, "preparing the databases...\n");
+    copie(QDir(bin).filePath(QStringLiteral("vesks.db")), chemin(QStringLiteral("vesks.db")));
+    copie(QStringLiteral(TAVREK_DATA_BUILD_DIR "/perso.db"), chemin(QStringLiteral("exemples.db")));
+    auto regles = db::Database::open(chemin(QStringLiteral("vesks.db")));
+    auto exemples = db::Database::open(chemin(QStringLiteral("exemples.db")));
+    shell::MiseAJourBase(*exemples, *regles, maintenant);
+
+    genereBaseAncienne(chemin(QStringLiteral("ancienne.db")), 1000, *regles);
+    copie(chemin(QStringLiteral("ancienne.db")), chemin(QStringLiteral("v9.db")));
+    bench::porteEnVersion9(*db::Database::open(chemin(QStringLiteral("v9.db"))));
+    basePrete(chemin(QStringLiteral("sans-catalogue.db")), 1000, *regles);
+    {
+        auto base = db::Database::open(chemin(QStringLiteral("sans-catalogue.db")));
+        base->execute(QStringLiteral("DELETE FROM ObjetsPropriete"));
+        base->execute(QStringLiteral("DELETE FROM Objets"));
+    }
+    basePrete(chemin(QStringLiteral("perso-1000.db")), 1000, *regles);
+    basePrete(chemin(QStringLiteral("perso-16000.db")), 16000, *regles);
+
+    std::fprintf(stderr, "measuring...\n");
+    std::vector<Figure> figures;
+    const Figure reference = chronometre(QStringLiteral("open the rules database (reference)"), 2000 / facteur, 2000,
+                                         nullptr, [&] { db::Database::open(chemin(QStringLiteral("vesks.db"))); });
+
+    sheet::frmFichePerso fiche; // its grids are laid out as the rules read them
+    const ui::Grille& capacites = fiche.vsCapacitePerso();
+    QStringList noms;
+    {
+        auto rs = exemples->openRecordset(QStringLiteral("SELECT Nom, Niv_1 FROM Personnage ORDER BY Niv_1, Nom"));
+        for (; !rs->eof(); rs->moveNext())
+            noms << rs->field(0).textOr();
+    }
+    for (const QString& nom : noms) {
+        records::InfoPerso perso;
+        figures.push_back(chronometre(QStringLiteral("RetrouvePerso ") + nom, 5000 / facteur, 2000, nullptr, [&] {
+            if (!records::RetrouvePerso(*exemples, *regles, perso, nom, capacites))
+                std::fprintf(stderr, "RetrouvePerso %s: false\n", qPrintable(nom));
+        }));
+    }
+
+    {
+        records::InfoPerso perso;
+        records::RetrouvePerso(*exemples, *regles, perso, noms.last(), capacites);
+        fiche.fldstrnom().setText(perso.Nom);
+        remplitDons(fiche, perso, *regles);
+        figures.push_back(chronometre(QStringLiteral("feat pass, %1 feats").arg(fiche.vsDon().Rows() - 1),
+                                      500 / facteur, 3000, nullptr, [&] {
+                                          records::InfoRace race;
+                                          rules::ModifDons modif;
+                                          rules::ListeBonus liste = rules::nouvelleListeBonus();
+                                          records::InfoPerso p = perso;
+                                          rules::PasseDons(race, modif, p, fiche.vsDon(), fiche.vsCapacitePerso(),
+                                                           liste, &fiche, regles.get());
+                                      }));
+    }
+
+    std::unique_ptr<db::Database> travail;
+    auto depuis = [&](const QString& modele) {
+        return [&, modele] {
+            travail.reset();
+            copie(chemin(modele), chemin(QStringLiteral("travail.db")));
+            travail = db::Database::open(chemin(QStringLiteral("travail.db")));
+        };
+    };
+    figures.push_back(chronometre(QStringLiteral("upgrade 1,000 characters from no Version"), 30 / facteur + 2, 6000,
+                                  depuis(QStringLiteral("ancienne.db")),
+                                  [&] { shell::MiseAJourBase(*travail, *regles, maintenant); }));
+    figures.push_back(chronometre(QStringLiteral("upgrade 1,000 characters from version 9"), 30 / facteur + 2, 6000,
+                                  depuis(QStringLiteral("v9.db")),
+                                  [&] { shell::MiseAJourBase(*travail, *regles, maintenant); }));
+    figures.push_back(chronometre(QStringLiteral("first catalogue copy"), 50 / facteur + 2, 4000,
+                                  depuis(QStringLiteral("sans-catalogue.db")), [&] {
+                                      db::Transaction unite(*travail);
+                                      shell::CopieObjets(*travail, *regles);
+                                      unite.commit();
+                                  }));
+    travail.reset();
+
+    for (int nombre : {1000, 16000}) {
+        QFile ini(chemin(QStringLiteral("config/VESK.INI")));
+        ini.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        ini.write("[FICHIER]\r\nBDD=" + chemin(QStringLiteral("perso-%1.db").arg(nombre)).toLocal8Bit() + "\r\n");
+        ini.close();
+        figures.push_back(chronometre(QStringLiteral("start to the main window, %1 characters").arg(nombre),
+                                      20 / facteur + 2, 15000, nullptr, [&] {
+                                          bool arrive = false;
+                                          char nomProgramme[] = "tavrek";
+                                          char* args[] = {nomProgramme, nullptr};
+                                          gui::lance(1, args, [&] {
+                                              QCoreApplication::processEvents();
+                                              arrive = true;
+                                              QCoreApplication::quit();
+                                          });
+                                          if (!arrive) {
+                                              std::fprintf(stderr, "the program did not reach its main window\n");
+                                              std::exit(1);
+                                          }
+                                      }));
+    }
+
+    imprime(reference, figures);
+    const double start1 = figures[figures.size() - 2].mediane(), start16 = figures.back().mediane();
+    std::printf("start 16,000 / start 1,000: %.2f\n", start1 > 0 ? start16 / start1 : 0.0);
+    return 0;
+}
