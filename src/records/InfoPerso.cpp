@@ -100,6 +100,9 @@ int16_t BonusProgression(int16_t save, int16_t niveauxRaciaux, int16_t niveauTot
 bool RetrouvePerso(db::Database& BasePerso, db::Database& BaseRegles, InfoPerso& perso, const QString& nom,
                    const ui::Grille& grilleCapacites) {
     perso = InfoPerso{};
+    // One read transaction per database for the whole load.
+    db::Lecture lecturePerso(BasePerso);
+    db::Lecture lectureRegles(BaseRegles);
 
     {
         auto rs = BasePerso.openTable(QStringLiteral("Personnage"));

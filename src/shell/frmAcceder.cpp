@@ -6,6 +6,7 @@
 #include "shell/ConventionErreurs.h"
 #include "shell/FicheServices.h"
 
+#include <QScopeGuard>
 #include <algorithm>
 
 namespace shell {
@@ -42,6 +43,10 @@ void frmAcceder::Form_Resize() {
 
 void frmAcceder::RempPerso() {
     rapporteErreurs(app_, QStringLiteral("RempPerso"), QStringLiteral("frmAcceder"), [&] {
+        // The view refreshes once, when the list is full (also when filling stops on an error).
+        const bool redessine = vsnom.Redraw();
+        vsnom.setRedraw(false);
+        const auto reaffiche = qScopeGuard([this, redessine] { vsnom.setRedraw(redessine); });
         vsnom.setRows(1);
         // A Null exclusion flag (a Boolean field can hold none in the original store) counts as not excluded.
         auto rs = app_.BasePerso->openRecordset(QStringLiteral(

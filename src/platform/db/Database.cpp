@@ -144,6 +144,10 @@ std::unique_ptr<Recordset> Database::openRecordset(const QString& sql, const std
     return detail::makeSnapshot(conn_, sql, params);
 }
 
+Lecture::Lecture(Database& db) : conn_(db.conn_) { conn_->beginRead(); }
+
+Lecture::~Lecture() { conn_->endRead(); }
+
 Transaction::Transaction(Database& db) : db_(db) {
     // Savepoints of one name nest: RELEASE and ROLLBACK TO apply to the most recent.
     name_ = QStringLiteral("unite");

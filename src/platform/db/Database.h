@@ -125,9 +125,25 @@ public:
     sqlite3* handle() const;
 
 private:
+    friend class Lecture;
     explicit Database(std::shared_ptr<detail::Connection> conn);
     // Prepared statements and table metadata, kept for the connection's life. Record sets share it, so
     // one that outlives its database raises 3420 instead of reaching a closed connection.
+    std::shared_ptr<detail::Connection> conn_;
+};
+
+// One read transaction over a procedure's reads (a load, a walk): the reads inside it skip the engine's
+// locking and its check of the file at every seek or move. Writes inside it are committed at once as
+// outside; the tables' definitions must not change inside it. Nests. Other connections cannot commit
+// while it lasts, so it lasts one procedure, never a user's wait.
+class Lecture {
+public:
+    explicit Lecture(Database& db);
+    ~Lecture();
+    Lecture(const Lecture&) = delete;
+    Lecture& operator=(const Lecture&) = delete;
+
+private:
     std::shared_ptr<detail::Connection> conn_;
 };
 

@@ -78,7 +78,9 @@ struct TableMeta {
     QByteArray selectList; // rowid, "c1", "c2"...
     std::map<QByteArray, QByteArray> updateSql; // by the set of changed columns
     bool stale = false;
-    int column(const QString& name) const { return columnByFolded.value(name.toCaseFolded(), -1); }
+    // A field's position by its name as callers spell it: the name is folded once, not at every read.
+    mutable QHash<QString, int> columnBySpelling;
+    int column(const QString& name) const;
     const IndexMeta* index(const QString& jetName) const;
 };
 
@@ -92,6 +94,9 @@ struct Connection {
     // SQL texts of the callers: often built with their values inside, so the least used are dropped.
     std::list<QByteArray> lru;
     QHash<QByteArray, std::pair<sqlite3_stmt*, std::list<QByteArray>::iterator>> userStatements;
+    // The read transaction kept by Lecture scopes: a statement stepped once and left open.
+    int lectures = 0;
+    sqlite3_stmt* lecture = nullptr;
 
     ~Connection();
     void close();
@@ -104,7 +109,12 @@ struct Connection {
     // Drops metadata and statements when the schema changed (here or through another connection).
     void checkSchema();
     void invalidate();
+    void beginRead();
+    void endRead();
 };
+
+// Field positions by name, for the record sets: the spelling seen first is cached, folded names otherwise.
+int columnBySpelling(QHash<QString, int>& cache, const QHash<QString, int>& byFolded, const QString& name);
 
 // Resets a statement and clears its bindings when a use ends, so that no read stays open between calls.
 class Use {
