@@ -1,5 +1,6 @@
 // Times the program's costly paths against the opening of the rules database, measured in the same run.
-// Usage: tavrek_bench [--rapide]   (--rapide: fewer runs, for a quick look)
+// Usage: tavrek_bench [--rapide] [--seul TEXTE]
+//   --rapide: fewer runs, for a quick look; --seul: only the figures whose name holds TEXTE (for a profiler).
 
 #include "BasesGenerees.h"
 #include "Chrono.h"
@@ -68,7 +69,15 @@ void remplitDons(sheet::frmFichePerso& fiche, records::InfoPerso& perso, db::Dat
 } // namespace
 
 int main(int argc, char** argv) {
-    const bool rapide = argc > 1 && QByteArray(argv[1]) == "--rapide";
+    bool rapide = false;
+    QString seul;
+    for (int i = 1; i < argc; ++i) {
+        if (QByteArray(argv[i]) == "--rapide")
+            rapide = true;
+        else if (QByteArray(argv[i]) == "--seul" && i + 1 < argc)
+            seul = QString::fromLocal8Bit(argv[++i]);
+    }
+    auto retenue = [&](const QString& nom) { return seul.isEmpty() || nom.contains(seul, Qt::CaseInsensitive); };
     const int facteur = rapide ? 10 : 1;
     const QString bin = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
     QTemporaryDir dossier;
@@ -97,11 +106,21 @@ int main(int argc, char** argv) {
         base->execute(QStringLiteral("DELETE FROM ObjetsPropriete"));
         base->execute(QStringLiteral("DELETE FROM Objets"));
     }
-    basePrete(chemin(QStringLiteral("perso-1000.db")), 1000, *regles);
-    basePrete(chemin(QStringLiteral("perso-16000.db")), 16000, *regles);
+    for (int nombre : {1000, 16000})
+        if (retenue(QStringLiteral("start to the main window, %1 characters").arg(nombre)))
+            basePrete(chemin(QStringLiteral("perso-%1.db").arg(nombre)), nombre, *regles);
 
     std::fprintf(stderr, "measuring...\n");
     std::vector<Figure> figures;
+    auto ajoute = [&](Figure f) {
+        if (!f.ms.empty())
+            figures.push_back(std::move(f));
+    };
+    // Figures left out by --seul are not run.
+    auto chrono = [&](const QString& nom, int essais, double budgetMs, const std::function<void()>& prepare,
+                      const std::function<void()>& mesure) {
+        return retenue(nom) ? chronometre(nom, essais, budgetMs, prepare, mesure) : Figure{nom, {}};
+    };
     const Figure reference = chronometre(QStringLiteral("open the rules database (reference)"), 2000 / facteur, 2000,
                                          nullptr, [&] { db::Database::open(chemin(QStringLiteral("vesks.db"))); });
 
@@ -115,7 +134,7 @@ int main(int argc, char** argv) {
     }
     for (const QString& nom : noms) {
         records::InfoPerso perso;
-        figures.push_back(chronometre(QStringLiteral("RetrouvePerso ") + nom, 5000 / facteur, 2000, nullptr, [&] {
+        ajoute(chrono(QStringLiteral("RetrouvePerso ") + nom, 5000 / facteur, 2000, nullptr, [&] {
             if (!records::RetrouvePerso(*exemples, *regles, perso, nom, capacites))
                 std::fprintf(stderr, "RetrouvePerso %s: false\n", qPrintable(nom));
         }));
@@ -126,7 +145,7 @@ int main(int argc, char** argv) {
         records::RetrouvePerso(*exemples, *regles, perso, noms.last(), capacites);
         fiche.fldstrnom().setText(perso.Nom);
         remplitDons(fiche, perso, *regles);
-        figures.push_back(chronometre(QStringLiteral("feat pass, %1 feats").arg(fiche.vsDon().Rows() - 1),
+        ajoute(chrono(QStringLiteral("feat pass, %1 feats").arg(fiche.vsDon().Rows() - 1),
                                       500 / facteur, 3000, nullptr, [&] {
                                           records::InfoRace race;
                                           rules::ModifDons modif;
@@ -145,13 +164,13 @@ int main(int argc, char** argv) {
             travail = db::Database::open(chemin(QStringLiteral("travail.db")));
         };
     };
-    figures.push_back(chronometre(QStringLiteral("upgrade 1,000 characters from no Version"), 30 / facteur + 2, 6000,
+    ajoute(chrono(QStringLiteral("upgrade 1,000 characters from no Version"), 30 / facteur + 2, 6000,
                                   depuis(QStringLiteral("ancienne.db")),
                                   [&] { shell::MiseAJourBase(*travail, *regles, maintenant); }));
-    figures.push_back(chronometre(QStringLiteral("upgrade 1,000 characters from version 9"), 30 / facteur + 2, 6000,
+    ajoute(chrono(QStringLiteral("upgrade 1,000 characters from version 9"), 30 / facteur + 2, 6000,
                                   depuis(QStringLiteral("v9.db")),
                                   [&] { shell::MiseAJourBase(*travail, *regles, maintenant); }));
-    figures.push_back(chronometre(QStringLiteral("first catalogue copy"), 50 / facteur + 2, 4000,
+    ajoute(chrono(QStringLiteral("first catalogue copy"), 50 / facteur + 2, 4000,
                                   depuis(QStringLiteral("sans-catalogue.db")), [&] {
                                       db::Transaction unite(*travail);
                                       shell::CopieObjets(*travail, *regles);
@@ -164,7 +183,7 @@ int main(int argc, char** argv) {
         ini.open(QIODevice::WriteOnly | QIODevice::Truncate);
         ini.write("[FICHIER]\r\nBDD=" + chemin(QStringLiteral("perso-%1.db").arg(nombre)).toLocal8Bit() + "\r\n");
         ini.close();
-        figures.push_back(chronometre(QStringLiteral("start to the main window, %1 characters").arg(nombre),
+        ajoute(chrono(QStringLiteral("start to the main window, %1 characters").arg(nombre),
                                       20 / facteur + 2, 15000, nullptr, [&] {
                                           bool arrive = false;
                                           char nomProgramme[] = "tavrek";
@@ -182,7 +201,12 @@ int main(int argc, char** argv) {
     }
 
     imprime(reference, figures);
-    const double start1 = figures[figures.size() - 2].mediane(), start16 = figures.back().mediane();
-    std::printf("start 16,000 / start 1,000: %.2f\n", start1 > 0 ? start16 / start1 : 0.0);
+    double starts[2] = {0, 0};
+    for (const Figure& f : figures)
+        for (int k = 0; k < 2; ++k)
+            if (f.nom.endsWith(QStringLiteral(", %1 characters").arg(k ? 16000 : 1000)))
+                starts[k] = f.mediane();
+    if (starts[0] > 0 && starts[1] > 0)
+        std::printf("start 16,000 / start 1,000: %.2f\n", starts[1] / starts[0]);
     return 0;
 }

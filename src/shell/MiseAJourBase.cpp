@@ -41,47 +41,28 @@ void oteTempoOublie(db::Database& base, const QString& table) {
         base.deleteField(table, QStringLiteral("TEMPO"));
 }
 
-// Walks every row of a table and lets `change` edit the fields it rewrites; only changed rows are saved.
-void parcoursTable(db::Database& base, const QString& table,
-                   const std::function<bool(db::Recordset&)>& change) {
-    auto rs = base.openTable(table);
-    if (!rs->eof())
-        rs->moveFirst();
-    while (!rs->eof()) {
-        change(*rs);
-        rs->moveNext();
-    }
-    rs->close();
-}
-
-// Replaces one exact value (case counting) by another in a text field, row by row.
+// Replaces one exact value (case counting) by another in a text field: one statement for the whole table.
 void remplaceValeur(db::Database& base, const QString& table, const QString& champ, const QString& ancien,
                     const QString& nouveau) {
-    parcoursTable(base, table, [&](db::Recordset& rs) {
-        Variant v = rs.field(champ);
-        if (v.isText() && *v.get<QString>() == ancien) {
-            rs.edit();
-            rs.setField(champ, Variant(nouveau));
-            rs.update();
-            return true;
-        }
-        return false;
-    });
+    base.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ? COLLATE BINARY").arg(table, champ),
+                 {Variant(nouveau), Variant(ancien)});
 }
 
 void remplaceClasse(db::Database& base, const QString& ancien, const QString& nouveau) {
-    parcoursTable(base, QStringLiteral("Personnage"), [&](db::Recordset& rs) {
-        for (int i = 1; i <= 6; ++i) {
-            const QString champ = QStringLiteral("Classe_") + QString::number(i);
-            Variant v = rs.field(champ);
-            if (v.isText() && *v.get<QString>() == ancien) {
-                rs.edit();
-                rs.setField(champ, Variant(nouveau));
-                rs.update();
-            }
-        }
-        return true;
-    });
+    for (int i = 1; i <= 6; ++i)
+        remplaceValeur(base, QStringLiteral("Personnage"), QStringLiteral("Classe_") + QString::number(i), ancien,
+                       nouveau);
+}
+
+// The distinct values of a text field, told apart with case, without Null.
+QStringList valeursDistinctes(db::Database& base, const QString& table, const QString& champ) {
+    QStringList valeurs;
+    auto rs = base.openRecordset(
+        QStringLiteral("SELECT DISTINCT %2 COLLATE BINARY FROM %1 WHERE %2 IS NOT NULL").arg(table, champ));
+    for (; !rs->eof(); rs->moveNext())
+        valeurs << rs->field(0).toText();
+    rs->close();
+    return valeurs;
 }
 
 Variant alignementNormalise(const Variant& ancien) {
@@ -115,14 +96,15 @@ void etape4(db::Database& base) {
     base.execute(QStringLiteral("UPDATE Equipement SET Type = NULL WHERE Type = ?"), {Variant(QStringLiteral("AUTRE"))});
 }
 
+// Rows sharing an alignment share one statement; a normalised value normalises to itself, so the order of
+// the statements does not matter.
 void etape6(db::Database& base) {
-    parcoursTable(base, QStringLiteral("Personnage"), [&](db::Recordset& rs) {
-        Variant nouveau = alignementNormalise(rs.field(QStringLiteral("Alignement")));
-        rs.edit();
-        rs.setField(QStringLiteral("Alignement"), nouveau);
-        rs.update();
-        return true;
-    });
+    for (const QString& ancien : valeursDistinctes(base, QStringLiteral("Personnage"), QStringLiteral("Alignement"))) {
+        const Variant nouveau = alignementNormalise(Variant(ancien));
+        if (nouveau.isNull() || nouveau.toText() != ancien)
+            base.execute(QStringLiteral("UPDATE Personnage SET Alignement = ? WHERE Alignement = ? COLLATE BINARY"),
+                         {nouveau, Variant(ancien)});
+    }
 }
 
 void etape7(db::Database& base) {
@@ -238,22 +220,30 @@ void etape13(db::Database& base) {
                    QStringLiteral("Humain"));
 }
 
+// Each distinct race is looked up once; one statement renames them all, so that a new name is never looked
+// up again.
 void etape14(db::Database& base, db::Database& regles) {
+    db::Lecture lecture(regles);
     auto renommages = regles.openTable(QStringLiteral("ChangeNomRace"));
     renommages->setIndex(QStringLiteral("OldRace"));
-    parcoursTable(base, QStringLiteral("Personnage"), [&](db::Recordset& rs) {
-        Variant race = rs.field(QStringLiteral("RACE"));
-        if (race.isNull())
-            return false;
-        renommages->seek(QStringLiteral("="), {race});
+    QString cas, liste;
+    std::vector<Variant> nouveaux, anciens;
+    for (const QString& race : valeursDistinctes(base, QStringLiteral("Personnage"), QStringLiteral("RACE"))) {
+        renommages->seek(QStringLiteral("="), {Variant(race)});
         if (renommages->noMatch())
-            return false;
-        rs.edit();
-        rs.setField(QStringLiteral("RACE"), renommages->field(QStringLiteral("NewRace")));
-        rs.update();
-        return true;
-    });
+            continue;
+        cas += QStringLiteral(" WHEN RACE = ? COLLATE BINARY THEN ?");
+        liste += anciens.empty() ? QStringLiteral("?") : QStringLiteral(", ?");
+        nouveaux.push_back(Variant(race));
+        nouveaux.push_back(renommages->field(QStringLiteral("NewRace")));
+        anciens.push_back(Variant(race));
+    }
     renommages->close();
+    if (anciens.empty())
+        return;
+    nouveaux.insert(nouveaux.end(), anciens.begin(), anciens.end());
+    base.execute(QStringLiteral("UPDATE Personnage SET RACE = CASE%1 END WHERE RACE COLLATE BINARY IN (%2)").arg(cas, liste),
+                 nouveaux);
 }
 
 void etape17(db::Database& base) {
@@ -420,6 +410,8 @@ void CopieObjets(db::Database& perso, db::Database& regles) {
         QStringLiteral("DegatDes"),    QStringLiteral("ZoneCritique"), QStringLiteral("MultCrit"),
         QStringLiteral("Portee"),      QStringLiteral("CoutTotal"),    QStringLiteral("Description"),
         QStringLiteral("Solidite"),    QStringLiteral("RESISTANCE"),   QStringLiteral("CHARGE")};
+    // The rules database is only read: one read transaction for the whole walk.
+    db::Lecture lecture(regles);
     {
         auto source = regles.openTable(QStringLiteral("Objets"));
         auto cible = perso.openTable(QStringLiteral("Objets"));

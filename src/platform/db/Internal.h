@@ -77,6 +77,7 @@ struct TableMeta {
     QHash<QString, int> columnByFolded;
     QByteArray selectList; // rowid, "c1", "c2"...
     std::map<QByteArray, QByteArray> updateSql; // by the set of changed columns
+    QByteArray insertSql;                       // every column, in order
     bool stale = false;
     // A field's position by its name as callers spell it: the name is folded once, not at every read.
     mutable QHash<QString, int> columnBySpelling;

@@ -143,12 +143,15 @@ public:
             if (meta_->columns[i].required && buffer_[i].isNull())
                 raise(err::NullNotAllowed, meta_->columns[i].name);
         if (mode_ == Mode::Add) {
-            QByteArray names, marks;
-            for (size_t i = 0; i < meta_->columns.size(); ++i) {
-                names += (i ? ", " : "") + meta_->columns[i].quoted;
-                marks += i ? ", ?" : "?";
+            if (meta_->insertSql.isEmpty()) {
+                QByteArray names, marks;
+                for (size_t i = 0; i < meta_->columns.size(); ++i) {
+                    names += (i ? ", " : "") + meta_->columns[i].quoted;
+                    marks += i ? ", ?" : "?";
+                }
+                meta_->insertSql = "INSERT INTO " + meta_->quoted + " (" + names + ") VALUES (" + marks + ')';
             }
-            Use q(conn_->statement("INSERT INTO " + meta_->quoted + " (" + names + ") VALUES (" + marks + ')'));
+            Use q(conn_->statement(meta_->insertSql));
             for (size_t i = 0; i < buffer_.size(); ++i)
                 bindRaw(q.get(), int(i) + 1, buffer_[i]);
             q.run();
