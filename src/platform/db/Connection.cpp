@@ -136,6 +136,11 @@ void Connection::endRead() {
         sqlite3_reset(lecture);
 }
 
+void Connection::beforeWrite() {
+    while (!deferred.empty())
+        deferred.back()->settle(); // each leaves the list
+}
+
 void Connection::invalidate() {
     for (auto* st : std::as_const(statements))
         sqlite3_finalize(st);

@@ -19,7 +19,8 @@ std::shared_ptr<detail::Connection> connect(const QString& path, int flags) {
     auto conn = std::make_shared<detail::Connection>();
     conn->path = QFileInfo(path).absoluteFilePath();
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
+    // Each connection serves one thread at a time: the engine need not lock around every call.
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_close_v2(db);
         raise(rc == SQLITE_NOTADB ? err::NotADatabase : err::CannotOpen, path);
@@ -47,6 +48,7 @@ std::shared_ptr<detail::Connection> connect(const QString& path, int flags) {
 
 void runDdl(detail::Connection& conn, const QByteArray& sql) {
     sqlite3* db = conn.handle();
+    conn.beforeWrite();
     sqlite3_stmt* st = nullptr;
     int rc = sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &st, nullptr);
     if (rc == SQLITE_OK) {
@@ -177,6 +179,7 @@ int Database::execute(const QString& sql, std::initializer_list<vb::Variant> par
 int Database::execute(const QString& sql, const std::vector<vb::Variant>& params) {
     conn_->checkSchema();
     sqlite3_stmt* st = conn_->userStatement(sql.toUtf8());
+    conn_->beforeWrite();
     int changed;
     {
         detail::Use q(st);

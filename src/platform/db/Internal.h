@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <variant>
+#include <vector>
 
 struct sqlite3_stmt;
 struct sqlite3_value;
@@ -85,6 +86,16 @@ struct TableMeta {
     const IndexMeta* index(const QString& jetName) const;
 };
 
+// A table record set's first place waits for its first use: most are placed by a seek at once, and placing
+// them at opening would read a row for nothing. Any write on the connection places them first, so that
+// the row they start on is the one they would have started on.
+struct DeferredPlace {
+    virtual void settle() = 0;
+
+protected:
+    ~DeferredPlace() = default;
+};
+
 // The connection and what is kept for its life: prepared statements and table metadata.
 struct Connection {
     sqlite3* db = nullptr;
@@ -98,6 +109,7 @@ struct Connection {
     // The read transaction kept by Lecture scopes: a statement stepped once and left open.
     int lectures = 0;
     sqlite3_stmt* lecture = nullptr;
+    std::vector<DeferredPlace*> deferred;
 
     ~Connection();
     void close();
@@ -112,6 +124,7 @@ struct Connection {
     void invalidate();
     void beginRead();
     void endRead();
+    void beforeWrite(); // places the record sets still waiting
 };
 
 // Field positions by name, for the record sets: the spelling seen first is cached, folded names otherwise.

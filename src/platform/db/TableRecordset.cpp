@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace db::detail {
 
 namespace {
@@ -15,12 +17,14 @@ int code(Kind kind, bool backward, int level, bool nullKey) {
     return kind | (backward ? 8 : 0) | (level << 4) | (nullKey ? 1 << 10 : 0);
 }
 
-class TableRecordset final : public Recordset {
+class TableRecordset final : public Recordset, private DeferredPlace {
 public:
     TableRecordset(std::shared_ptr<Connection> conn, std::shared_ptr<TableMeta> meta)
         : conn_(std::move(conn)), meta_(std::move(meta)), tableName_(meta_->name) {
-        moveTo(false);
+        defer();
     }
+
+    ~TableRecordset() override { undefer(); }
 
     void setIndex(const QString& index) override {
         live();
@@ -29,7 +33,7 @@ public:
             raise(err::ItemNotFound);
         indexName_ = ix->jetName;
         cancelEdit();
-        moveTo(false);
+        defer();
     }
 
     void seek(const QString& comparison, std::initializer_list<vb::Variant> keys) override {
@@ -51,6 +55,7 @@ public:
         for (size_t i = 0; i < keys.size(); ++i)
             k.push_back(keyToStored(meta_->columns[size_t(ix.columns[i])], keys[i]));
         cancelEdit();
+        undefer();
         const int m = int(k.size());
         bool found = false;
         if (equal || atOrAfter)
@@ -63,12 +68,19 @@ public:
     }
 
     bool noMatch() const override { return noMatch_; }
-    bool eof() const override { return eof_; }
-    bool bof() const override { return bof_; }
+    bool eof() const override {
+        settled();
+        return eof_;
+    }
+    bool bof() const override {
+        settled();
+        return bof_;
+    }
 
     void moveFirst() override {
         live();
         cancelEdit();
+        undefer();
         if (!moveTo(false))
             raise(err::NoCurrentRecord);
     }
@@ -76,6 +88,7 @@ public:
     void moveLast() override {
         live();
         cancelEdit();
+        undefer();
         if (!moveTo(true))
             raise(err::NoCurrentRecord);
     }
@@ -98,6 +111,7 @@ public:
 
     vb::Variant field(int pos) const override {
         const int i = position(pos);
+        settled();
         const auto& values = mode_ != Mode::None ? buffer_ : row_;
         if (mode_ == Mode::None && !hasRow_)
             raise(err::NoCurrentRecord);
@@ -116,6 +130,7 @@ public:
 
     void edit() override {
         live();
+        settle();
         if (!hasRow_)
             raise(err::NoCurrentRecord);
         buffer_ = row_;
@@ -125,6 +140,7 @@ public:
 
     void addNew() override {
         live();
+        settle(); // the record current before AddNew stays current
         buffer_.assign(meta_->columns.size(), Raw{});
         dirty_.assign(meta_->columns.size(), false);
         for (size_t i = 0; i < meta_->columns.size(); ++i)
@@ -139,6 +155,7 @@ public:
         live();
         if (mode_ == Mode::None)
             raise(err::UpdateWithoutEdit);
+        conn_->beforeWrite();
         for (size_t i = 0; i < meta_->columns.size(); ++i)
             if (meta_->columns[i].required && buffer_[i].isNull())
                 raise(err::NullNotAllowed, meta_->columns[i].name);
@@ -196,6 +213,7 @@ public:
 
     void deleteCurrent() override {
         live();
+        conn_->beforeWrite();
         if (!hasRow_)
             raise(err::NoCurrentRecord);
         cancelEdit();
@@ -208,12 +226,44 @@ public:
     }
 
     void close() override {
+        undefer();
         closed_ = true;
         hasRow_ = false;
     }
 
 private:
     enum class Mode { None, Edit, Add };
+
+    void defer() {
+        if (!deferred_) {
+            deferred_ = true;
+            conn_->deferred.push_back(this);
+        }
+        hasRow_ = anchored_ = false;
+    }
+
+    void undefer() {
+        if (!deferred_)
+            return;
+        deferred_ = false;
+        auto& list = conn_->deferred;
+        list.erase(std::remove(list.begin(), list.end(), static_cast<DeferredPlace*>(this)), list.end());
+    }
+
+    // The first row of the current order, as opening or setIndex would have placed it.
+    void settle() override {
+        if (!deferred_)
+            return;
+        undefer();
+        if (!conn_->db) { // closed meanwhile: nothing to stand on
+            park(true);
+            eof_ = true;
+            return;
+        }
+        live();
+        moveTo(false);
+    }
+    void settled() const { const_cast<TableRecordset*>(this)->settle(); }
 
     // Raises when closed; takes the table's definition again after a change of schema.
     void live() {
@@ -363,6 +413,7 @@ private:
 
     void step(bool backward) {
         live();
+        settle();
         if (backward ? bof_ : eof_)
             raise(err::NoCurrentRecord);
         cancelEdit();
@@ -414,6 +465,7 @@ private:
     bool eof_ = true;
     bool noMatch_ = false;
     bool closed_ = false;
+    bool deferred_ = false; // not placed yet: see DeferredPlace
     int64_t rowid_ = 0;
     std::vector<Raw> row_;
     Mode mode_ = Mode::None;
