@@ -69,8 +69,11 @@ void frmAcceder::RempPerso() {
                 }
                 total = vb::add16(total, niveaux[i]);
             }
-            vsnom.AddItem(rs->field(0).textOr() + QLatin1Char('\t') + rs->field(1).textOr() + QLatin1Char('\t') +
-                          QString::number(total) + QLatin1Char('\t') + classe);
+            QString ligne = rs->field(0).textOr();
+            ligne.reserve(ligne.size() + 64);
+            ligne.append(u'\t').append(rs->field(1).textOr()).append(u'\t').append(QString::number(total));
+            ligne.append(u'\t').append(classe);
+            vsnom.AddItem(ligne);
             rs->moveNext();
         }
         rs->close();

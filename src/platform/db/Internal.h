@@ -59,6 +59,9 @@ Raw keyToStored(const Column& c, const vb::Variant& v);
 vb::Variant fromStored(FieldType t, const Raw& r);
 // A value of a SELECT column whose declared type is unknown: by its storage class.
 vb::Variant fromStorage(const Raw& r);
+// A column of the current row read as the kind (null: unknown, by its storage class); the same value as
+// fromStored or fromStorage of rawFromColumn, without the copy in between for texts.
+vb::Variant variantFromColumn(sqlite3_stmt* st, int col, const FieldType* type);
 
 struct IndexMeta {
     QString jetName;

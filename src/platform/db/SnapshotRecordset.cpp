@@ -28,8 +28,8 @@ public:
             std::vector<vb::Variant> row;
             row.reserve(size_t(n));
             for (int i = 0; i < n; ++i) {
-                const Raw r = rawFromColumn(st, i);
-                row.push_back(types[size_t(i)].first ? fromStored(types[size_t(i)].second, r) : fromStorage(r));
+                const auto& t = types[size_t(i)];
+                row.push_back(variantFromColumn(st, i, t.first ? &t.second : nullptr));
             }
             rows_.push_back(std::move(row));
         }

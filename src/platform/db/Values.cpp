@@ -251,6 +251,17 @@ Raw rawFromColumn(sqlite3_stmt* st, int col) {
     }
 }
 
+vb::Variant variantFromColumn(sqlite3_stmt* st, int col, const FieldType* type) {
+    // Texts read as texts, the bulk of what lists show, go straight from the engine's buffer.
+    if (sqlite3_column_type(st, col) == SQLITE_TEXT &&
+        (!type || *type == FieldType::Text || *type == FieldType::Memo)) {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+        return vb::Variant(QString::fromUtf8(p, sqlite3_column_bytes(st, col)));
+    }
+    const Raw r = rawFromColumn(st, col);
+    return type ? fromStored(*type, r) : fromStorage(r);
+}
+
 void bindRaw(sqlite3_stmt* st, int pos, const Raw& r) {
     if (const auto* i = std::get_if<int64_t>(&r.v))
         sqlite3_bind_int64(st, pos, *i);
