@@ -153,6 +153,7 @@ void Connection::invalidate() {
         t->stale = true;
     tables.clear();
     schemaVersion = -1;
+    ++generation;
 }
 
 void Connection::checkSchema() {

@@ -16,6 +16,10 @@ constexpr int busyTimeoutMs = 5000;
 bool ecrituresDurables = true;
 
 std::shared_ptr<detail::Connection> connect(const QString& path, int flags) {
+    // The engine's memory statistics take a process-wide lock at every allocation; nothing reads them.
+    // Refused (harmlessly) when the engine is already in use.
+    static const bool sansStatistiques = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    Q_UNUSED(sansStatistiques);
     auto conn = std::make_shared<detail::Connection>();
     conn->path = QFileInfo(path).absoluteFilePath();
     sqlite3* db = nullptr;

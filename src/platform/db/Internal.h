@@ -70,6 +70,7 @@ struct IndexMeta {
     std::vector<bool> desc;
     bool unique = false;
     std::map<int, QByteArray> sql; // generated queries, by kind (see TableRecordset)
+    std::map<int, std::pair<uint64_t, sqlite3_stmt*>> statements; // and their statements, by generation
 };
 
 struct TableMeta {
@@ -104,6 +105,7 @@ struct Connection {
     sqlite3* db = nullptr;
     QString path;
     int schemaVersion = -1;
+    uint64_t generation = 0; // counts the times the statements were all finalized
     QHash<QString, std::shared_ptr<TableMeta>> tables; // by folded name
     QHash<QByteArray, sqlite3_stmt*> statements;       // built by the layer: bounded by the schema
     // SQL texts of the callers: often built with their values inside, so the least used are dropped.

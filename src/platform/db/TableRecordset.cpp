@@ -32,6 +32,7 @@ public:
         if (!ix)
             raise(err::ItemNotFound);
         indexName_ = ix->jetName;
+        index_ = int(ix - meta_->indexes.data());
         cancelEdit();
         defer();
     }
@@ -59,7 +60,7 @@ public:
         const int m = int(k.size());
         bool found = false;
         if (equal || atOrAfter)
-            found = fetch(sql(ix, code(Equal, false, m, false)), k, m, nullptr);
+            found = fetch(query(ix, code(Equal, false, m, false)), k, m, nullptr);
         if (!found && !equal)
             found = cascade(ix, k, m, false);
         noMatch_ = !found;
@@ -276,8 +277,10 @@ private:
         if (!fresh)
             raise(err::TableNotFound, tableName_);
         meta_ = std::move(fresh);
-        if (!indexName_.isEmpty() && !meta_->index(indexName_))
+        const IndexMeta* ix = indexName_.isEmpty() ? nullptr : meta_->index(indexName_);
+        if (!ix)
             indexName_.clear();
+        index_ = ix ? int(ix - meta_->indexes.data()) : -1;
         cancelEdit();
         if (hasRow_)
             reload();
@@ -292,9 +295,9 @@ private:
     }
 
     IndexMeta& index() {
-        if (indexName_.isEmpty())
+        if (index_ < 0)
             return meta_->storedOrder;
-        return const_cast<IndexMeta&>(*meta_->index(indexName_));
+        return meta_->indexes[size_t(index_)];
     }
 
     int position(int pos) const {
@@ -312,6 +315,15 @@ private:
         if (i < 0)
             raise(err::ItemNotFound);
         return i;
+    }
+
+    // The prepared query of a kind, kept with the index while the connection's statements live.
+    sqlite3_stmt* query(IndexMeta& ix, int c) {
+        auto& kept = ix.statements[c];
+        if (kept.second && kept.first == conn_->generation)
+            return kept.second;
+        kept = {conn_->generation, conn_->statement(sql(ix, c))};
+        return kept.second;
     }
 
     const QByteArray& sql(IndexMeta& ix, int c) {
@@ -361,8 +373,8 @@ private:
 
     // Runs one positioning query with `count` keys bound from the first parameter (and a rowid after the
     // index's keys when given); on a row, makes it current.
-    bool fetch(const QByteArray& text, const std::vector<Raw>& keys, int count, const int64_t* rowid) {
-        Use q(conn_->statement(text));
+    bool fetch(sqlite3_stmt* st, const std::vector<Raw>& keys, int count, const int64_t* rowid) {
+        Use q(st);
         for (int i = 0; i < count; ++i)
             bindRaw(q.get(), i + 1, keys[size_t(i)]);
         if (rowid)
@@ -390,7 +402,7 @@ private:
             const bool greater = backward == bool(ix.desc[size_t(level - 1)]);
             if (nullKey && !greater)
                 continue; // nothing lies beyond a Null that way
-            if (fetch(sql(ix, code(After, backward, level, nullKey)), keys, level, nullptr))
+            if (fetch(query(ix, code(After, backward, level, nullKey)), keys, level, nullptr))
                 return true;
         }
         return false;
@@ -398,7 +410,7 @@ private:
 
     bool moveTo(bool last) {
         IndexMeta& ix = index();
-        if (fetch(sql(ix, code(First, last, 0, false)), {}, 0, nullptr))
+        if (fetch(query(ix, code(First, last, 0, false)), {}, 0, nullptr))
             return true;
         hasRow_ = anchored_ = false;
         bof_ = eof_ = true;
@@ -434,12 +446,12 @@ private:
         for (bool d : ix.desc)
             ascending = ascending && !d;
         if (n > 0 && !anyNull && ascending) {
-            if (!fetch(sql(ix, code(Beyond, backward, n, false)), keys, n, &at))
+            if (!fetch(query(ix, code(Beyond, backward, n, false)), keys, n, &at))
                 park(backward);
             return;
         }
         // In a unique index no other row shares the keys, unless they hold a Null.
-        if ((!ix.unique || anyNull || n == 0) && fetch(sql(ix, code(Same, backward, n, false)), keys, n, &at))
+        if ((!ix.unique || anyNull || n == 0) && fetch(query(ix, code(Same, backward, n, false)), keys, n, &at))
             return;
         if (cascade(ix, keys, n, backward))
             return;
@@ -459,6 +471,7 @@ private:
     std::shared_ptr<TableMeta> meta_;
     QString tableName_;
     QString indexName_; // empty: stored order
+    int index_ = -1;    // its place in meta_->indexes
     bool hasRow_ = false;
     bool anchored_ = false; // row_ and rowid_ give a place in the order (current or deleted row)
     bool bof_ = true;
