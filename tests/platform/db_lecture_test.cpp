@@ -1,0 +1,141 @@
+#include "db_fixture.h"
+
+#include <QFile>
+
+using vb::Variant;
+
+namespace {
+
+// The engine's collation skips the start two texts share and reads only what follows; the program's own
+// comparison weighs both texts whole. Both must order every pair alike.
+TEST_F(DbTest, EngineCollationOrdersEveryPairAsTheWholeTextComparisonDoes) {
+    make({});
+    const QStringList mots = {
+        q(u""),          q(u"e"),          q(u"E"),           q(u"é"),          q(u"É"),
+        q(u"è"),         q(u"ê"),          q(u"ë"),           q(u"ea"),         q(u"Éa"),
+        q(u"eb"),        q(u"e\u0301"),    q(u"oeuvre"),      q(u"Oeuvre"),     q(u"œuvre"),
+        q(u"Œuvres"),    q(u"coeur"),      q(u"Cœur"),        q(u"cœurs"),      q(u"ss"),
+        q(u"ß"),         q(u"strasse"),    q(u"straße"),      q(u"Pretre"),     q(u"Prêtre"),
+        q(u"prêtre"),    q(u"prètre"),     q(u"Prêtres"),     q(u"ça"),         q(u"Ca"),
+        q(u"cz"),        q(u"Zoé"),        q(u"zoe"),         q(u"Zoë"),        q(u"zoé "),
+        q(u"élan"),      q(u"Elan"),       q(u"élans"),       q(u"Ælfred"),     q(u"aelfred"),
+        q(u"한글"),      q(u"한국"),       q(u"x\U0001F600b"), q(u"x\U0001F601a"), q(u"xa"),
+        q(u"Ábc"),       q(u"ábd"),        q(u"àbc"),         q(u"a-b"),        q(u"a b")};
+    auto moteur = [&](const QString& a, const QString& b) {
+        return base
+            ->openRecordset(QStringLiteral("SELECT CASE WHEN ?1 = ?2 COLLATE JET THEN 0 "
+                                           "WHEN ?1 < ?2 COLLATE JET THEN -1 ELSE 1 END"),
+                            {Variant(a), Variant(b)})
+            ->field(0)
+            .toLong();
+    };
+    auto signe = [](int c) { return c < 0 ? -1 : (c > 0 ? 1 : 0); };
+    for (const QString& a : mots)
+        for (const QString& b : mots)
+            EXPECT_EQ(moteur(a, b), signe(db::jetCompare(a, b))) << a.toStdString() << " / " << b.toStdString();
+    // A few the Parts depend on, spelt out.
+    EXPECT_EQ(db::jetCompare(q(u"Prêtre"), q(u"prêtre")), 0);
+    EXPECT_LT(db::jetCompare(q(u"Pretre"), q(u"Prêtre")), 0);
+    EXPECT_EQ(db::jetCompare(q(u"Cœur"), q(u"coeur")), 0);
+    EXPECT_LT(db::jetCompare(q(u"élan"), q(u"elfe")), 0);
+}
+
+class LectureTest : public DbTest {
+protected:
+    void SetUp() override { neuve(); }
+    void neuve() {
+        base.reset();
+        QFile::remove(path());
+        make({u"CREATE TABLE Mots (Nom VARCHAR(50) COLLATE JET, N SMALLINT)",
+              u"CREATE UNIQUE INDEX Mots__nom ON Mots (Nom)",
+              u"INSERT INTO Mots VALUES ('bouc', 2), ('cerf', 3)"});
+    }
+    std::unique_ptr<db::Database> autre() { return db::Database::open(path()); }
+};
+
+// Reads inside a Lecture see this connection's writes; those writes reach the file at once, and once the
+// Lecture ends another connection can write again.
+TEST_F(LectureTest, WritesInsideAReadAreCommittedAndTheFileIsFreedAfterwards) {
+    auto seconde = autre();
+    {
+        db::Lecture lecture(*base);
+        db::Lecture imbriquee(*base);
+        auto rs = base->openTable(QStringLiteral("Mots"));
+        rs->setIndex(QStringLiteral("nom"));
+        base->execute(QStringLiteral("INSERT INTO Mots VALUES ('aigle', 1)"));
+        rs->seek(QStringLiteral("="), {Variant(QStringLiteral("AIGLE"))});
+        ASSERT_FALSE(rs->noMatch());
+        EXPECT_EQ(rs->field(QStringLiteral("n")).toLong(), 1);
+        // The other connection reads what was committed.
+        EXPECT_EQ(seconde->openRecordset(QStringLiteral("SELECT count(*) FROM Mots"))->field(0).toLong(), 3);
+    }
+    // Held still, this write would wait for the lock and then fail (3218).
+    EXPECT_EQ(errorOf([&] { seconde->execute(QStringLiteral("INSERT INTO Mots VALUES ('daim', 4)")); }), 0);
+    EXPECT_EQ(base->openRecordset(QStringLiteral("SELECT count(*) FROM Mots"))->field(0).toLong(), 4);
+}
+
+TEST_F(LectureTest, ALectureOutlivingItsDatabaseIsHarmless) {
+    auto l = std::make_unique<db::Lecture>(*base);
+    base.reset();
+    EXPECT_NO_THROW(l.reset());
+}
+
+// A table record set stands on the row that was first when it was opened (or given its index), even when
+// this connection writes a row before it in the meantime.
+TEST_F(LectureTest, ARecordSetStartsOnTheRowFirstWhenOpenedDespiteLaterWrites) {
+    const struct {
+        const char* cas;
+        bool index;
+        std::function<void(db::Database&)> ecrit;
+    } cas[] = {
+        {"execute, stored order", false,
+         [](db::Database& b) { b.execute(QStringLiteral("DELETE FROM Mots WHERE Nom = 'bouc'")); }},
+        {"execute, index", true,
+         [](db::Database& b) { b.execute(QStringLiteral("INSERT INTO Mots VALUES ('aigle', 1)")); }},
+        {"another record set", true,
+         [](db::Database& b) {
+             auto w = b.openTable(QStringLiteral("Mots"));
+             w->addNew();
+             w->setField(QStringLiteral("Nom"), Variant(QStringLiteral("aigle")));
+             w->update();
+         }},
+        {"a unit of work", true,
+         [](db::Database& b) {
+             db::Transaction t(b);
+             b.execute(QStringLiteral("INSERT INTO Mots VALUES ('aigle', 1)"));
+             t.commit();
+         }},
+    };
+    for (const auto& c : cas) {
+        neuve();
+        auto rs = base->openTable(QStringLiteral("Mots"));
+        if (c.index)
+            rs->setIndex(QStringLiteral("nom"));
+        c.ecrit(*base);
+        ASSERT_FALSE(rs->eof()) << c.cas;
+        EXPECT_EQ(rs->field(QStringLiteral("Nom")).toText(), QStringLiteral("bouc")) << c.cas;
+        rs->moveNext();
+        EXPECT_EQ(rs->field(QStringLiteral("Nom")).toText(), QStringLiteral("cerf")) << c.cas;
+    }
+    // An empty table stays at its end when a row arrives.
+    base->execute(QStringLiteral("CREATE TABLE Vide (Nom VARCHAR(50) COLLATE JET)"));
+    auto vide = base->openTable(QStringLiteral("Vide"));
+    base->execute(QStringLiteral("INSERT INTO Vide VALUES ('x')"));
+    EXPECT_TRUE(vide->eof());
+    EXPECT_TRUE(vide->bof());
+}
+
+// Field names are resolved once per spelling; every spelling still finds its field, and an unknown one fails
+// each time.
+TEST_F(LectureTest, FieldNamesResolveWhateverTheirSpelling) {
+    auto rs = base->openTable(QStringLiteral("Mots"));
+    auto sel = base->openRecordset(QStringLiteral("SELECT Nom, N FROM Mots ORDER BY Nom"));
+    for (int fois = 0; fois < 2; ++fois)
+        for (db::Recordset* r : {rs.get(), sel.get()}) {
+            for (const char* nom : {"Nom", "NOM", "nom", "nOm"})
+                EXPECT_EQ(r->field(QString::fromLatin1(nom)).toText(), QStringLiteral("bouc")) << nom;
+            EXPECT_EQ(errorOf([&] { r->field(QStringLiteral("Nomm")); }), db::err::ItemNotFound);
+        }
+}
+
+} // namespace
