@@ -49,7 +49,8 @@ void frmAcceder::RempPerso() {
         const auto reaffiche = qScopeGuard([this, redessine] { vsnom.setRedraw(redessine); });
         vsnom.setRows(1);
         // A Null exclusion flag (a Boolean field can hold none in the original store) counts as not excluded.
-        auto rs = app_.BasePerso->openRecordset(QStringLiteral(
+        // Read as the loop goes: the list can hold thousands of characters, and the loop writes nothing.
+        auto rs = app_.BasePerso->openForwardOnly(QStringLiteral(
             "SELECT nom, race, niv_1, niv_2, niv_3, niv_4, niv_5, niv_6, niv_7, niv_8, classe_1, classe_2, "
             "classe_3, classe_4, classe_5, classe_6, classe_7, classe_8 FROM personnage "
             "WHERE exclu = 0 OR exclu IS NULL ORDER BY nom"));

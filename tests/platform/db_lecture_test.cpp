@@ -139,3 +139,52 @@ TEST_F(LectureTest, FieldNamesResolveWhateverTheirSpelling) {
 }
 
 } // namespace
+
+namespace {
+
+// A forward-only record set gives the rows of its SELECT as a snapshot would, one at a time, and refuses
+// what it cannot do.
+TEST_F(LectureTest, ForwardOnlyRecordSetsReadRowsInOrderAndRefuseTheRest) {
+    base->execute(QStringLiteral("INSERT INTO Mots VALUES ('aigle', NULL)"));
+    const QString sql = QStringLiteral("SELECT Nom, N AS Nombre FROM Mots WHERE Nom <> ? ORDER BY Nom");
+    const std::vector<Variant> params = {Variant(QStringLiteral("CERF"))};
+    auto avant = base->openForwardOnly(sql, params);
+    auto copie = base->openRecordset(sql, params);
+    EXPECT_FALSE(avant->bof());
+    EXPECT_EQ(avant->fieldCount(), 2);
+    EXPECT_EQ(avant->fieldName(1), QStringLiteral("Nombre"));
+    int lignes = 0;
+    for (; !copie->eof(); copie->moveNext(), avant->moveNext(), ++lignes) {
+        ASSERT_FALSE(avant->eof());
+        EXPECT_EQ(avant->field(QStringLiteral("nom")).textOr(), copie->field(0).textOr());
+        EXPECT_EQ(avant->field(1).isNull(), copie->field(1).isNull());
+        if (!copie->field(1).isNull()) {
+            EXPECT_EQ(avant->field(QStringLiteral("NOMBRE")).type(), copie->field(QStringLiteral("Nombre")).type());
+        }
+    }
+    EXPECT_EQ(lignes, 2); // aigle, bouc; not cerf
+    EXPECT_TRUE(avant->eof());
+    EXPECT_EQ(avant->recordCount(), 2);
+    EXPECT_EQ(errorOf([&] { avant->moveNext(); }), db::err::NoCurrentRecord);
+    EXPECT_EQ(errorOf([&] { avant->field(0); }), db::err::NoCurrentRecord);
+    EXPECT_EQ(errorOf([&] { avant->movePrevious(); }), db::err::NotSupported);
+    EXPECT_EQ(errorOf([&] { avant->moveFirst(); }), db::err::NotSupported);
+    EXPECT_EQ(errorOf([&] { avant->edit(); }), db::err::ReadOnly);
+    EXPECT_EQ(errorOf([&] { avant->field(QStringLiteral("Absent")); }), db::err::ItemNotFound);
+
+    auto vide = base->openForwardOnly(QStringLiteral("SELECT Nom FROM Mots WHERE N > 10"));
+    EXPECT_TRUE(vide->eof());
+    EXPECT_TRUE(vide->bof());
+
+    // Closed, or its database closed under it: 3420; the file is free for others once it is closed.
+    auto ouvert = base->openForwardOnly(QStringLiteral("SELECT Nom FROM Mots ORDER BY Nom"));
+    ouvert->close();
+    EXPECT_EQ(errorOf([&] { ouvert->field(0); }), db::err::ObjectClosed);
+    EXPECT_EQ(errorOf([&] { autre()->execute(QStringLiteral("DELETE FROM Mots WHERE Nom = 'aigle'")); }), 0);
+    auto orphelin = base->openForwardOnly(QStringLiteral("SELECT Nom FROM Mots ORDER BY Nom"));
+    base.reset();
+    EXPECT_EQ(errorOf([&] { orphelin->field(0); }), db::err::ObjectClosed);
+    EXPECT_EQ(errorOf([&] { orphelin->moveNext(); }), db::err::ObjectClosed);
+}
+
+} // namespace

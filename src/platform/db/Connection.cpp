@@ -89,6 +89,10 @@ sqlite3_stmt* Connection::statement(const QByteArray& sql) {
     return st;
 }
 
+sqlite3_stmt* Connection::privateStatement(const QByteArray& sql) {
+    return prepare(handle(), sql);
+}
+
 sqlite3_stmt* Connection::userStatement(const QByteArray& sql) {
     auto it = userStatements.find(sql);
     if (it != userStatements.end()) {

@@ -150,6 +150,11 @@ std::unique_ptr<Recordset> Database::openRecordset(const QString& sql, const std
     return detail::makeSnapshot(conn_, sql, params);
 }
 
+std::unique_ptr<Recordset> Database::openForwardOnly(const QString& sql, const std::vector<vb::Variant>& params) {
+    conn_->checkSchema();
+    return detail::makeForwardOnly(conn_, sql, params);
+}
+
 Lecture::Lecture(Database& db) : conn_(db.conn_) { conn_->beginRead(); }
 
 Lecture::~Lecture() { conn_->endRead(); }

@@ -99,6 +99,10 @@ public:
     // Values bound to the "?" placeholders: Booleans as -1/0, dates as "yyyy-MM-dd hh:mm:ss".
     std::unique_ptr<Recordset> openRecordset(const QString& sql, std::initializer_list<vb::Variant> params = {});
     std::unique_ptr<Recordset> openRecordset(const QString& sql, const std::vector<vb::Variant>& params);
+    // The rows of a SELECT read one at a time as the caller moves forwards (moveNext only), for long lists:
+    // nothing is copied ahead. It holds a read transaction until closed or destroyed, so it suits a walk
+    // that writes nothing meanwhile; read only, like a snapshot.
+    std::unique_ptr<Recordset> openForwardOnly(const QString& sql, const std::vector<vb::Variant>& params = {});
     // Runs one statement with fail-on-error: any failure raises (3078 missing table, 3075 syntax, 3022
     // duplicate key, 3061 unknown column, else 3000 with the engine's message); returns rows changed.
     int execute(const QString& sql, std::initializer_list<vb::Variant> params = {});

@@ -121,6 +121,7 @@ struct Connection {
     sqlite3* handle() const; // raises when the database is closed
     sqlite3_stmt* statement(const QByteArray& sql);
     sqlite3_stmt* userStatement(const QByteArray& sql);
+    sqlite3_stmt* privateStatement(const QByteArray& sql); // not kept: the caller finalizes it
     // The table's definition, read once; null when there is no such table.
     std::shared_ptr<TableMeta> table(const QString& name);
     std::shared_ptr<TableMeta> tableOrRaise(const QString& name);
@@ -151,6 +152,8 @@ private:
 };
 
 std::unique_ptr<Recordset> makeTableRecordset(std::shared_ptr<Connection> conn, std::shared_ptr<TableMeta> meta);
+std::unique_ptr<Recordset> makeForwardOnly(std::shared_ptr<Connection> conn, const QString& sql,
+                                           const std::vector<vb::Variant>& params);
 std::unique_ptr<Recordset> makeSnapshot(std::shared_ptr<Connection> conn, const QString& sql,
                                         const std::vector<vb::Variant>& params);
 
