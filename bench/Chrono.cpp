@@ -6,12 +6,15 @@
 
 namespace bench {
 
-double Figure::min() const { return ms.empty() ? 0 : *std::min_element(ms.begin(), ms.end()); }
-double Figure::max() const { return ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end()); }
+double Figure::min() const {
+    return ms.empty() ? 0 : *std::min_element(ms.begin(), ms.end());
+}
+double Figure::max() const {
+    return ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end());
+}
 
 double Figure::mediane() const {
-    if (ms.empty())
-        return 0;
+    if (ms.empty()) return 0;
     std::vector<double> v = ms;
     std::sort(v.begin(), v.end());
     const size_t n = v.size();
@@ -23,8 +26,7 @@ Figure chronometre(const QString& nom, int essais, double budgetMs, const std::f
     Figure f{nom, {}};
     double total = 0;
     for (int i = 0; i < essais && (i < 3 || total < budgetMs); ++i) {
-        if (prepare)
-            prepare();
+        if (prepare) prepare();
         QElapsedTimer t;
         t.start();
         mesure();
@@ -40,8 +42,8 @@ void imprime(const Figure& reference, const std::vector<Figure>& figures) {
     std::printf("%-52s %5s %10s %10s %10s %9s\n", "figure (ms)", "runs", "min", "median", "max", "x ref");
     auto ligne = [&](const Figure& f) {
         const double ref = reference.mediane();
-        std::printf("%-52s %5zu %10.3f %10.3f %10.3f %9.2f\n", qPrintable(f.nom), f.ms.size(), f.min(), f.mediane(),
-                    f.max(), ref > 0 ? f.mediane() / ref : 0.0);
+        std::printf("%-52s %5zu %10.3f %10.3f %10.3f %9.2f\n", qPrintable(f.nom), f.ms.size(), f.min(),
+                    f.mediane(), f.max(), ref > 0 ? f.mediane() / ref : 0.0);
     };
     ligne(reference);
     for (const auto& f : figures)

@@ -77,7 +77,9 @@ int main(int argc, char** argv) {
         else if (QByteArray(argv[i]) == "--seul" && i + 1 < argc)
             seul = QString::fromLocal8Bit(argv[++i]);
     }
-    auto retenue = [&](const QString& nom) { return seul.isEmpty() || nom.contains(seul, Qt::CaseInsensitive); };
+    auto retenue = [&](const QString& nom) {
+        return seul.isEmpty() || nom.contains(seul, Qt::CaseInsensitive);
+    };
     const int facteur = rapide ? 10 : 1;
     const QString bin = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
     QTemporaryDir dossier;
@@ -86,8 +88,10 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", chemin(QStringLiteral("config")).toLocal8Bit());
     qputenv("XDG_DATA_HOME", chemin(QStringLiteral("donnees")).toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", dossier.path().toLocal8Bit());
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {}); // Qt's notes, not figures
-    qputenv("USER", QByteArray("tavrek-bench-") + QByteArray::number(qint64(QCoreApplication::applicationPid())));
+    qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString&) {}); // Qt's notes, not figures
+    qputenv("USER",
+            QByteArray("tavrek-bench-") + QByteArray::number(qint64(QCoreApplication::applicationPid())));
     QDir().mkpath(chemin(QStringLiteral("config")));
 
     std::fprintf(stderr, "preparing the databases...\n");
@@ -113,22 +117,23 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "measuring...\n");
     std::vector<Figure> figures;
     auto ajoute = [&](Figure f) {
-        if (!f.ms.empty())
-            figures.push_back(std::move(f));
+        if (!f.ms.empty()) figures.push_back(std::move(f));
     };
     // Figures left out by --seul are not run.
     auto chrono = [&](const QString& nom, int essais, double budgetMs, const std::function<void()>& prepare,
                       const std::function<void()>& mesure) {
         return retenue(nom) ? chronometre(nom, essais, budgetMs, prepare, mesure) : Figure{nom, {}};
     };
-    const Figure reference = chronometre(QStringLiteral("open the rules database (reference)"), 2000 / facteur, 2000,
-                                         nullptr, [&] { db::Database::open(chemin(QStringLiteral("vesks.db"))); });
+    const Figure reference =
+        chronometre(QStringLiteral("open the rules database (reference)"), 2000 / facteur, 2000, nullptr,
+                    [&] { db::Database::open(chemin(QStringLiteral("vesks.db"))); });
 
     sheet::frmFichePerso fiche; // its grids are laid out as the rules read them
     const ui::Grille& capacites = fiche.vsCapacitePerso();
     QStringList noms;
     {
-        auto rs = exemples->openRecordset(QStringLiteral("SELECT Nom, Niv_1 FROM Personnage ORDER BY Niv_1, Nom"));
+        auto rs =
+            exemples->openRecordset(QStringLiteral("SELECT Nom, Niv_1 FROM Personnage ORDER BY Niv_1, Nom"));
         for (; !rs->eof(); rs->moveNext())
             noms << rs->field(0).textOr();
     }
@@ -145,15 +150,15 @@ int main(int argc, char** argv) {
         records::RetrouvePerso(*exemples, *regles, perso, noms.last(), capacites);
         fiche.fldstrnom().setText(perso.Nom);
         remplitDons(fiche, perso, *regles);
-        ajoute(chrono(QStringLiteral("feat pass, %1 feats").arg(fiche.vsDon().Rows() - 1),
-                                      500 / facteur, 3000, nullptr, [&] {
-                                          records::InfoRace race;
-                                          rules::ModifDons modif;
-                                          rules::ListeBonus liste = rules::nouvelleListeBonus();
-                                          records::InfoPerso p = perso;
-                                          rules::PasseDons(race, modif, p, fiche.vsDon(), fiche.vsCapacitePerso(),
-                                                           liste, &fiche, regles.get());
-                                      }));
+        ajoute(chrono(QStringLiteral("feat pass, %1 feats").arg(fiche.vsDon().Rows() - 1), 500 / facteur,
+                      3000, nullptr, [&] {
+                          records::InfoRace race;
+                          rules::ModifDons modif;
+                          rules::ListeBonus liste = rules::nouvelleListeBonus();
+                          records::InfoPerso p = perso;
+                          rules::PasseDons(race, modif, p, fiche.vsDon(), fiche.vsCapacitePerso(), liste,
+                                           &fiche, regles.get());
+                      }));
     }
 
     std::unique_ptr<db::Database> travail;
@@ -165,39 +170,40 @@ int main(int argc, char** argv) {
         };
     };
     ajoute(chrono(QStringLiteral("upgrade 1,000 characters from no Version"), 30 / facteur + 2, 6000,
-                                  depuis(QStringLiteral("ancienne.db")),
-                                  [&] { shell::MiseAJourBase(*travail, *regles, maintenant); }));
+                  depuis(QStringLiteral("ancienne.db")),
+                  [&] { shell::MiseAJourBase(*travail, *regles, maintenant); }));
     ajoute(chrono(QStringLiteral("upgrade 1,000 characters from version 9"), 30 / facteur + 2, 6000,
-                                  depuis(QStringLiteral("v9.db")),
-                                  [&] { shell::MiseAJourBase(*travail, *regles, maintenant); }));
+                  depuis(QStringLiteral("v9.db")),
+                  [&] { shell::MiseAJourBase(*travail, *regles, maintenant); }));
     ajoute(chrono(QStringLiteral("first catalogue copy"), 50 / facteur + 2, 4000,
-                                  depuis(QStringLiteral("sans-catalogue.db")), [&] {
-                                      db::Transaction unite(*travail);
-                                      shell::CopieObjets(*travail, *regles);
-                                      unite.commit();
-                                  }));
+                  depuis(QStringLiteral("sans-catalogue.db")), [&] {
+                      db::Transaction unite(*travail);
+                      shell::CopieObjets(*travail, *regles);
+                      unite.commit();
+                  }));
     travail.reset();
 
     for (int nombre : {1000, 16000}) {
         QFile ini(chemin(QStringLiteral("config/VESK.INI")));
         ini.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        ini.write("[FICHIER]\r\nBDD=" + chemin(QStringLiteral("perso-%1.db").arg(nombre)).toLocal8Bit() + "\r\n");
+        ini.write("[FICHIER]\r\nBDD=" + chemin(QStringLiteral("perso-%1.db").arg(nombre)).toLocal8Bit() +
+                  "\r\n");
         ini.close();
-        ajoute(chrono(QStringLiteral("start to the main window, %1 characters").arg(nombre),
-                                      20 / facteur + 2, 15000, nullptr, [&] {
-                                          bool arrive = false;
-                                          char nomProgramme[] = "tavrek";
-                                          char* args[] = {nomProgramme, nullptr};
-                                          gui::lance(1, args, [&] {
-                                              QCoreApplication::processEvents();
-                                              arrive = true;
-                                              QCoreApplication::quit();
-                                          });
-                                          if (!arrive) {
-                                              std::fprintf(stderr, "the program did not reach its main window\n");
-                                              std::exit(1);
-                                          }
-                                      }));
+        ajoute(chrono(QStringLiteral("start to the main window, %1 characters").arg(nombre), 20 / facteur + 2,
+                      15000, nullptr, [&] {
+                          bool arrive = false;
+                          char nomProgramme[] = "tavrek";
+                          char* args[] = {nomProgramme, nullptr};
+                          gui::lance(1, args, [&] {
+                              QCoreApplication::processEvents();
+                              arrive = true;
+                              QCoreApplication::quit();
+                          });
+                          if (!arrive) {
+                              std::fprintf(stderr, "the program did not reach its main window\n");
+                              std::exit(1);
+                          }
+                      }));
     }
 
     imprime(reference, figures);

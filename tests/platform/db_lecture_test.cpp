@@ -10,17 +10,56 @@ namespace {
 // comparison weighs both texts whole. Both must order every pair alike.
 TEST_F(DbTest, EngineCollationOrdersEveryPairAsTheWholeTextComparisonDoes) {
     make({});
-    const QStringList mots = {
-        q(u""),          q(u"e"),          q(u"E"),           q(u"é"),          q(u"É"),
-        q(u"è"),         q(u"ê"),          q(u"ë"),           q(u"ea"),         q(u"Éa"),
-        q(u"eb"),        q(u"e\u0301"),    q(u"oeuvre"),      q(u"Oeuvre"),     q(u"œuvre"),
-        q(u"Œuvres"),    q(u"coeur"),      q(u"Cœur"),        q(u"cœurs"),      q(u"ss"),
-        q(u"ß"),         q(u"strasse"),    q(u"straße"),      q(u"Pretre"),     q(u"Prêtre"),
-        q(u"prêtre"),    q(u"prètre"),     q(u"Prêtres"),     q(u"ça"),         q(u"Ca"),
-        q(u"cz"),        q(u"Zoé"),        q(u"zoe"),         q(u"Zoë"),        q(u"zoé "),
-        q(u"élan"),      q(u"Elan"),       q(u"élans"),       q(u"Ælfred"),     q(u"aelfred"),
-        q(u"한글"),      q(u"한국"),       q(u"x\U0001F600b"), q(u"x\U0001F601a"), q(u"xa"),
-        q(u"Ábc"),       q(u"ábd"),        q(u"àbc"),         q(u"a-b"),        q(u"a b")};
+    const QStringList mots = {q(u""),
+                              q(u"e"),
+                              q(u"E"),
+                              q(u"é"),
+                              q(u"É"),
+                              q(u"è"),
+                              q(u"ê"),
+                              q(u"ë"),
+                              q(u"ea"),
+                              q(u"Éa"),
+                              q(u"eb"),
+                              q(u"e\u0301"),
+                              q(u"oeuvre"),
+                              q(u"Oeuvre"),
+                              q(u"œuvre"),
+                              q(u"Œuvres"),
+                              q(u"coeur"),
+                              q(u"Cœur"),
+                              q(u"cœurs"),
+                              q(u"ss"),
+                              q(u"ß"),
+                              q(u"strasse"),
+                              q(u"straße"),
+                              q(u"Pretre"),
+                              q(u"Prêtre"),
+                              q(u"prêtre"),
+                              q(u"prètre"),
+                              q(u"Prêtres"),
+                              q(u"ça"),
+                              q(u"Ca"),
+                              q(u"cz"),
+                              q(u"Zoé"),
+                              q(u"zoe"),
+                              q(u"Zoë"),
+                              q(u"zoé "),
+                              q(u"élan"),
+                              q(u"Elan"),
+                              q(u"élans"),
+                              q(u"Ælfred"),
+                              q(u"aelfred"),
+                              q(u"한글"),
+                              q(u"한국"),
+                              q(u"x\U0001F600b"),
+                              q(u"x\U0001F601a"),
+                              q(u"xa"),
+                              q(u"Ábc"),
+                              q(u"ábd"),
+                              q(u"àbc"),
+                              q(u"a-b"),
+                              q(u"a b")};
     auto moteur = [&](const QString& a, const QString& b) {
         return base
             ->openRecordset(QStringLiteral("SELECT CASE WHEN ?1 = ?2 COLLATE JET THEN 0 "
@@ -32,7 +71,8 @@ TEST_F(DbTest, EngineCollationOrdersEveryPairAsTheWholeTextComparisonDoes) {
     auto signe = [](int c) { return c < 0 ? -1 : (c > 0 ? 1 : 0); };
     for (const QString& a : mots)
         for (const QString& b : mots)
-            EXPECT_EQ(moteur(a, b), signe(db::jetCompare(a, b))) << a.toStdString() << " / " << b.toStdString();
+            EXPECT_EQ(moteur(a, b), signe(db::jetCompare(a, b)))
+                << a.toStdString() << " / " << b.toStdString();
     // A few the Parts depend on, spelt out.
     EXPECT_EQ(db::jetCompare(q(u"Prêtre"), q(u"prêtre")), 0);
     EXPECT_LT(db::jetCompare(q(u"Pretre"), q(u"Prêtre")), 0);
@@ -109,8 +149,7 @@ TEST_F(LectureTest, ARecordSetStartsOnTheRowFirstWhenOpenedDespiteLaterWrites) {
     for (const auto& c : cas) {
         neuve();
         auto rs = base->openTable(QStringLiteral("Mots"));
-        if (c.index)
-            rs->setIndex(QStringLiteral("nom"));
+        if (c.index) rs->setIndex(QStringLiteral("nom"));
         c.ecrit(*base);
         ASSERT_FALSE(rs->eof()) << c.cas;
         EXPECT_EQ(rs->field(QStringLiteral("Nom")).toText(), QStringLiteral("bouc")) << c.cas;
@@ -159,7 +198,8 @@ TEST_F(LectureTest, ForwardOnlyRecordSetsReadRowsInOrderAndRefuseTheRest) {
         EXPECT_EQ(avant->field(QStringLiteral("nom")).textOr(), copie->field(0).textOr());
         EXPECT_EQ(avant->field(1).isNull(), copie->field(1).isNull());
         if (!copie->field(1).isNull()) {
-            EXPECT_EQ(avant->field(QStringLiteral("NOMBRE")).type(), copie->field(QStringLiteral("Nombre")).type());
+            EXPECT_EQ(avant->field(QStringLiteral("NOMBRE")).type(),
+                      copie->field(QStringLiteral("Nombre")).type());
         }
     }
     EXPECT_EQ(lignes, 2); // aigle, bouc; not cerf

@@ -10,7 +10,8 @@ namespace {
 // next move, and is its own (not shared with other users of the same text).
 class ForwardRecordset final : public Recordset {
 public:
-    ForwardRecordset(std::shared_ptr<Connection> conn, const QString& sql, const std::vector<vb::Variant>& params)
+    ForwardRecordset(std::shared_ptr<Connection> conn, const QString& sql,
+                     const std::vector<vb::Variant>& params)
         : conn_(std::move(conn)) {
         st_ = conn_->privateStatement(sql.toUtf8());
         try {
@@ -43,8 +44,7 @@ public:
 
     void moveNext() override {
         open();
-        if (!row_)
-            raise(err::NoCurrentRecord);
+        if (!row_) raise(err::NoCurrentRecord);
         advance();
     }
     // Only forwards: the rows behind are gone.
@@ -61,14 +61,12 @@ public:
     vb::Variant field(const QString& name) const override {
         open();
         const int i = columnBySpelling(bySpelling_, byFolded_, name);
-        if (i < 0)
-            raise(err::ItemNotFound);
+        if (i < 0) raise(err::ItemNotFound);
         return field(i);
     }
     vb::Variant field(int pos) const override {
         const int i = checked(pos);
-        if (!row_)
-            raise(err::NoCurrentRecord);
+        if (!row_) raise(err::NoCurrentRecord);
         const size_t k = size_t(i);
         return variantFromColumn(st_, i, known_[k] ? &types_[k] : nullptr);
     }
@@ -91,25 +89,21 @@ private:
             return;
         }
         row_ = false;
-        if (rc != SQLITE_DONE)
-            raiseSqlite(conn_->db, rc);
+        if (rc != SQLITE_DONE) raiseSqlite(conn_->db, rc);
         sqlite3_reset(st_); // the end: the read transaction ends with it
     }
     void finish() {
-        if (!st_)
-            return;
+        if (!st_) return;
         sqlite3_finalize(st_);
         st_ = nullptr;
         row_ = false;
     }
     void open() const {
-        if (!st_ || !conn_->db)
-            raise(err::ObjectClosed);
+        if (!st_ || !conn_->db) raise(err::ObjectClosed);
     }
     int checked(int pos) const {
         open();
-        if (pos < 0 || pos >= int(names_.size()))
-            raise(err::ItemNotFound);
+        if (pos < 0 || pos >= int(names_.size())) raise(err::ItemNotFound);
         return pos;
     }
 
