@@ -10,56 +10,12 @@ namespace {
 // comparison weighs both texts whole. Both must order every pair alike.
 TEST_F(DbTest, EngineCollationOrdersEveryPairAsTheWholeTextComparisonDoes) {
     make({});
-    const QStringList mots = {q(u""),
-                              q(u"e"),
-                              q(u"E"),
-                              q(u"é"),
-                              q(u"É"),
-                              q(u"è"),
-                              q(u"ê"),
-                              q(u"ë"),
-                              q(u"ea"),
-                              q(u"Éa"),
-                              q(u"eb"),
-                              q(u"e\u0301"),
-                              q(u"oeuvre"),
-                              q(u"Oeuvre"),
-                              q(u"œuvre"),
-                              q(u"Œuvres"),
-                              q(u"coeur"),
-                              q(u"Cœur"),
-                              q(u"cœurs"),
-                              q(u"ss"),
-                              q(u"ß"),
-                              q(u"strasse"),
-                              q(u"straße"),
-                              q(u"Pretre"),
-                              q(u"Prêtre"),
-                              q(u"prêtre"),
-                              q(u"prètre"),
-                              q(u"Prêtres"),
-                              q(u"ça"),
-                              q(u"Ca"),
-                              q(u"cz"),
-                              q(u"Zoé"),
-                              q(u"zoe"),
-                              q(u"Zoë"),
-                              q(u"zoé "),
-                              q(u"élan"),
-                              q(u"Elan"),
-                              q(u"élans"),
-                              q(u"Ælfred"),
-                              q(u"aelfred"),
-                              q(u"한글"),
-                              q(u"한국"),
-                              q(u"x\U0001F600b"),
-                              q(u"x\U0001F601a"),
-                              q(u"xa"),
-                              q(u"Ábc"),
-                              q(u"ábd"),
-                              q(u"àbc"),
-                              q(u"a-b"),
-                              q(u"a b")};
+    // Accents, case, ligatures, a combining accent, Hangul, characters beyond 16 bits, shared starts.
+    const QStringList mots =
+        q(u"|e|E|é|É|è|ê|ë|ea|Éa|eb|e\u0301|oeuvre|Oeuvre|œuvre|Œuvres|coeur|Cœur|cœurs|ss|ß|strasse|straße|"
+          u"Pretre|Prêtre|prêtre|prètre|Prêtres|ça|Ca|cz|Zoé|zoe|Zoë|zoé "
+          u"|élan|Elan|élans|Ælfred|aelfred|한글|한국|x\U0001F600b|x\U0001F601a|xa|Ábc|ábd|àbc|a-b|a b")
+            .split(u'|');
     auto moteur = [&](const QString& a, const QString& b) {
         return base
             ->openRecordset(QStringLiteral("SELECT CASE WHEN ?1 = ?2 COLLATE JET THEN 0 "
