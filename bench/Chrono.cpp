@@ -38,6 +38,26 @@ Figure chronometre(const QString& nom, int essais, double budgetMs, const std::f
     return f;
 }
 
+std::vector<Figure> chronometreEnAlternance(const std::vector<Essai>& essais, int tours, double budgetMs) {
+    std::vector<Figure> figures;
+    for (const auto& e : essais)
+        figures.push_back(Figure{e.nom, {}});
+    double total = 0;
+    for (int i = 0; i < tours && (i < 3 || total < budgetMs); ++i)
+        for (size_t k = 0; k < essais.size(); ++k) {
+            if (essais[k].prepare) essais[k].prepare();
+            QElapsedTimer t;
+            t.start();
+            essais[k].mesure();
+            const double ms = double(t.nsecsElapsed()) / 1e6;
+            figures[k].ms.push_back(ms);
+            total += ms;
+        }
+    for (const auto& f : figures)
+        std::fprintf(stderr, "  %s: %zu runs\n", qPrintable(f.nom), f.ms.size());
+    return figures;
+}
+
 void imprime(const Figure& reference, const std::vector<Figure>& figures) {
     std::printf("%-52s %5s %10s %10s %10s %9s\n", "figure (ms)", "runs", "min", "median", "max", "x ref");
     auto ligne = [&](const Figure& f) {

@@ -183,36 +183,44 @@ int main(int argc, char** argv) {
                   }));
     travail.reset();
 
+    // The two starts in turn: their ratio is the target, and a busy machine then slows both alike.
+    std::vector<Essai> demarrages;
     for (int nombre : {1000, 16000}) {
-        QFile ini(chemin(QStringLiteral("config/VESK.INI")));
-        ini.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        ini.write("[FICHIER]\r\nBDD=" + chemin(QStringLiteral("perso-%1.db").arg(nombre)).toLocal8Bit() +
-                  "\r\n");
-        ini.close();
-        ajoute(chrono(QStringLiteral("start to the main window, %1 characters").arg(nombre), 20 / facteur + 2,
-                      15000, nullptr, [&] {
-                          bool arrive = false;
-                          char nomProgramme[] = "tavrek";
-                          char* args[] = {nomProgramme, nullptr};
-                          gui::lance(1, args, [&] {
-                              QCoreApplication::processEvents();
-                              arrive = true;
-                              QCoreApplication::quit();
-                          });
-                          if (!arrive) {
-                              std::fprintf(stderr, "the program did not reach its main window\n");
-                              std::exit(1);
-                          }
-                      }));
+        const QString nom = QStringLiteral("start to the main window, %1 characters").arg(nombre);
+        if (!retenue(nom)) continue;
+        auto reglages = [&, nombre] {
+            QFile ini(chemin(QStringLiteral("config/VESK.INI")));
+            ini.open(QIODevice::WriteOnly | QIODevice::Truncate);
+            ini.write("[FICHIER]\r\nBDD=" + chemin(QStringLiteral("perso-%1.db").arg(nombre)).toLocal8Bit() +
+                      "\r\n");
+        };
+        auto demarre = [] {
+            bool arrive = false;
+            char nomProgramme[] = "tavrek";
+            char* args[] = {nomProgramme, nullptr};
+            gui::lance(1, args, [&] {
+                QCoreApplication::processEvents();
+                arrive = true;
+                QCoreApplication::quit();
+            });
+            if (!arrive) {
+                std::fprintf(stderr, "the program did not reach its main window\n");
+                std::exit(1);
+            }
+        };
+        demarrages.push_back(Essai{nom, reglages, demarre});
     }
+    if (!demarrages.empty())
+        for (Figure& f : chronometreEnAlternance(demarrages, 30 / facteur + 2, 20000))
+            ajoute(std::move(f));
 
     imprime(reference, figures);
-    double starts[2] = {0, 0};
+    const Figure* starts[2] = {nullptr, nullptr};
     for (const Figure& f : figures)
         for (int k = 0; k < 2; ++k)
-            if (f.nom.endsWith(QStringLiteral(", %1 characters").arg(k ? 16000 : 1000)))
-                starts[k] = f.mediane();
-    if (starts[0] > 0 && starts[1] > 0)
-        std::printf("start 16,000 / start 1,000: %.2f\n", starts[1] / starts[0]);
+            if (f.nom.endsWith(QStringLiteral(", %1 characters").arg(k ? 16000 : 1000))) starts[k] = &f;
+    if (starts[0] && starts[1])
+        std::printf("start 16,000 / start 1,000: %.2f (medians), %.2f (minimums)\n",
+                    starts[1]->mediane() / starts[0]->mediane(), starts[1]->min() / starts[0]->min());
     return 0;
 }
