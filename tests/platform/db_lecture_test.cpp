@@ -120,6 +120,16 @@ TEST_F(LectureTest, ARecordSetStartsOnTheRowFirstWhenOpenedDespiteLaterWrites) {
     EXPECT_TRUE(vide->bof());
 }
 
+// A record set waiting for its first place whose table another connection dropped does not stop this
+// connection's writes elsewhere; it reports the loss itself.
+TEST_F(LectureTest, AWaitingRecordSetOnADroppedTableDoesNotStopOtherWrites) {
+    base->execute(QStringLiteral("CREATE TABLE Autre (X SMALLINT)"));
+    auto rs = base->openTable(QStringLiteral("Mots"));
+    autre()->execute(QStringLiteral("DROP TABLE Mots"));
+    EXPECT_EQ(errorOf([&] { base->execute(QStringLiteral("INSERT INTO Autre VALUES (1)")); }), 0);
+    EXPECT_EQ(errorOf([&] { rs->moveNext(); }), db::err::TableNotFound);
+}
+
 // Field names are resolved once per spelling; every spelling still finds its field, and an unknown one fails
 // each time.
 TEST_F(LectureTest, FieldNamesResolveWhateverTheirSpelling) {

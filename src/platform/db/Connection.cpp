@@ -141,8 +141,14 @@ void Connection::endRead() {
 }
 
 void Connection::beforeWrite() {
-    while (!deferred.empty())
-        deferred.back()->settle(); // each leaves the list
+    while (!deferred.empty()) {
+        try {
+            deferred.back()->settle(); // each leaves the list
+        } catch (const std::exception&) {
+            // Its table gone meanwhile (another connection): that record set's own next use reports it;
+            // this write, about something else, goes on.
+        }
+    }
 }
 
 void Connection::invalidate() {
