@@ -102,13 +102,13 @@ INSERT INTO ClasseProgression (classe, niveau, bonusDesVie, BonusIntelligence, a
 ('Chevalier mystique', 8, NULL, NULL, 8, 2, 6, 2, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Chevalier mystique', 9, NULL, NULL, 9, 3, 6, 3, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Chevalier mystique', 10, NULL, NULL, 10, 3, 7, 3, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
--- Hiérophante
+-- Hiérophante: its levels raise the caster level only (one feat row a level), not the spells per day.
 INSERT INTO ClasseProgression (classe, niveau, bonusDesVie, BonusIntelligence, attaque, Reflexe, Vigueur, Volonte, don_1, don_2, don_3, don_4, don_5, don_6, s_n_0, s_n_1, s_n_2, s_n_3, s_n_4, s_n_5, s_n_6, s_n_7, s_n_8, s_n_9, s_c_0, s_c_1, s_c_2, s_c_3, s_c_4, s_c_5, s_c_6, s_c_7, s_c_8, s_c_9) VALUES
-('Hiérophante', 1, NULL, NULL, 0, 0, 2, 2, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
-('Hiérophante', 2, NULL, NULL, 1, 0, 3, 3, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
-('Hiérophante', 3, NULL, NULL, 1, 1, 3, 3, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
-('Hiérophante', 4, NULL, NULL, 2, 1, 4, 4, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
-('Hiérophante', 5, NULL, NULL, 2, 1, 4, 4, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
+('Hiérophante', 1, NULL, NULL, 0, 0, 2, 2, 'Niveau de lanceur de sort +1', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+('Hiérophante', 2, NULL, NULL, 1, 0, 3, 3, 'Niveau de lanceur de sort +1', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+('Hiérophante', 3, NULL, NULL, 1, 1, 3, 3, 'Niveau de lanceur de sort +1', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+('Hiérophante', 4, NULL, NULL, 2, 1, 4, 4, 'Niveau de lanceur de sort +1', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+('Hiérophante', 5, NULL, NULL, 2, 1, 4, 4, 'Niveau de lanceur de sort +1', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
 -- Arpenteur d'horizon
 INSERT INTO ClasseProgression (classe, niveau, bonusDesVie, BonusIntelligence, attaque, Reflexe, Vigueur, Volonte, don_1, don_2, don_3, don_4, don_5, don_6, s_n_0, s_n_1, s_n_2, s_n_3, s_n_4, s_n_5, s_n_6, s_n_7, s_n_8, s_n_9, s_c_0, s_c_1, s_c_2, s_c_3, s_c_4, s_c_5, s_c_6, s_c_7, s_c_8, s_c_9) VALUES
 ('Arpenteur d''horizon', 1, NULL, NULL, 1, 0, 2, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),

@@ -1,15 +1,17 @@
 #include "gui/HoteMdi.h"
 
 #include "gui/ConversionsQt.h"
+#include "gui/PlacementEcran.h"
 #include "platform/ui/Formulaire.h"
 
 #include <QCloseEvent>
+#include <QDialog>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QMimeData>
-#include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMimeData>
+#include <QPainter>
 #include <QPixmap>
 #include <QVBoxLayout>
 
@@ -18,6 +20,11 @@ namespace gui {
 HoteMdi::HoteMdi(QWidget* parent) : QMainWindow(parent), zone_(new QMdiArea(this)) {
     setCentralWidget(zone_);
     setAcceptDrops(true);
+    // A child window larger than the main window, or beyond its edge, can be scrolled to.
+    zone_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    zone_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    zone_->viewport()->installEventFilter(this);
+    peintFond();
     connect(zone_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
         for (auto& [f, e] : formes_)
             if (w && e.enfant == w)
@@ -31,7 +38,32 @@ HoteMdi::~HoteMdi() {
 }
 
 void HoteMdi::setFond(const QString& image) {
-    zone_->setBackground(image.isEmpty() ? QBrush(Qt::gray) : QBrush(QPixmap(image)));
+    image_ = image.isEmpty() ? QPixmap() : QPixmap(image);
+    peintFond();
+}
+
+void HoteMdi::setCouleurFond(const QColor& couleur) {
+    couleur_ = couleur;
+    peintFond();
+}
+
+void HoteMdi::peintFond() {
+    const QColor couleur = couleur_.isValid() ? couleur_ : palette().color(QPalette::Base);
+    const QSize taille = zone_->viewport()->size();
+    if (image_.isNull() || taille.isEmpty()) {
+        zone_->setBackground(couleur);
+        return;
+    }
+    // A brush would tile the picture from the corner: paint it once, centred, shrunk when it does not fit.
+    QPixmap fond(taille);
+    fond.fill(couleur);
+    const QPixmap image = image_.width() > taille.width() || image_.height() > taille.height()
+                              ? image_.scaled(taille, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                              : image_;
+    QPainter p(&fond);
+    p.drawPixmap((taille.width() - image.width()) / 2, (taille.height() - image.height()) / 2, image);
+    p.end();
+    zone_->setBackground(fond);
 }
 
 void HoteMdi::enregistre(ui::Formulaire& f, QWidget* vue) {
@@ -100,11 +132,17 @@ void HoteMdi::affiche(ui::Formulaire& f, bool modal) {
         }
         e.enfant->setWindowTitle(f.Caption());
         e.vue->show();
-        // The form's saved place, in twips, when it has one.
-        if (f.Width > 0 && f.Height > 0)
-            e.enfant->setGeometry(versPixels(f.Left), versPixels(f.Top), versPixels(f.Width), versPixels(f.Height));
-        else if (f.Left != 0 || f.Top != 0)
-            e.enfant->move(versPixels(f.Left), versPixels(f.Top));
+        // The form's saved place, in twips, when it has one, brought inside the main window. One change of
+        // geometry: the form follows each move and resize of its window.
+        if (f.Left != 0 || f.Top != 0 || (f.Width > 0 && f.Height > 0)) {
+            QRect voulu(QPoint(versPixels(f.Left), versPixels(f.Top)), e.enfant->size());
+            if (f.Width > 0 && f.Height > 0)
+                voulu.setSize(QSize(versPixels(f.Width), versPixels(f.Height)));
+            // Before the main window shows, its area has no size yet: the place stays as asked.
+            if (zone_->isVisible())
+                voulu.moveTopLeft(dansZone(voulu, QRect(QPoint(0, 0), zone_->viewport()->size())));
+            e.enfant->setGeometry(voulu);
+        }
         e.enfant->show();
         zone_->setActiveSubWindow(e.enfant);
         return;
@@ -120,9 +158,12 @@ void HoteMdi::affiche(ui::Formulaire& f, bool modal) {
     dlg.installEventFilter(this);
     e.modal = &dlg;
     dlg.exec();
-    // The dialog goes; the form's widget stays with the host for the next opening.
+    // The dialog goes; the form's widget stays with the host for the next opening. A form that unloaded
+    // itself may be gone by now: only one still registered is touched.
     auto it = formes_.find(&f);
-    if (it != formes_.end() && it->second.vue) {
+    if (it == formes_.end())
+        return;
+    if (it->second.vue) {
         it->second.vue->hide();
         it->second.vue->setParent(nullptr);
     }
@@ -149,6 +190,10 @@ void HoteMdi::masque(ui::Formulaire& f, bool decharge) {
 }
 
 bool HoteMdi::eventFilter(QObject* o, QEvent* ev) {
+    if (o == zone_->viewport()) {
+        if (ev->type() == QEvent::Resize) peintFond();
+        return false;
+    }
     if (ev->type() == QEvent::Move || ev->type() == QEvent::Resize) {
         for (auto& [f, e] : formes_)
             if (o == e.enfant.data() && e.enfant->isVisible()) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QColor>
 #include <QMainWindow>
+#include <QPixmap>
 #include <QPointer>
 
 #include <functional>
@@ -26,7 +28,10 @@ public:
     ~HoteMdi() override;
 
     QMdiArea* zone() const { return zone_; }
-    void setFond(const QString& image); // a picture behind the child windows, "" for none
+    // A picture behind the child windows ("" for none), centred and whole at every size, on a colour
+    // (an invalid colour: the palette's window background).
+    void setFond(const QString& image);
+    void setCouleurFond(const QColor& couleur);
     // Files dropped on the main window: the callback gets the first local file.
     std::function<void(const QString&)> fichierDepose;
     bool depose(const QMimeData& donnees); // true when a local file was handed over
@@ -54,8 +59,12 @@ private:
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dropEvent(QDropEvent* e) override;
 
+    void peintFond();
+
     QMdiArea* zone_;
     std::map<ui::Formulaire*, Entree> formes_;
+    QPixmap image_;
+    QColor couleur_;
 };
 
 } // namespace gui

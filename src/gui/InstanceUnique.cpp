@@ -1,37 +1,65 @@
 #include "gui/InstanceUnique.h"
 
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QLocalSocket>
+#include <QStandardPaths>
+#include <QThread>
 
 namespace gui {
 
-InstanceUnique::InstanceUnique(const QString& nom, std::function<void()> montre) : montre_(std::move(montre)) {
-    // A name left behind by a copy that crashed would keep this one from listening.
-    QLocalServer::removeServer(nom);
-    serveur_.setSocketOptions(QLocalServer::UserAccessOption);
-    serveur_.listen(nom);
+InstanceUnique::InstanceUnique(QString dossier) : dossier_(std::move(dossier)) {
     QObject::connect(&serveur_, &QLocalServer::newConnection, &serveur_, [this] {
         while (QLocalSocket* s = serveur_.nextPendingConnection()) {
             s->deleteLater();
-            if (montre_)
-                montre_();
+            if (montre) montre();
         }
     });
 }
 
-bool InstanceUnique::demandeAuPremier(const QString& nom) {
-    QLocalSocket autre;
-    autre.connectToServer(nom);
-    if (!autre.waitForConnected(500))
+QString InstanceUnique::dossierParDefaut() {
+    // $XDG_RUNTIME_DIR; Qt makes a private folder of the user's when it is not set.
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+}
+
+QString InstanceUnique::cheminSocket() const {
+    return QDir(dossier_).filePath(QStringLiteral("tavrek.sock"));
+}
+
+bool InstanceUnique::autreCopie() {
+    QDir().mkpath(dossier_);
+    verrou_ = std::make_unique<QLockFile>(QDir(dossier_).filePath(QStringLiteral("tavrek.lock")));
+    // No age makes a lock stale: only a lock whose copy is gone, which tryLock removes itself.
+    verrou_->setStaleLockTime(0);
+    if (verrou_->tryLock(0)) {
+        QLocalServer::removeServer(cheminSocket()); // the socket of a copy that was killed
+        serveur_.setSocketOptions(QLocalServer::UserAccessOption);
+        serveur_.listen(cheminSocket());
         return false;
-    autre.write("montre\n");
-    autre.waitForBytesWritten(500);
-    autre.disconnectFromServer();
+    }
+    // A runtime folder that takes no file leaves nothing to decide on: this copy runs.
+    const bool tenuParUnAutre = verrou_->error() == QLockFile::LockFailedError;
+    verrou_.reset();
+    if (!tenuParUnAutre) return false;
+    demandeAuPremier();
     return true;
 }
 
-QString InstanceUnique::nomParDefaut() {
-    const QString utilisateur = QString::fromLocal8Bit(qgetenv("USER"));
-    return QStringLiteral("tavrek-") + (utilisateur.isEmpty() ? QStringLiteral("utilisateur") : utilisateur);
+bool InstanceUnique::demandeAuPremier() {
+    // The winner of a start at the same moment may not listen yet: it does so right after taking the lock.
+    const QDeadlineTimer fin(5000);
+    while (!fin.hasExpired()) {
+        QLocalSocket autre;
+        autre.connectToServer(cheminSocket());
+        if (autre.waitForConnected(500)) {
+            autre.write("montre\n");
+            autre.waitForBytesWritten(500);
+            autre.disconnectFromServer();
+            return true;
+        }
+        QThread::msleep(100);
+    }
+    return false;
 }
 
 } // namespace gui

@@ -110,7 +110,10 @@ Liaison::Liaison(ui::Formulaire& form, QWidget* racine, QObject* parent)
     tabId_ = form.tabDemande.connect([this] {
         if (QWidget* w = racine_ ? racine_->focusWidget() : nullptr) {
             QWidget* suivant = w->nextInFocusChain();
-            while (suivant && suivant != w && !(suivant->focusPolicy() & Qt::TabFocus && suivant->isEnabled() && suivant->isVisible()))
+            // A widget that hands its focus on (an editable combo's line edit) would give it straight back.
+            while (suivant && suivant != w &&
+                   !(suivant->focusPolicy() & Qt::TabFocus && suivant->isEnabled() && suivant->isVisible() &&
+                     !suivant->focusProxy()))
                 suivant = suivant->nextInFocusChain();
             if (suivant)
                 suivant->setFocus(Qt::TabFocusReason);

@@ -1,29 +1,54 @@
 #include "gui/Programme.h"
 
+#include "catalogue/EtatDescriptions.h"
+#include "catalogue/OuvertureDescriptions.h"
+#include "catalogue/frmDescriptifCompetence.h"
+#include "catalogue/frmDescriptifDon.h"
+#include "catalogue/frmDescriptifSort.h"
+#include "catalogue/frmDescriptionRaces.h"
+#include "catalogue/frmInsertionDons.h"
 #include "gui/ConversionsQt.h"
 #include "gui/DialoguesQt.h"
 #include "gui/HoteMdi.h"
+#include "gui/ImprimanteQt.h"
 #include "gui/InstanceUnique.h"
 #include "gui/Liaison.h"
 #include "gui/SystemeQt.h"
+#include "gui/VueGestobj.h"
 #include "gui/VuesCoquille.h"
+#include "gui/VuesOutils.h"
+#include "catalogue/frmGestobj.h"
+#include "gui/VuesDescriptions.h"
 #include "platform/vb/DateTime.h"
 #include "platform/vb/Error.h"
+#include "editor/FrmLstArticle.h"
+#include "editor/frmGestPerso.h"
+#include "editor/frmVendre.h"
 #include "platform/vb/Random.h"
 #include "shell/Application.h"
 #include "shell/ConventionErreurs.h"
 #include "shell/Demarrage.h"
+#include "shell/Main.h"
 #include "shell/frmAcceder.h"
 #include "shell/frmApropos.h"
 #include "shell/frmAstuce.h"
 #include "shell/frmMain.h"
+#include "sheet/frmFichePerso.h"
+#include "tools/frmExperience.h"
+#include "tools/frmGenerateurVille.h"
+#include "tools/frmImport.h"
+#include "tools/frmLanceurDes.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QTranslator>
 
 namespace gui {
 
@@ -40,6 +65,13 @@ void rapportFinal(const vb::Error& e) {
     QMessageBox::critical(nullptr, QStringLiteral("tavrek"), shell::texteRapportFinal(e));
 }
 
+QString dossierDonneesUtilisateur() {
+    const QByteArray xdg = qgetenv("XDG_DATA_HOME");
+    const QString base =
+        xdg.isEmpty() ? QDir::home().filePath(QStringLiteral(".local/share")) : QString::fromLocal8Bit(xdg);
+    return QDir(base).filePath(QStringLiteral("tavrek"));
+}
+
 // The main window's close box goes through the main window's unload.
 class FiltreFermeture : public QObject {
 public:
@@ -48,9 +80,8 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (o == &hote_ && e->type() == QEvent::Close) {
-            if (auto* principale = fenetres_.trouve(QStringLiteral("frmMain"))) {
-                principale->Left = versTwips(hote_.x());
-                principale->Top = versTwips(hote_.y());
+            // The main window's model already holds the place the window has (see lieFenetrePrincipale).
+            if (fenetres_.trouve(QStringLiteral("frmMain"))) {
                 if (!fenetres_.decharge(QStringLiteral("frmMain"))) {
                     e->ignore();
                     return true;
@@ -67,56 +98,90 @@ private:
 
 } // namespace
 
+QTranslator* chargeTraductionsQt(QCoreApplication& qapp) {
+    auto* traduction = new QTranslator(&qapp);
+    if (!traduction->load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"),
+                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(traduction)) {
+        delete traduction;
+        return nullptr;
+    }
+    return traduction;
+}
+
 int lance(int argc, char** argv, const std::function<void()>& demarre) {
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tavrek"));
+    chargeTraductionsQt(qapp);
+    // Every window, dialog and child window shows the program's icon.
+    QApplication::setWindowIcon(
+        QIcon(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("d20.bmp"))));
 
     DialoguesQt dialogues;
     vb::SystemClock horloge;
     vb::Rnd rnd;
     SystemeQt systeme;
-    shell::Application app(shell::Emplacements{QCoreApplication::applicationDirPath(), dossierConfiguration()},
+    ImprimanteQt imprimante;
+    shell::Application app(shell::Emplacements{QCoreApplication::applicationDirPath(), dossierConfiguration(),
+                                               dossierDonneesUtilisateur()},
                            dialogues, horloge, rnd);
-
-    // The error log, then the settings.
-    if (!app.FichierLog.ouvre(QDir(app.dossierProgramme()).filePath(QString::fromUtf16(shell::NomJournal)))) {
-        rapportFinal(vb::Error(75, QStringLiteral("Erreur d'accès au chemin/fichier")));
-        return 1;
-    }
-    app.CheminIni = shell::choisitCheminIni(app.emplacements().dossierConfiguration, app.dossierProgramme());
-    shell::litReglages(app);
-
-    // A copy already running is brought to the front, and this one ends.
-    if (InstanceUnique::demandeAuPremier(InstanceUnique::nomParDefaut()))
-        return 0;
 
     QString ligneDeCommande;
     for (int i = 1; i < argc; ++i)
         ligneDeCommande += (i > 1 ? QStringLiteral(" ") : QString()) + QString::fromLocal8Bit(argv[i]);
 
-    try {
-        shell::ouvreBases(app);
-    } catch (const vb::Error& e) {
-        rapportFinal(e);
-        return 1;
-    }
-
     HoteMdi hote;
-    InstanceUnique instance(InstanceUnique::nomParDefaut(), [&] {
-        if (hote.isMinimized())
-            hote.showNormal();
+    InstanceUnique instance;
+    instance.montre = [&] {
+        if (hote.isMinimized()) hote.showNormal();
         hote.raise();
         hote.activateWindow();
-    });
+    };
 
+    catalogue::EtatDescriptions etatDescriptions;
     shell::Fenetres fenetres;
+    tools::Importation importation(app, fenetres);
     fenetres.enregistre(QStringLiteral("frmMain"), [&] {
-        return std::make_unique<shell::frmMain>(app, fenetres, systeme, ligneDeCommande);
+        auto principale = std::make_unique<shell::frmMain>(app, fenetres, systeme, ligneDeCommande);
+        catalogue::lieMenuDescriptions(*principale, fenetres, etatDescriptions);
+        principale->importePersonnage = [&] { importation.IMD_IMPORT_Click(); };
+        return principale;
     });
     fenetres.enregistre(QStringLiteral("frmAcceder"),
                         [&] { return std::make_unique<shell::frmAcceder>(app, fenetres); });
     fenetres.enregistre(QStringLiteral("frmAstuce"), [&] { return std::make_unique<shell::frmAstuce>(app); });
     fenetres.enregistre(QStringLiteral("frmApropos"), [&] { return std::make_unique<shell::frmApropos>(systeme); });
+    DemandeNomQt demandeNom;
+    fenetres.enregistre(QStringLiteral("frmGestobj"),
+                        [&] { return std::make_unique<catalogue::frmGestobj>(app, demandeNom); });
+    fenetres.enregistre(QStringLiteral("frmFichePerso"),
+                        [&] { return std::make_unique<sheet::frmFichePerso>(app, &fenetres); });
+    fenetres.enregistre(QStringLiteral("frmDescriptifDon"), [&] {
+        return std::make_unique<catalogue::frmDescriptifDon>(app, fenetres, etatDescriptions);
+    });
+    fenetres.enregistre(QStringLiteral("frmDescriptifSort"), [&] {
+        return std::make_unique<catalogue::frmDescriptifSort>(app, fenetres, etatDescriptions);
+    });
+    fenetres.enregistre(QStringLiteral("frmDescriptifCompetence"), [&] {
+        return std::make_unique<catalogue::frmDescriptifCompetence>(app, etatDescriptions);
+    });
+    fenetres.enregistre(QStringLiteral("frmDescriptionRaces"), [&] {
+        return std::make_unique<catalogue::frmDescriptionRaces>(app, etatDescriptions);
+    });
+    fenetres.enregistre(QStringLiteral("frmInsertionDons"),
+                        [&] { return std::make_unique<catalogue::frmInsertionDons>(app); });
+    fenetres.enregistre(QStringLiteral("frmImport"), [&] { return importation.fenetre(); });
+    fenetres.enregistre(QStringLiteral("frmExperience"),
+                        [&] { return std::make_unique<tools::frmExperience>(app); });
+    fenetres.enregistre(QStringLiteral("frmLanceurDes"),
+                        [&] { return std::make_unique<tools::frmLanceurDes>(app); });
+    fenetres.enregistre(QStringLiteral("frmGenerateurVille"),
+                        [&] { return std::make_unique<tools::frmGenerateurVille>(app, imprimante); });
+    fenetres.enregistre(QStringLiteral("frmGestPerso"),
+                        [&] { return std::make_unique<editor::frmGestPerso>(app, fenetres); });
+    fenetres.enregistre(QStringLiteral("FrmLstArticle"),
+                        [&] { return std::make_unique<editor::FrmLstArticle>(app, fenetres); });
+    fenetres.enregistre(QStringLiteral("frmVendre"), [&] { return std::make_unique<editor::frmVendre>(app, fenetres); });
 
     // Each loaded window gets its widget; an unloaded one is destroyed once the event that unloaded it ends.
     fenetres.chargee.connect([&](shell::Fenetre& f) {
@@ -125,28 +190,42 @@ int lance(int argc, char** argv, const std::function<void()>& demarre) {
             principale->finDuProgramme.connect([] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); });
             return;
         }
-        const auto& vues = vuesCoquille();
-        auto it = vues.find(f.Name());
-        if (it == vues.end())
+        FabriqueVue fabrique = vueDescription(f.Name());
+        for (const auto* vues : {&vuesCoquille(), &vuesOutils()})
+            if (auto it = vues->find(f.Name()); it != vues->end())
+                fabrique = it->second;
+        if (!fabrique)
             return;
-        QWidget* vue = it->second();
+        QWidget* vue = fabrique();
         auto* liaison = new Liaison(f, vue, vue);
         liaison->surErreur = [](const vb::Error& e) {
             rapportFinal(e);
             qApp->exit(1);
         };
+        lieVueOutil(f, vue);
         hote.enregistre(f, vue);
+        lieVueDescription(f, vue);
+    });
+    fenetres.chargee.connect([&](shell::Fenetre& f) {
+        if (auto* gestion = dynamic_cast<catalogue::frmGestobj*>(&f))
+            lieVueGestobj(*gestion, hote.vue(f));
     });
     fenetres.dechargee.connect([&](shell::Fenetre&) { QTimer::singleShot(0, &hote, [&] { fenetres.ramasse(); }); });
 
     FiltreFermeture filtre(fenetres, hote);
     hote.installEventFilter(&filtre);
 
-    auto& principale = fenetres.charge<shell::frmMain>(QStringLiteral("frmMain"));
-    hote.move(versPixels(principale.Left), versPixels(principale.Top));
-    hote.show();
-    if (shell::litAstuceAuDemarrage(app) == 1)
-        fenetres.charge(QStringLiteral("frmAstuce")).Show(false);
+    shell::ServicesDemarrage services;
+    services.autreCopie = [&] { return instance.autreCopie(); };
+    bool echec = false;
+    services.rapportFinal = [&](const vb::Error& e) {
+        echec = true;
+        rapportFinal(e);
+    };
+    if (!shell::Main(app, fenetres, services)) {
+        hote.removeEventFilter(&filtre);
+        return echec ? 1 : 0;
+    }
     if (demarre)
         QTimer::singleShot(0, qApp, demarre);
 

@@ -3,16 +3,25 @@
 #include "gui/ConversionsQt.h"
 #include "gui/GrilleVue.h"
 #include "gui/HoteMdi.h"
+#include "gui/PlacementEcran.h"
+#include "gui/VueGestobj.h"
+#include "gui/VueFiche.h"
+#include "gui/VueImport.h"
+#include "gui/VueInsertionDons.h"
+#include "gui/VuesEditeur.h"
 #include "shell/frmMain.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 namespace gui {
@@ -22,6 +31,43 @@ template <class W> W* nomme(W* w, const QString& nom) {
     w->setObjectName(nom);
     return w;
 }
+
+// The main window's model follows where the user moves and how he sizes the window, so every unload
+// (close box or "&Quitter") stores the place it really has.
+class SuiviGeometrie : public QObject {
+public:
+    SuiviGeometrie(HoteMdi& hote, shell::frmMain& principale)
+        : QObject(&hote), hote_(hote), principale_(principale) {
+        hote.installEventFilter(this);
+        idDetruit_ = principale.detruit.connect([this] {
+            detruit_ = true;
+            deleteLater();
+        });
+    }
+    ~SuiviGeometrie() override {
+        if (!detruit_) principale_.detruit.disconnect(idDetruit_);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (detruit_ || o != &hote_) return false;
+        if (e->type() == QEvent::Move || e->type() == QEvent::Resize) {
+            if (hote_.isVisible() && !hote_.isMinimized() && !hote_.isMaximized()) {
+                principale_.Left = versTwips(hote_.x());
+                principale_.Top = versTwips(hote_.y());
+            }
+            principale_.Width = versTwips(hote_.width());
+            principale_.Height = versTwips(hote_.height());
+        }
+        return false;
+    }
+
+private:
+    HoteMdi& hote_;
+    shell::frmMain& principale_;
+    int idDetruit_ = 0;
+    bool detruit_ = false;
+};
 } // namespace
 
 QWidget* vueAcceder() {
@@ -80,6 +126,13 @@ const std::map<QString, FabriqueVue>& vuesCoquille() {
         {QStringLiteral("frmAcceder"), vueAcceder},
         {QStringLiteral("frmAstuce"), vueAstuce},
         {QStringLiteral("frmApropos"), vueApropos},
+        {QStringLiteral("frmGestobj"), vueGestobj},
+        {QStringLiteral("frmFichePerso"), vueFichePerso},
+        {QStringLiteral("frmInsertionDons"), vueInsertionDons},
+        {QStringLiteral("frmImport"), vueImport},
+        {QStringLiteral("frmGestPerso"), vueGestPerso},
+        {QStringLiteral("FrmLstArticle"), vueLstArticle},
+        {QStringLiteral("frmVendre"), vueVendre},
     };
     return vues;
 }
@@ -128,9 +181,33 @@ void lieFenetrePrincipale(HoteMdi& hote, shell::frmMain& principale) {
     principale.Picture.changed.connect([&hote, &principale](ui::Propriete p) {
         if (p == ui::Propriete::Image)
             hote.setFond(principale.Picture.Picture());
+        else if (p == ui::Propriete::Couleurs)
+            hote.setCouleurFond(versQColor(principale.Picture.BackColor()));
     });
     hote.fichierDepose = [&principale](const QString& fichier) { principale.MDIForm_OLEDragDrop({fichier}); };
-    hote.resize(versPixels(principale.Width), versPixels(principale.Height));
+    hote.statusBar()->setObjectName(principale.StatusBar1.Name());
+    hote.statusBar()->show();
+
+    // The design size, within the screen; the model then holds the size the window really has, so the
+    // character list is placed from it.
+    const QRect ecran = QGuiApplication::primaryScreen()
+                            ? QGuiApplication::primaryScreen()->availableGeometry()
+                            : QRect(0, 0, 1280, 800);
+    hote.resize(std::min(versPixels(principale.Width), ecran.width()),
+                std::min(versPixels(principale.Height), ecran.height()));
+    principale.Width = versTwips(hote.width());
+    principale.Height = versTwips(hote.height());
+    new SuiviGeometrie(hote, principale);
+
+    // Shown where it was left, brought back when that place is on no screen any more.
+    principale.showRequested.connect([&hote, &principale](bool) {
+        QList<QRect> ecrans;
+        for (QScreen* e : QGuiApplication::screens())
+            ecrans << e->availableGeometry();
+        const QRect voulu(QPoint(versPixels(principale.Left), versPixels(principale.Top)), hote.size());
+        hote.move(rameneSurEcran(voulu, ecrans));
+        hote.show();
+    });
 }
 
 } // namespace gui

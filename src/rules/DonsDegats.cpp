@@ -74,7 +74,7 @@ int16_t DON_Modif_Degats(shell::Application& app, FicheCombat& fiche, QString& t
                     for (int j = 0; j < grilleDons.Rows() && !lamesTrouvees; ++j)
                         lamesTrouvees = grilleDons.TextMatrix(j, 6) == QStringLiteral("Lames tranchantes");
                 }
-                const bool finesse = lamesTrouvees || tailleObjet == QStringLiteral("Petite") ||
+                const bool finesse = lamesTrouvees || memeNom(tailleObjet, QStringLiteral("Petite")) ||
                                      parmi(arme, {u"Rapière", u"Fouet", u"Chaîne cloutée"}) || naturelle;
                 const QString& armure = perso.ArmurePortee;
                 if (finesse && !distance && armure != QStringLiteral("Grande") &&

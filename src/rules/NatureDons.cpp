@@ -1,5 +1,6 @@
 #include "platform/ui/Controles.h"
 #include "platform/vb/Conversions.h"
+#include "platform/vb/Strings.h"
 #include "records/AidesRegles.h"
 #include "records/FicheOuverte.h"
 #include "records/InfoPerso.h"
@@ -84,10 +85,14 @@ void marqueFerale(ContexteDon& c) {
     };
     for (const auto& k : kMarques) {
         if (c.parametre() != QStringView(k.marque)) continue;
-        // Joined like the other lists, but untrimmed: the bite's text keeps its final blank.
-        const QString effet = QString::fromUtf16(k.effet);
         QString& liste = c.modif.EffetSauvagerie;
-        if (!liste.contains(effet)) liste = liste.isEmpty() ? effet : liste + QStringLiteral(", ") + effet;
+        records::AjouteListe(liste, vb::trim(QString::fromUtf16(k.effet)));
+        // The bite's text keeps its final blank, but only while it ends the list.
+        for (const auto& m : kMarques) {
+            const QString texte = QString::fromUtf16(m.effet);
+            if (texte.endsWith(QLatin1Char(' ')) && liste.endsWith(vb::trim(texte)))
+                liste += QLatin1Char(' ');
+        }
         return;
     }
 }

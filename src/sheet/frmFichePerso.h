@@ -3,68 +3,279 @@
 #include "platform/ui/Controles.h"
 #include "platform/ui/Formulaire.h"
 #include "platform/ui/Grille.h"
+#include "platform/ui/Minuterie.h"
+#include "platform/ui/TabStrip.h"
 #include "records/FicheOuverte.h"
+#include "records/InfoArchetype.h"
+#include "records/InfoPerso.h"
+#include "records/InfoRace.h"
+#include "rules/Bonus.h"
 #include "rules/FicheCombat.h"
+#include "rules/InfoObjet.h"
+#include "rules/ModifDons.h"
+#include "sheet/DeclareControle.h"
+#include "sheet/FormeAnimale.h"
+#include "sheet/ModeSaut.h"
+#include "shell/Fenetres.h"
+#include "shell/FicheServices.h"
 
 #include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace shell {
+class Application;
+}
 
 namespace sheet {
 
-// The character sheet's form model. So far the boxes and grids the records and rules read and write; the
-// records reach it through records::FicheOuverte.
-class frmFichePerso : public ui::Formulaire, public records::FicheOuverte, public rules::FicheCombat {
+// The character sheet's form model: its controls by family, its window-level records, its events and its
+// recomputation. The other sheet subsystems (skills and feats, equipment, spells, export) work on it through
+// its public members. A model built without the application (the rules' and records' tests) holds the
+// controls only; recomputing it raises "object required".
+class frmFichePerso : public shell::Fenetre,
+                      public records::FicheOuverte,
+                      public rules::FicheCombat,
+                      public shell::FicheServices {
 public:
     frmFichePerso();
+    frmFichePerso(shell::Application& app, shell::Fenetres* fenetres);
+    ~frmFichePerso() override;
 
-    // Name (Personnage.Nom) of the character to show; set by the character list.
+    // ---- Identity
+    FICHE_CONTROLE(TextBox, fldstrnom)
+    FICHE_CONTROLE(TextBox, fldstrRace)
+    FICHE_TABLEAU(TextBox, fldstrClasse, 0, 8)
+    FICHE_TABLEAU(TextBox, fldniv, 0, 8)
+    FICHE_CONTROLE(Label, lblDescription)
+    FICHE_CONTROLE(PictureBox, ImagePersonnage)
+
+    // ---- Abilities: score, typed-bonus total, the user's modifier, total, modifier
+    FICHE_CONTROLE(TextBox, fldnFor)
+    FICHE_CONTROLE(TextBox, fldnDiversFor_1)
+    FICHE_CONTROLE(TextBox, fldnDiversFor_2)
+    FICHE_CONTROLE(TextBox, fldnTotalFor)
+    FICHE_CONTROLE(TextBox, FldnBonusFor)
+    FICHE_CONTROLE(TextBox, fldnDex)
+    FICHE_CONTROLE(TextBox, fldnDiversDex_1)
+    FICHE_CONTROLE(TextBox, fldnDiversDex_2)
+    FICHE_CONTROLE(TextBox, fldnTotalDex)
+    FICHE_CONTROLE(TextBox, FldnBonusDex)
+    FICHE_CONTROLE(TextBox, fldnCon)
+    FICHE_CONTROLE(TextBox, fldnDiversCon_1)
+    FICHE_CONTROLE(TextBox, fldnDiversCon_2)
+    FICHE_CONTROLE(TextBox, fldnTotalCon)
+    FICHE_CONTROLE(TextBox, FldnBonusCon)
+    FICHE_CONTROLE(TextBox, fldnInt)
+    FICHE_CONTROLE(TextBox, fldnDiversInt_1)
+    FICHE_CONTROLE(TextBox, fldnDiversInt_2)
+    FICHE_CONTROLE(TextBox, fldnTotalInt)
+    FICHE_CONTROLE(TextBox, FldnBonusInt)
+    FICHE_CONTROLE(TextBox, fldnSag)
+    FICHE_CONTROLE(TextBox, fldnDiversSag_1)
+    FICHE_CONTROLE(TextBox, fldnDiversSag_2)
+    FICHE_CONTROLE(TextBox, fldnTotalSag)
+    FICHE_CONTROLE(TextBox, FldnBonusSag)
+    FICHE_CONTROLE(TextBox, fldnCha)
+    FICHE_CONTROLE(TextBox, fldnDiversCha_1)
+    FICHE_CONTROLE(TextBox, fldnDiversCha_2)
+    FICHE_CONTROLE(TextBox, fldnTotalCha)
+    FICHE_CONTROLE(TextBox, FldnBonusCha)
+
+    // ---- Saves: base, feats, ability, race, typed-bonus total, final
+    FICHE_CONTROLE(TextBox, fldnBaseReflexe)
+    FICHE_CONTROLE(TextBox, fldnDonReflexe)
+    FICHE_CONTROLE(TextBox, fldnCaracReflexe)
+    FICHE_CONTROLE(TextBox, fldnRaceReflexe)
+    FICHE_CONTROLE(TextBox, fldnDiversReflexe_1)
+    FICHE_CONTROLE(TextBox, fldnFinalReflexe)
+    FICHE_CONTROLE(TextBox, fldnBaseVigueur)
+    FICHE_CONTROLE(TextBox, fldnDonVigueur)
+    FICHE_CONTROLE(TextBox, fldnCaracVigueur)
+    FICHE_CONTROLE(TextBox, fldnRaceVigueur)
+    FICHE_CONTROLE(TextBox, fldnDiversVigueur_1)
+    FICHE_CONTROLE(TextBox, fldnFinalVigueur)
+    FICHE_CONTROLE(TextBox, fldnBaseVolonte)
+    FICHE_CONTROLE(TextBox, fldnDonVolonte)
+    FICHE_CONTROLE(TextBox, fldnCaracVolonte)
+    FICHE_CONTROLE(TextBox, fldnRaceVolonte)
+    FICHE_CONTROLE(TextBox, fldnDiversVolonte_1)
+    FICHE_CONTROLE(TextBox, fldnFinalVolonte)
+
+    // ---- Combat
+    FICHE_CONTROLE(TextBox, fldnCaTotal)
+    FICHE_CONTROLE(TextBox, fldnCaDepourvu)
+    FICHE_CONTROLE(TextBox, fldnCaContact)
+    FICHE_CONTROLE(TextBox, fldnCaDepourvuContact)
+    FICHE_CONTROLE(TextBox, fldnCaContactIntangible)
+    FICHE_CONTROLE(TextBox, fldnCaDepourvuContactIntangible)
+    FICHE_CONTROLE(TextBox, fldnInitiativeTotal)
+    FICHE_CONTROLE(TextBox, fldnPointDeVie)
+    FICHE_CONTROLE(TextBox, fldstrAttaqueBase)
+    FICHE_CONTROLE(TextBox, fldnLutte)
+    FICHE_CONTROLE(TextBox, fldnContact)
+    FICHE_CONTROLE(TextBox, fldnDistance)
+    FICHE_TABLEAU(TextBox, fldStrNomArme, 0, 4)
+    FICHE_TABLEAU(TextBox, fldstrAttaque_Melee, 0, 4)
+    FICHE_TABLEAU(TextBox, fldstrdegat, 0, 4)
+    FICHE_TABLEAU(TextBox, fldstrportee, 0, 4)
+
+    // ---- Texts
+    FICHE_CONTROLE(TextBox, fldstrCATexte)
+    FICHE_CONTROLE(TextBox, fldstrJSTexte)
+    FICHE_CONTROLE(TextBox, fldstrCapaciteClasse)
+    FICHE_CONTROLE(TextBox, fldstrEquipement)
+    FICHE_CONTROLE(TextBox, fldstrMagie)
+    FICHE_CONTROLE(TextBox, fldstrCompetence)
+
+    // ---- Other values: languages, alphabets, senses; size, height, weight; resistances; load and speeds
+    FICHE_TABLEAU(TextBox, fldnInfo, 0, 3)
+    FICHE_TABLEAU(TextBox, fldnPhysique, 0, 3)
+    FICHE_TABLEAU(TextBox, fldnR, 0, 7)
+    FICHE_CONTROLE(TextBox, fldstrRDegats)
+    FICHE_CONTROLE(TextBox, fldstrFP)
+    FICHE_CONTROLE(Label, PrixPNJ_PJ)
+    FICHE_TABLEAU(TextBox, fldnTotal, 0, 2)
+    FICHE_TABLEAU(TextBox, fldnCharge, 0, 3)
+    FICHE_TABLEAU(TextBox, fldnMarche, 0, 3)
+    FICHE_TABLEAU(TextBox, fldnFooting, 0, 3)
+    FICHE_TABLEAU(TextBox, fldnCourse, 0, 3)
+    FICHE_TABLEAU(TextBox, fldnVol, 0, 3)
+    FICHE_TABLEAU(TextBox, fldnNage, 0, 3)
+
+    // ---- Grids
+    FICHE_CONTROLE(Grille, vsDon)
+    FICHE_TABLEAU(Grille, vsComp, 0, 2)
+    FICHE_CONTROLE(Grille, vsCapacitePerso)
+    FICHE_CONTROLE(Grille, vsCapaciteListe)
+    FICHE_CONTROLE(Grille, vsEquip)
+    FICHE_CONTROLE(Grille, vsNivSort)
+    FICHE_TABLEAU(Grille, vsSortClasse, 0, 2)
+    FICHE_TABLEAU(Grille, vsSortListe, 0, 2)
+    FICHE_CONTROLE(Grille, vsVadeRetro)
+    FICHE_CONTROLE(Grille, vsPortee)
+    FICHE_CONTROLE(TextBox, AideSort)
+
+    // ---- Equipment: one label per body slot, the carried items, the slots that count
+    FICHE_TABLEAU(Label, LabPlace, 0, 22)
+    FICHE_CONTROLE(ListBox, List1)
+    FICHE_TABLEAU(CheckBox, ValideEquipement, 0, 21)
+    FICHE_CONTROLE(CommandButton, CmdTout)
+    FICHE_CONTROLE(CommandButton, CmdRien)
+
+    // ---- Buttons
+    FICHE_CONTROLE(CommandButton, btnActualiser)
+    FICHE_CONTROLE(CommandButton, btnImprimer)
+    FICHE_CONTROLE(CommandButton, BtnFermer)
+    FICHE_CONTROLE(CommandButton, btnAjouter)
+    FICHE_CONTROLE(CommandButton, btnEnlever)
+    FICHE_CONTROLE(CommandButton, btnToutSupprimer)
+    FICHE_CONTROLE(CommandButton, btnCacherDon)
+    FICHE_CONTROLE(CommandButton, btnMontrer)
+    FICHE_CONTROLE(CommandButton, btnAjoutSort)
+    FICHE_CONTROLE(CommandButton, btnEnlevSort)
+    FICHE_CONTROLE(CommandButton, btnCacherMontrer)
+    FICHE_TABLEAU(CommandButton, btnImprimerListe, 0, 2)
+
+    // ---- Pages and timers
+    FICHE_CONTROLE(TabStrip, SSTab1)
+    FICHE_CONTROLE(Minuterie, Timer_Equip1)
+    FICHE_CONTROLE(Minuterie, Timer_Equip2)
+
+    // ---- Public variables
     QString NomPerso;
+    QString MetamagieChoisie;
+    int16_t NiveauMetamagie = 0;
 
-    ui::TextBox& fldstrnom() override { return fldstrnom_; }
-    ui::TextBox& FldnBonusInt() override { return FldnBonusInt_; }
-    ui::TextBox& FldnBonusSag() override { return FldnBonusSag_; }
-    ui::TextBox& FldnBonusCha() override { return FldnBonusCha_; }
-    ui::TextBox& FldnBonusDex() override { return FldnBonusDex_; }
-    ui::TextBox& fldnCharge(int i) override { return fldnCharge_(i); }
-    ui::TextBox& fldnTotalInt() override { return fldnTotalInt_; }
-    ui::TextBox& fldnTotalSag() override { return fldnTotalSag_; }
-    ui::TextBox& fldnTotalCha() override { return fldnTotalCha_; }
-    ui::TextBox& fldstrAttaqueBase() override { return fldstrAttaqueBase_; }
-    ui::TextBox& fldnPointDeVie() override { return fldnPointDeVie_; }
-    ui::TextBox& fldnCaContact() override { return fldnCaContact_; }
-    ui::TextBox& fldnCaDepourvu() override { return fldnCaDepourvu_; }
-    ui::TextBox& fldnMarche(int i) override { return fldnMarche_(i); }
-    ui::TextBox& fldnFooting(int i) override { return fldnFooting_(i); }
-    ui::TextBox& fldnCourse(int i) override { return fldnCourse_(i); }
-    ui::TextBox& fldnVol(int i) override { return fldnVol_(i); }
-    ui::TextBox& fldnNage(int i) override { return fldnNage_(i); }
-    ui::TextBox& fldstrFP() override { return fldstrFP_; }
-    ui::Grille& vsDon() override { return vsDon_; }
-    ui::Grille& vsCapacitePerso() override { return vsCapacitePerso_; }
-    ui::Grille& vsCapaciteListe() override { return vsCapaciteListe_; }
+    // ---- Window-level records, rebuilt by every recomputation
+    records::InfoPerso InfoPerso;
+    records::InfoRace InfoRace;
+    records::InfoArchetype InfoArchetype;
+    rules::ModifDons ModifDons;
+    rules::ListeBonus Bonus = rules::nouvelleListeBonus();
+    // The running totals of the equipped items; its seven last fields are the resistance totals.
+    rules::InfoObjet TotalObjets;
+    int16_t OrigineGlisser = 0;
+    // The spells page's once-per-recomputation flags (a fey, a nymph already counted as druid casters).
+    int16_t FeeCompte = 0, NympheCompte = 0;
+    // The load value handed to the speeds at the end of the recomputation.
+    int16_t ChargeDeplacement = 0;
+    // An animal form's Constitution less the character's own, 0 without a form; read by the hit points.
+    int16_t EcartConstitution = 0;
+    // The attack bonus that applies to every attack.
+    int16_t BonusAttaqueGeneral = 0;
+    // The special-abilities text being built (steps 30 to 41), written whole at step 42.
+    QString TexteCapacites;
+    // The equipment text being built (step 43), written at step 44.
+    QString TexteEquipement;
+    // The skip mode of the recomputation and its error state.
+    ModeSaut Saut;
+    // Set when the character is missing: the recomputation ends there.
+    bool ArretRecalcul = false;
+
+    // The Equipement rows an animal form added: removed again on every unload path, and when their form is
+    // no longer active. Rows the character owned before are never in this list.
+    std::vector<ObjetForme> ObjetsFormeAjoutes;
+    // Deletes the remembered rows for which garde answers true (all of them without one), and forgets them.
+    void RetireObjetsForme(const std::function<bool(const ObjetForme&)>& garde = {});
+
+    // ---- Procedures
+    void RetrouveFiche() override;
+    void VerrouilleChamps(bool& valeur);
+    void SoulignModifCarac();
+
+    // Procedures of the other sheet subsystems that the recomputation calls (filled by their subsystems).
+    void ListeEquip();
+    void AnalyseEquip(int16_t mode);
+    void ListeDon();
+    void ListeCompetence();
+    void rempNbSort(const QString& classe);
+    void ListeCapacite();
+    int16_t ImprimeWord();
+    bool Valide2Armes();
+    bool ValideBouclier(const ui::Grille& grilleDons);
+    void ValideEquipementTous(int16_t& valeur) override;
+
+    // ---- Events
+    void Form_Load() override;
+    void Form_Unload(int& annule) override;
+    void Form_KeyDown(int& KeyCode, int Shift);
+    void Form_MouseUp() {}
+    void btnActualiser_Click() { RetrouveFiche(); }
+    void btnImprimer_Click() { ImprimeWord(); }
+    void BtnFermer_Click();
+    void ImagePersonnage_Click();
+    void fldstrRace_DblClick();
+
+    void setNomPerso(const QString& nom) override { NomPerso = nom; }
+
+    // Raised as each step of the recomputation starts, with its number (1 to 47).
+    ui::Signal<int> etapeCommencee;
+
+    // One ability's row of boxes, with its working value in InfoPerso and its racial adjustment.
+    struct LigneCarac {
+        ui::TextBox &score, &divers1, &divers2, &total, &bonus;
+        int16_t& valeur;
+        int16_t race;
+    };
+    std::array<LigneCarac, 6> lignesCarac();
+
+    bool detache() const { return app_ == nullptr; }
+    shell::Application& app();
+    shell::Fenetres* fenetres() const { return fenetres_; }
 
 private:
-    ui::TextBox& fldstrnom_;
-    ui::TextBox& FldnBonusInt_;
-    ui::TextBox& FldnBonusSag_;
-    ui::TextBox& FldnBonusCha_;
-    ui::TextBox& FldnBonusDex_;
-    ui::ControlArray<ui::TextBox> fldnCharge_;
-    ui::TextBox& fldnTotalInt_;
-    ui::TextBox& fldnTotalSag_;
-    ui::TextBox& fldnTotalCha_;
-    ui::TextBox& fldstrAttaqueBase_;
-    ui::TextBox& fldnPointDeVie_;
-    ui::TextBox& fldnCaContact_;
-    ui::TextBox& fldnCaDepourvu_;
-    ui::ControlArray<ui::TextBox> fldnMarche_;
-    ui::ControlArray<ui::TextBox> fldnFooting_;
-    ui::ControlArray<ui::TextBox> fldnCourse_;
-    ui::ControlArray<ui::TextBox> fldnVol_;
-    ui::ControlArray<ui::TextBox> fldnNage_;
-    ui::TextBox& fldstrFP_;
-    ui::Grille& vsDon_;
-    ui::Grille& vsCapacitePerso_;
-    ui::Grille& vsCapaciteListe_;
+    void prepare();
+
+    shell::Application* app_ = nullptr;
+    shell::Fenetres* fenetres_ = nullptr;
 };
+
+// The module name under which the sheet's procedures report their errors.
+inline QString moduleFiche() {
+    return QStringLiteral("frmFichePerso");
+}
 
 } // namespace sheet

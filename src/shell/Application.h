@@ -14,8 +14,14 @@ namespace shell {
 
 // Where the program finds its files and settings; tests point these at temporary folders.
 struct Emplacements {
+    Emplacements(QString programme = {}, QString configuration = {}, QString donneesUtilisateur = {})
+        : dossierProgramme(std::move(programme)), dossierConfiguration(std::move(configuration)),
+          dossierDonneesUtilisateur(std::move(donneesUtilisateur)) {}
     QString dossierProgramme;     // the folder that holds the executable and the shipped data
     QString dossierConfiguration; // stands for the Windows folder: the user's configuration folder
+    // Where the files the program writes go when the program folder is not writable (an installed
+    // program): the user's data folder.
+    QString dossierDonneesUtilisateur;
 };
 
 // The process-wide values, one instance for the whole run, handed to every form model.
@@ -37,12 +43,21 @@ public:
 
     const Emplacements& emplacements() const { return emplacements_; }
     QString dossierProgramme() const { return emplacements_.dossierProgramme; }
+    // The folder of the files the program writes (error log, databases, sheets): the program folder, or
+    // the user's data folder standing for it when the program folder is not writable.
+    QString dossierDonnees() const {
+        return dossierDonnees_.isEmpty() ? emplacements_.dossierProgramme : dossierDonnees_;
+    }
+    void setDossierDonnees(const QString& dossier) { dossierDonnees_ = dossier; }
+    // A relative path names a file of the data folder, wherever the program was started from.
+    QString resoutChemin(const QString& chemin) const;
     ui::Dialogues& dialogues() { return dialogues_; }
     vb::Clock& horloge() { return horloge_; }
     vb::RandomSource& rnd() { return rnd_; }
 
 private:
     Emplacements emplacements_;
+    QString dossierDonnees_;
     ui::Dialogues& dialogues_;
     vb::Clock& horloge_;
     vb::RandomSource& rnd_;

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryFile>
 
 namespace shell {
 
@@ -37,6 +38,28 @@ QSettings reglagesUtilisateur(const Application& app) {
 }
 
 } // namespace
+
+bool dossierInscriptible(const QString& dossier) {
+    if (!QFileInfo(dossier).isDir()) return false;
+    QTemporaryFile essai(QDir(dossier).filePath(QStringLiteral(".tavrek-XXXXXX")));
+    return essai.open();
+}
+
+QString prepareDossierDonnees(const Emplacements& e, bool programmeInscriptible) {
+    if (programmeInscriptible) return e.dossierProgramme;
+    const QString dossier = e.dossierDonneesUtilisateur;
+    if (dossier.isEmpty() || !QDir().mkpath(dossier)) return QString();
+    for (const char16_t* nom : {NomBaseRegles, NomBasePerso}) {
+        const QString copie = dans(dossier, nom);
+        const QString livre = dans(e.dossierProgramme, nom);
+        // The copy is made writable: an installed file is often read-only, and the program writes to both.
+        if (!QFileInfo::exists(copie) && QFileInfo::exists(livre) && QFile::copy(livre, copie))
+            QFile::setPermissions(copie, QFile::permissions(copie) | QFileDevice::WriteOwner |
+                                             QFileDevice::ReadOwner);
+    }
+    QDir(dossier).mkpath(QString::fromUtf16(NomDossierFeuilles));
+    return dossier;
+}
 
 QString choisitCheminIni(const QString& dossierConfiguration, const QString& dossierProgramme) {
     const QString windows = dans(dossierConfiguration, NomFichierIni);
@@ -71,15 +94,14 @@ std::unique_ptr<db::Database> ouvreBasePersonnages(Application& app, const QStri
 }
 
 void ouvreBases(Application& app) {
-    app.BaseRegles = db::Database::open(dans(app.dossierProgramme(), NomBaseRegles));
-    QString chemin = app.CheminBasePerso;
+    app.BaseRegles = db::Database::open(dans(app.dossierDonnees(), NomBaseRegles));
+    QString chemin = app.resoutChemin(app.CheminBasePerso);
     if (!chemin.isEmpty() && app.BaseRegles->isSameFile(chemin)) {
         // A settings file naming the rules database would otherwise stop every start.
         app.dialogues().MsgBox(messageBaseDuProgramme(), ui::mb::Exclamation | ui::mb::OKOnly, app.TitreApplication);
         chemin.clear();
     }
-    if (chemin.isEmpty() || !QFileInfo(chemin).isFile())
-        chemin = dans(app.dossierProgramme(), NomBasePerso);
+    if (chemin.isEmpty() || !QFileInfo(chemin).isFile()) chemin = dans(app.dossierDonnees(), NomBasePerso);
     app.CheminBasePerso = chemin;
     app.BasePerso = db::Database::open(chemin);
     app.SeparateurDecimal = static_cast<int16_t>(vb::decimalSeparator().unicode());

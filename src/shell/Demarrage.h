@@ -17,6 +17,17 @@ constexpr const char16_t* NomFichierIni = u"VESK.INI";
 constexpr const char16_t* NomBaseRegles = u"vesks.db";
 constexpr const char16_t* NomBasePerso = u"perso.db";
 constexpr const char16_t* NomJournal = u"errvb.log";
+constexpr const char16_t* NomDossierFeuilles = u"Feuille";
+
+struct Emplacements;
+
+// Whether files can be created in the folder; tried rather than read from the permission bits.
+bool dossierInscriptible(const QString& dossier);
+
+// The folder of the files the program writes: the program folder when it is writable; else the user's
+// data folder, created and seeded with the shipped databases it lacks (a copy the user changed is never
+// replaced). Empty when the user's data folder cannot be made.
+QString prepareDossierDonnees(const Emplacements& e, bool programmeInscriptible);
 
 // The settings file: the configuration folder's when it exists, else the program folder's when it exists,
 // else the configuration folder's (the first write creates it there).

@@ -13,11 +13,37 @@ Fenetres::~Fenetres() {
 }
 
 void Fenetres::enregistre(const QString& nom, Fabrique fabrique) {
-    if (Entree* e = entree(nom)) {
+    if (Entree* e = entree(nom))
         e->fabrique = std::move(fabrique);
-        return;
-    }
-    entrees_.push_back(Entree{nom, std::move(fabrique), nullptr, 0});
+    else
+        entrees_.push_back(Entree{nom, std::move(fabrique), nullptr, 0});
+    enregistree(nom);
+}
+
+namespace {
+QString cleVariable(const QString& fenetre, const QString& variable) {
+    return (fenetre + QLatin1Char('.') + variable).toLower();
+}
+} // namespace
+
+void Fenetres::enregistreVariable(const QString& fenetre, const QString& variable, Affectation affectation) {
+    const QString cle = cleVariable(fenetre, variable);
+    for (auto& [c, a] : variables_)
+        if (c == cle) {
+            a = std::move(affectation);
+            return;
+        }
+    variables_.emplace_back(cle, std::move(affectation));
+}
+
+bool Fenetres::ecritVariable(const QString& fenetre, const QString& variable, const vb::Variant& valeur) {
+    const QString cle = cleVariable(fenetre, variable);
+    for (auto& [c, a] : variables_)
+        if (c == cle && a) {
+            a(valeur);
+            return true;
+        }
+    return false;
 }
 
 Fenetres::Entree* Fenetres::entree(const QString& nom) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Formulaire.h"
+#include "platform/vb/Variant.h"
 
 #include <QString>
 #include <functional>
@@ -27,8 +28,16 @@ public:
     ~Fenetres();
 
     // Makes a window available by name; a window whose subsystem is not built has no factory.
+    // `enregistree` tells the windows already loaded (the main window's menu) that it now exists.
     void enregistre(const QString& nom, Fabrique fabrique);
     bool disponible(const QString& nom) const;
+
+    // A public variable a caller sets before showing a window ("Origine", "ModeParcours"). The window's
+    // own subsystem, which the shell cannot see, registers how to set it; ecritVariable returns false when
+    // no such variable is registered (its window is not built), and sets nothing then.
+    using Affectation = std::function<void(const vb::Variant&)>;
+    void enregistreVariable(const QString& fenetre, const QString& variable, Affectation affectation);
+    bool ecritVariable(const QString& fenetre, const QString& variable, const vb::Variant& valeur);
 
     // The window, loaded when it is not (its Form_Load runs then). A window without factory raises.
     Fenetre& charge(const QString& nom);
@@ -48,6 +57,7 @@ public:
     std::vector<Fenetre*> chargees() const;
 
     ui::Signal<Fenetre&> chargee, dechargee;
+    ui::Signal<const QString&> enregistree;
 
 private:
     struct Entree {
@@ -59,7 +69,8 @@ private:
     Entree* entree(const QString& nom);
     const Entree* entree(const QString& nom) const;
     std::vector<Entree> entrees_;
-    std::vector<Fenetre*> ordre_; // load order
+    std::vector<std::pair<QString, Affectation>> variables_; // "fenetre.variable", in lower case
+    std::vector<Fenetre*> ordre_;                            // load order
     std::vector<std::unique_ptr<Fenetre>> aDetruire_;
 };
 

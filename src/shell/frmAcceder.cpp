@@ -5,6 +5,7 @@
 #include "shell/Application.h"
 #include "shell/ConventionErreurs.h"
 #include "shell/FicheServices.h"
+#include "shell/ListePersonnages.h"
 
 #include <QScopeGuard>
 #include <algorithm>
@@ -48,36 +49,14 @@ void frmAcceder::RempPerso() {
         vsnom.setRedraw(false);
         const auto reaffiche = qScopeGuard([this, redessine] { vsnom.setRedraw(redessine); });
         vsnom.setRows(1);
-        // A Null exclusion flag (a Boolean field can hold none in the original store) counts as not excluded.
-        // Read as the loop goes: the list can hold thousands of characters, and the loop writes nothing.
-        auto rs = app_.BasePerso->openForwardOnly(QStringLiteral(
-            "SELECT nom, race, niv_1, niv_2, niv_3, niv_4, niv_5, niv_6, niv_7, niv_8, classe_1, classe_2, "
-            "classe_3, classe_4, classe_5, classe_6, classe_7, classe_8 FROM personnage "
-            "WHERE exclu = 0 OR exclu IS NULL ORDER BY nom"));
-        while (!rs->eof()) {
-            int16_t niveaux[8];
-            for (int i = 0; i < 8; ++i) {
-                const vb::Variant v = rs->field(2 + i);
-                niveaux[i] = v.isNull() ? int16_t(0) : v.toInteger();
-            }
-            QString classe = rs->field(10).textOr();
-            int16_t meilleur = niveaux[0];
-            int16_t total = niveaux[0];
-            for (int i = 1; i < 8; ++i) {
-                if (niveaux[i] > meilleur) {
-                    classe = rs->field(10 + i).textOr();
-                    meilleur = niveaux[i];
-                }
-                total = vb::add16(total, niveaux[i]);
-            }
-            QString ligne = rs->field(0).textOr();
-            ligne.reserve(ligne.size() + 64);
-            ligne.append(u'\t').append(rs->field(1).textOr()).append(u'\t').append(QString::number(total));
-            ligne.append(u'\t').append(classe);
+        // Row by row: a failure part way leaves the rows added before it.
+        parcoursPersonnages(*app_.BasePerso, [this](const ResumePersonnage& p) {
+            QString ligne;
+            ligne.reserve(p.nom.size() + p.race.size() + p.classe.size() + 10);
+            ligne.append(p.nom).append(u'\t').append(p.race).append(u'\t').append(QString::number(p.niveau));
+            ligne.append(u'\t').append(p.classe);
             vsnom.AddItem(ligne);
-            rs->moveNext();
-        }
-        rs->close();
+        });
     });
 }
 

@@ -36,7 +36,7 @@ frmApropos::frmApropos(Systeme& systeme)
 void frmApropos::Form_Load() {
     const VersionProgramme v = versionProgramme();
     fldStrVersion.setText(QStringLiteral("Version du logiciel :        \t") + QString::number(v.majeure) +
-                          QStringLiteral("\r\nParamètres vesks.mdb : \t") + QString::number(v.mineure) +
+                          QStringLiteral("\r\nParamètres vesks.db : \t") + QString::number(v.mineure) +
                           QStringLiteral("\r\nNombre de compilations :     \t") + QString::number(v.revision));
 }
 

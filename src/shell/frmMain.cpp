@@ -63,8 +63,9 @@ frmMain::frmMain(Application& app, Fenetres& fenetres, Systeme& systeme, QString
       IDM_LIENSITE(item(QStringLiteral("IDM_LIENSITE"), QStringLiteral("&Lien vers le site"), Aide)),
       IDM_MISES_JOUR(item(QStringLiteral("IDM_MISES_JOUR"), QStringLiteral("&Vérifier les mises à jour"), Aide)),
       IDM_APROPOS(item(QStringLiteral("IDM_APROPOS"), QStringLiteral("&A propos de Tavrek"), Aide)),
-      Picture(ajoute<ui::PictureBox>(QStringLiteral("Picture"))), app_(app), fenetres_(fenetres), systeme_(systeme),
-      ligneDeCommande_(std::move(ligneDeCommande)) {
+      Picture(ajoute<ui::PictureBox>(QStringLiteral("Picture"))),
+      StatusBar1(ajoute<ui::Label>(QStringLiteral("StatusBar1"))), app_(app), fenetres_(fenetres),
+      systeme_(systeme), ligneDeCommande_(std::move(ligneDeCommande)) {
     setCaption(app_.TitreApplication);
     Width = 18240;
     Height = 10830;
@@ -87,6 +88,13 @@ frmMain::frmMain(Application& app, Fenetres& fenetres, Systeme& systeme, QString
     IDM_LIENSITE.Click.connect([this] { IDM_LIENSITE_Click(); });
     IDM_MISES_JOUR.Click.connect([this] { IDM_MISES_JOUR_Click(); });
     IDM_APROPOS.Click.connect([this] { IDM_APROPOS_Click(); });
+    // Items whose window is built stand enabled from the start; a window registered later enables its item.
+    activeLesMenus();
+    idEnregistree_ = fenetres_.enregistree.connect([this](const QString&) { activeLesMenus(); });
+}
+
+frmMain::~frmMain() {
+    fenetres_.enregistree.disconnect(idEnregistree_);
 }
 
 ElementMenu& frmMain::item(const QString& nom, const QString& caption, const QString& parent,
@@ -108,7 +116,8 @@ std::vector<ElementMenu*> frmMain::menu() const {
 
 int16_t frmMain::TrouveChild(const QString& nom) const { return int16_t(fenetres_.position(nom)); }
 
-// A menu item whose window is not part of the program yet stays visible and disabled.
+// A menu item whose window is not part of the program yet stays visible and disabled. The creation item
+// needs the wizard; the editor it also opens is shown when it exists.
 void frmMain::activeLesMenus() {
     const std::pair<ElementMenu*, const char16_t*> fenetres[] = {
         {&IDM_ASSISTANT_PERSO, u"frmAssistant"},       {&IDM_GESTION_PERSO, u"frmGestPerso"},
@@ -132,8 +141,8 @@ void frmMain::metLaLegende(const QString& chemin) {
 }
 
 void frmMain::MDIForm_Load() {
-    activeLesMenus();
     rapporteErreurs(app_, QStringLiteral("MDIForm_Load"), QStringLiteral("frmMain"), [&] {
+        Picture.setBackColor(ui::couleur::FondFenetre);
         Picture.setPicture(QDir(app_.dossierProgramme()).filePath(QStringLiteral("back.jpg")));
         metLaLegende(app_.CheminBasePerso);
         Left = LitEcritIni(app_, QStringLiteral("frmMain"), QStringLiteral("POS_X"), 0);
@@ -148,9 +157,10 @@ void frmMain::MDIForm_Load() {
     });
 }
 
-void frmMain::OuvreBase(const QString& chemin) {
-    if (chemin.isEmpty())
-        return;
+void frmMain::OuvreBase(const QString& cheminDonne) {
+    // A relative path names a file of the program's data folder, wherever the program was started from.
+    const QString chemin = app_.resoutChemin(cheminDonne);
+    if (chemin.isEmpty()) return;
     // The new file is opened, checked and upgraded before the one in use is let go, so a file that is
     // not a characters database leaves everything as it was.
     std::unique_ptr<db::Database> nouvelle;
@@ -165,7 +175,8 @@ void frmMain::OuvreBase(const QString& chemin) {
                                     ui::mb::Exclamation | ui::mb::OKOnly, app_.TitreApplication);
         return;
     }
-    for (const char16_t* nom : {u"frmAcceder", u"frmFichePerso", u"frmGestPerso"})
+    // The experience window lists the old database's characters: it would write them into the new one.
+    for (const char16_t* nom : {u"frmAcceder", u"frmFichePerso", u"frmGestPerso", u"frmExperience"})
         fenetres_.decharge(QString::fromUtf16(nom));
     app_.BasePerso = std::move(nouvelle);
     app_.CheminBasePerso = chemin;
@@ -218,13 +229,16 @@ void frmMain::IDM_ACCEDER_Click() {
 
 void frmMain::IDM_GEST_OBJETS_Click() { montre(QStringLiteral("frmGestobj"), true); }
 
-void frmMain::IMD_IMPORT_Click() { montre(QStringLiteral("frmImport"), true); }
+void frmMain::IMD_IMPORT_Click() {
+    if (importePersonnage)
+        importePersonnage();
+}
 
 void frmMain::IDM_OUVRIR_Click() {
     essaie(app_, [&] {
-        const QString chemin = OuvreFichier(app_, QStringLiteral("Bases de personnages (*.db)|*.db"), 0, 0x81800,
-                                            QStringLiteral("Ouvrir une base donnée"), QString(),
-                                            app_.dossierProgramme(), QString());
+        const QString chemin = OuvreFichier(app_, QStringLiteral("Bases de personnages (*.db)|*.db"), 0,
+                                            0x81800, QStringLiteral("Ouvrir une base donnée"), QString(),
+                                            app_.dossierDonnees(), QString());
         OuvreBase(chemin);
     });
 }
@@ -233,9 +247,19 @@ void frmMain::IDM_QUITTER_Click() {
     rapporteErreurs(app_, QStringLiteral("IDM_QUITTER_Click"), QStringLiteral("frmMain"), [&] { Unload(); });
 }
 
-void frmMain::IDM_DESCRIPTION_SORT_Click() { montre(QStringLiteral("frmDescriptifSort"), true); }
+void frmMain::IDM_DESCRIPTION_SORT_Click() {
+    // Browse every spell.
+    fenetres_.ecritVariable(QStringLiteral("frmDescriptifSort"), QStringLiteral("Origine"),
+                            vb::Variant(QString()));
+    montre(QStringLiteral("frmDescriptifSort"), true);
+}
 
-void frmMain::IDM_DESCRIPTION_DON_Click() { montre(QStringLiteral("frmDescriptifDon"), false); }
+void frmMain::IDM_DESCRIPTION_DON_Click() {
+    // Browse every feat.
+    fenetres_.ecritVariable(QStringLiteral("frmDescriptifDon"), QStringLiteral("ModeParcours"),
+                            vb::Variant(true));
+    montre(QStringLiteral("frmDescriptifDon"), false);
+}
 
 void frmMain::IDM_LIENSITE_Click() { systeme_.ouvre(adresseSite()); }
 

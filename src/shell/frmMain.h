@@ -5,6 +5,7 @@
 #include "shell/Fenetres.h"
 
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace shell {
@@ -17,6 +18,7 @@ class Systeme;
 class frmMain : public Fenetre {
 public:
     frmMain(Application& app, Fenetres& fenetres, Systeme& systeme, QString ligneDeCommande);
+    ~frmMain() override;
 
     // The menu, in menu order.
     ElementMenu &IDM_FICHIER, &IDM_ASSISTANT_PERSO, &IDM_GESTION_PERSO, &IDM_ACCEDER, &IDM_GEST_OBJETS, &IDM_SEP_3,
@@ -24,8 +26,10 @@ public:
         &IDM_GENERATEUR_VILLE, &IDM_LANCEUR_DES, &IDM_REGLES, &IDM_DESCRIPTION_SORT, &IDM_DESCRIPTION_RACE,
         &IDM_DESCRIPTION_DON, &IDM_PERSONNEL, &IDM_INSERTION_DONS, &IDM_INSERTION_RACES, &IDM_INSERTION_CLASSES,
         &IDM_OPTIONS, &IDM_AIDE, &IDM_ASTUCE, &IDM_LIENSITE, &IDM_MISES_JOUR, &IDM_APROPOS;
-    // The background picture.
+    // The background: its picture and its colour.
     ui::PictureBox& Picture;
+    // The status bar at the bottom, which no procedure writes.
+    ui::Label& StatusBar1;
 
     std::vector<ElementMenu*> menu() const;
 
@@ -60,6 +64,8 @@ public:
 
     // Raised when the program must end (after the unload).
     ui::Signal<> finDuProgramme;
+    // The import's menu procedure, which lives with the import window; the program hands it over.
+    std::function<void()> importePersonnage;
 
 private:
     ElementMenu& item(const QString& nom, const QString& caption, const QString& parent,
@@ -72,6 +78,7 @@ private:
     Fenetres& fenetres_;
     Systeme& systeme_;
     QString ligneDeCommande_;
+    int idEnregistree_ = 0;
 };
 
 } // namespace shell

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
@@ -400,6 +401,113 @@ TEST_F(ClassesData, FeatureNamesAndSkillFeatsAreFeatsAndRaceTypesAreClasses) {
     }
     auto types = column("select distinct Type from Race where Type is not null and Type not in (select Classe from Classe)");
     EXPECT_TRUE(types.empty()) << types.front();
+}
+
+// Classes flagged as casters whose list or spells per day neither the 3.5 reference nor a list stated with
+// confidence gives; the README repeats these lists. A class that gets its data leaves the list.
+const std::set<std::string> kLanceursSansSortsParJour = {
+    "Sorcier",           "Duskblade",    "Accord sublime",  "Champion de gwynharwyf", "Célébrante de sharess",
+    "Vassal de bahamut", "Croisé divin", "Sœur de valarian"};
+const std::set<std::string> kLanceursSansListe = {
+    // classes outside the reference
+    "Mage de bataille", "Sorcier", "Duskblade", "Beguiler", "Shugenja", "Wujen", "Tourmenteur", "Chaman",
+    "Champion de gwynharwyf", "Célébrante de sharess", "Vassal de bahamut", "Sœur de valarian",
+    // racial spell-like abilities: the race gives its fixed spells, there is no list to choose from
+    "Gnome", "Gnome du chaos", "Githyanki", "Githzerai", "Genasi", "Duergar", "Barghest", "Barghest noble",
+    "Aasimar", "Drow", "Tieffelin", "Svirfnebelin"};
+
+// A caster class has spells-per-day rows and a spell list with spells, its own or, for a racial caster, those
+// of the class it casts as; or it is a known exception.
+TEST_F(ClassesData, EveryCasterHasSpellsPerDayAndASpellListOrIsAKnownException) {
+    std::string parJour;
+    for (int i = 0; i <= 9; ++i)
+        parJour += std::string(i ? " or " : "") + "s_n_" + std::to_string(i) + " is not null";
+    auto aDesSortsParJour = [&](const std::string& classe) {
+        return column("select count(*) from ClasseProgression where classe = ? and (" + parJour + ")",
+                      {classe}) != std::vector<std::string>{"0"};
+    };
+    auto colonnes = column("select name from pragma_table_info('sort')");
+    int lanceurs = 0;
+    for (const Row& r :
+         query("select Classe, ClasseMaitre, ListeSort from Classe where EstLanceurSort <> 0")) {
+        ++lanceurs;
+        const std::string classe = *r[0];
+        std::string effective = classe;
+        if (!aDesSortsParJour(classe) && r[1] && *r[1] != classe) effective = *r[1];
+        EXPECT_EQ(aDesSortsParJour(effective), !kLanceursSansSortsParJour.count(classe)) << classe;
+
+        std::string liste = r[2].value_or("");
+        if (liste.empty())
+            liste = column("select coalesce(ListeSort, '') from Classe where Classe = ?", {effective}).at(0);
+        bool aListe = !liste.empty() && std::find(colonnes.begin(), colonnes.end(), liste) != colonnes.end();
+        if (aListe)
+            aListe = column("select count(*) from sort where \"" + liste + "\" is not null") !=
+                     std::vector<std::string>{"0"};
+        EXPECT_EQ(aListe, !kLanceursSansListe.count(classe)) << classe << " (" << liste << ")";
+    }
+    EXPECT_GT(lanceurs, 40);
+    for (const auto& c : kLanceursSansSortsParJour)
+        EXPECT_EQ(column("select EstLanceurSort from Classe where Classe = ?", {c}),
+                  std::vector<std::string>{"-1"})
+            << c;
+    for (const auto& c : kLanceursSansListe)
+        EXPECT_EQ(column("select EstLanceurSort from Classe where Classe = ?", {c}),
+                  std::vector<std::string>{"-1"})
+            << c;
+}
+
+// The hierophant's levels raise the caster level only: no prestige progression (which would also raise the
+// spells per day), a caster-level feat at each of its five levels instead.
+TEST_F(ClassesData, HierophantRaisesTheCasterLevelOnly) {
+    EXPECT_EQ(column("select count(*) from ClasseCorrespondanceMagie where classeEsclave = 'Hiérophante'"),
+              std::vector<std::string>{"0"});
+    for (int n = 1; n <= 5; ++n)
+        EXPECT_EQ(column("select count(*) from ClasseProgression where classe = 'Hiérophante' and niveau = " +
+                         std::to_string(n) +
+                         " and 'Niveau de lanceur de sort +1' in (don_1, don_2, don_3, don_4, "
+                         "don_5, don_6)"),
+                  std::vector<std::string>{"1"})
+            << n;
+    EXPECT_EQ(column("select count(*) from ClasseProgression where classe = 'Hiérophante'"),
+              std::vector<std::string>{"5"});
+    // Other prestige classes still carry their host class on.
+    EXPECT_EQ(column("select sum(point) from ClasseCorrespondanceMagie where classeMaitre = 'Prêtre' and "
+                     "classeEsclave = 'Théurge mystique'"),
+              std::vector<std::string>{"10"});
+}
+
+// The elemental type has every save poor: the race rule gives the good one by element (Fortitude for earth
+// and water, Reflex for air and fire), so a good Reflex here would give earth elementals two good saves.
+TEST_F(ClassesData, ElementalTypeHasOnlyPoorSaves) {
+    const int r = progressionColumn("Reflexe"), f = progressionColumn("Vigueur"),
+              w = progressionColumn("Volonte"), a = progressionColumn("attaque");
+    for (int n = 1; n <= 20; ++n) {
+        Row row = progression("Elémentaire", n);
+        ASSERT_FALSE(row.empty()) << n;
+        EXPECT_EQ(row[r], Cell(std::to_string(n / 3))) << n;
+        EXPECT_EQ(row[f], Cell(std::to_string(n / 3))) << n;
+        EXPECT_EQ(row[w], Cell(std::to_string(n / 3))) << n;
+        EXPECT_EQ(row[a], Cell(std::to_string(3 * n / 4))) << n;
+    }
+}
+
+// Reading and writing is no 3.5 skill; the scribe's profession takes its place, and its number, so the rows
+// the sheet reads by position do not move.
+TEST_F(ClassesData, ScribeProfessionReplacesReadingAndWriting) {
+    EXPECT_TRUE(column("select nom from Competence where nom like 'Lire%'").empty());
+    auto noms = column("select nom from Competence order by nom");
+    ASSERT_EQ(noms.size(), 61u);
+    EXPECT_EQ(noms[42], "Profession (scribe)");
+    EXPECT_EQ(noms[43], "Profession 1");
+    EXPECT_EQ(column("select \"n°\" || '/' || carac1 || '/' || innee from Competence where nom = 'Profession "
+                     "(scribe)'"),
+              std::vector<std::string>{"39/Sagesse/N"});
+    // A class skill wherever the professions are.
+    for (const char* classe : {"Prêtre", "Roublard", "Barde", "Guerrier"})
+        EXPECT_EQ(column(std::string("select \"") + classe +
+                         "\" from Competence where nom = 'Profession (scribe)'"),
+                  column(std::string("select \"") + classe + "\" from Competence where nom = 'Profession 1'"))
+            << classe;
 }
 
 } // namespace

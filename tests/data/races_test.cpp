@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <set>
 #include <string>
@@ -335,8 +336,10 @@ TEST_F(RacesData, DependentRowsPointAtExistingRacesAndTemplates) {
 TEST_F(RacesData, RacialSkillsAreSkillsOfTheCatalogue) {
     if (count("select count(*) from sqlite_master where type = 'table' and name = 'Competence'") != 1)
         GTEST_SKIP() << "Competence is built by the classes group";
+    // A craft row of the sheet is named after the character's craft, so a racial craft bonus names the craft.
     const auto missing = column("select distinct competence from RaceCompetence where competence not in "
-                                "(select nom from Competence) union select distinct competence from "
+                                "(select nom from Competence) and competence not in "
+                                "(select Nom from artisanat) union select distinct competence from "
                                 "ArchetypeCompetence where competence not in (select nom from Competence)");
     EXPECT_TRUE(missing.empty()) << missing.size() << " unknown, first: " << (missing.empty() ? "" : missing[0]);
 }
@@ -383,6 +386,73 @@ TEST_F(RacesData, IndexesTheDatabaseLayerOpens) {
                           "ChangeNomRace__OldRace", "Archetype__PrimaryKey", "ArchetypeCompetence__index",
                           "ArchetypeEquipement__index"})
         EXPECT_EQ(count("select count(*) from sqlite_master where type = 'index' and name = ?", {n}), 1) << n;
+}
+
+// Every gnome has +2 on alchemy, on the alchemy skill row and on the alchemy craft; the dwarves +2 on the
+// crafts of stone and metal (a remark where the craft works other materials too).
+TEST_F(RacesData, GnomeAlchemyAndDwarfStoneAndMetalCrafts) {
+    for (const char* gnome :
+         {"Gnome", "Gnome des roches", "Gnome des forêts", "Gnome du chaos", "Svirfnebelin"}) {
+        ASSERT_EQ(count("select count(*) from Race where RACE = ?", {gnome}), 1) << gnome;
+        for (const char* competence : {"Artisanat (alchimie)", "Alchimie"})
+            EXPECT_EQ(column("select modif from RaceCompetence where race = ? and competence = ?",
+                             {gnome, competence}),
+                      std::vector<std::string>{"2"})
+                << gnome << " / " << competence;
+    }
+    EXPECT_EQ(count("select count(*) from artisanat where Nom = 'Alchimie'"), 1);
+    for (const char* nain : {"Nain", "Nain des montagnes", "Nain des profondeurs", "Nain d'or", "Nain d'écu",
+                             "Nain polaire", "Nain sauvage", "Duergar"}) {
+        for (const char* metier : {"Forge", "Armurerie", "Taille de pierre", "Orfèvrerie", "Serrurerie"})
+            EXPECT_EQ(
+                column("select modif from RaceCompetence where race = ? and competence = ?", {nain, metier}),
+                std::vector<std::string>{"2"})
+                << nain << " / " << metier;
+        EXPECT_EQ(column("select coalesce(modif, '-') || ' ' || Texte from RaceCompetence where race = ? and "
+                         "competence = 'Sculpture'",
+                         {nain}),
+                  std::vector<std::string>{"- +2 pour les ouvrages de pierre ou de métal"})
+            << nain;
+    }
+    // Not a gnome's nor a human's.
+    EXPECT_EQ(count("select count(*) from RaceCompetence where race = 'Gnome' and competence = 'Forge'"), 0);
+    EXPECT_EQ(
+        count("select count(*) from RaceCompetence where race = 'Humain' and competence like '%lchimie%'"),
+        0);
+}
+
+// The sheet shows 1/round(1/FP): the ratings below 1 are stored as exact unit fractions.
+TEST_F(RacesData, FractionalChallengeRatingsAreExactUnitFractions) {
+    for (const auto& r : rows("select RACE, FP from Race where FP > 0 and FP < 1")) {
+        const double fp = std::stod(*r[1]);
+        const double inverse = 1 / fp;
+        EXPECT_NEAR(inverse, std::round(inverse), 1e-9) << *r[0] << " " << *r[1];
+    }
+    struct Case {
+        const char* race;
+        int denominateur;
+    };
+    for (const Case c : {Case{"Ane", 6}, Case{"Singe", 6}, Case{"Chien", 3}, Case{"Scarabée de feu géant", 3},
+                         Case{"Rat", 8}, Case{"Chat", 4}})
+        EXPECT_EQ(column("select cast(round(1 / FP) as integer) from Race where RACE = ? and abs(1 / FP - "
+                         "round(1 / FP)) "
+                         "< 1e-9",
+                         {c.race}),
+                  std::vector<std::string>{std::to_string(c.denominateur)})
+            << c.race;
+}
+
+// Elementals outside the race rule's names carry the gap between the good and the poor save at their usual
+// Hit Dice as a racial bonus; the rule's elementals carry none.
+TEST_F(RacesData, ElementalSaveBonusesFollowTheirElement) {
+    EXPECT_EQ(
+        column("select RACE || ' ' || Reflexe || '/' || Vigueur || '/' || Volonte from Race where RACE in "
+               "('Belker', 'Magmin', 'Traqueur invisible', 'Thoqqua') order by RACE"),
+        (std::vector<std::string>{"Belker 3/0/0", "Magmin 3/0/0", "Thoqqua 0/2/0",
+                                  "Traqueur invisible 4/0/0"}));
+    EXPECT_EQ(count("select count(*) from Race where Type = 'Elémentaire' and RACE like '%lémentaire%' and "
+                    "(Reflexe <> 0 or Vigueur <> 0 or Volonte <> 0)"),
+              0);
 }
 
 } // namespace

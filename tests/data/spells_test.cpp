@@ -229,6 +229,148 @@ TEST_F(SpellsData, EveryDomainHasItsSpellColumn) {
     }
 }
 
+// Domains whose spells the 3.5 reference does not give and no list states with confidence: their columns stay
+// empty on purpose. Filling one means taking it out of this list.
+const std::set<std::string> kDomainesSansListe = {"Araignées",    "Drows", "Gnomes", "Lune",
+                                                  "Mort aqueuse", "Sorts", "Temps"};
+
+// A domain grants exactly one spell of each level from 1 to 9, or none at all.
+TEST_F(SpellsData, EveryDomainGrantsOneSpellALevelOrIsAKnownGap) {
+    const auto domaines = column("SELECT Nom FROM Domaines");
+    for (const auto& d : domaines) {
+        const auto parNiveau = rows("SELECT " + quoted(d) + ", count(*) FROM sort WHERE " + quoted(d) +
+                                    " IS NOT NULL GROUP BY 1 ORDER BY 1");
+        if (kDomainesSansListe.count(d)) {
+            EXPECT_TRUE(parNiveau.empty()) << d << " has spells: take it out of the known gaps";
+            continue;
+        }
+        std::vector<std::vector<std::string>> attendu;
+        for (int n = 1; n <= 9; ++n)
+            attendu.push_back({std::to_string(n), "1"});
+        EXPECT_EQ(parNiveau, attendu) << d;
+        EXPECT_NE(one("SELECT coalesce(Description, '<null>') FROM Domaines WHERE Nom = ?", {d}), "<null>")
+            << d;
+    }
+    for (const auto& d : kDomainesSansListe)
+        EXPECT_TRUE(contains(domaines, d)) << d;
+}
+
+// One spell of each filled domain outside the core rules, by level.
+TEST_F(SpellsData, DomainSpotChecks) {
+    struct Case {
+        const char* domaine;
+        int niveau;
+        const char* nom;
+    };
+    const Case cases[] = {
+        {"Illusion", 4, "Assassin imaginaire"},
+        {"Illusion", 9, "Ennemi subconscient"},
+        {"Morts vivants", 1, "Détection des morts-vivants"},
+        {"Morts vivants", 9, "Absorption d'énergie"},
+        {"Destin", 4, "Rapport"},
+        {"Destin", 9, "Prémonition"},
+        {"Tyrannie", 7, "Main agrippeuse"},
+        {"Organisation", 1, "Perception de la mort"},
+        {"Organisation", 9, "Arrêt du temps"},
+        {"Tempête", 6, "Convocation de monstres VI"},
+        {"Orques", 6, "Mauvais œil"},
+        {"Elfes", 7, "Chêne animé"},
+        {"Vases", 2, "Flèche acide"},
+        {"Nains", 7, "Décret"},
+        {"Nains", 9, "Nuée élémentaire"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(
+            column("SELECT Nom FROM sort WHERE " + quoted(c.domaine) + " = " + std::to_string(c.niveau)),
+            std::vector<std::string>{c.nom})
+            << c.domaine << " " << c.niveau;
+}
+
+// The assassin's and the blackguard's lists of the reference: 31 and 26 spells of levels 1 to 4.
+TEST_F(SpellsData, AssassinAndBlackguardListsFollowTheReference) {
+    const std::vector<std::vector<std::string>> assassin = {{"1", "8"}, {"2", "9"}, {"3", "6"}, {"4", "8"}};
+    EXPECT_EQ(rows("SELECT Assassin, count(*) FROM sort WHERE Assassin IS NOT NULL GROUP BY 1 ORDER BY 1"),
+              assassin);
+    const std::vector<std::vector<std::string>> chevalier = {{"1", "7"}, {"2", "8"}, {"3", "6"}, {"4", "5"}};
+    EXPECT_EQ(
+        rows("SELECT \"Chevalier noir\", count(*) FROM sort WHERE \"Chevalier noir\" IS NOT NULL GROUP BY 1 "
+             "ORDER BY 1"),
+        chevalier);
+    struct Case {
+        const char* nom;
+        const char* liste;
+        const char* niveau;
+    };
+    const Case cases[] = {
+        {"Déguisement", "Assassin", "1"},
+        {"Coup au but", "Assassin", "1"},
+        {"Alignement indétectable", "Assassin", "2"},
+        {"Détournement", "Assassin", "3"},
+        {"Bagou", "Assassin", "4"},
+        {"Empoisonnement", "Assassin", "4"},
+        {"Soins légers", "Chevalier noir", "1"},
+        {"Arme corrompue", "Chevalier noir", "1"},
+        {"Glas funèbre", "Chevalier noir", "2"},
+        {"Protection contre les énergies destructives", "Chevalier noir", "3"},
+        {"Empoisonnement", "Chevalier noir", "4"},
+        {"Convocation de monstres IV", "Chevalier noir", "4"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(one("SELECT " + quoted(c.liste) + " FROM sort WHERE Nom = ? COLLATE BINARY", {c.nom}),
+                  c.niveau)
+            << c.nom << " " << c.liste;
+    // Not on the assassin's list although it is on the arcane one.
+    EXPECT_EQ(one("SELECT coalesce(Assassin, '<null>') FROM sort WHERE Nom = 'Boule de feu'"), "<null>");
+}
+
+// The texts the description window prints are French: no leftover English words or formula variables.
+TEST_F(SpellsData, SpellTextsHoldNoEnglishOrFormula) {
+    const char* champs[] = {"Composantes",
+                            "Temps d\u2019incantation",
+                            "Portée",
+                            "Cible",
+                            "effet",
+                            "Zone d'effet",
+                            "durée",
+                            "Jet de sauvegarde",
+                            "Résistance à la magie",
+                            "Explication"};
+    const std::set<std::string> anglais = {"the",  "and",   "of",   "per",   "level", "levels",   "caster",
+                                           "feet", "hours", "days", "see",   "text",  "harmless", "none",
+                                           "yes",  "time",  "with", "until", "touch"};
+    int lus = 0;
+    for (const char* champ : champs) {
+        for (const auto& r :
+             rows("SELECT Nom, " + quoted(champ) + " FROM sort WHERE " + quoted(champ) + " IS NOT NULL")) {
+            ++lus;
+            std::string mot;
+            const std::string texte = r[1] + " ";
+            for (char ch : texte) {
+                const bool lettre = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch & 0x80);
+                if (lettre) {
+                    mot += ch;
+                    continue;
+                }
+                if (!mot.empty()) {
+                    std::string bas = mot;
+                    bool capitales = mot.size() >= 5;
+                    for (char& m : bas) {
+                        capitales = capitales && m >= 'A' && m <= 'Z';
+                        if (m >= 'A' && m <= 'Z') m = char(m - 'A' + 'a');
+                    }
+                    EXPECT_FALSE(anglais.count(bas)) << r[0] << " / " << champ << ": " << r[1];
+                    EXPECT_FALSE(capitales) << r[0] << " / " << champ << ": " << r[1];
+                }
+                mot.clear();
+            }
+        }
+    }
+    EXPECT_GT(lus, 3000);
+    EXPECT_EQ(one("SELECT \"durée\" FROM sort WHERE Nom = 'Vie assurée'"), "1 minute/2 niveaux");
+    EXPECT_EQ(one("SELECT \"durée\" FROM sort WHERE Nom = 'Arrêt du temps'"),
+              "1d4+1 rounds (temps apparent) ; voir texte");
+}
+
 // Levels from the 3.5 spell lists, one row per spell.
 TEST_F(SpellsData, SpotChecksOfLevelsAndSchools) {
     struct Case {
@@ -239,10 +381,10 @@ TEST_F(SpellsData, SpotChecksOfLevelsAndSchools) {
     const Case cases[] = {
         {"Boule de feu", "Evocation [Feu]", "Ens/Mag 3"},
         {"Soins légers", "Invocation (guérison)",
-         "Prêtre 1, Druide 1, Barde 1, Paladin 1, Rodeur 2, Adepte 1, Guerison 1"},
+         "Prêtre 1, Druide 1, Barde 1, Paladin 1, Rodeur 2, Adepte 1, Guerison 1, Chevalier noir 1"},
         {"Projectile magique", "Evocation [Force]", "Ens/Mag 1"},
         {"Lumière", "Evocation [Lumière]", "Ens/Mag 0, Prêtre 0, Druide 0, Barde 0, Adepte 0"},
-        {"Sommeil", "Enchantement (coercition) [Mental]", "Ens/Mag 1, Barde 1, Adepte 1"},
+        {"Sommeil", "Enchantement (coercition) [Mental]", "Ens/Mag 1, Barde 1, Adepte 1, Assassin 1"},
         {"Vol", "Transmutation", "Ens/Mag 3, Voyage 3"},
         {"Immobilisation de personne", "Enchantement (coercition) [Mental]",
          "Ens/Mag 3, Prêtre 2, Barde 2"},

@@ -369,6 +369,28 @@ TEST_F(Forme, ExaltedAnimalFormMakesTheCharacterCelestial) {
     EXPECT_EQ(race.ResistanceMagie, 9);
 }
 
+// The height roll times the weight roll is a 16-bit product: 181 x 181 still fits, 182 x 182 stops the
+// recomputation with the overflow error.
+TEST_F(Forme, HeightTimesWeightRollOverflows16Bits) {
+    ajouteRaceAnimale(QStringLiteral("Baleine"), QStringLiteral("Gigantesque"), QStringLiteral("100"),
+                      QStringLiteral("100"));
+    perso.Sexe = QStringLiteral("Masculin");
+    forme(QStringLiteral("Baleine"), QStringLiteral("Héros"));
+    rnd = vb::ScriptedRandom{0.895, 0.905, 0.895, 0.905}; // 89 + 90 + 2 = 181 for each roll
+    applique();
+    EXPECT_EQ(perso.Poids, 15086); // Int((500 + 32761) * 0.45359237)
+
+    SetUp();
+    forme(QStringLiteral("Baleine"), QStringLiteral("Héros"));
+    rnd = vb::ScriptedRandom{0.905, 0.905, 0.905, 0.905}; // 182 each
+    try {
+        applique();
+        FAIL();
+    } catch (const vb::Error& e) {
+        EXPECT_EQ(e.number(), vb::err::Overflow);
+    }
+}
+
 TEST_F(Forme, UnknownFormRaceFails) {
     forme(QStringLiteral("Licorne noire"), QStringLiteral("Héros"));
     try {

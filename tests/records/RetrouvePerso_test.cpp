@@ -301,6 +301,30 @@ TEST_F(RetrouvePersoTest, TotalsAre16Bit) {
     }
 }
 
+// A class of the level history that the class table lacks, or a class without master class, stops the load
+// with the engine's or the run-time's error; the caller reports it.
+TEST_F(RetrouvePersoTest, ClassRowMissingOrWithoutMasterStopsTheLoad) {
+    b.progression(QStringLiteral("Barde"), 5, [](int n) {
+        return P{3 * n / 4, 2 + n / 2, n / 3, 2 + n / 2};
+    });
+    simple(QStringLiteral("Chanteur"), QStringLiteral("Barde"), 3);
+    simple(QStringLiteral("Traître"), QStringLiteral("Paladin déchu"), 2);
+    BasesRecords::sql(*b.regles,
+                      QStringLiteral("UPDATE Classe SET ClasseMaitre = NULL WHERE Classe = 'Paladin déchu'"));
+    const struct {
+        const char* nom;
+        int erreur;
+    } cas[] = {{"Chanteur", db::err::NoCurrentRecord}, {"Traître", vb::err::InvalidUseOfNull}};
+    for (const auto& c : cas) {
+        try {
+            charge(QString::fromUtf8(c.nom));
+            ADD_FAILURE() << c.nom;
+        } catch (const vb::Error& e) {
+            EXPECT_EQ(e.number(), c.erreur) << c.nom;
+        }
+    }
+}
+
 TEST_F(RetrouvePersoTest, NullRaceStopsTheLoad) {
     b.perso->execute(QStringLiteral("INSERT INTO Personnage (Nom, RACE) VALUES ('Sans race', NULL)"));
     try {

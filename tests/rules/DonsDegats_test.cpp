@@ -100,6 +100,9 @@ TEST_F(ModifDegats, FrappeInstinctiveSelonLArmeEtLArmure) {
             .degats,
         t(u"+2 Instinctif "));
     EXPECT_EQ(calcule(frappe, u"Dagues de jet", 0, 2, u"Petite").degats, QString());
+    // The item size is compared as the attack rule compares it, case aside.
+    EXPECT_EQ(calcule(frappe, u"Dague", 0, 2, u"PETITE").degats, t(u"+2 Instinctif "));
+    EXPECT_EQ(calcule(frappe, u"Dague", 0, 2, u"petite").degats, t(u"+2 Instinctif "));
 }
 
 TEST_F(ModifDegats, DegatsDeFeuEtFrappeElegante) {

@@ -288,8 +288,33 @@ TEST_F(Effets, FeralMarksJoined) {
     don(s(u"Marque férale supplémentaire"), s(u"Peau de bête"));
     don(s(u"Marque férale supplémentaire"), s(u"Ailes"));
     passe();
+    // Inside the list the bite's text loses its final blank, as every list entry does.
     EXPECT_EQ(modif.EffetSauvagerie,
-              s(u"+2 en Force et une attaque de morsure , +2 en Constitution et +2 en CA naturelle"));
+              s(u"+2 en Force et une attaque de morsure, +2 en Constitution et +2 en CA naturelle"));
+}
+
+TEST_F(Effets, FeralBiteKeepsItsBlankOnlyAtTheEnd) {
+    struct Cas {
+        std::vector<const char16_t*> marques;
+        const char16_t* liste;
+    } cas[] = {
+        {{u"Peau de bête", u"Longues dents"},
+         u"+2 en Constitution et +2 en CA naturelle, +2 en Force et une attaque de morsure "},
+        {{u"Longues dents", u"Longues dents"}, u"+2 en Force et une attaque de morsure "},
+        // A mark already listed adds nothing, even once the bite's text has lost its blank.
+        {{u"Longues dents", u"Peau de bête", u"Longues dents"},
+         u"+2 en Force et une attaque de morsure, +2 en Constitution et +2 en CA naturelle"},
+        // A repeated mark leaves the bite at the end with its blank.
+        {{u"Peau de bête", u"Longues dents", u"Peau de bête"},
+         u"+2 en Constitution et +2 en CA naturelle, +2 en Force et une attaque de morsure "},
+    };
+    for (const Cas& c : cas) {
+        fiche.vsDon().setRows(1);
+        for (const char16_t* m : c.marques)
+            don(s(u"Marque férale"), s(m));
+        passe();
+        EXPECT_EQ(modif.EffetSauvagerie, s(c.liste)) << c.marques.size();
+    }
 }
 
 TEST_F(Effets, DragonTotems) {

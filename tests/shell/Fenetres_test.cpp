@@ -1,3 +1,5 @@
+#include "platform/ini/ProfileFile.h"
+#include "platform/ui/Dialogues.h"
 #include "shell/Application.h"
 #include "shell/Demarrage.h"
 #include "shell/FicheServices.h"
@@ -7,8 +9,6 @@
 #include "shell/frmApropos.h"
 #include "shell/frmAstuce.h"
 #include "shell/frmMain.h"
-#include "platform/ini/ProfileFile.h"
-#include "platform/ui/Dialogues.h"
 #include "support/BasesTest.h"
 
 #include <QDir>
@@ -224,6 +224,60 @@ TEST_F(Coquille, MenuLinksAndDisabledItems) {
     EXPECT_EQ(principale.Caption(), app->TitreApplication);
 }
 
+// Windows other parts of the program bring: their items are enabled once they are registered, even after
+// the main window has loaded, and the description items set the public variable their window reads.
+TEST_F(Coquille, MenuItemsFollowTheRegisteredWindows) {
+    shell::frmMain principale(*app, fenetres, systeme, QString());
+    EXPECT_FALSE(principale.IDM_GEST_OBJETS.Enabled());
+    EXPECT_FALSE(principale.IDM_DESCRIPTION_DON.Enabled());
+    std::vector<QString> faits;
+    for (const char* nom : {"frmGestobj", "frmDescriptifDon", "frmDescriptifSort"}) {
+        const QString n = QString::fromLatin1(nom);
+        fenetres.enregistre(n, [n, &faits] {
+            faits.push_back(QStringLiteral("charge ") + n);
+            return std::make_unique<shell::Fenetre>(n);
+        });
+    }
+    EXPECT_TRUE(principale.IDM_GEST_OBJETS.Enabled());
+    EXPECT_TRUE(principale.IDM_DESCRIPTION_DON.Enabled());
+    EXPECT_TRUE(principale.IDM_DESCRIPTION_SORT.Enabled());
+    EXPECT_FALSE(principale.IDM_LANCEUR_DES.Enabled());
+
+    // No variable registered yet: the window still opens.
+    principale.IDM_DESCRIPTION_DON.clic();
+    fenetres.enregistreVariable(
+        QStringLiteral("frmDescriptifDon"), QStringLiteral("ModeParcours"),
+        [&faits](const vb::Variant& v) { faits.push_back(QStringLiteral("ModeParcours=") + v.toText()); });
+    fenetres.enregistreVariable(
+        QStringLiteral("frmDescriptifSort"), QStringLiteral("Origine"), [&faits](const vb::Variant& v) {
+            faits.push_back(QStringLiteral("Origine=") + v.toText() + QStringLiteral("|"));
+        });
+    fenetres.decharge(QStringLiteral("frmDescriptifDon"));
+    principale.IDM_DESCRIPTION_DON.clic();
+    principale.IDM_DESCRIPTION_SORT.clic();
+    EXPECT_EQ(faits, (std::vector<QString>{
+                         QStringLiteral("charge frmDescriptifDon"), QStringLiteral("ModeParcours=Vrai"),
+                         QStringLiteral("charge frmDescriptifDon"), QStringLiteral("Origine=|"),
+                         QStringLiteral("charge frmDescriptifSort")}));
+}
+
+// The list opens towards the lower right of the main window as large as it is now.
+TEST_F(Coquille, CharacterListPlacedFromTheMainWindowsCurrentSize) {
+    fenetres.enregistre(QStringLiteral("frmMain"), [this] {
+        return std::make_unique<shell::frmMain>(*app, fenetres, systeme, QString());
+    });
+    auto& principale = fenetres.charge<shell::frmMain>(QStringLiteral("frmMain"));
+    fenetres.decharge(QStringLiteral("frmAcceder"));
+    dialogues.messages.clear();
+    principale.Width = 12000; // the window the user has, not the design size
+    principale.Height = 9000;
+    auto& liste = fenetres.charge<shell::frmAcceder>(QStringLiteral("frmAcceder"));
+    EXPECT_EQ(liste.Left, 5000);
+    EXPECT_EQ(liste.Top, 3400);
+    EXPECT_EQ(liste.Width, 6600);
+    EXPECT_EQ(liste.Height, 4320);
+}
+
 TEST_F(Coquille, TipsCycleInFileOrder) {
     QFile f(b.chemin(QStringLiteral("ASTUCE.TXT")));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -264,7 +318,8 @@ TEST_F(Coquille, AboutBoxVersionsAndLink) {
     shell::frmApropos apropos(systeme);
     apropos.Form_Load();
     EXPECT_EQ(apropos.fldStrVersion.Text(),
-              QStringLiteral("Version du logiciel :        \t1\r\nParamètres vesks.mdb : \t19\r\nNombre de compilations :     \t397"));
+              QStringLiteral("Version du logiciel :        \t1\r\nParamètres vesks.db : \t19\r\nNombre de "
+                             "compilations :     \t397"));
     apropos.Label2_Click(0);
     apropos.Label2_Click(2);
     EXPECT_TRUE(systeme.ouvertures.empty());

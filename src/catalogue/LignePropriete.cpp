@@ -1,0 +1,36 @@
+#include "catalogue/LignePropriete.h"
+
+#include "platform/ui/Grille.h"
+
+namespace catalogue {
+
+namespace {
+vb::Variant texteOuNull(const QString& t) {
+    return t.isEmpty() ? vb::Variant::null() : vb::Variant(t);
+}
+} // namespace
+
+QString LignePropriete::texteAffiche() const {
+    const QChar blanc(u' ');
+    return categorie + blanc + cible + blanc + typeBonus + blanc + valeur;
+}
+
+QString LignePropriete::ligneGrille() const {
+    const QChar tab(u'\t');
+    return texteAffiche() + tab + categorie + tab + cible + tab + typeBonus + tab + valeur;
+}
+
+std::array<vb::Variant, 4> LignePropriete::champs() const {
+    return {texteOuNull(categorie), texteOuNull(cible), texteOuNull(typeBonus), texteOuNull(valeur)};
+}
+
+void ajouteLigne(ui::Grille& grille, const LignePropriete& ligne) {
+    grille.AddItem(ligne.ligneGrille());
+}
+
+LignePropriete litLigne(const ui::Grille& grille, int ligne) {
+    return {grille.TextMatrix(ligne, 1), grille.TextMatrix(ligne, 2), grille.TextMatrix(ligne, 3),
+            grille.TextMatrix(ligne, 4)};
+}
+
+} // namespace catalogue

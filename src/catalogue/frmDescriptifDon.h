@@ -1,0 +1,63 @@
+#pragma once
+
+#include "catalogue/EtatDescriptions.h"
+#include "catalogue/TexteDon.h"
+#include "platform/ui/Controles.h"
+#include "shell/Fenetres.h"
+
+#include <QStringList>
+#include <optional>
+
+namespace shell {
+class Application;
+}
+
+namespace catalogue {
+
+// The description of a feat of the rules table Dons, browsed through the list or shown alone for the feat
+// its caller writes into LabDon; the five texts can be corrected (a pasted rulebook text is cut at its
+// headings and cleaned) and stored back.
+class frmDescriptifDon : public shell::Fenetre {
+public:
+    frmDescriptifDon(shell::Application& app, shell::Fenetres& fenetres, EtatDescriptions& etat);
+
+    ui::Label &LabDon, &LabGenre, &LabCategorie, &LabType, &LabSource;
+    ui::Frame& Frame1;
+    ui::ControlArray<ui::Label> Label1;
+    ui::TextBox &fldstrResume, &fldstrCondition, &fldstrExplication, &fldstrNormal, &fldstrSpecial;
+    ui::ComboBox& CmbNomDon;
+    ui::CommandButton &btnPrecedent, &btnSuivant, &btnEnregistrer, &BtnFermer;
+
+    // Set by the view: a maximised window keeps its height.
+    bool Maximisee = false;
+    // Raised when the layout changed the window's Height; the view applies it.
+    ui::Signal<> hauteurDemandee;
+
+    void Form_Activate();
+    void Affiche();
+    void DecoupeExplication(const QString& texte);
+    static QString MiseEnFormeTexte(const QString& texte) { return catalogue::MiseEnFormeTexte(texte); }
+    void CmbNomDon_Click();
+    void btnPrecedent_Click();
+    void btnSuivant_Click();
+    void btnEnregistrer_Click();
+    void BtnFermer_Click() { Unload(); }
+    void Form_Resize();
+
+private:
+    QStringList nomsDesDons() const;
+    std::optional<QStringList> litDon(const QString& nom) const;
+
+    shell::Application& app_;
+    shell::Fenetres& fenetres_;
+    EtatDescriptions& etat_;
+    // What the last activation set up, so that coming back to the window keeps unsaved edits.
+    bool active_ = false;
+    bool modeActif_ = true;
+    QStringList listeLue_;
+    QString nomAffiche_;
+    QStringList valeursLues_; // what the display read of the feat shown
+    bool enMiseEnPage_ = false;
+};
+
+} // namespace catalogue

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "catalogue/EtatDescriptions.h"
+#include "platform/ui/Controles.h"
+#include "shell/Fenetres.h"
+
+#include <utility>
+#include <vector>
+
+namespace shell {
+class Application;
+}
+namespace ui {
+class Grille;
+}
+
+namespace catalogue {
+
+class GrillesSortsFiche;
+
+// The description of a spell of the rules table sort, one at a time: the list holds every spell (from the
+// menu) or the rows of the sheet's spell grid it was opened from; the texts can be corrected and saved.
+class frmDescriptifSort : public shell::Fenetre {
+public:
+    frmDescriptifSort(shell::Application& app, shell::Fenetres& fenetres, EtatDescriptions& etat);
+
+    ui::Label& labnom;
+    ui::TextBox &fldstrClasseNiveau, &fldstrSource;
+    ui::ControlArray<ui::Label> Label1;
+    ui::TextBox &fldstrDomaine, &fldstrNiveau, &fldstrComposante, &fldstrtempincantation, &fldstrportee,
+        &fldstrcible, &fldstrEffet, &fldstrzoneeffet, &fldstrdurée, &fldstrjetsauvegarde, &fldnDD,
+        &fldstrresistancemagie;
+    ui::Frame& FrameTexte;
+    ui::Label& LabDD;
+    ui::TextBox& fldDDDifficultee;
+    ui::Label& LabDevellopper;
+    ui::TextBox& fldPourDevellopper;
+    ui::Label& LabExplication;
+    ui::TextBox& fldstrExplication;
+    ui::TextBox& fldstrobjet;
+    ui::ComboBox& CmbSort;
+    ui::CommandButton &btnPrecedent, &btnSuivant, &btnEnregistrer, &BtnFermer;
+
+    void Form_Load() override;
+    void Affiche();
+    void CmbSort_Click() { Affiche(); }
+    void btnPrecedent_Click() { parcourt(-1); }
+    void btnSuivant_Click() { parcourt(1); }
+    void btnEnregistrer_Click();
+    void BtnFermer_Click() { Unload(); }
+
+    // The stored name of the spell shown ("" before the first one), the key of the save.
+    const QString& sortAffiche() const { return nomSort_; }
+
+private:
+    enum class Origine { Menu, Classe, Liste };
+    Origine origine() const;
+    ui::Grille* grille(bool liste, int index) const;
+    std::vector<std::pair<QString, ui::TextBox*>> colonnesTexte();
+    void remplitListe();
+    void parcourt(int sens);
+    bool estUnSort(const QString& nom) const;
+    void miseEnPage();
+
+    shell::Application& app_;
+    shell::Fenetres& fenetres_;
+    EtatDescriptions& etat_;
+    // The caller's parameters as the window loaded, so that the reload after a save sees them again.
+    EtatDescriptions parametres_;
+    QString nomSort_;
+    int montrees_ = 0;
+};
+
+} // namespace catalogue

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "catalogue/EtatDescriptions.h"
+#include "platform/ui/Controles.h"
+#include "shell/Fenetres.h"
+
+namespace shell {
+class Application;
+}
+
+namespace catalogue {
+
+// The descriptive text of a race of the rules table Race, picked from the list of races, and its rewrite.
+class frmDescriptionRaces : public shell::Fenetre {
+public:
+    frmDescriptionRaces(shell::Application& app, EtatDescriptions& etat);
+
+    ui::ComboBox& CmbRace;
+    ui::CommandButton& btnEnregistrer;
+    ui::TextBox& fldstrDescriptionRaces;
+
+    void Form_Load() override;
+    void CmbRace_Click();
+    void btnEnregistrer_Click();
+    void Form_Resize();
+
+    // The stored name of the race whose text is on screen ("" when none), the only one a save writes.
+    const QString& raceAffichee() const { return raceAffichee_; }
+
+private:
+    bool affiche(const QString& race);
+
+    shell::Application& app_;
+    EtatDescriptions& etat_;
+    QString raceAffichee_;
+};
+
+} // namespace catalogue

@@ -1,0 +1,445 @@
+#include "gui/VueFiche.h"
+
+#include "gui/GrilleVue.h"
+#include "platform/ui/Controles.h"
+#include "sheet/frmFichePerso.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace gui {
+
+namespace {
+
+QString indice(const QString& nom, int i) {
+    return nom + u'_' + QString::number(i);
+}
+
+QLineEdit* champ(const QString& nom, int largeur = 0) {
+    auto* e = new QLineEdit;
+    e->setObjectName(nom);
+    if (largeur > 0) e->setFixedWidth(largeur);
+    return e;
+}
+
+QLineEdit* nombre(const QString& nom) {
+    QLineEdit* e = champ(nom, 44);
+    e->setAlignment(Qt::AlignCenter);
+    return e;
+}
+
+QPlainTextEdit* texte(const QString& nom, int hauteurMin = 60) {
+    auto* e = new QPlainTextEdit;
+    e->setObjectName(nom);
+    e->setMinimumHeight(hauteurMin);
+    return e;
+}
+
+GrilleVue* grille(const QString& nom) {
+    auto* g = new GrilleVue;
+    g->setObjectName(nom);
+    return g;
+}
+
+QPushButton* bouton(const QString& nom) {
+    auto* b = new QPushButton;
+    b->setObjectName(nom);
+    return b;
+}
+
+QLabel* titre(const QString& t) {
+    auto* l = new QLabel(t);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+QGroupBox* groupe(const QString& t, QLayout* contenu) {
+    auto* g = new QGroupBox(t);
+    g->setLayout(contenu);
+    return g;
+}
+
+// Identity strip: portrait, name, race, the eight class pairs, the description and the window's buttons.
+QWidget* identite() {
+    auto* w = new QWidget;
+    auto* lay = new QHBoxLayout(w);
+    lay->setContentsMargins(0, 0, 0, 0);
+    auto* portrait = new QLabel;
+    portrait->setObjectName(QStringLiteral("ImagePersonnage"));
+    portrait->setFixedSize(96, 112);
+    portrait->setFrameShape(QFrame::StyledPanel);
+    portrait->setCursor(Qt::PointingHandCursor);
+    portrait->setToolTip(QStringLiteral("Image (*.jpg)"));
+    lay->addWidget(portrait);
+
+    auto* centre = new QGridLayout;
+    centre->addWidget(new QLabel(QStringLiteral("Nom")), 0, 0);
+    centre->addWidget(champ(QStringLiteral("fldstrnom")), 0, 1, 1, 3);
+    centre->addWidget(new QLabel(QStringLiteral("Race")), 0, 4);
+    centre->addWidget(champ(QStringLiteral("fldstrRace")), 0, 5, 1, 11);
+    for (int i = 0; i < 8; ++i) {
+        centre->addWidget(champ(indice(QStringLiteral("fldstrClasse"), i)), 1, 2 * i);
+        centre->addWidget(champ(indice(QStringLiteral("fldniv"), i), 32), 1, 2 * i + 1);
+    }
+    auto* description = new QLabel;
+    description->setObjectName(QStringLiteral("lblDescription"));
+    description->setWordWrap(true);
+    description->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    centre->addWidget(description, 2, 0, 1, 16);
+    lay->addLayout(centre, 1);
+
+    auto* boutons = new QVBoxLayout;
+    boutons->addWidget(bouton(QStringLiteral("btnActualiser")));
+    boutons->addWidget(bouton(QStringLiteral("btnImprimer")));
+    boutons->addWidget(bouton(QStringLiteral("BtnFermer")));
+    boutons->addStretch();
+    lay->addLayout(boutons);
+    return w;
+}
+
+QWidget* caracteristiques() {
+    auto* g = new QGridLayout;
+    const QStringList entetes{QString(),
+                              QStringLiteral("Valeur"),
+                              QStringLiteral("Divers"),
+                              QStringLiteral("Ajust."),
+                              QStringLiteral("Total"),
+                              QStringLiteral("Mod.")};
+    for (int c = 0; c < entetes.size(); ++c)
+        g->addWidget(new QLabel(entetes.at(c)), 0, c, Qt::AlignCenter);
+    const std::pair<const char16_t*, const char16_t*> caracs[] = {
+        {u"For", u"Force"},        {u"Dex", u"Dextérité"}, {u"Con", u"Constitution"},
+        {u"Int", u"Intelligence"}, {u"Sag", u"Sagesse"},   {u"Cha", u"Charisme"}};
+    int r = 1;
+    for (const auto& [court, nom] : caracs) {
+        const QString c = QString::fromUtf16(court);
+        g->addWidget(titre(QString::fromUtf16(nom)), r, 0);
+        g->addWidget(nombre(QStringLiteral("fldn") + c), r, 1);
+        g->addWidget(nombre(QStringLiteral("fldnDivers") + c + QStringLiteral("_1")), r, 2);
+        g->addWidget(nombre(QStringLiteral("fldnDivers") + c + QStringLiteral("_2")), r, 3);
+        g->addWidget(nombre(QStringLiteral("fldnTotal") + c), r, 4);
+        g->addWidget(nombre(QStringLiteral("FldnBonus") + c), r, 5);
+        ++r;
+    }
+    return groupe(QStringLiteral("Caractéristiques"), g);
+}
+
+QWidget* sauvegardes() {
+    auto* g = new QGridLayout;
+    const QStringList entetes{QString(),
+                              QStringLiteral("Base"),
+                              QStringLiteral("Dons"),
+                              QStringLiteral("Carac."),
+                              QStringLiteral("Race"),
+                              QStringLiteral("Divers"),
+                              QStringLiteral("Total")};
+    for (int c = 0; c < entetes.size(); ++c)
+        g->addWidget(new QLabel(entetes.at(c)), 0, c, Qt::AlignCenter);
+    const std::pair<const char16_t*, const char16_t*> jets[] = {
+        {u"Reflexe", u"Réflexes"}, {u"Vigueur", u"Vigueur"}, {u"Volonte", u"Volonté"}};
+    int r = 1;
+    for (const auto& [court, nom] : jets) {
+        const QString j = QString::fromUtf16(court);
+        g->addWidget(titre(QString::fromUtf16(nom)), r, 0);
+        int c = 1;
+        for (const char16_t* prefixe : {u"fldnBase", u"fldnDon", u"fldnCarac", u"fldnRace"})
+            g->addWidget(nombre(QString::fromUtf16(prefixe) + j), r, c++);
+        g->addWidget(nombre(QStringLiteral("fldnDivers") + j + QStringLiteral("_1")), r, c++);
+        g->addWidget(nombre(QStringLiteral("fldnFinal") + j), r, c++);
+        ++r;
+    }
+    return groupe(QStringLiteral("Jets de sauvegarde"), g);
+}
+
+QWidget* combat() {
+    auto* g = new QGridLayout;
+    const std::pair<const char16_t*, const char16_t*> valeurs[] = {
+        {u"fldnPointDeVie", u"Points de vie"},
+        {u"fldnInitiativeTotal", u"Initiative"},
+        {u"fldstrAttaqueBase", u"Attaque de base"},
+        {u"fldnLutte", u"Lutte"},
+        {u"fldnContact", u"Corps à corps"},
+        {u"fldnDistance", u"Distance"},
+        {u"fldnCaTotal", u"Classe d'armure"},
+        {u"fldnCaDepourvu", u"Pris au dépourvu"},
+        {u"fldnCaContact", u"Contact"},
+        {u"fldnCaDepourvuContact", u"Dép. contact"},
+        {u"fldnCaContactIntangible", u"Contact intangible"},
+        {u"fldnCaDepourvuContactIntangible", u"Dép. intangible"},
+    };
+    int i = 0;
+    for (const auto& [nom, libelle] : valeurs) {
+        const int r = i % 6, c = (i / 6) * 2;
+        g->addWidget(new QLabel(QString::fromUtf16(libelle)), r, c);
+        QLineEdit* e = champ(QString::fromUtf16(nom), 64);
+        e->setAlignment(Qt::AlignCenter);
+        g->addWidget(e, r, c + 1);
+        ++i;
+    }
+    auto* armes = new QGridLayout;
+    const QStringList entetes{QStringLiteral("Arme"), QStringLiteral("Attaque"), QStringLiteral("Dégâts"),
+                              QStringLiteral("Portée")};
+    for (int c = 0; c < entetes.size(); ++c)
+        armes->addWidget(new QLabel(entetes.at(c)), 0, c);
+    for (int k = 0; k < 4; ++k) {
+        armes->addWidget(champ(indice(QStringLiteral("fldStrNomArme"), k)), k + 1, 0);
+        armes->addWidget(champ(indice(QStringLiteral("fldstrAttaque_Melee"), k)), k + 1, 1);
+        armes->addWidget(champ(indice(QStringLiteral("fldstrdegat"), k), 110), k + 1, 2);
+        armes->addWidget(champ(indice(QStringLiteral("fldstrportee"), k), 70), k + 1, 3);
+    }
+    armes->setColumnStretch(0, 2);
+    armes->setColumnStretch(1, 2);
+    auto* tout = new QVBoxLayout;
+    tout->addLayout(g);
+    tout->addLayout(armes);
+    return groupe(QStringLiteral("Combat"), tout);
+}
+
+// Size, height and weight; languages, alphabets and senses; resistances; challenge rating and wealth.
+QWidget* divers() {
+    auto* g = new QGridLayout;
+    int r = 0;
+    const QStringList physique{QStringLiteral("Taille"), QStringLiteral("Hauteur"), QStringLiteral("Poids")};
+    for (int i = 0; i < 3; ++i) {
+        g->addWidget(new QLabel(physique.at(i)), r, 2 * i);
+        g->addWidget(champ(indice(QStringLiteral("fldnPhysique"), i)), r, 2 * i + 1);
+    }
+    ++r;
+    const QStringList info{QStringLiteral("Langues"), QStringLiteral("Alphabets"), QStringLiteral("Sens")};
+    for (int i = 0; i < 3; ++i) {
+        g->addWidget(new QLabel(info.at(i)), r, 0);
+        g->addWidget(champ(indice(QStringLiteral("fldnInfo"), i)), r, 1, 1, 5);
+        ++r;
+    }
+    const QStringList resistances{QStringLiteral("RM"),    QStringLiteral("Feu"),
+                                  QStringLiteral("Froid"), QStringLiteral("Acide"),
+                                  QStringLiteral("Son"),   QStringLiteral("Électricité"),
+                                  QStringLiteral("RD")};
+    auto* res = new QGridLayout;
+    for (int i = 0; i < 7; ++i) {
+        res->addWidget(new QLabel(resistances.at(i)), 0, i, Qt::AlignCenter);
+        res->addWidget(nombre(indice(QStringLiteral("fldnR"), i)), 1, i);
+    }
+    g->addLayout(res, r++, 0, 1, 6);
+    g->addWidget(new QLabel(QStringLiteral("Réduction")), r, 0);
+    g->addWidget(champ(QStringLiteral("fldstrRDegats")), r, 1, 1, 3);
+    g->addWidget(new QLabel(QStringLiteral("FP")), r, 4);
+    g->addWidget(champ(QStringLiteral("fldstrFP"), 60), r, 5);
+    ++r;
+    auto* prix = new QLabel;
+    prix->setObjectName(QStringLiteral("PrixPNJ_PJ"));
+    g->addWidget(prix, r++, 0, 1, 6);
+    return groupe(QStringLiteral("Description"), g);
+}
+
+// Load limits and the five speeds, three boxes each.
+QWidget* deplacements() {
+    auto* g = new QGridLayout;
+    const std::pair<const char16_t*, const char16_t*> lignes[] = {
+        {u"fldnCharge", u"Charge"},      {u"fldnMarche", u"Marche"}, {u"fldnFooting", u"Course (x3)"},
+        {u"fldnCourse", u"Course (x4)"}, {u"fldnVol", u"Vol"},       {u"fldnNage", u"Nage"}};
+    int r = 0;
+    for (const auto& [nom, libelle] : lignes) {
+        g->addWidget(new QLabel(QString::fromUtf16(libelle)), r, 0);
+        for (int i = 0; i < 3; ++i)
+            g->addWidget(champ(indice(QString::fromUtf16(nom), i)), r, i + 1);
+        ++r;
+    }
+    return groupe(QStringLiteral("Charge et déplacements"), g);
+}
+
+QWidget* pageGenerale() {
+    auto* page = new QWidget;
+    auto* lay = new QHBoxLayout(page);
+    auto* gauche = new QVBoxLayout;
+    gauche->addWidget(caracteristiques());
+    gauche->addWidget(sauvegardes());
+    gauche->addStretch();
+    auto* milieu = new QVBoxLayout;
+    milieu->addWidget(combat());
+    milieu->addWidget(titre(QStringLiteral("Remarques (classe d'armure, sauvegardes)")));
+    auto* remarques = new QHBoxLayout;
+    remarques->addWidget(texte(QStringLiteral("fldstrCATexte")));
+    remarques->addWidget(texte(QStringLiteral("fldstrJSTexte")));
+    milieu->addLayout(remarques, 1);
+    auto* droite = new QVBoxLayout;
+    droite->addWidget(divers());
+    droite->addWidget(deplacements());
+    droite->addStretch();
+    lay->addLayout(gauche);
+    lay->addLayout(milieu, 1);
+    lay->addLayout(droite);
+    return page;
+}
+
+QWidget* pageEquipement() {
+    auto* page = new QWidget;
+    auto* lay = new QHBoxLayout(page);
+    auto* places = new QGridLayout;
+    for (int i = 0; i < 22; ++i) {
+        auto* ligne = new QHBoxLayout;
+        if (i < 21) {
+            auto* c = new QCheckBox;
+            c->setObjectName(indice(QStringLiteral("ValideEquipement"), i));
+            ligne->addWidget(c);
+        }
+        auto* l = new QLabel;
+        l->setObjectName(indice(QStringLiteral("LabPlace"), i));
+        l->setFrameShape(QFrame::StyledPanel);
+        l->setMinimumWidth(160);
+        ligne->addWidget(l, 1);
+        places->addLayout(ligne, i % 11, i / 11);
+    }
+    auto* gauche = new QVBoxLayout;
+    gauche->addWidget(titre(QStringLiteral("Emplacements")));
+    gauche->addLayout(places);
+    auto* tous = new QHBoxLayout;
+    tous->addWidget(bouton(QStringLiteral("CmdTout")));
+    tous->addWidget(bouton(QStringLiteral("CmdRien")));
+    tous->addStretch();
+    gauche->addLayout(tous);
+    gauche->addWidget(grille(QStringLiteral("vsEquip")), 1);
+    auto* droite = new QVBoxLayout;
+    droite->addWidget(titre(QStringLiteral("Objets portés")));
+    auto* liste = new QListWidget;
+    liste->setObjectName(QStringLiteral("List1"));
+    droite->addWidget(liste, 1);
+    auto* totaux = new QHBoxLayout;
+    totaux->addWidget(new QLabel(QStringLiteral("Totaux")));
+    totaux->addWidget(champ(indice(QStringLiteral("fldnTotal"), 0)));
+    totaux->addWidget(champ(indice(QStringLiteral("fldnTotal"), 1)));
+    droite->addLayout(totaux);
+    droite->addWidget(texte(QStringLiteral("fldstrEquipement"), 120), 1);
+    lay->addLayout(gauche, 3);
+    lay->addLayout(droite, 2);
+    return page;
+}
+
+QWidget* pageCompetences() {
+    auto* page = new QWidget;
+    auto* lay = new QVBoxLayout(page);
+    auto* grilles = new QHBoxLayout;
+    grilles->addWidget(grille(indice(QStringLiteral("vsComp"), 0)));
+    grilles->addWidget(grille(indice(QStringLiteral("vsComp"), 1)));
+    lay->addLayout(grilles, 1);
+    lay->addWidget(texte(QStringLiteral("fldstrCompetence"), 40));
+    return page;
+}
+
+QWidget* pageMagie() {
+    auto* page = new QWidget;
+    auto* lay = new QGridLayout(page);
+    lay->addWidget(titre(QStringLiteral("Sorts par jour")), 0, 0);
+    lay->addWidget(grille(QStringLiteral("vsNivSort")), 1, 0);
+    lay->addWidget(titre(QStringLiteral("Renvoi des morts-vivants")), 0, 1);
+    lay->addWidget(grille(QStringLiteral("vsVadeRetro")), 1, 1);
+    lay->addWidget(grille(QStringLiteral("vsPortee")), 2, 0);
+    lay->addWidget(texte(QStringLiteral("fldstrMagie")), 2, 1);
+    return page;
+}
+
+QWidget* pageDons() {
+    auto* page = new QWidget;
+    auto* lay = new QVBoxLayout(page);
+    lay->addWidget(grille(QStringLiteral("vsDon")), 1);
+    auto* bas = new QHBoxLayout;
+    bas->addStretch();
+    bas->addWidget(bouton(QStringLiteral("btnCacherDon")));
+    lay->addLayout(bas);
+    return page;
+}
+
+QWidget* pageCapacites() {
+    auto* page = new QWidget;
+    auto* lay = new QHBoxLayout(page);
+    lay->addWidget(texte(QStringLiteral("fldstrCapaciteClasse")), 1);
+    auto* droite = new QVBoxLayout;
+    droite->addWidget(titre(QStringLiteral("Capacités activables")));
+    droite->addWidget(grille(QStringLiteral("vsCapaciteListe")), 1);
+    auto* boutons = new QHBoxLayout;
+    for (const char16_t* b : {u"btnAjouter", u"btnEnlever", u"btnToutSupprimer"})
+        boutons->addWidget(bouton(QString::fromUtf16(b)));
+    droite->addLayout(boutons);
+    droite->addWidget(titre(QStringLiteral("Capacités actives")));
+    droite->addWidget(grille(QStringLiteral("vsCapacitePerso")), 1);
+    lay->addLayout(droite, 1);
+    return page;
+}
+
+QWidget* pageListeSorts() {
+    auto* page = new QWidget;
+    auto* lay = new QGridLayout(page);
+    lay->addWidget(grille(indice(QStringLiteral("vsSortClasse"), 0)), 0, 0);
+    lay->addWidget(grille(indice(QStringLiteral("vsSortClasse"), 1)), 1, 0);
+    auto* milieu = new QVBoxLayout;
+    milieu->addStretch();
+    milieu->addWidget(bouton(QStringLiteral("btnAjoutSort")));
+    milieu->addWidget(bouton(QStringLiteral("btnEnlevSort")));
+    milieu->addStretch();
+    lay->addLayout(milieu, 0, 1, 2, 1);
+    lay->addWidget(grille(indice(QStringLiteral("vsSortListe"), 0)), 0, 2);
+    lay->addWidget(grille(indice(QStringLiteral("vsSortListe"), 1)), 1, 2);
+    auto* bas = new QHBoxLayout;
+    for (const char16_t* b : {u"btnMontrer", u"btnCacherMontrer"})
+        bas->addWidget(bouton(QString::fromUtf16(b)));
+    bas->addWidget(bouton(indice(QStringLiteral("btnImprimerListe"), 0)));
+    bas->addWidget(bouton(indice(QStringLiteral("btnImprimerListe"), 1)));
+    lay->addLayout(bas, 2, 0, 1, 3);
+    lay->addWidget(texte(QStringLiteral("AideSort"), 40), 3, 0, 1, 3);
+    return page;
+}
+
+// The two highlighted kinds of boxes, by the system colour their model gives them.
+void couleursFond(QWidget* racine) {
+    static const sheet::frmFichePerso modele;
+    for (QLineEdit* e : racine->findChildren<QLineEdit*>()) {
+        ui::Control* c = nullptr;
+        const QString nom = e->objectName();
+        const int souligne = nom.lastIndexOf(u'_');
+        c = modele.controle(nom);
+        if (!c && souligne > 0) c = modele.controle(nom.left(souligne), nom.mid(souligne + 1).toInt());
+        if (!c) continue;
+        if (c->BackColor() == 0x80000002)
+            e->setStyleSheet(QStringLiteral("QLineEdit { background: #dce6f4; }"));
+        else if (c->BackColor() == 0x80000018)
+            e->setStyleSheet(QStringLiteral("QLineEdit { background: #ffffe1; font-weight: bold; }"));
+    }
+}
+
+} // namespace
+
+QWidget* vueFichePerso() {
+    auto* w = new QWidget;
+    auto* lay = new QVBoxLayout(w);
+    lay->setContentsMargins(6, 6, 6, 6);
+    lay->addWidget(identite());
+    auto* onglets = new QTabWidget;
+    onglets->setObjectName(QStringLiteral("SSTab1"));
+    onglets->addTab(pageGenerale(), QString());
+    onglets->addTab(pageEquipement(), QString());
+    onglets->addTab(pageCompetences(), QString());
+    onglets->addTab(pageMagie(), QString());
+    onglets->addTab(pageDons(), QString());
+    onglets->addTab(pageCapacites(), QString());
+    onglets->addTab(pageListeSorts(), QString());
+    lay->addWidget(onglets, 1);
+    couleursFond(w);
+    w->resize(1200, 680);
+    return w;
+}
+
+} // namespace gui

@@ -1,0 +1,45 @@
+#include "gui/VueImport.h"
+
+#include "gui/GrilleVue.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace gui {
+
+QWidget* vueImport() {
+    auto* w = new QWidget;
+    QFont police(QStringLiteral("Times New Roman"));
+    police.setPointSizeF(9);
+    w->setFont(police);
+    QFont grande = police;
+    grande.setPointSizeF(11.25);
+
+    auto* lay = new QVBoxLayout(w);
+    auto* grille = new GrilleVue;
+    grille->setObjectName(QStringLiteral("vsPersoImport"));
+    lay->addWidget(grille, 1);
+
+    auto* bas = new QHBoxLayout;
+    auto ajoute = [&](QWidget* b, const char* nom, bool grand) {
+        b->setObjectName(QString::fromLatin1(nom));
+        if (grand)
+            b->setFont(grande);
+        bas->addWidget(b);
+    };
+    ajoute(new QCheckBox, "chkObjet", true);
+    ajoute(new QPushButton, "btnTous", false);
+    ajoute(new QPushButton, "btnAucun", false);
+    bas->addStretch();
+    ajoute(new QPushButton, "BtnImport", true);
+    ajoute(new QPushButton, "BtnFermer", true);
+    lay->addLayout(bas);
+
+    w->resize(676, 487); // 10,140 by 7,305 twips
+    w->setFixedSize(w->size());
+    return w;
+}
+
+} // namespace gui

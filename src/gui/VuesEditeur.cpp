@@ -1,0 +1,240 @@
+#include "gui/VuesEditeur.h"
+
+#include "gui/GrilleVue.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace gui {
+
+namespace {
+
+QString s(const char16_t* t) {
+    return QString::fromUtf16(t);
+}
+
+template <class W> W* nomme(W* w, const QString& nom) {
+    w->setObjectName(nom);
+    return w;
+}
+
+// Label and field pairs, two pairs a line.
+class Grille2 {
+public:
+    explicit Grille2(QGridLayout* g) : g_(g) {
+        g_->setHorizontalSpacing(6);
+        g_->setVerticalSpacing(3);
+    }
+    void ajoute(const char16_t* texte, QWidget* champ) {
+        const int ligne = n_ / 2, col = (n_ % 2) * 2;
+        if (texte) g_->addWidget(new QLabel(s(texte)), ligne, col);
+        g_->addWidget(champ, ligne, col + 1);
+        ++n_;
+    }
+    void saute() { ++n_; }
+
+private:
+    QGridLayout* g_;
+    int n_ = 0;
+};
+
+QLineEdit* champ(const char16_t* nom) {
+    return nomme(new QLineEdit, s(nom));
+}
+QComboBox* liste(const QString& nom) {
+    auto* c = nomme(new QComboBox, nom);
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    c->setMinimumContentsLength(10);
+    return c;
+}
+QComboBox* liste(const char16_t* nom, int i) {
+    return liste(s(nom) + u'_' + QString::number(i));
+}
+
+} // namespace
+
+QWidget* vueGestPerso() {
+    auto* w = new QWidget;
+    auto* racine = new QHBoxLayout(w);
+    racine->setContentsMargins(6, 6, 6, 6);
+
+    auto* personnages = nomme(new GrilleVue, s(u"vsPerso"));
+    personnages->setMinimumWidth(270);
+    personnages->setMaximumWidth(300);
+    racine->addWidget(personnages);
+
+    auto* droite = new QVBoxLayout;
+    racine->addLayout(droite, 1);
+
+    // Identity on the left, the class-specific choices on the right.
+    auto* haut = new QHBoxLayout;
+    droite->addLayout(haut);
+    auto* identite = new QGridLayout;
+    Grille2 id(identite);
+    auto* nom = champ(u"fldstrnom");
+    QFont gras = nom->font();
+    gras.setBold(true);
+    nom->setFont(gras);
+    id.ajoute(nullptr, nom);
+    id.ajoute(nullptr, nomme(new QComboBox, s(u"CmbRace")));
+    qobject_cast<QComboBox*>(identite->itemAtPosition(0, 3)->widget())->setEditable(true);
+    id.ajoute(u"Archétype", liste(s(u"Cmbarchetype")));
+    id.ajoute(u"Alignement:", liste(s(u"CmbAlignement")));
+    id.ajoute(u"Profil", champ(u"fldstrprofil"));
+    id.ajoute(u"Titre:", champ(u"fldstrtitre"));
+    id.ajoute(u"Dieu", champ(u"fldstrdieu"));
+    id.ajoute(u"Beauté", champ(u"fldnBeaute"));
+    id.ajoute(u"Cheveux", champ(u"fldstrcheveux"));
+    id.ajoute(u"Yeux", champ(u"fldstryeux"));
+    id.ajoute(u"Sexe", champ(u"fldstrSexe"));
+    id.ajoute(u"Poids (Kg)", champ(u"fldnPoids"));
+    id.ajoute(u"Taille (cm)", champ(u"fldnTaille"));
+    id.ajoute(u"Date", champ(u"flddate"));
+    id.ajoute(u"Age", champ(u"fldnAge"));
+    id.ajoute(u"MalusXP", champ(u"fldnMalusXP"));
+    id.ajoute(u"Expérience (XP)", champ(u"fldnTotalXP"));
+    haut->addLayout(identite, 1);
+
+    auto* classe = new QGridLayout;
+    Grille2 cl(classe);
+    cl.ajoute(u"Spécialisation", liste(s(u"CmbEcoleSpecialisation")));
+    cl.ajoute(u"Elément Wujen", liste(s(u"CmbWujen")));
+    static const char16_t* ecoles[] = {u"Ecole interdite 1", u"Ecole interdite 2", u"Ecole interdite 3",
+                                       u"Ecole interdite 4"};
+    static const char16_t* domaines[] = {u"Domaine 1", u"Domaine 2", u"Domaine 3", u"Domaine 4"};
+    for (int i = 0; i < 4; ++i) {
+        cl.ajoute(ecoles[i], liste(u"CmbEcole_interdite", i));
+        cl.ajoute(domaines[i], liste(u"cmbDomaine", i));
+    }
+    static const char16_t* elu[] = {u"Energie Elu 1", u"Energie Elu 2", u"Energie Elu 3"};
+    cl.ajoute(u"Energie sorcier 1", liste(u"CmbSorcier", 0));
+    cl.ajoute(elu[0], liste(u"CmbElu", 0));
+    cl.ajoute(u"Energie sorcier 2", liste(u"CmbSorcier", 1));
+    cl.ajoute(elu[1], liste(u"CmbElu", 1));
+    cl.ajoute(u"Dragon Totem", liste(s(u"CmbDragonTotem")));
+    cl.ajoute(elu[2], liste(u"CmbElu", 2));
+    cl.ajoute(u"Elément Shugenja", liste(u"CmbShugenja", 0));
+    cl.ajoute(u"Ordre Shugenja", liste(u"CmbShugenja", 1));
+    haut->addLayout(classe, 1);
+
+    // Money, languages, crafts, professions and the equipment grid.
+    auto* cadre = nomme(new QGroupBox, s(u"FrameEquipement"));
+    auto* lcadre = new QHBoxLayout(cadre);
+    auto* biens = new QGridLayout;
+    biens->setVerticalSpacing(3);
+    int l = 0;
+    auto ligne = [&](const char16_t* texte, QWidget* champ) {
+        if (texte) biens->addWidget(new QLabel(s(texte)), l, 0);
+        biens->addWidget(champ, l++, 1);
+    };
+    ligne(u"Richesse (PO)", champ(u"fldnTotalPo"));
+    ligne(u"Langues", champ(u"fldstrLangueConnue"));
+    ligne(u"Alphabets", champ(u"fldstrAlphabet"));
+    for (int i = 0; i < 3; ++i)
+        ligne(i == 0 ? u"Artisanats" : nullptr, liste(u"CmbArtisanat", i));
+    auto* professions = new QGridLayout;
+    for (int i = 0; i < 4; ++i)
+        professions->addWidget(liste(u"CmbProfession", i), i / 2, i % 2);
+    biens->addWidget(new QLabel(s(u"Professions")), l, 0);
+    biens->addLayout(professions, l++, 1);
+    lcadre->addLayout(biens, 2);
+    auto* objets = new QVBoxLayout;
+    auto* equipement = nomme(new GrilleVue, s(u"vsEquip"));
+    equipement->setMinimumHeight(120);
+    objets->addWidget(equipement, 1);
+    auto* boutonsObjets = new QHBoxLayout;
+    boutonsObjets->addWidget(nomme(new QPushButton, s(u"btnEquipInserer_0")));
+    boutonsObjets->addWidget(nomme(new QPushButton, s(u"btnEquipInserer_1")));
+    boutonsObjets->addWidget(nomme(new QPushButton, s(u"btnEquipEnlever")));
+    objets->addLayout(boutonsObjets);
+    lcadre->addLayout(objets, 3);
+    droite->addWidget(cadre, 2);
+
+    // The level history and its commands.
+    auto* niveaux = new QHBoxLayout;
+    auto* histo = nomme(new GrilleVue, s(u"vsHistoPerso"));
+    histo->setMinimumHeight(130);
+    niveaux->addWidget(histo, 1);
+    auto* commandes = new QVBoxLayout;
+    for (const char16_t* b : {u"btnNivInserer", u"btnNivEnlever", u"btnRemonter", u"btnRedescendre"})
+        commandes->addWidget(nomme(new QPushButton, s(b)));
+    commandes->addWidget(nomme(new QCheckBox, s(u"ChkDonsAPrendre")));
+    commandes->addWidget(nomme(new QCheckBox, s(u"ChkDonsObtenus")));
+    commandes->addStretch();
+    niveaux->addLayout(commandes);
+    droite->addLayout(niveaux, 3);
+
+    // The stacked command buttons: placed by the form model, not by a layout.
+    auto* barre = new QWidget;
+    barre->setFixedHeight(27);
+    for (const char16_t* b : {u"BtnFermer", u"btnAjouter", u"btnEnregistrer", u"btnSupprimer", u"btnAnnuler",
+                              u"btnBackground", u"btnRenommer"})
+        nomme(new QPushButton(barre), s(b));
+    droite->addWidget(barre);
+
+    w->resize(1220, 710);
+    return w;
+}
+
+QWidget* vueLstArticle() {
+    auto* w = new QWidget;
+    auto* lay = new QVBoxLayout(w);
+    lay->addWidget(nomme(new GrilleVue, s(u"FGarticle")), 3);
+    auto* description = nomme(new QPlainTextEdit, s(u"fldstrdescription"));
+    description->setMinimumHeight(80);
+    lay->addWidget(description, 1);
+    auto* bas = new QHBoxLayout;
+    bas->addWidget(new QLabel(s(u"Nombre d'objet à acheter")));
+    auto* nombre = champ(u"fldnNombre");
+    nombre->setMaximumWidth(70);
+    bas->addWidget(nombre);
+    bas->addWidget(new QLabel(s(u"Prix unitaire de l'objet")));
+    auto* prix = champ(u"fldnPrixUnitaire");
+    prix->setMaximumWidth(90);
+    bas->addWidget(prix);
+    bas->addStretch();
+    bas->addWidget(nomme(new QPushButton, s(u"BtnOK")));
+    bas->addWidget(nomme(new QPushButton, s(u"BtnAnnuler")));
+    lay->addLayout(bas);
+    w->resize(640, 520);
+    return w;
+}
+
+QWidget* vueVendre() {
+    auto* w = new QWidget;
+    auto* lay = new QVBoxLayout(w);
+    auto* cadre = nomme(new QGroupBox, s(u"frmObjet"));
+    auto* grille = new QGridLayout(cadre);
+    grille->addWidget(nomme(new QLabel, s(u"LblObjet_0")), 0, 0, 1, 2);
+    const std::pair<const char16_t*, const char16_t*> champs[] = {
+        {u"Nombre d'objet à vendre", u"fldnNombreObjet"},
+        {u"Prix de revente d'un objet", u"fldnPrixUnitaire"},
+        {u"Prix de revente des objets", u"fldnPrixTotal"}};
+    int l = 1;
+    for (const auto& [texte, nom] : champs) {
+        grille->addWidget(new QLabel(s(texte)), l, 0);
+        grille->addWidget(champ(nom), l++, 1);
+    }
+    lay->addWidget(cadre);
+    auto* bas = new QHBoxLayout;
+    bas->addStretch();
+    // None of the three is the default button: Enter in a field must not sell.
+    for (const char16_t* b : {u"btnVendre", u"btnSupprimer", u"btnAnnuler"}) {
+        auto* bouton = nomme(new QPushButton, s(b));
+        bouton->setAutoDefault(false);
+        bas->addWidget(bouton);
+    }
+    lay->addLayout(bas);
+    w->resize(400, 200);
+    return w;
+}
+
+} // namespace gui

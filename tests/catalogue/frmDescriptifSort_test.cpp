@@ -1,0 +1,241 @@
+#include "BaseDescriptions.h"
+#include "catalogue/GrillesSortsFiche.h"
+#include "catalogue/OuvertureDescriptions.h"
+#include "catalogue/frmDescriptifSort.h"
+#include "platform/ui/Grille.h"
+
+#include <array>
+
+using catalogue::frmDescriptifSort;
+
+namespace {
+
+// Stands in for the sheet's spells page: its four grids, filled by the test.
+class FicheSorts : public shell::Fenetre, public catalogue::GrillesSortsFiche {
+public:
+    FicheSorts() : Fenetre(QStringLiteral("frmFichePerso")) {}
+    ui::Grille& vsSortClasse(int i) override { return i == 0 ? classe0 : classe1; }
+    ui::Grille& vsSortListe(int i) override { return i == 0 ? liste0 : liste1; }
+    ui::Grille& classe0 = ajoute<ui::Grille>(QStringLiteral("vsSortClasse"), 0);
+    ui::Grille& classe1 = ajoute<ui::Grille>(QStringLiteral("vsSortClasse"), 1);
+    ui::Grille& liste0 = ajoute<ui::Grille>(QStringLiteral("vsSortListe"), 0);
+    ui::Grille& liste1 = ajoute<ui::Grille>(QStringLiteral("vsSortListe"), 1);
+};
+
+class DescriptifSort : public testdescriptions::BaseDescriptions {
+protected:
+    FicheSorts* fiche = nullptr;
+
+    void SetUp() override {
+        BaseDescriptions::SetUp();
+        sql(QStringLiteral(R"(
+INSERT INTO sort (Nom, Ecole, Source, version, "Classe/Niveau", Composantes, "Temps d’incantation", "Portée",
+  Cible, effet, "Zone d'effet", "durée", "Jet de sauvegarde", "Résistance à la magie", Explication,
+  DDdeDifficultee, PourDevellopper) VALUES
+ ('Projectile magique', 'Evocation [Force]', 'Manuel p280', 3.5, 'Ens/Mag 1', 'V, G', '1 action simple',
+  'Moyenne', 'Jusqu''à cinq créatures', NULL, NULL, 'Instantanée', 'Aucun', 'Oui', 'Des projectiles.', NULL, NULL),
+ ('Lumière', 'Evocation [Lumière]', 'Manuel p250', 3, 'Bard 0, Ens/Mag 0', 'V, M', '1 action simple', 'Contact',
+  'Objet touché', NULL, NULL, '10 min./niveau', 'Aucun', 'Non', 'Un objet brille.', NULL, NULL),
+ ('Chant d''ombre', 'Illusion', 'Ombres p3', 3.5, 'epique', NULL, NULL, NULL, NULL, NULL, 'Rayon de 6 m', NULL,
+  NULL, NULL, 'Une ombre chante.', 45, 'Une quête'),
+ ('Éclat', 'Evocation', 'Manuel p1', 3.5, 'Épique 9', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
+  'Un éclat.', NULL, NULL);
+)"));
+        fenetres.enregistre(QStringLiteral("frmFichePerso"), [this] {
+            auto f = std::make_unique<FicheSorts>();
+            fiche = f.get();
+            return f;
+        });
+        fenetres.charge(QStringLiteral("frmFichePerso"));
+        // Known spells: header, a level heading, spells; columns 2 level, 4 object, 5 class, 8 DC.
+        fiche->classe0.setCols(9);
+        fiche->classe0.setTextMatrix(0, 0, QStringLiteral("Sorts detenus"));
+        fiche->classe0.AddItem(QStringLiteral("Niveau 0"));
+        fiche->classe0.AddItem(QStringLiteral("Lumière\t\t0\t\tBaguette\tMagicien\t\t\t11"));
+        fiche->classe0.AddItem(QStringLiteral("Niveau 1"));
+        fiche->classe0.AddItem(QStringLiteral("Projectile magique\t\t1\t\t\tMagicien\t\t\t12"));
+        fiche->classe0.AddItem(QStringLiteral("Chant d'ombre\t\t9\t\t\tMagicien\t\t\t19"));
+        fiche->classe1.setCols(9);
+        fiche->classe1.setTextMatrix(0, 0, QStringLiteral("Sorts de classe"));
+        fiche->classe1.AddItem(QStringLiteral("Projectile magique\t\t1\t\t\tEnsorceleur\t\t\t13"));
+        // Prepared spells: column 1 level, 2 DC; row 1 of grid 1 names the class shown.
+        fiche->liste0.setCols(3);
+        fiche->liste0.setTextMatrix(0, 0, QStringLiteral("Sorts préparés"));
+        fiche->liste0.AddItem(QStringLiteral("Niveau 1"));
+        fiche->liste0.AddItem(QStringLiteral("Projectile magique\t1\t14"));
+        fiche->liste1.setCols(3);
+        fiche->liste1.AddItem(QStringLiteral("Prêtre"));
+        fenetres.enregistre(QStringLiteral("frmDescriptifSort"),
+                            [this] { return std::make_unique<frmDescriptifSort>(*app, fenetres, etat); });
+    }
+    frmDescriptifSort& menu() {
+        etat.Origine.clear();
+        return fenetres.charge<frmDescriptifSort>(QStringLiteral("frmDescriptifSort"));
+    }
+    frmDescriptifSort& depuis(const catalogue::AppelGrilleSorts& appel) {
+        catalogue::ouvreSorts(fenetres, etat, appel);
+        return *fenetres.trouve<frmDescriptifSort>(QStringLiteral("frmDescriptifSort"));
+    }
+    vb::Variant stocke(const QString& colonne, const QString& nom) {
+        return valeur(QStringLiteral("SELECT ") + colonne + QStringLiteral(" FROM sort WHERE Nom = ?"),
+                      {nom});
+    }
+};
+
+} // namespace
+
+TEST_F(DescriptifSort, FromTheMenuEverySpellIsListedAndTheFirstShown) {
+    auto& f = menu();
+    ASSERT_EQ(f.CmbSort.ListCount(), 4);
+    EXPECT_EQ(f.CmbSort.List(0), QStringLiteral("Chant d'ombre"));
+    EXPECT_EQ(f.CmbSort.List(1), QStringLiteral("Éclat")); // beside the E, not after the Z
+    EXPECT_EQ(f.labnom.Caption(), QStringLiteral("Chant d'ombre"));
+    EXPECT_EQ(f.fldstrzoneeffet.Text(), QStringLiteral("Rayon de 6 m"));
+    EXPECT_EQ(f.fldDDDifficultee.Text(), QStringLiteral("45"));
+    EXPECT_TRUE(f.fldnDD.Text().isEmpty() && f.fldstrClasseNiveau.Text().isEmpty() &&
+                f.fldstrobjet.Text().isEmpty());
+    EXPECT_EQ(f.Caption(), QStringLiteral("Description du sort"));
+}
+
+TEST_F(DescriptifSort, FromAGridTheListMirrorsItsRowsAndOpensOnTheClickedOne) {
+    auto& f = depuis(catalogue::appelSortsClasse(0, 2));
+    ASSERT_EQ(f.CmbSort.ListCount(), fiche->classe0.Rows());
+    for (int r = 0; r < fiche->classe0.Rows(); ++r)
+        EXPECT_EQ(f.CmbSort.List(r), fiche->classe0.TextMatrix(r, 0));
+    EXPECT_EQ(f.CmbSort.ListIndex(), 2);
+    EXPECT_EQ(f.labnom.Caption(), QStringLiteral("Lumière (version 3.0)"));
+    EXPECT_EQ(f.labnom.ForeColor(), ui::couleur::rgb(255, 0, 0));
+    EXPECT_EQ(f.fldnDD.Text(), QStringLiteral("11"));
+    EXPECT_EQ(f.fldstrClasseNiveau.Text(), QStringLiteral("Magicien 0"));
+    EXPECT_EQ(f.fldstrobjet.Text(), QStringLiteral("Baguette"));
+    // The menu's parameters are back once the window has been shown.
+    EXPECT_TRUE(etat.Origine.isEmpty());
+
+    f.btnSuivant.clic(); // over the level heading
+    EXPECT_EQ(f.CmbSort.ListIndex(), 4);
+    EXPECT_EQ(f.labnom.Caption(), QStringLiteral("Projectile magique"));
+    EXPECT_EQ(f.labnom.ForeColor(), ui::couleur::TexteBouton);
+    EXPECT_EQ(f.fldnDD.Text(), QStringLiteral("12"));
+    f.btnSuivant.clic();
+    EXPECT_EQ(f.labnom.Caption(), QStringLiteral("Chant d'ombre")); // an apostrophe is found
+    f.btnSuivant.clic(); // over the header and the heading, round to the first spell
+    EXPECT_EQ(f.CmbSort.ListIndex(), 2);
+    f.btnPrecedent.clic();
+    EXPECT_EQ(f.CmbSort.ListIndex(), 5);
+}
+
+TEST_F(DescriptifSort, OtherGridsGiveTheirOwnClassAndDC) {
+    auto& f = depuis(catalogue::appelSortsClasse(1, 1));
+    EXPECT_EQ(f.fldstrClasseNiveau.Text(), QStringLiteral("Ensorceleur 1"));
+    EXPECT_TRUE(f.fldnDD.Text().isEmpty());
+    f.BtnFermer.clic();
+    auto& g = depuis(catalogue::appelSortsListe(0, 2));
+    EXPECT_EQ(g.labnom.Caption(), QStringLiteral("Projectile magique"));
+    EXPECT_EQ(g.fldstrClasseNiveau.Text(), QStringLiteral("Prêtre 1"));
+    EXPECT_EQ(g.fldnDD.Text(), QStringLiteral("14"));
+    EXPECT_TRUE(g.fldstrobjet.Text().isEmpty());
+}
+
+TEST_F(DescriptifSort, AListWithoutSpellsStopsAfterOneTurn) {
+    fiche->liste0.setRows(1);
+    fiche->liste0.AddItem(QStringLiteral("Niveau 1"));
+    fiche->liste0.AddItem(QStringLiteral("Sort disparu"));
+    auto& f = depuis(catalogue::appelSortsListe(0, 2));
+    EXPECT_TRUE(f.labnom.Caption().isEmpty());
+    EXPECT_TRUE(f.sortAffiche().isEmpty());
+    f.btnSuivant.clic();
+    EXPECT_EQ(f.CmbSort.ListIndex(), 2);
+    f.btnPrecedent.clic();
+    EXPECT_EQ(f.CmbSort.ListIndex(), 2);
+    // Nothing is written before a spell has been shown.
+    f.fldstrExplication.setText(QStringLiteral("perdu"));
+    f.btnEnregistrer.clic();
+    EXPECT_EQ(valeur(QStringLiteral("SELECT COUNT(*) FROM sort WHERE Explication = 'perdu'")).toLong(), 0);
+}
+
+TEST_F(DescriptifSort, EpicLayoutOnlyForTheUnaccentedWord) {
+    auto& f = menu();
+    const auto epique = [&] {
+        return f.fldDDDifficultee.Visible() && f.fldPourDevellopper.Visible() && f.LabDD.Visible() &&
+               f.fldstrExplication.Top() == 3200 && f.fldstrExplication.Height() == 3015 &&
+               f.LabExplication.Top() == 2835;
+    };
+    const auto normale = [&] {
+        return !f.fldDDDifficultee.Visible() && !f.LabDevellopper.Visible() &&
+               f.fldstrExplication.Top() == 400 && f.fldstrExplication.Height() == 5800 &&
+               f.LabExplication.Top() == 150;
+    };
+    EXPECT_TRUE(epique()); // "epique"
+    f.btnSuivant.clic();
+    EXPECT_EQ(f.labnom.Caption(), QStringLiteral("Éclat"));
+    EXPECT_TRUE(normale()); // "Épique 9"
+    f.btnPrecedent.clic();
+    EXPECT_TRUE(epique());
+}
+
+TEST_F(DescriptifSort, SaveWritesTheTextsAndNullsForBlankNumbersAndDevelopment) {
+    auto& f = depuis(catalogue::appelSortsClasse(0, 5));
+    const QString nom = QStringLiteral("Chant d'ombre");
+    ASSERT_EQ(f.sortAffiche(), nom);
+    // An empty expectation means Null.
+    const std::array<QString, 4> cas[] = {
+        {QStringLiteral("12"), QStringLiteral("Trois jours"), QStringLiteral("12"),
+         QStringLiteral("Trois jours")},
+        {QStringLiteral("douze"), QStringLiteral("   "), QString(), QString()},
+        {QString(), QString(), QString(), QString()}};
+    for (const auto& [dd, dev, ddAttendu, devAttendu] : cas) {
+        SCOPED_TRACE(dd.toStdString());
+        f.fldDDDifficultee.setText(dd);
+        f.fldPourDevellopper.setText(dev);
+        f.btnEnregistrer.clic();
+        const vb::Variant ddLu = stocke(QStringLiteral("DDdeDifficultee"), nom);
+        const vb::Variant devLu = stocke(QStringLiteral("PourDevellopper"), nom);
+        EXPECT_EQ(ddLu.isNull(), ddAttendu.isEmpty());
+        EXPECT_EQ(ddLu.textOr(), ddAttendu);
+        EXPECT_EQ(devLu.isNull(), devAttendu.isEmpty());
+        EXPECT_EQ(devLu.textOr(), devAttendu);
+    }
+    // The source and the area are kept, as every other text; the list and the row come back.
+    f.fldstrSource.setText(QStringLiteral("Ombres p4"));
+    f.fldstrzoneeffet.setText(QStringLiteral("Cône de 9 m"));
+    f.fldstrcible.setText(QString());
+    f.fldstrtempincantation.setText(QStringLiteral("1 jour"));
+    f.btnEnregistrer.clic();
+    EXPECT_TRUE(dialogues.messages.empty());
+    EXPECT_EQ(stocke(QStringLiteral("Source"), nom).toText(), QStringLiteral("Ombres p4"));
+    EXPECT_EQ(stocke(QStringLiteral("\"Zone d'effet\""), nom).toText(), QStringLiteral("Cône de 9 m"));
+    EXPECT_EQ(stocke(QStringLiteral("\"Temps d’incantation\""), nom).toText(), QStringLiteral("1 jour"));
+    EXPECT_EQ(stocke(QStringLiteral("Cible"), nom).textOr(), QString());
+    EXPECT_EQ(f.CmbSort.ListCount(), fiche->classe0.Rows());
+    EXPECT_EQ(f.CmbSort.ListIndex(), 5);
+    EXPECT_EQ(f.fldstrzoneeffet.Text(), QStringLiteral("Cône de 9 m"));
+    EXPECT_EQ(f.fldnDD.Text(), QStringLiteral("19"));
+    // The other spells are untouched.
+    EXPECT_EQ(stocke(QStringLiteral("Source"), QStringLiteral("Lumière")).toText(),
+              QStringLiteral("Manuel p250"));
+}
+
+TEST_F(DescriptifSort, AFailedSaveIsReportedAndKeepsTheEdits) {
+    auto& f = menu();
+    f.fldstrportee.setText(QString(300, u'x')); // longer than the column
+    f.btnEnregistrer.clic();
+    ASSERT_EQ(dialogues.messages.size(), 1u);
+    EXPECT_EQ(f.fldstrportee.Text(), QString(300, u'x'));
+    EXPECT_TRUE(stocke(QStringLiteral("\"Portée\""), QStringLiteral("Chant d'ombre")).isNull());
+}
+
+// A dialog closed by its close box stays loaded; its next showing must still be a fresh opening.
+TEST_F(DescriptifSort, ShowingAgainWithoutUnloadOpensAfresh) {
+    auto& f = depuis(catalogue::appelSortsClasse(0, 2));
+    EXPECT_EQ(f.fldnDD.Text(), QStringLiteral("11"));
+    auto& g = depuis(catalogue::appelSortsClasse(1, 1));
+    ASSERT_EQ(&f, &g);
+    EXPECT_EQ(g.CmbSort.ListCount(), fiche->classe1.Rows());
+    EXPECT_EQ(g.labnom.Caption(), QStringLiteral("Projectile magique"));
+    EXPECT_TRUE(g.fldnDD.Text().isEmpty());
+    EXPECT_TRUE(g.fldstrobjet.Text().isEmpty());
+    g.Show(true); // from the menu
+    EXPECT_EQ(g.CmbSort.ListCount(), 4);
+    EXPECT_EQ(g.labnom.Caption(), QStringLiteral("Chant d'ombre"));
+    EXPECT_TRUE(g.fldstrClasseNiveau.Text().isEmpty());
+}

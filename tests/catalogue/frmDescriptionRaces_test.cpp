@@ -1,0 +1,110 @@
+#include "BaseDescriptions.h"
+#include "catalogue/OuvertureDescriptions.h"
+#include "catalogue/frmDescriptionRaces.h"
+
+using catalogue::frmDescriptionRaces;
+
+namespace {
+
+class DescriptionRaces : public testdescriptions::BaseDescriptions {
+protected:
+    void SetUp() override {
+        BaseDescriptions::SetUp();
+        sql(QStringLiteral(R"(
+INSERT INTO Race (RACE, Description) VALUES ('Nain', 'Trapu.'), ('Elfe', '  Gracieux  '), ('Humain', NULL),
+  ('Demi-orque', 'Fort.');
+)"));
+        fenetres.enregistre(QStringLiteral("frmDescriptionRaces"),
+                            [this] { return std::make_unique<frmDescriptionRaces>(*app, etat); });
+    }
+    frmDescriptionRaces& menu() {
+        fenetres.charge(QStringLiteral("frmDescriptionRaces")).Show(false);
+        return *fenetres.trouve<frmDescriptionRaces>(QStringLiteral("frmDescriptionRaces"));
+    }
+    frmDescriptionRaces& depuisFiche(const QString& race) {
+        catalogue::ouvreRace(fenetres, etat, race);
+        return *fenetres.trouve<frmDescriptionRaces>(QStringLiteral("frmDescriptionRaces"));
+    }
+    QString description(const QString& race) {
+        return valeur(QStringLiteral("SELECT Description FROM Race WHERE RACE = ?"), {race}).textOr();
+    }
+};
+
+} // namespace
+
+TEST_F(DescriptionRaces, MenuShowsTheFirstRaceOfTheList) {
+    auto& f = menu();
+    ASSERT_EQ(f.CmbRace.ListCount(), 4);
+    EXPECT_EQ(f.CmbRace.List(0), QStringLiteral("Demi-orque"));
+    EXPECT_EQ(f.CmbRace.Text(), QStringLiteral("Demi-orque"));
+    EXPECT_EQ(f.fldstrDescriptionRaces.Text(), QStringLiteral("Fort."));
+    f.CmbRace.choixUtilisateur(1);
+    EXPECT_EQ(f.fldstrDescriptionRaces.Text(), QStringLiteral("  Gracieux  ")); // not trimmed
+    f.CmbRace.choixUtilisateur(2);
+    EXPECT_TRUE(f.fldstrDescriptionRaces.Text().isEmpty());
+    EXPECT_EQ(f.Caption(), QStringLiteral("Description des races"));
+}
+
+TEST_F(DescriptionRaces, TheSheetsRaceComesFirstAndIsRememberedAfterClosing) {
+    auto& f = depuisFiche(QStringLiteral("Nain"));
+    EXPECT_EQ(f.CmbRace.Text(), QStringLiteral("Nain"));
+    EXPECT_EQ(f.fldstrDescriptionRaces.Text(), QStringLiteral("Trapu."));
+    f.Unload();
+    auto& g = menu();
+    EXPECT_EQ(g.CmbRace.Text(), QStringLiteral("Nain"));
+    EXPECT_EQ(g.raceAffichee(), QStringLiteral("Nain"));
+    g.Unload();
+    // A race no longer in the table leaves the first race on screen, and the list names it.
+    auto& h = depuisFiche(QStringLiteral("Gnome"));
+    EXPECT_EQ(h.CmbRace.Text(), QStringLiteral("Demi-orque"));
+    EXPECT_EQ(h.fldstrDescriptionRaces.Text(), QStringLiteral("Fort."));
+}
+
+TEST_F(DescriptionRaces, SaveStoresTheTextAsTypedAndRefusesABlankOne) {
+    auto& f = depuisFiche(QStringLiteral("Elfe"));
+    const QString texte =
+        QStringLiteral("  L'elfe d'\"argent\" ") + QString(40000, u'e') + QStringLiteral("'  ");
+    f.fldstrDescriptionRaces.saisie(texte);
+    f.btnEnregistrer.clic();
+    EXPECT_TRUE(dialogues.messages.empty());
+    EXPECT_EQ(description(QStringLiteral("Elfe")), texte);
+    f.CmbRace.choixUtilisateur(0);
+    f.CmbRace.choixUtilisateur(1);
+    EXPECT_EQ(f.fldstrDescriptionRaces.Text(), texte);
+
+    f.fldstrDescriptionRaces.saisie(QStringLiteral("   "));
+    f.btnEnregistrer.clic();
+    EXPECT_EQ(description(QStringLiteral("Elfe")), texte);
+}
+
+// The text on screen belongs to the race it was loaded from: a name typed into the list gets nothing.
+TEST_F(DescriptionRaces, OnlyTheLoadedRaceReceivesTheText) {
+    auto& f = depuisFiche(QStringLiteral("Nain"));
+    f.fldstrDescriptionRaces.saisie(QStringLiteral("Trapu et barbu."));
+    f.CmbRace.saisie(QStringLiteral("Humain"));
+    f.btnEnregistrer.clic();
+    EXPECT_EQ(description(QStringLiteral("Humain")), QString());
+    EXPECT_EQ(description(QStringLiteral("Nain")), QStringLiteral("Trapu et barbu."));
+    EXPECT_EQ(f.CmbRace.Text(), QStringLiteral("Nain"));
+}
+
+TEST_F(DescriptionRaces, TheBoxFollowsTheWindowSize) {
+    auto& f = menu();
+    EXPECT_EQ(f.fldstrDescriptionRaces.Height(), f.Height - 1025);
+    EXPECT_EQ(f.fldstrDescriptionRaces.Width(), f.Width - 165);
+    f.Height = 1000;
+    f.Width = 100;
+    f.Resize();
+    EXPECT_EQ(f.fldstrDescriptionRaces.Height(), 1);
+    EXPECT_EQ(f.fldstrDescriptionRaces.Width(), 1);
+    f.Height = 6000;
+    f.Width = 9000;
+    f.Resize();
+    EXPECT_EQ(f.fldstrDescriptionRaces.Height(), 4975);
+    EXPECT_EQ(f.fldstrDescriptionRaces.Width(), 8835);
+    f.Height = 40000;
+    f.Width = 70000;
+    f.Resize();
+    EXPECT_EQ(f.fldstrDescriptionRaces.Height(), 32767);
+    EXPECT_EQ(f.fldstrDescriptionRaces.Width(), 32767);
+}

@@ -1,0 +1,338 @@
+#include "catalogue/frmInsertionDons.h"
+
+#include "platform/db/Database.h"
+#include "platform/vb/Conversions.h"
+#include "shell/Application.h"
+#include "shell/MiseAJourBase.h"
+#include "support/AppliTest.h"
+#include "support/BasesTest.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using catalogue::frmInsertionDons;
+using testsupport::BasesTest;
+using vb::Variant;
+
+namespace {
+
+QString q(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+const QString Avertissement =
+    q("Attention ce don existe déja dans la base de donnée du programmme, il sera modifié "
+      "si vous ne changer pas le nom.");
+
+class InsertionDons : public ::testing::Test {
+protected:
+    BasesTest b;
+    testsupport::AppliTest appli;
+    ui::DialoguesScriptes& dialogues = appli.dialogues;
+    shell::Application* app = nullptr;
+    std::unique_ptr<frmInsertionDons> f;
+
+    void SetUp() override {
+        b.creeRegles();
+        b.creePersoAncien();
+        shell::MiseAJourBase(*b.perso, *b.regles);
+        BasesTest::sql(*b.regles, q(R"(
+CREATE TABLE genre (Nom VARCHAR(50) COLLATE JET);
+CREATE TABLE source (Nom VARCHAR(50) COLLATE JET);
+CREATE TABLE caracteristiques (Nom VARCHAR(50) COLLATE JET, Description LONGTEXT COLLATE JET);
+INSERT INTO genre VALUES ('Général'); INSERT INTO genre VALUES ('Combat'); INSERT INTO genre VALUES ('Métamagie');
+INSERT INTO source VALUES ('Manuel des joueurs'); INSERT INTO source VALUES ('Codex martial');
+INSERT INTO caracteristiques VALUES ('Force', NULL); INSERT INTO caracteristiques VALUES ('Modificateurs', NULL);
+INSERT INTO caracteristiques VALUES ('Charisme', NULL);
+INSERT INTO Dons (Nom, Genre) VALUES ('Robustesse', 'Général');
+)"));
+        app = &appli.cree(b);
+    }
+    void TearDown() override { vb::resetDecimalSeparator(); }
+
+    void ouvre() {
+        f = std::make_unique<frmInsertionDons>(*app);
+        f->Form_Load();
+    }
+    void donPerso(const QString& valeurs) {
+        BasesTest::sql(
+            *app->BasePerso,
+            q("INSERT INTO Donsperso (Nom, version, Genre, Source, \"résumé\", Explication, Caracteristique, "
+              "prive, liearme, Multiple, epique, pouvoir, tare, trait) VALUES (") +
+                valeurs + q(")"));
+    }
+    QString texte(const QString& sql) {
+        auto rs = app->BasePerso->openRecordset(sql);
+        if (rs->eof())
+            return q("<aucune ligne>");
+        const Variant v = rs->field(0);
+        return v.isNull() ? q("<Null>") : v.toText();
+    }
+    int lignes() { return texte(q("SELECT COUNT(*) FROM Donsperso")).toInt(); }
+    // A new feat with a name, a kind and a source typed as the user would.
+    void saisit(const QString& nom, const QString& genre, const QString& source,
+                const QString& page = QString()) {
+        f->btnNouveau.clic();
+        f->cmbNom.saisie(nom);
+        f->cmbGenre.saisie(genre);
+        f->cmbSource.saisie(source);
+        f->fldnPage.saisie(page);
+    }
+    std::vector<QString> noms() const {
+        std::vector<QString> r;
+        for (int i = 0; i < f->cmbNom.ListCount(); ++i)
+            r.push_back(f->cmbNom.List(i));
+        return r;
+    }
+};
+
+TEST_F(InsertionDons, EmptyTableOpensOnANewFeatWithTheListsFilled) {
+    ouvre();
+    EXPECT_EQ(f->Caption(), q("Insertion de dons"));
+    EXPECT_EQ(noms(), std::vector<QString>{QString()});
+    EXPECT_EQ(f->cmbNom.ListIndex(), 0);
+    EXPECT_EQ(f->fldnVersion.Text(), q("3.5"));
+    EXPECT_EQ(f->cmbGenre.Text(), QString());
+    EXPECT_EQ(f->cmbSource.Text(), QString());
+    EXPECT_FALSE(f->cmbCaracteristique.Enabled());
+    for (ui::CheckBox* c : {&f->ChkPrive, &f->ChkLiearme, &f->ChkMultiple, &f->ChkEpique, &f->ChkPouvoir,
+                            &f->ChkTare, &f->ChkTrait})
+        EXPECT_EQ(c->Value(), 0) << c->Name().toStdString();
+    // Each list starts with an empty entry, in name order; the modifiers row is not an ability.
+    const std::pair<ui::ComboBox*, std::vector<QString>> listes[] = {
+        {&f->cmbGenre, {QString(), q("Combat"), q("Général"), q("Métamagie")}},
+        {&f->cmbSource, {QString(), q("Codex martial"), q("Manuel des joueurs")}},
+        {&f->cmbCaracteristique, {QString(), q("Charisme"), q("Force")}}};
+    for (const auto& [liste, attendu] : listes) {
+        std::vector<QString> vu;
+        for (int i = 0; i < liste->ListCount(); ++i)
+            vu.push_back(liste->List(i));
+        EXPECT_EQ(vu, attendu) << liste->Name().toStdString();
+    }
+    EXPECT_TRUE(dialogues.messages.empty());
+}
+
+TEST_F(InsertionDons, ChecksRunInOrderAndStopTheSaveWithNothingWritten) {
+    const QString long51(51, QLatin1Char('x'));
+    const struct {
+        QString nom, genre, source, page, caracteristique, message;
+    } cas[] = {
+        {QString(), QString(), QString(), QString(), QString(), q("Il faut que le don ait un nom")},
+        {q("   "), q("Combat"), q("Codex martial"), QString(), QString(), q("Il faut que le don ait un nom")},
+        {q("Esquive"), QString(), QString(), QString(), QString(), q("Il faut que le don ait un genre")},
+        {q("Esquive"), q("Combat"), QString(), q("12"), QString(), q("Il faut que le don ait une source")},
+        {long51, q("Combat"), q("Codex martial"), QString(), QString(),
+         q("Le nom du don ne peut pas dépasser 50 caractères.")},
+        {q("Esquive"), QString(256, QLatin1Char('g')), q("Codex martial"), QString(), QString(),
+         q("Le genre du don ne peut pas dépasser 255 caractères.")},
+        {q("Esquive"), q("Combat"), QString(47, QLatin1Char('s')), q("12"), QString(),
+         q("La source et la page du don ne peuvent pas dépasser 50 caractères en tout.")},
+        {q("Esquive"), q("Combat"), q("Codex martial"), QString(), long51,
+         q("La caractéristique du don ne peut pas dépasser 50 caractères.")},
+    };
+    ouvre();
+    for (const auto& c : cas) {
+        dialogues.messages.clear();
+        saisit(c.nom, c.genre, c.source, c.page);
+        f->ChkPouvoir.clic();
+        f->cmbCaracteristique.saisie(c.caracteristique);
+        f->btnEnregistrer.clic();
+        ASSERT_EQ(dialogues.messages.size(), 1u) << c.message.toStdString();
+        EXPECT_EQ(dialogues.messages[0].texte, c.message);
+        EXPECT_EQ(dialogues.messages[0].style, ui::mb::OKOnly);
+        EXPECT_EQ(dialogues.messages[0].titre, QString());
+        EXPECT_EQ(lignes(), 0) << c.message.toStdString();
+    }
+}
+
+TEST_F(InsertionDons, SavesEveryFieldAndJoinsBookAndPage) {
+    ouvre();
+    saisit(q("Esquive"), q("Combat"), q("Codex martial"), q("12"));
+    f->fldnVersion.saisie(q("3.0"));
+    f->fldstrResume.saisie(q("+1 à la CA"));
+    f->fldstrExplication.saisie(q("Contre un adversaire désigné."));
+    f->ChkPouvoir.clic();
+    f->cmbCaracteristique.choixUtilisateur(2);
+    f->ChkMultiple.clic();
+    f->btnEnregistrer.clic();
+    EXPECT_TRUE(dialogues.messages.empty());
+    EXPECT_EQ(texte(q("SELECT Source FROM Donsperso")), q("Codex martial p12"));
+    EXPECT_EQ(texte(q("SELECT version FROM Donsperso")), q("3"));
+    EXPECT_EQ(texte(q("SELECT Genre FROM Donsperso")), q("Combat"));
+    EXPECT_EQ(texte(q("SELECT \"résumé\" FROM Donsperso")), q("+1 à la CA"));
+    EXPECT_EQ(texte(q("SELECT Explication FROM Donsperso")), q("Contre un adversaire désigné."));
+    EXPECT_EQ(texte(q("SELECT Caracteristique FROM Donsperso")), q("Force"));
+    EXPECT_EQ(
+        texte(q("SELECT Multiple || pouvoir || prive || liearme || epique || tare || trait FROM Donsperso")),
+        q("-1-100000"));
+
+    // Without a page only the book; a version that is not a number is 0; empty texts stay Null.
+    saisit(q("Enchaînement"), q("Combat"), q("Manuel des joueurs"));
+    f->fldnVersion.saisie(q("trois"));
+    f->btnEnregistrer.clic();
+    const QString ligne = q(" FROM Donsperso WHERE Nom = 'Enchaînement'");
+    EXPECT_EQ(texte(q("SELECT Source") + ligne), q("Manuel des joueurs"));
+    EXPECT_EQ(texte(q("SELECT version") + ligne), q("0"));
+    EXPECT_EQ(texte(q("SELECT Explication") + ligne), q("<Null>"));
+    EXPECT_EQ(texte(q("SELECT Caracteristique") + ligne), q("<Null>"));
+}
+
+TEST_F(InsertionDons, ShowsAStoredFeatAndSavingItUnchangedKeepsVersionAndSource) {
+    // Versions that a careless text would not give back exactly, under both decimal separators.
+    donPerso(q("'Attaque en puissance', 0.30000000000000004, 'Combat', 'Manuel des joueurs p98', 'Résumé', "
+               "'Texte', NULL, 0, -1, 0, 0, 0, 0, 0"));
+    donPerso(
+        q("'Bagarreur', 3.5, 'Général', 'Codex p pirate', NULL, NULL, 'Force', -1, 0, -1, -1, -1, -1, -1"));
+    donPerso(q("'Coriace', NULL, 'Général', 'Livre', NULL, NULL, NULL, 0, 0, 0, 0, 0, 0, 0"));
+    for (QChar separateur : {QLatin1Char('.'), QLatin1Char(',')}) {
+        vb::setDecimalSeparator(separateur);
+        ouvre();
+        EXPECT_EQ(noms(), (std::vector<QString>{q("Attaque en puissance"), q("Bagarreur"), q("Coriace")}));
+        EXPECT_EQ(f->cmbNom.Text(), q("Attaque en puissance"));
+        EXPECT_EQ(f->cmbSource.Text(), q("Manuel des joueurs"));
+        EXPECT_EQ(f->fldnPage.Text(), q("98"));
+        EXPECT_EQ(f->fldstrResume.Text(), q("Résumé"));
+        EXPECT_EQ(f->ChkLiearme.Value(), 1);
+        f->btnEnregistrer.clic();
+        f->btnSuivant.clic();
+        f->btnSuivant.clic();
+        EXPECT_EQ(f->cmbNom.Text(), q("Bagarreur"));
+        EXPECT_EQ(f->cmbSource.Text(), q("Codex p pirate"));
+        EXPECT_EQ(f->fldnPage.Text(), QString());
+        EXPECT_EQ(f->cmbCaracteristique.Text(), q("Force"));
+        EXPECT_TRUE(f->cmbCaracteristique.Enabled());
+        f->btnEnregistrer.clic(); // shows the last feat
+        EXPECT_EQ(f->cmbNom.Text(), q("Coriace"));
+        EXPECT_EQ(f->fldnVersion.Text(), QString());
+        f->btnEnregistrer.clic();
+    }
+    EXPECT_EQ(lignes(), 3);
+    EXPECT_EQ(
+        texte(q("SELECT version = 0.30000000000000004 FROM Donsperso WHERE Nom = 'Attaque en puissance'")),
+        q("1"));
+    EXPECT_EQ(texte(q("SELECT group_concat(Source, '|') FROM (SELECT Source FROM Donsperso ORDER BY Nom)")),
+              q("Manuel des joueurs p98|Codex p pirate|Livre"));
+    EXPECT_EQ(texte(q("SELECT group_concat(IFNULL(version, 'N'), '|') FROM (SELECT version FROM Donsperso "
+                      "ORDER BY Nom)")),
+              q("0.3|3.5|N"));
+}
+
+TEST_F(InsertionDons, ARulesFeatNameIsWarnedAboutThenSaved) {
+    ouvre();
+    saisit(q("ROBUSTESSE"), q("Général"), q("Manuel des joueurs"));
+    f->btnEnregistrer.clic();
+    ASSERT_EQ(dialogues.messages.size(), 1u);
+    EXPECT_EQ(dialogues.messages[0].texte, Avertissement);
+    EXPECT_EQ(dialogues.messages[0].style, ui::mb::OKOnly);
+    EXPECT_EQ(texte(q("SELECT Nom FROM Donsperso")), q("ROBUSTESSE"));
+}
+
+TEST_F(InsertionDons, ANameDifferingOnlyInCaseIsAFurtherRowAndEachShowsItsOwnFields) {
+    donPerso(q("'Vigilance', 3.5, 'Général', 'Livre', 'Premier', NULL, NULL, 0, 0, 0, 0, 0, 0, 0"));
+    ouvre();
+    f->cmbNom.saisie(q("VIGILANCE"));
+    f->fldstrResume.saisie(q("Second"));
+    f->btnEnregistrer.clic();
+    EXPECT_EQ(lignes(), 2);
+    EXPECT_EQ(texte(q("SELECT \"résumé\" FROM Donsperso WHERE Nom = 'Vigilance' COLLATE BINARY")),
+              q("Premier"));
+    EXPECT_EQ(texte(q("SELECT \"résumé\" FROM Donsperso WHERE Nom = 'VIGILANCE' COLLATE BINARY")),
+              q("Second"));
+    for (int i = 0; i < 2; ++i) {
+        f->btnSuivant.clic();
+        EXPECT_EQ(f->fldstrResume.Text(), f->cmbNom.Text() == q("VIGILANCE") ? q("Second") : q("Premier"));
+    }
+}
+
+TEST_F(InsertionDons, EmptyTextsKeepWhatIsStored) {
+    donPerso(
+        q("'Vigilance', 3.5, 'Général', 'Livre', 'Résumé', 'Explication', 'Force', 0, 0, 0, 0, -1, 0, 0"));
+    ouvre();
+    f->fldstrResume.saisie(QString());
+    f->fldstrExplication.saisie(QString());
+    f->ChkPouvoir.clic(); // clearing the power empties the ability
+    EXPECT_EQ(f->cmbCaracteristique.Text(), QString());
+    EXPECT_FALSE(f->cmbCaracteristique.Enabled());
+    f->btnEnregistrer.clic();
+    EXPECT_EQ(texte(q("SELECT \"résumé\" || '/' || Explication || '/' || Caracteristique || '/' || pouvoir "
+                      "FROM Donsperso")),
+              q("Résumé/Explication/Force/0"));
+}
+
+TEST_F(InsertionDons, StepsRoundTheListAndTheLastFeatInNameOrderIsShownAfterASave) {
+    donPerso(q("'B', 3.5, 'Général', 'Livre', 'b', NULL, NULL, 0, 0, 0, 0, 0, 0, 0"));
+    donPerso(q("'D', 3.5, 'Général', 'Livre', 'd', NULL, NULL, 0, 0, 0, 0, 0, 0, 0"));
+    ouvre();
+    EXPECT_EQ(f->cmbNom.Text(), q("B"));
+    f->btnSuivant.clic();
+    EXPECT_EQ(f->fldstrResume.Text(), q("d"));
+    f->btnSuivant.clic(); // from the last to the first
+    EXPECT_EQ(f->fldstrResume.Text(), q("b"));
+    f->btnPrecedent.clic();
+    EXPECT_EQ(f->cmbNom.Text(), q("D"));
+
+    // "C" is saved, "D" comes last in name order and is the one shown.
+    saisit(q("C"), q("Combat"), q("Livre"));
+    f->fldstrResume.saisie(q("c"));
+    f->btnEnregistrer.clic();
+    EXPECT_EQ(noms(), (std::vector<QString>{q("B"), q("C"), q("D")}));
+    EXPECT_EQ(f->cmbNom.ListIndex(), 2);
+    EXPECT_EQ(f->fldstrResume.Text(), q("d"));
+
+    // A step onto the empty entry of "Nouveau" leaves the fields as they were.
+    f->btnNouveau.clic();
+    f->btnPrecedent.clic();
+    f->btnSuivant.clic();
+    EXPECT_EQ(f->cmbNom.Text(), QString());
+    EXPECT_EQ(f->fldstrResume.Text(), q("d"));
+}
+
+TEST_F(InsertionDons, ANameWithAnApostropheIsSavedAndShown) {
+    ouvre();
+    saisit(q("Œil d'aigle"), q("Général"), q("Livre"));
+    f->fldstrResume.saisie(q("Voit loin"));
+    f->btnEnregistrer.clic();
+    f->fldstrResume.saisie(QString());
+    f->btnSuivant.clic();
+    EXPECT_EQ(f->cmbNom.Text(), q("Œil d'aigle"));
+    EXPECT_EQ(f->fldstrResume.Text(), q("Voit loin"));
+}
+
+TEST_F(InsertionDons, CloseMergesTheUserFeatsIntoTheRulesFeatsAndUnloads) {
+    donPerso(q("'Robustesse', 3.5, 'Combat', 'Livre p2', 'Plus de PV', NULL, NULL, 0, 0, -1, 0, 0, 0, 0"));
+    donPerso(q("'Coriace', 3.0, 'Général', 'Livre', NULL, NULL, NULL, 0, 0, 0, 0, 0, 0, 0"));
+    ouvre();
+    bool decharge = false;
+    f->unloadRequested.connect([&] { decharge = true; });
+    f->BtnFermer.clic();
+    EXPECT_TRUE(decharge);
+    auto rs = app->BaseRegles->openRecordset(q("SELECT Nom, Genre, Source, Multiple FROM Dons ORDER BY Nom"));
+    std::vector<QString> vu;
+    for (; !rs->eof(); rs->moveNext())
+        vu.push_back(rs->field(0).toText() + q("/") + rs->field(1).toText() + q("/") + rs->field(2).textOr() +
+                     q("/") + rs->field(3).textOr());
+    EXPECT_EQ(vu,
+              (std::vector<QString>{q("Coriace/Général/Livre/Faux"), q("Robustesse/Combat/Livre p2/Vrai")}));
+}
+
+TEST(SourceDon, SplitsOnlyAPageThatBeginsWithADigit) {
+    const struct {
+        const char* stocke;
+        const char* livre;
+        const char* page;
+    } cas[] = {{"Manuel des joueurs p12", "Manuel des joueurs", "12"},
+               {"Codex p pirate", "Codex p pirate", ""},
+               {"Races p12 p13-14", "Races p12", "13-14"},
+               {"p12", "p12", ""},
+               {"Livre p", "Livre p", ""},
+               {"", "", ""}};
+    for (const auto& c : cas) {
+        const catalogue::SourceDon s = catalogue::decoupeSource(q(c.stocke));
+        EXPECT_EQ(s.livre, q(c.livre)) << c.stocke;
+        EXPECT_EQ(s.page, q(c.page)) << c.stocke;
+        EXPECT_EQ(catalogue::joinsSource(s.livre, s.page), q(c.stocke));
+    }
+}
+
+} // namespace

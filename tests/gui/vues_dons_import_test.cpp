@@ -1,0 +1,54 @@
+#include "catalogue/frmInsertionDons.h"
+#include "gui/Liaison.h"
+#include "gui/VueImport.h"
+#include "gui/VueInsertionDons.h"
+#include "platform/ui/Dialogues.h"
+#include "platform/vb/DateTime.h"
+#include "platform/vb/Random.h"
+#include "shell/Application.h"
+#include "tools/frmImport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+QString q(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+// Every control of the two windows has its widget, and the texts reach them.
+TEST(VuesDonsImport, EveryControlIsBoundToAWidget) {
+    QTemporaryDir dossier;
+    ui::DialoguesScriptes dialogues;
+    vb::FixedClock horloge{QDateTime(QDate(2026, 5, 17), QTime(10, 0))};
+    vb::ScriptedRandom rnd;
+    shell::Application app(shell::Emplacements{dossier.path(), dossier.path()}, dialogues, horloge, rnd);
+    shell::Fenetres fenetres;
+
+    catalogue::frmInsertionDons dons(app);
+    std::unique_ptr<QWidget> vueDons(gui::vueInsertionDons());
+    gui::Liaison liaisonDons(dons, vueDons.get());
+    EXPECT_TRUE(liaisonDons.sansWidget().empty()) << liaisonDons.sansWidget().front()->Name().toStdString();
+    EXPECT_EQ(vueDons->findChild<QCheckBox*>(q("ChkLiearme"))->text(), q("Lié a une arme"));
+    EXPECT_EQ(vueDons->findChild<QPushButton*>(q("btnEnregistrer"))->text(), q("&Enregistrer"));
+    dons.cmbGenre.AddItem(q("Combat"));
+    EXPECT_EQ(vueDons->findChild<QComboBox*>(q("cmbGenre"))->count(), 1);
+
+    tools::frmImport import(app, fenetres, nullptr, false);
+    std::unique_ptr<QWidget> vueImport(gui::vueImport());
+    gui::Liaison liaisonImport(import, vueImport.get());
+    EXPECT_TRUE(liaisonImport.sansWidget().empty())
+        << liaisonImport.sansWidget().front()->Name().toStdString();
+    EXPECT_EQ(vueImport->findChild<QPushButton*>(q("btnTous"))->text(), q("Tous les personnages"));
+    import.chkObjet.setValue(1);
+    EXPECT_TRUE(vueImport->findChild<QCheckBox*>(q("chkObjet"))->isChecked());
+}
+
+} // namespace

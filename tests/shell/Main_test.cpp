@@ -1,0 +1,289 @@
+#include "platform/ini/ProfileFile.h"
+#include "platform/ui/Dialogues.h"
+#include "shell/Application.h"
+#include "shell/Demarrage.h"
+#include "shell/Main.h"
+#include "shell/Systeme.h"
+#include "shell/frmAcceder.h"
+#include "shell/frmAstuce.h"
+#include "shell/frmMain.h"
+#include "support/BasesTest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <gtest/gtest.h>
+
+using testsupport::BasesTest;
+
+namespace {
+
+// Counts the draws, so a test sees how many values the main window's load discarded.
+class RndCompte : public vb::RandomSource {
+public:
+    double next() override {
+        ++tirages;
+        return 0.5;
+    }
+    void reseed(double) override {}
+    int tirages = 0;
+};
+
+// A 1x1 picture, so the main window's load finds its background.
+void ecritImage(const QString& chemin) {
+    QByteArray d("BM");
+    auto mot = [&](uint32_t v, int n) {
+        for (int i = 0; i < n; ++i)
+            d.append(char((v >> (8 * i)) & 0xFF));
+    };
+    mot(58, 4), mot(0, 4), mot(54, 4), mot(40, 4), mot(1, 4), mot(1, 4), mot(1, 2), mot(24, 2);
+    mot(0, 4), mot(4, 4), mot(2835, 4), mot(2835, 4), mot(0, 4), mot(0, 4), mot(0, 4);
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(d);
+}
+
+// A program folder with the shipped databases and background, a configuration folder, a user data folder,
+// and the shell's windows registered as the program registers them.
+class Depart : public ::testing::Test {
+protected:
+    BasesTest b;
+    QTemporaryDir config, utilisateur;
+    ui::DialoguesScriptes dialogues;
+    vb::FixedClock horloge{QDateTime(QDate(2026, 3, 7), QTime(0, 0))};
+    RndCompte rnd;
+    shell::SystemeEnregistre systeme;
+    std::unique_ptr<shell::Application> app;
+    shell::Fenetres fenetres;
+    QString ligneDeCommande;
+    std::vector<QString> etapes; // what the start-up did, in order
+    std::vector<int> rapports;   // last-resort reports, by error number
+    bool autreCopie = false;
+    bool programmeInscriptible = true;
+
+    void SetUp() override {
+        b.creeRegles();
+        b.creePersoAncien();
+        b.regles.reset();
+        b.perso.reset();
+        ecritImage(b.chemin(QStringLiteral("back.jpg")));
+        app = std::make_unique<shell::Application>(
+            shell::Emplacements{b.dossier.path(), config.path(),
+                                utilisateur.filePath(QStringLiteral("tavrek"))},
+            dialogues, horloge, rnd);
+        fenetres.enregistre(QStringLiteral("frmMain"), [this] {
+            etapes.push_back(QStringLiteral("frmMain"));
+            return std::make_unique<shell::frmMain>(*app, fenetres, systeme, ligneDeCommande);
+        });
+        fenetres.enregistre(QStringLiteral("frmAcceder"),
+                            [this] { return std::make_unique<shell::frmAcceder>(*app, fenetres); });
+        fenetres.enregistre(QStringLiteral("frmAstuce"), [this] {
+            etapes.push_back(QStringLiteral("frmAstuce"));
+            return std::make_unique<shell::frmAstuce>(*app);
+        });
+    }
+
+    bool demarre() {
+        shell::ServicesDemarrage s;
+        s.autreCopie = [this] {
+            // What the check sees: the settings read, no database opened yet.
+            etapes.push_back(QStringLiteral("copie debug=%1 bases=%2")
+                                 .arg(app->ModeDebug)
+                                 .arg(app->BaseRegles || app->BasePerso ? 1 : 0));
+            return autreCopie;
+        };
+        s.rapportFinal = [this](const vb::Error& e) { rapports.push_back(e.number()); };
+        s.inscriptible = [this](const QString&) { return programmeInscriptible; };
+        return shell::Main(*app, fenetres, s);
+    }
+    void reglageAstuce(const QString& valeur) {
+        QSettings s(QDir(config.path()).filePath(QStringLiteral("tavrek.conf")), QSettings::IniFormat);
+        s.setValue(QStringLiteral("Options/Show Tips at Startup"), valeur);
+    }
+    QString ini() const { return QDir(config.path()).filePath(QStringLiteral("VESK.INI")); }
+};
+
+TEST_F(Depart, StepsInOrder) {
+    ini::writeKey(ini(), QStringLiteral("MODE"), QStringLiteral("DEBUG"), QStringLiteral("2"));
+    ASSERT_TRUE(demarre());
+    EXPECT_TRUE(rapports.empty());
+    EXPECT_EQ(etapes, (std::vector<QString>{QStringLiteral("copie debug=1 bases=0"),
+                                            QStringLiteral("frmMain"), QStringLiteral("frmAstuce")}));
+    EXPECT_TRUE(QFileInfo::exists(b.chemin(QStringLiteral("errvb.log"))));
+    EXPECT_EQ(app->CheminIni, ini());
+    EXPECT_EQ(app->CheminBasePerso, b.chemin(QStringLiteral("perso.db")));
+    auto* principale = fenetres.trouve<shell::frmMain>(QStringLiteral("frmMain"));
+    ASSERT_NE(principale, nullptr);
+    EXPECT_EQ(principale->Caption(),
+              app->TitreApplication + QStringLiteral(" [") + app->CheminBasePerso + QStringLiteral("]"));
+    EXPECT_NE(fenetres.trouve(QStringLiteral("frmAcceder")), nullptr);
+    EXPECT_TRUE(dialogues.messages.empty());
+}
+
+TEST_F(Depart, TipOfTheDayOnlyWhenTheSettingIsOne) {
+    const struct {
+        const char* valeur; // nullptr: none stored
+        bool montre;
+    } cas[] = {{nullptr, true}, {"1", true}, {"0", false}, {"2", false}};
+    for (const auto& c : cas) {
+        if (c.valeur) reglageAstuce(QString::fromLatin1(c.valeur));
+        ASSERT_TRUE(demarre());
+        EXPECT_EQ(fenetres.trouve(QStringLiteral("frmAstuce")) != nullptr, c.montre)
+            << (c.valeur ? c.valeur : "none");
+        for (shell::Fenetre* f : fenetres.chargees())
+            if (f->Name() != QStringLiteral("frmMain")) fenetres.decharge(f->Name());
+        fenetres.decharge(QStringLiteral("frmMain"));
+        fenetres.ramasse();
+        app->BaseRegles.reset();
+        app->BasePerso.reset();
+    }
+}
+
+TEST_F(Depart, AnotherCopyRunningOpensNothing) {
+    autreCopie = true;
+    EXPECT_FALSE(demarre());
+    EXPECT_TRUE(rapports.empty());
+    EXPECT_EQ(app->BaseRegles, nullptr);
+    EXPECT_EQ(app->BasePerso, nullptr);
+    EXPECT_TRUE(fenetres.chargees().empty());
+    QFile journal(b.chemin(QStringLiteral("errvb.log")));
+    ASSERT_TRUE(journal.exists()); // opened, and left empty
+    EXPECT_EQ(journal.size(), 0);
+}
+
+TEST_F(Depart, LastResortReportEndsTheProgram) {
+    // No rules database.
+    QFile::remove(b.chemin(QStringLiteral("vesks.db")));
+    EXPECT_FALSE(demarre());
+    ASSERT_EQ(rapports.size(), 1u);
+    EXPECT_NE(rapports[0], 0);
+    EXPECT_TRUE(fenetres.chargees().empty());
+
+    // Neither the program folder nor the user's data folder can take the error log.
+    rapports.clear();
+    etapes.clear();
+    programmeInscriptible = false;
+    QFile bloque(utilisateur.filePath(QStringLiteral("tavrek")));
+    ASSERT_TRUE(bloque.open(QIODevice::WriteOnly)); // a file where the folder should be
+    bloque.close();
+    EXPECT_FALSE(demarre());
+    EXPECT_EQ(rapports, std::vector<int>{75});
+    EXPECT_TRUE(etapes.empty()); // not even the single-copy check
+}
+
+TEST_F(Depart, ReadOnlyProgramFolderUsesTheUsersDataFolder) {
+    programmeInscriptible = false;
+    ASSERT_TRUE(demarre());
+    const QDir donnees(utilisateur.filePath(QStringLiteral("tavrek")));
+    EXPECT_EQ(app->dossierDonnees(), donnees.path());
+    EXPECT_TRUE(donnees.exists(QStringLiteral("errvb.log")));
+    EXPECT_FALSE(QFileInfo::exists(b.chemin(QStringLiteral("errvb.log"))));
+    EXPECT_EQ(app->CheminBasePerso, donnees.filePath(QStringLiteral("perso.db")));
+    EXPECT_TRUE(app->BaseRegles->isSameFile(donnees.filePath(QStringLiteral("vesks.db"))));
+    EXPECT_TRUE(donnees.exists(QStringLiteral("Feuille")));
+    // Shipped pictures and texts are still read from the program folder.
+    EXPECT_TRUE(dialogues.messages.empty());
+}
+
+TEST(DossierDonnees, SeededOnceFromTheShippedFiles) {
+    BasesTest b;
+    b.creeRegles();
+    b.creePersoAncien();
+    b.regles.reset();
+    b.perso.reset();
+    QTemporaryDir utilisateur;
+    const shell::Emplacements e{b.dossier.path(), QString(),
+                                utilisateur.filePath(QStringLiteral("a/tavrek"))};
+    EXPECT_EQ(shell::prepareDossierDonnees(e, true), b.dossier.path());
+    EXPECT_FALSE(
+        QFileInfo::exists(e.dossierDonneesUtilisateur)); // a writable program folder is used as it is
+
+    const QString dossier = shell::prepareDossierDonnees(e, false);
+    ASSERT_EQ(dossier, e.dossierDonneesUtilisateur);
+    const QString copie = QDir(dossier).filePath(QStringLiteral("perso.db"));
+    ASSERT_TRUE(QFileInfo::exists(copie));
+    ASSERT_TRUE(QFileInfo::exists(QDir(dossier).filePath(QStringLiteral("vesks.db"))));
+    EXPECT_TRUE(QFileInfo(copie).isWritable());
+    // A later start keeps the user's copy.
+    {
+        QFile f(copie);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("modifiée");
+    }
+    EXPECT_EQ(shell::prepareDossierDonnees(e, false), dossier);
+    QFile f(copie);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("modifiée"));
+}
+
+TEST(DossierDonnees, WritableIsTried) {
+    QTemporaryDir d;
+    EXPECT_TRUE(shell::dossierInscriptible(d.path()));
+    EXPECT_FALSE(shell::dossierInscriptible(d.filePath(QStringLiteral("absent"))));
+    EXPECT_TRUE(QDir(d.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+    QFile::setPermissions(d.path(), QFile::ReadOwner | QFile::ExeOwner);
+    const bool root = QFileInfo(d.path()).isWritable(); // the superuser writes anywhere
+    if (!root) EXPECT_FALSE(shell::dossierInscriptible(d.path()));
+    QFile::setPermissions(d.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// The main window's load: the draws discarded from the clock, then the database named on the command line.
+TEST_F(Depart, LoadDiscardsDrawsFromTheClock) {
+    const struct {
+        QDateTime quand;
+        int tirages;
+    } cas[] = {
+        {QDateTime(QDate(2026, 3, 7), QTime(0, 0)), 0},  // an even day count: no fraction
+        {QDateTime(QDate(2026, 3, 8), QTime(0, 0)), 32}, // Frac = 0.5: 500000 mod 256
+        {QDateTime(QDate(2026, 3, 7), QTime(9, 5, 3)), 69},
+        {QDateTime(QDate(2026, 5, 17), QTime(10, 0)), 237},
+    };
+    for (const auto& c : cas) {
+        horloge.set(c.quand);
+        rnd.tirages = 0;
+        shell::frmMain principale(*app, fenetres, systeme, QString());
+        app->BaseRegles = db::Database::open(b.chemin(QStringLiteral("vesks.db")));
+        app->BasePerso = db::Database::open(b.chemin(QStringLiteral("perso.db")));
+        principale.MDIForm_Load();
+        EXPECT_EQ(rnd.tirages, c.tirages) << c.quand.toString().toStdString();
+        fenetres.decharge(QStringLiteral("frmAcceder"));
+    }
+}
+
+// The program started from another folder; the test's own folder comes back whatever happens.
+struct DossierCourant {
+    explicit DossierCourant(const QString& dossier) { QDir::setCurrent(dossier); }
+    ~DossierCourant() { QDir::setCurrent(avant); }
+    const QString avant = QDir::currentPath();
+};
+
+TEST_F(Depart, CommandLineDatabaseResolvedAgainstTheProgramFolder) {
+    BasesTest autre;
+    const DossierCourant ailleurs(autre.dossier.path());
+    {
+        BasesTest copie;
+        copie.creePersoAncien(QStringLiteral("x.db"));
+        copie.perso.reset();
+        ASSERT_TRUE(
+            QFile::copy(copie.chemin(QStringLiteral("x.db")), b.chemin(QStringLiteral("campagne.db"))));
+    }
+    ligneDeCommande = QStringLiteral("campagne.db");
+    ASSERT_TRUE(demarre());
+    const QString attendu = b.chemin(QStringLiteral("campagne.db"));
+    EXPECT_EQ(app->CheminBasePerso, attendu);
+    EXPECT_EQ(ini::readKey(app->CheminIni, QStringLiteral("FICHIER"), QStringLiteral("BDD"), QString()),
+              attendu);
+    for (const auto& m : dialogues.messages)
+        ADD_FAILURE() << m.texte.toStdString();
+}
+
+TEST_F(Depart, SettingsDatabaseResolvedAgainstTheProgramFolder) {
+    BasesTest autre;
+    const DossierCourant ailleurs(autre.dossier.path());
+    ASSERT_TRUE(QFile::copy(b.chemin(QStringLiteral("perso.db")), b.chemin(QStringLiteral("club.db"))));
+    ini::writeKey(ini(), QStringLiteral("FICHIER"), QStringLiteral("BDD"), QStringLiteral("club.db"));
+    ASSERT_TRUE(demarre());
+    EXPECT_EQ(app->CheminBasePerso, b.chemin(QStringLiteral("club.db")));
+}
+
+} // namespace

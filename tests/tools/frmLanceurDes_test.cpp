@@ -1,0 +1,104 @@
+#include "tools/frmLanceurDes.h"
+
+#include "tools/OutilsFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using tools::frmLanceurDes;
+
+namespace {
+
+class LanceurDes : public outilstest::Outils {};
+
+TEST_F(LanceurDes, StartsWithOneSixSidedDie) {
+    frmLanceurDes f(*app);
+    EXPECT_EQ(f.Caption(), u"Lanceur de dès"_s);
+    EXPECT_EQ(f.fldnNombreDes.Text(), u"1"_s);
+    EXPECT_EQ(f.CmbTypeDes.Text(), u"6"_s);
+    QStringList liste;
+    for (int i = 0; i < f.CmbTypeDes.ListCount(); ++i)
+        liste << f.CmbTypeDes.List(i);
+    EXPECT_EQ(liste, (QStringList{u" 4"_s, u" 6"_s, u" 8"_s, u"10"_s, u"12"_s, u"20"_s, u"100"_s}));
+}
+
+TEST_F(LanceurDes, RollsFromTheScriptedGenerator) {
+    struct Cas {
+        QString nombre, faces;
+        std::vector<double> tirages;
+        QString detail, total;
+    } cas[] = {
+        {u"3"_s, u" 6"_s, {0.0, 0.5, 0.9999}, u"1 4 6 "_s, u"11"_s},
+        {u"2.5"_s, u"20"_s, {0.05, 0.95}, u"2 20 "_s, u"22"_s},           // half to even: 2 dice
+        {u"3.5"_s, u"4"_s, {0.1, 0.3, 0.6, 0.8}, u"1 2 3 4 "_s, u"10"_s}, // 4 dice
+        {u"2"_s, u"3"_s, {0.34, 0.67}, u"2 3 "_s, u"5"_s},                // a size not in the list, as typed
+        {u"2"_s, u"d6"_s, {0.7, 0.2}, u"1 1 "_s, u"2"_s}, // not a number: 0 sides, every die 1
+        {u"0"_s, u"6"_s, {}, QString(), u"0"_s},
+        {u"-4"_s, u"6"_s, {}, QString(), u"0"_s},
+        {u"beaucoup"_s, u"6"_s, {}, QString(), u"0"_s},
+        {u"2"_s, u"32767"_s, {0.99999, 0.99999}, u"32767 32767 "_s, u"65534"_s},
+    };
+    for (const Cas& c : cas) {
+        frmLanceurDes f(*app);
+        f.fldstrDetailResultat.setText(u"ancien "_s);
+        f.fldnNombreDes.setText(c.nombre);
+        f.CmbTypeDes.setText(c.faces);
+        for (double t : c.tirages)
+            rnd.push(t);
+        f.btnGenerer_Click();
+        EXPECT_EQ(f.fldstrDetailResultat.Text(), c.detail)
+            << c.nombre.toStdString() << "d" << c.faces.toStdString();
+        EXPECT_EQ(f.fldnResultat.Text(), c.total);
+        EXPECT_EQ(rnd.remaining(), 0u); // each die draws exactly one value
+        EXPECT_TRUE(messages().isEmpty());
+    }
+}
+
+TEST_F(LanceurDes, RefusesRollsBeyondWhatTheWindowHolds) {
+    struct Cas {
+        QString nombre, faces, message;
+    } cas[] = {
+        {u"32767"_s, u"6"_s, u"Le nombre de dès ne peut dépasser 32766"_s},
+        {u"1e9"_s, u"6"_s, QString()}, // reads as 1
+        {u"2"_s, u"32768"_s, u"Un dès ne peut avoir plus de 32767 faces"_s},
+        {u"2"_s, u"-40000"_s, u"Un dès ne peut avoir plus de 32767 faces"_s},
+        {u"0"_s, u"40000"_s, QString()}, // no die, nothing to refuse
+    };
+    for (const Cas& c : cas) {
+        frmLanceurDes f(*app);
+        f.fldstrDetailResultat.setText(u"ancien "_s);
+        f.fldnNombreDes.setText(c.nombre);
+        f.CmbTypeDes.setText(c.faces);
+        if (c.message.isEmpty()) {
+            rnd.push(0.5);
+            f.btnGenerer_Click();
+            EXPECT_TRUE(messages().isEmpty());
+            rnd = vb::ScriptedRandom();
+            continue;
+        }
+        f.btnGenerer_Click();
+        EXPECT_EQ(messages(), QStringList{c.message});
+        EXPECT_EQ(f.fldstrDetailResultat.Text(), u"ancien "_s); // the last roll stays
+        EXPECT_EQ(rnd.remaining(), 0u);
+    }
+}
+
+TEST_F(LanceurDes, EnterRollsEscapeCloses) {
+    frmLanceurDes f(*app);
+    bool ferme = false;
+    f.unloadRequested.connect([&] { ferme = true; });
+    rnd.push(0.5);
+    int code = 13;
+    f.KeyDown(code, 0);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(f.fldnResultat.Text(), u"4"_s);
+    code = 65;
+    f.KeyDown(code, 0);
+    EXPECT_EQ(code, 65); // other keys go on to the control
+    EXPECT_FALSE(ferme);
+    code = 27;
+    f.KeyDown(code, 0);
+    EXPECT_TRUE(ferme);
+}
+
+} // namespace
