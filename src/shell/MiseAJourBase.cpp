@@ -146,12 +146,34 @@ void etape8(db::Database& base) {
 
 // Walks the source table and, for each row, adds the target row of the same key or edits the existing one
 // (after `surExistante`), copying the listed fields, Null included. Closes both tables.
+// The positions of named fields in a record set, found once for a walk of thousands of rows. A missing
+// field raises as reading it by name does.
+std::vector<int> positionsChamps(db::Recordset& rs, const QStringList& champs) {
+    std::vector<int> positions;
+    for (const QString& c : champs) {
+        int trouve = -1;
+        for (int i = 0; i < rs.fieldCount() && trouve < 0; ++i)
+            if (rs.fieldName(i).compare(c, Qt::CaseInsensitive) == 0)
+                trouve = i;
+        if (trouve < 0)
+            rs.field(c); // raises the engine's own error
+        positions.push_back(trouve);
+    }
+    return positions;
+}
+
 void fusionneLignes(db::Recordset& source, db::Recordset& cible, const QString& index, const QString& cle,
                     const QStringList& champs, const std::function<void(const Variant&)>& surExistante) {
     cible.setIndex(index);
     if (!source.eof())
         source.moveFirst();
+    // Found at the first row, where reading the fields by name would have failed.
+    std::vector<int> deSource, versCible;
     while (!source.eof()) {
+        if (deSource.empty() && !champs.isEmpty()) {
+            deSource = positionsChamps(source, champs);
+            versCible = positionsChamps(cible, champs);
+        }
         const Variant valeur = source.field(cle);
         cible.seek(QStringLiteral("="), {valeur});
         if (cible.noMatch()) {
@@ -162,8 +184,8 @@ void fusionneLignes(db::Recordset& source, db::Recordset& cible, const QString& 
             if (surExistante)
                 surExistante(valeur);
         }
-        for (const QString& c : champs)
-            cible.setField(c, source.field(c));
+        for (size_t i = 0; i < deSource.size(); ++i)
+            cible.setField(versCible[i], source.field(deSource[i]));
         cible.update();
         source.moveNext();
     }
@@ -429,10 +451,15 @@ void CopieObjets(db::Database& perso, db::Database& regles) {
                                            QStringLiteral("valeur")};
     if (!source->eof())
         source->moveFirst();
+    std::vector<int> deSource, versCible; // found at the first row, as in fusionneLignes
     while (!source->eof()) {
+        if (deSource.empty()) {
+            deSource = positionsChamps(*source, proprietes);
+            versCible = positionsChamps(*cible, proprietes);
+        }
         std::vector<Variant> valeurs;
-        for (const QString& c : proprietes)
-            valeurs.push_back(source->field(c));
+        for (int p : deSource)
+            valeurs.push_back(source->field(p));
         // Properties of items the shipped catalogue lacks were not deleted above: add them only once, so
         // that each copy does not pile up another set.
         bool present = false;
@@ -447,8 +474,8 @@ void CopieObjets(db::Database& perso, db::Database& regles) {
         }
         if (!present) {
             cible->addNew();
-            for (int i = 0; i < proprietes.size(); ++i)
-                cible->setField(proprietes[i], valeurs[static_cast<std::size_t>(i)]);
+            for (std::size_t i = 0; i < versCible.size(); ++i)
+                cible->setField(versCible[i], valeurs[i]);
             cible->update();
         }
         source->moveNext();
