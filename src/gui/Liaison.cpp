@@ -370,16 +370,18 @@ void Liaison::rafraichitPropre(Lien& l, Propriete p) {
         }
     } else if (auto* t = dynamic_cast<ui::TabStrip*>(c)) {
         if (QTabBar* bar = barreOnglets(w)) {
-            const QSignalBlocker b2(bar);
+            QSignalBlocker b2(bar);
             for (int i = 0; i < std::min(t->Tabs(), bar->count()); ++i) {
                 bar->setTabText(i, t->TabCaption(i));
                 bar->setTabEnabled(i, t->TabEnabled(i));
                 bar->setTabVisible(i, t->TabVisible(i));
             }
             if (t->Tab() < bar->count()) {
-                if (auto* tw = qobject_cast<QTabWidget*>(w))
+                if (auto* tw = qobject_cast<QTabWidget*>(w)) {
+                    // The tab widget turns its page on the bar's signal; the model already has this tab.
+                    b2.unblock();
                     tw->setCurrentIndex(t->Tab());
-                else
+                } else
                     bar->setCurrentIndex(t->Tab());
             }
         }
@@ -659,6 +661,11 @@ bool Liaison::souris(Lien& l, QObject* o, QEvent* e) {
             }
         });
         return avale;
+    }
+    if (auto* tb = dynamic_cast<ui::TextBox*>(l.c)) {
+        if (e->type() == QEvent::MouseButtonDblClick)
+            protege([&] { tb->DblClick(); });
+        return false;
     }
     if (auto* im = dynamic_cast<ui::PictureBox*>(l.c)) {
         protege([&] {

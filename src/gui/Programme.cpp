@@ -168,6 +168,13 @@ int lance(int argc, char** argv, const std::function<void()>& demarre) {
     fenetres.enregistre(QStringLiteral("frmDescriptionRaces"), [&] {
         return std::make_unique<catalogue::frmDescriptionRaces>(app, etatDescriptions);
     });
+    // The public variables callers set before showing a description window.
+    fenetres.enregistreVariable(QStringLiteral("frmDescriptifDon"), QStringLiteral("ModeParcours"),
+                                [&](const vb::Variant& v) { etatDescriptions.ModeParcours = v.toBool(); });
+    fenetres.enregistreVariable(QStringLiteral("frmDescriptifSort"), QStringLiteral("Origine"),
+                                [&](const vb::Variant& v) { etatDescriptions.Origine = v.textOr(); });
+    fenetres.enregistreVariable(QStringLiteral("frmDescriptionRaces"), QStringLiteral("NomRace"),
+                                [&](const vb::Variant& v) { etatDescriptions.NomRace = v.textOr(); });
     fenetres.enregistre(QStringLiteral("frmInsertionDons"),
                         [&] { return std::make_unique<catalogue::frmInsertionDons>(app); });
     fenetres.enregistre(QStringLiteral("frmImport"), [&] { return importation.fenetre(); });

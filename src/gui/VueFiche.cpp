@@ -67,6 +67,19 @@ QLabel* titre(const QString& t) {
     return l;
 }
 
+// A label the model writes.
+QLabel* etiquette(const QString& nom, bool gras = false) {
+    auto* l = new QLabel;
+    l->setObjectName(nom);
+    l->setWordWrap(true);
+    if (gras) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    return l;
+}
+
 QGroupBox* groupe(const QString& t, QLayout* contenu) {
     auto* g = new QGroupBox(t);
     g->setLayout(contenu);
@@ -343,12 +356,24 @@ QWidget* pageCompetences() {
 QWidget* pageMagie() {
     auto* page = new QWidget;
     auto* lay = new QGridLayout(page);
-    lay->addWidget(titre(QStringLiteral("Sorts par jour")), 0, 0);
+    auto* haut = new QHBoxLayout;
+    haut->addWidget(titre(QStringLiteral("Sorts par jour")));
+    haut->addStretch();
+    haut->addWidget(etiquette(QStringLiteral("labTypeMagicien"), true));
+    lay->addLayout(haut, 0, 0);
     lay->addWidget(grille(QStringLiteral("vsNivSort")), 1, 0);
+    QLabel* manquants = etiquette(QStringLiteral("labSortsManquants"));
+    manquants->setStyleSheet(QStringLiteral("QLabel { color: #a00000; }"));
+    lay->addWidget(manquants, 2, 0);
+    lay->addWidget(titre(QStringLiteral("Portée courte Portée moyen. Portée  longue")), 3, 0);
+    lay->addWidget(grille(QStringLiteral("vsPortee")), 4, 0);
     lay->addWidget(titre(QStringLiteral("Renvoi des morts-vivants")), 0, 1);
     lay->addWidget(grille(QStringLiteral("vsVadeRetro")), 1, 1);
-    lay->addWidget(grille(QStringLiteral("vsPortee")), 2, 0);
-    lay->addWidget(texte(QStringLiteral("fldstrMagie")), 2, 1);
+    lay->addWidget(texte(QStringLiteral("fldstrMagie")), 4, 1);
+    lay->setColumnStretch(0, 3);
+    lay->setColumnStretch(1, 2);
+    lay->setRowStretch(1, 3);
+    lay->setRowStretch(4, 1);
     return page;
 }
 

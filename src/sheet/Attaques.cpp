@@ -61,17 +61,6 @@ void TailleAttaques(frmFichePerso& f) {
     });
 }
 
-void PageMagie(frmFichePerso& f) {
-    f.FeeCompte = 0;
-    f.NympheCompte = 0;
-    f.Saut.fait([&] { f.rempNbSort(f.fldstrClasse(0).Text()); });
-    // The spells page opens only for a character with spells per day.
-    constexpr int OngletMagie = 3;
-    const bool offerte = f.vsNivSort().Rows() > 1;
-    f.SSTab1().setTabEnabled(OngletMagie, offerte);
-    if (!offerte && f.SSTab1().Tab() == OngletMagie) f.SSTab1().setTab(0);
-}
-
 void TotauxResistances(frmFichePerso& f) {
     rules::InfoObjet& t = f.TotalObjets;
     const std::pair<int16_t*, const char16_t*> totaux[] = {

@@ -7,19 +7,10 @@
 namespace sheet {
 
 namespace etapes {
-void LignesFormeClasse(frmFichePerso&) {}
-void LignesMartialesRageGarde(frmFichePerso&) {}
-void LignesCroc(frmFichePerso&) {}
-void LignesDivinKiDomaine(frmFichePerso&) {}
-void LignesNiveauLanceur(frmFichePerso&) {}
-void LignesRageChantEnnemi(frmFichePerso&) {}
-void LignesNatureForme(frmFichePerso&) {}
-void LignesChatimentImposition(frmFichePerso&) {}
 void LignesRenvoiDomaine(frmFichePerso&) {}
 void PasseDonsAptitudes(frmFichePerso&) {}
 void PasseAttaquesSpeciales(frmFichePerso&) {}
 void DonsCreationObjets(frmFichePerso&) {}
-void EcritCapacites(frmFichePerso&) {}
 void TexteEquipement(frmFichePerso&) {}
 void FPRichesseResistances(frmFichePerso&) {}
 void ChargeVitesses(frmFichePerso&) {}
@@ -30,7 +21,6 @@ void frmFichePerso::ListeEquip() {}
 void frmFichePerso::AnalyseEquip(int16_t) {}
 void frmFichePerso::ListeDon() {}
 void frmFichePerso::ListeCompetence() {}
-void frmFichePerso::rempNbSort(const QString&) {}
 void frmFichePerso::ListeCapacite() {}
 int16_t frmFichePerso::ImprimeWord() {
     return 0;

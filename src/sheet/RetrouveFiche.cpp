@@ -83,6 +83,8 @@ void frmFichePerso::RetrouveFiche() {
     for (int i = DerniereEtapeSansSaut; i < NombreEtapesFiche; ++i) {
         etapeCommencee(etapes[i].numero);
         Saut.fait([&] { etapes[i].faire(*this); });
+        if (ArretRecalcul)
+            return; // the sheet was closed
     }
 }
 

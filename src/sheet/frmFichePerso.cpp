@@ -107,6 +107,8 @@ void frmFichePerso::prepare() {
     BtnFermer_.Click.connect([this] { BtnFermer_Click(); });
     ImagePersonnage_.Click.connect([this] { ImagePersonnage_Click(); });
     fldstrRace_.DblClick.connect([this] { fldstrRace_DblClick(); });
+    for (int i = 0; i < 8; ++i)
+        fldstrClasse(i).DblClick.connect([this, i] { fldstrClasse_DblClick(i); });
 }
 
 std::array<frmFichePerso::LigneCarac, 6> frmFichePerso::lignesCarac() {
@@ -224,7 +226,8 @@ void frmFichePerso::ImagePersonnage_Click() {
 void frmFichePerso::fldstrRace_DblClick() {
     const QString fenetre = QStringLiteral("frmDescriptionRaces");
     if (!fenetres_ || !fenetres_->disponible(fenetre)) return;
-    // The description window reads the race to show first from its tag.
+    // The description window shows this race first; it reads it as it loads.
+    fenetres_->ecritVariable(fenetre, QStringLiteral("NomRace"), vb::Variant(InfoRace.Race));
     shell::Fenetre& description = fenetres_->charge(fenetre);
     description.Tag = InfoRace.Race;
     description.Show(false);

@@ -156,6 +156,8 @@ public:
     FICHE_TABLEAU(Grille, vsSortListe, 0, 2)
     FICHE_CONTROLE(Grille, vsVadeRetro)
     FICHE_CONTROLE(Grille, vsPortee)
+    FICHE_CONTROLE(Label, labTypeMagicien)
+    FICHE_CONTROLE(Label, labSortsManquants)
     FICHE_CONTROLE(TextBox, AideSort)
 
     // ---- Equipment: one label per body slot, the carried items, the slots that count
@@ -198,8 +200,12 @@ public:
     // The running totals of the equipped items; its seven last fields are the resistance totals.
     rules::InfoObjet TotalObjets;
     int16_t OrigineGlisser = 0;
-    // The spells page's once-per-recomputation flags (a fey, a nymph already counted as druid casters).
-    int16_t FeeCompte = 0, NympheCompte = 0;
+    // The spells page: the class it shows, its highest spell level and caster level; the racial
+    // spellcasting already given to a class box and to an empty box since the last recomputation.
+    QString ClasseSortAffichee;
+    int16_t NiveauSortMax = 0;
+    QString NiveauLanceur;
+    bool SortRacialAttribue = false, SortRacialCaseVide = false;
     // The load value handed to the speeds at the end of the recomputation.
     int16_t ChargeDeplacement = 0;
     // An animal form's Constitution less the character's own, 0 without a form; read by the hit points.
@@ -248,6 +254,7 @@ public:
     void BtnFermer_Click();
     void ImagePersonnage_Click();
     void fldstrRace_DblClick();
+    void fldstrClasse_DblClick(int Index);
 
     void setNomPerso(const QString& nom) override { NomPerso = nom; }
 

@@ -39,6 +39,7 @@ QString q(const char* s) { return QString::fromUtf8(s); }
 struct FormeTest : ui::Formulaire {
     FormeTest() : ui::Formulaire(QStringLiteral("frmTest")) {
         fldstrnom.Change.connect(compte("fldstrnom.Change"));
+        fldstrnom.DblClick.connect(compte("fldstrnom.DblClick"));
         lblNom.Change.connect(compte("lblNom.Change"));
         lblNom.Click.connect(compte("lblNom.Click"));
         btnOK.Click.connect(compte("btnOK.Click"));
@@ -187,6 +188,7 @@ TEST_F(Liaison, ChangementDuModeleDansLeWidgetSansEvenementDeTrop) {
     EXPECT_EQ(barre->value(), 4);
     EXPECT_FALSE(onglets->isTabEnabled(2));
     EXPECT_EQ(onglets->currentIndex(), 1);
+    EXPECT_EQ(onglets->currentWidget(), onglets->widget(1)) << "the page shown follows the model's tab";
     ASSERT_NE(etat->findChild<QLabel*>(q("StatusBar1_panneau1")), nullptr);
     EXPECT_EQ(etat->findChild<QLabel*>(q("StatusBar1_panneau1"))->text(), q("Prêt"));
     EXPECT_EQ(bouton->text(), q("OK"));
@@ -275,6 +277,16 @@ TEST_F(Liaison, SourisSurUnLabelEnTwips) {
     QMouseEvent dedans(QEvent::MouseButtonRelease, p, lab->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(lab, &dedans);
     EXPECT_EQ(f.n["lblNom.Click"], 1);
+}
+
+TEST_F(Liaison, DoubleClicSurUneZoneDeTexte) {
+    const QPoint p(5, 5);
+    QMouseEvent simple(QEvent::MouseButtonPress, p, le->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(le, &simple);
+    EXPECT_EQ(f.n["fldstrnom.DblClick"], 0);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, p, le->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(le, &dbl);
+    EXPECT_EQ(f.n["fldstrnom.DblClick"], 1);
 }
 
 TEST_F(Liaison, GlisserDUneListeSurUnLabel) {

@@ -411,18 +411,6 @@ TEST(ValeursFiche, CreatureOverrides) {
         EXPECT_EQ(f.ModifDons.BonusPV, c.bonusPV) << e.race.toStdString();
     }
 }
-TEST(ValeursFiche, SpellsPageIsOfferedOnlyWithSpellsPerDay) {
-    frmFichePerso f;
-    f.SSTab1().setTab(3);
-    f.vsNivSort().setRows(1);
-    sheet::etapes::PageMagie(f);
-    EXPECT_FALSE(f.SSTab1().TabEnabled(3));
-    EXPECT_EQ(f.SSTab1().Tab(), 0);
-    f.vsNivSort().setRows(2);
-    sheet::etapes::PageMagie(f);
-    EXPECT_TRUE(f.SSTab1().TabEnabled(3));
-}
-
 TEST(ValeursFiche, ResistanceTotalsStackByType) {
     frmFichePerso f;
     f.TotalObjets.TotalResistanceFeu = 1;

@@ -1,0 +1,387 @@
+#include "spells/PageSorts.h"
+
+#include "platform/db/Database.h"
+#include "platform/ui/Dialogues.h"
+#include "platform/vb/Conversions.h"
+#include "records/AidesRegles.h"
+#include "records/ProprietesSorts.h"
+#include "rules/Bonus.h"
+#include "sheet/EtapesFiche.h"
+#include "sheet/frmFichePerso.h"
+#include "shell/Application.h"
+#include "shell/ConventionErreurs.h"
+#include "spells/CaracSortClasse.h"
+#include "spells/ConstructionPage.h"
+#include "spells/LanceursRaciaux.h"
+#include "spells/NiveauLanceur.h"
+#include "spells/ProgressionPrestige.h"
+#include "spells/SortsParJour.h"
+
+#include <algorithm>
+
+namespace spells {
+
+namespace {
+
+using ui::flex::cpFontBold;
+using ui::flex::cpForeColor;
+
+constexpr int PageMagie = 3;
+
+const QString& cibleArcanes(int L) {
+    static const QString cibles[] = {
+        {},
+        QStringLiteral("Premiers arcanes"),
+        QStringLiteral("Deuxièmes arcanes"),
+        QStringLiteral("Troisièmes arcanes"),
+        QStringLiteral("Quatrièmes arcanes"),
+        QStringLiteral("Cinquièmes arcanes"),
+        QStringLiteral("Sixièmes arcanes"),
+        QStringLiteral("Septièmes arcanes"),
+        QStringLiteral("Huitièmes arcanes"),
+        QStringLiteral("Neuvièmes arcanes"),
+    };
+    return cibles[L];
+}
+
+bool estMagicien(const QString& classe) {
+    return classe.compare(QStringLiteral("MAGICIEN"), Qt::CaseInsensitive) == 0;
+}
+
+// The page's grids as the window lays them out: headings, column counts, hidden columns.
+void prepareGrilles(sheet::frmFichePerso& f) {
+    ui::Grille& niv = f.vsNivSort();
+    if (niv.Cols() != 19) {
+        niv.setCols(19);
+        niv.setTextMatrix(0, 0, QStringLiteral("Niveau de sort"));
+        for (int c = 1; c <= 17; ++c)
+            niv.setTextMatrix(0, c, QString::number(c - 1));
+        niv.setTextMatrix(0, 18, QStringLiteral("Pts de Magie"));
+        niv.setColWidth(0, 1500);
+        for (int c = 1; c <= 17; ++c)
+            niv.setColWidth(c, 480);
+        niv.setColWidth(18, 1200);
+    }
+    ui::Grille& portee = f.vsPortee();
+    if (portee.Cols() != 7) {
+        const QStringList titres{QString(30, u' '),
+                                 QStringLiteral("niv"),
+                                 QStringLiteral("sort max"),
+                                 QStringLiteral("(5c+1c/2niv)"),
+                                 QStringLiteral("(20c+2c/niv)"),
+                                 QStringLiteral("(80c+8c/niv)"),
+                                 QStringLiteral("sort niv")};
+        portee.setCols(int(titres.size()));
+        for (int c = 0; c < titres.size(); ++c)
+            portee.setTextMatrix(0, c, titres.at(c));
+        portee.setColWidth(0, 1800);
+        for (int c = 1; c <= 6; ++c)
+            portee.setColWidth(c, 1300);
+    }
+    ui::Grille& prepares = f.vsSortListe(1);
+    if (prepares.Cols() < 9) {
+        const QStringList titres{
+            QStringLiteral("Nom du sort"), QStringLiteral("Niveau"),    QStringLiteral("DD"),
+            QStringLiteral("Ecole"),       QStringLiteral("Porté"),     QStringLiteral("Durée"),
+            QStringLiteral("Nombre"),      QStringLiteral("Métamagie"), QStringLiteral("Save")};
+        prepares.setCols(int(titres.size()));
+        for (int c = 0; c < titres.size(); ++c)
+            prepares.setTextMatrix(0, c, titres.at(c));
+        prepares.setColWidth(0, 2700);
+    }
+}
+
+// A prepared-slot row of the requested class; column 8 keeps the slot's label.
+void ligneEmplacement(ui::Grille& g, const QString& texte, bool gras = false) {
+    g.AddItem(texte);
+    const int r = g.Rows() - 1;
+    g.setTextMatrix(r, 8, g.TextMatrix(r, 0));
+    if (gras) g.setCell(cpFontBold, r, 0, vb::Variant(true));
+}
+
+class Construction {
+public:
+    Construction(sheet::frmFichePerso& f, QString& classe)
+        : f_(f), p_(f, *f.app().BaseRegles), classe_(classe) {
+        p_.demandee = classe;
+    }
+
+    // False when a bonus row is missing: the sheet is closed.
+    bool construit();
+
+private:
+    struct Bloc {
+        QString classe;
+        int16_t niveau; // caster level of the box
+        CaracteristiquesSort caracs;
+    };
+    bool bloc(Bloc& b);
+    void colonne(const Bloc& b, int16_t L);
+    void noteManquants(const QString& classe, bool aBloc);
+    void fermeFiche(const QString& message);
+
+    sheet::frmFichePerso& f_;
+    ConstructionPage p_;
+    QString& classe_;
+    QStringList notes_;
+};
+
+void Construction::fermeFiche(const QString& message) {
+    p_.bonus.reset();
+    p_.bonusSagesse.reset();
+    f_.app().dialogues().MsgBox(message, ui::mb::Exclamation, f_.Caption());
+    f_.ArretRecalcul = true;
+    f_.Unload();
+}
+
+bool Construction::construit() {
+    f_.vsPortee().setRows(1);
+    for (int c = 1; c <= 6; ++c)
+        f_.vsPortee().setColAlignment(c, ui::flex::AlignCenterCenter);
+    f_.vsNivSort().setRows(1);
+    f_.vsVadeRetro().setRows(1);
+    p_.ColonnesClasse.assign(1, QString());
+    f_.labTypeMagicien().setCaption(QString());
+    f_.ClasseSortAffichee.clear();
+
+    db::Database& regles = p_.BaseRegles;
+    p_.progression = regles.openTable(QStringLiteral("ClasseProgression"));
+    p_.progression->setIndex(QStringLiteral("index"));
+    for (auto* rs : {&p_.bonus, &p_.bonusSagesse}) {
+        *rs = regles.openTable(QStringLiteral("ModificateurCaracSortBonus"));
+        (*rs)->setIndex(QStringLiteral("PrimaryKey"));
+    }
+
+    // A dragon with a breath weapon casts as the race "Dragon".
+    p_.race = f_.InfoPerso.Race;
+    if (DesSouffle(p_.race) != 0) p_.race = QStringLiteral("Dragon");
+
+    for (int i = 0; i < ConstructionPage::NombreCases; ++i) {
+        CaseLanceur c;
+        c.texte = p_.texteCase(i);
+        c.niveauCase = p_.niveauCase(i);
+        c.niveau = c.niveauCase;
+        appliqueSortsRaciaux(p_, c);
+        colonnesDomaines(p_);
+        const int16_t recherche = progressionPrestige(p_, c);
+        const bool lanceur = !c.classe.isEmpty() && records::EstLanceurSort(regles, c.classe);
+        p_.progression->seek(QStringLiteral("="), {vb::Variant(c.classe), vb::Variant(recherche)});
+        bool aBloc = false;
+        if (!p_.progression->noMatch() && lanceur) {
+            for (int n = 0; n <= 5 && !aBloc; ++n)
+                aBloc = !p_.progression->field(QStringLiteral("s_n_") + QString::number(n)).isNull();
+        }
+        if (lanceur) noteManquants(c.classe, aBloc);
+        if (!aBloc) continue;
+        Bloc b{c.classe, c.niveau, caracteristiquesSort(regles, f_, c.classe)};
+        if (!bloc(b)) return false;
+        lignePortee(p_, b.classe, niveauLanceur(p_, b.classe, b.niveau));
+        p_.ligneBloc += 7;
+    }
+    classe_ = p_.demandee;
+    f_.labSortsManquants().setCaption(notes_.join(QStringLiteral("\r\n")));
+    ui::Grille& liste = f_.vsSortListe(0);
+    if (liste.Rows() > 1) {
+        liste.setRow(1);
+        liste.setRowSel(liste.Rows() - 1);
+        liste.setCol(1);
+        liste.setColSel(1);
+        liste.setSort(ui::flex::SortNumericAscending);
+    }
+    return true;
+}
+
+bool Construction::bloc(Bloc& b) {
+    int16_t cle = 0;
+    if (!cleBonus(p_, b.caracs, cle)) {
+        fermeFiche(QStringLiteral("Le bonus de caracteristique 2 n'est pas parametré"));
+        return false;
+    }
+    const QString& ecole = f_.InfoPerso.EcoleSpecialisation;
+    if (f_.labTypeMagicien().Caption().isEmpty() && !ecole.isEmpty() && estMagicien(b.classe))
+        f_.labTypeMagicien().setCaption(ecole.compare(QStringLiteral("Généraliste"), Qt::CaseInsensitive) == 0
+                                            ? QStringLiteral("Généraliste")
+                                            : ecole);
+    p_.plusGrandTotal = 0;
+    p_.dernierNiveau = 0;
+    ui::Grille& g = f_.vsNivSort();
+    for (const char16_t* t : {u"", u"Mana du sort", u"DD du sort", u"Nb sorts/jour", u"Bonus carac",
+                              u"Spé/Dom", u"Total sorts/jour"})
+        g.AddItem(*t ? QString::fromUtf16(t) : b.classe);
+    g.setCell(cpFontBold, p_.ligneBloc, 0, vb::Variant(true));
+    if (b.classe == p_.demandee) {
+        ui::Grille& prepares = f_.vsSortListe(1);
+        prepares.setRows(1);
+        f_.btnCacherMontrer().setCaption(QStringLiteral("Cacher la liste de sorts de ") + b.classe);
+        prepares.AddItem(b.classe);
+        prepares.setCell(cpFontBold, prepares.Rows() - 1, 0, vb::Variant(true));
+    }
+    // A class without a bonus ability has no bonus spells, so it needs no bonus row.
+    if (!b.caracs.bonus.absente) {
+        p_.bonus->seek(QStringLiteral("="), {vb::Variant(cle)});
+        if (p_.bonus->noMatch()) {
+            fermeFiche(QStringLiteral("Le bonus de caracteristique n'est pas parametré"));
+            return false;
+        }
+    }
+    for (int16_t L = 0; L <= 14; ++L)
+        colonne(b, L);
+    return true;
+}
+
+void Construction::colonne(const Bloc& b, int16_t L) {
+    const int C = L + 1, B = p_.ligneBloc;
+    const int16_t cout = std::max<int16_t>(0, int16_t(2 * L - 1));
+    int16_t multiple = 1;
+    if (L >= 1 && L <= 9)
+        multiple =
+            records::Maximum(vb::Variant(int16_t(1)),
+                             rules::TotalBonus(f_.Bonus, QStringLiteral("Bonus sorts"), cibleArcanes(L)));
+    const vb::Variant parJour = sortsParJour(p_, b.classe, L);
+    if (parJour.isNull()) return;
+    const CaracteristiquesSort& k = b.caracs;
+    ui::Grille& g = f_.vsNivSort();
+    g.setTextMatrix(B + 1, C, QString::number(cout));
+    g.setTextMatrix(B + 2, C,
+                    k.dd.absente ? QStringLiteral("-")
+                                 : QString::number(vb::add16(k.dd.valeur, int16_t(L + 10))));
+    g.setTextMatrix(B + 3, C, QString::number(vb::mul16(parJour.toInteger(), multiple)));
+    g.setTextMatrix(B + 4, C, k.bonus.absente ? QStringLiteral("-") : ui::texteCellule(sortsBonus(p_, L)));
+    g.setTextMatrix(B + 5, C, emplacementsSpeciaux(p_, b.classe, L));
+    const double total = g.valeur(B + 3, C) + g.valeur(B + 4, C) + g.valeur(B + 5, C);
+    g.setTextMatrix(B + 6, C, vb::Variant(total));
+
+    if (b.classe == p_.demandee) {
+        ui::Grille& prepares = f_.vsSortListe(1);
+        const QString niveau = QString::number(L);
+        ligneEmplacement(prepares, QStringLiteral("Niveau ") + niveau, true);
+        const int16_t S = vb::roundToInteger(g.valeur(B + 5, C));
+        const QString genre =
+            estMagicien(b.classe) ? f_.InfoPerso.EcoleSpecialisation : QStringLiteral("Domaine");
+        for (int r = 1; r <= S; ++r)
+            ligneEmplacement(prepares, QStringLiteral("Sort ") + genre + QStringLiteral(" n°") +
+                                           QString::number(r) + u'\t' + niveau);
+        const int16_t autres = vb::roundToInteger(g.valeur(B + 6, C) - S);
+        for (int r = 1; r <= autres; ++r)
+            ligneEmplacement(prepares, QStringLiteral("Sort n°") + QString::number(r) + u'\t' + niveau);
+    }
+
+    // A score too low for the level: the counts cannot be cast. Only a class that has a casting ability
+    // is limited by it; a modifier of -1 is a real one.
+    const bool horsPortee = !k.bonus.absente && !k.niveau.absente && L > k.niveau.valeur - 10;
+    for (int r = B + 3; r <= B + 6; ++r) {
+        if (horsPortee) g.setTextMatrix(r, C, QStringLiteral("---"));
+        g.setCell(cpForeColor, r, C,
+                  vb::Variant(int32_t(horsPortee ? ui::couleur::Rouge : ui::couleur::Noir)));
+    }
+
+    double points = 0;
+    for (int r = B + 3; r <= B + 5; ++r) {
+        const double v = g.valeur(r, 18) + g.valeur(r, C) * g.valeur(B + 1, C);
+        g.setTextMatrix(r, 18, vb::Variant(v));
+        points += v;
+    }
+    g.setTextMatrix(B + 6, 18, vb::Variant(points));
+    p_.plusGrandTotal = std::max(p_.plusGrandTotal, vb::roundToInteger(g.valeur(B + 6, C)));
+    p_.dernierNiveau = int16_t(vb::leadingNumber(g.TextMatrix(0, C)));
+    if (b.classe == p_.demandee) {
+        f_.ClasseSortAffichee = b.classe;
+        f_.NiveauSortMax = p_.dernierNiveau;
+        f_.NiveauLanceur = QString::number(b.niveau);
+        f_.InfoPerso.ClasseSorts = f_.ClasseSortAffichee;
+        f_.InfoPerso.NiveauSortMax = f_.NiveauSortMax;
+        f_.InfoPerso.NiveauClasseSorts = f_.NiveauLanceur;
+    }
+}
+
+void Construction::noteManquants(const QString& classe, bool aBloc) {
+    db::Database& regles = p_.BaseRegles;
+    bool sansSortsParJour = false;
+    if (!aBloc) {
+        QStringList tests;
+        for (int n = 0; n <= 9; ++n)
+            tests << QStringLiteral("s_n_%1 IS NOT NULL").arg(n);
+        auto rs =
+            regles.openRecordset(QStringLiteral("SELECT 1 FROM ClasseProgression WHERE classe = ? AND (") +
+                                     tests.join(QStringLiteral(" OR ")) + QStringLiteral(") LIMIT 1"),
+                                 {vb::Variant(classe)});
+        sansSortsParJour = rs->eof();
+    }
+    const QString liste = records::ListeSort(regles, classe);
+    bool sansListe = liste.isEmpty() || !regles.fieldExists(QStringLiteral("sort"), liste);
+    if (!sansListe) {
+        QString colonne = liste;
+        colonne.replace(u'"', QStringLiteral("\"\""));
+        auto rs = regles.openRecordset(QStringLiteral("SELECT 1 FROM sort WHERE \"") + colonne +
+                                       QStringLiteral("\" IS NOT NULL LIMIT 1"));
+        sansListe = rs->eof();
+    }
+    const QString note = noteSortsManquants(classe, sansSortsParJour, sansListe);
+    if (!note.isEmpty() && !notes_.contains(note)) notes_ << note;
+}
+
+} // namespace
+
+QString noteSortsManquants(const QString& classe, bool sansSortsParJour, bool sansListe) {
+    if (sansSortsParJour && sansListe)
+        return classe +
+               QStringLiteral(" : les règles fournies ne donnent ni sorts par jour ni liste de sorts pour "
+                              "cette classe.");
+    if (sansSortsParJour)
+        return classe +
+               QStringLiteral(" : les règles fournies ne donnent pas de sorts par jour pour cette classe.");
+    if (sansListe)
+        return classe +
+               QStringLiteral(" : les règles fournies ne donnent pas de liste de sorts pour cette classe.");
+    return QString();
+}
+
+void rempNbSort(sheet::frmFichePerso& f, QString& classe) {
+    f.AideSort().setText(
+        QStringLiteral("Si les sorts n 'apparaissent pas, double cliquez sur le nom de la classe dont "
+                       "vous voulez voir les sorts. Pour les sorts raciaux sur une case de classe "
+                       "vide."));
+    prepareGrilles(f);
+    ui::Grille& connus = f.vsSortClasse(0);
+    for (int c : {6, 7, 8})
+        if (c < connus.Cols()) connus.setColHidden(c, true);
+    f.vsSortListe(0).setRows(1);
+    f.vsSortListe(1).setRows(1);
+    f.vsSortListe(1).setColHidden(8, true);
+    shell::rapporteErreurs(f.app(), QStringLiteral("rempNbSort"), sheet::moduleFiche(), [&] {
+        // One read transaction for the whole build: the rules file is locked once, not at every lookup.
+        db::Transaction lecture(*f.app().BaseRegles);
+        Construction(f, classe).construit();
+        lecture.commit();
+    });
+}
+
+} // namespace spells
+
+namespace sheet {
+
+void frmFichePerso::rempNbSort(const QString& classe) {
+    QString demandee = classe;
+    spells::rempNbSort(*this, demandee);
+}
+
+void frmFichePerso::fldstrClasse_DblClick(int Index) {
+    rempNbSort(fldstrClasse(Index).Text());
+}
+
+namespace etapes {
+
+void PageMagie(frmFichePerso& f) {
+    f.SortRacialAttribue = false;
+    f.SortRacialCaseVide = false;
+    f.rempNbSort(f.fldstrClasse(0).Text());
+    if (f.ArretRecalcul) return;
+    // The page is offered when a block was built, or when it has a note on a class's missing rules.
+    const bool offerte = f.vsNivSort().Rows() > 1 || !f.labSortsManquants().Caption().isEmpty();
+    f.SSTab1().setTabEnabled(spells::PageMagie, offerte);
+    if (!offerte && f.SSTab1().Tab() == spells::PageMagie) f.SSTab1().setTab(0);
+}
+
+} // namespace etapes
+
+} // namespace sheet
