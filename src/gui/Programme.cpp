@@ -113,7 +113,7 @@ QTranslator* chargeTraductionsQt(QCoreApplication& qapp) {
     return traduction;
 }
 
-int lance(int argc, char** argv) {
+int lance(int argc, char** argv, const std::function<void()>& demarre) {
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tavrek"));
     chargeTraductionsQt(qapp);
@@ -251,6 +251,8 @@ int lance(int argc, char** argv) {
         hote.removeEventFilter(&filtre);
         return echec ? 1 : 0;
     }
+    if (demarre)
+        QTimer::singleShot(0, qApp, demarre);
 
     const int code = qapp.exec();
     hote.removeEventFilter(&filtre);
