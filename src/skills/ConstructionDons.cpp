@@ -20,8 +20,7 @@ ConstructionDons::ConstructionDons(sheet::frmFichePerso& f)
 
 ConstructionDons::~ConstructionDons() {
     fermeBoucleNiveaux();
-    if (Dons)
-        Dons->close();
+    if (Dons) Dons->close();
     grille.setRedraw(true);
 }
 
@@ -34,8 +33,7 @@ void ConstructionDons::fermeBoucleNiveaux() {
 }
 
 bool ConstructionDons::trouveDon(const vb::Variant& nom) {
-    if (nom.isNull())
-        return false;
+    if (nom.isNull()) return false;
     Dons->seek(QStringLiteral("="), {nom});
     return !Dons->noMatch();
 }
@@ -50,31 +48,38 @@ QString OrigineNiveau(const QString& classe, const vb::Variant& niveau) {
 }
 
 void ConstructionDons::ajouteLigne(const QString& affiche, const QString& origine, const QString& parametre,
-                                   const vb::Variant& ordre, const QString& etiquette, bool accordee) {
+                                   const vb::Variant& ordre, const QString& etiquette, bool accordee,
+                                   const QString& nomRegle) {
     using namespace coldon;
     const db::Recordset& d = *Dons;
     const QString nom = champ(d, u"Nom");
     const bool tare = records::booleenOuFaux(d.field(QStringLiteral("tare")));
     const bool pouvoir = records::booleenOuFaux(d.field(QStringLiteral("pouvoir")));
-    const QString textes[Nombre] = {affiche.isNull() ? nom : affiche,
-                                    origine,
-                                    champ(d, u"Explication"),
-                                    QString(),
-                                    parametre,
-                                    ui::texteCellule(ordre),
-                                    nom,
-                                    champ(d, u"Source"),
-                                    champ(d, u"Genre"),
-                                    champ(d, u"Type"),
-                                    champ(d, u"Caracteristique"),
-                                    champ(d, u"js"),
-                                    champ(d, u"Categorie"),
-                                    ui::texteCellule(vb::Variant(pouvoir)),
-                                    etiquette};
+    const QStringList textes{affiche.isNull() ? nom : affiche,
+                             origine,
+                             champ(d, u"Explication"),
+                             QString(),
+                             parametre,
+                             ui::texteCellule(ordre),
+                             nomRegle.isNull() ? nom : nomRegle,
+                             champ(d, u"Source"),
+                             champ(d, u"Genre"),
+                             champ(d, u"Type"),
+                             champ(d, u"Caracteristique"),
+                             champ(d, u"js"),
+                             champ(d, u"Categorie"),
+                             ui::texteCellule(vb::Variant(pouvoir)),
+                             etiquette};
+    ecritLigne(textes, tare, accordee);
+}
+
+void ConstructionDons::ecritLigne(const QStringList& textes, bool tare, bool accordee) {
+    using namespace coldon;
     grille.setRows(ligne + 1);
     for (int c = 0; c < Nombre; ++c)
-        grille.setTextMatrix(ligne, c, textes[c]);
-    grille.setCell(ui::flex::cpForeColor, ligne, Nom, vb::Variant(int32_t(tare ? ui::couleur::Rouge : ui::couleur::Noir)));
+        grille.setTextMatrix(ligne, c, textes.value(c));
+    grille.setCell(ui::flex::cpForeColor, ligne, Nom,
+                   vb::Variant(int32_t(tare ? ui::couleur::Rouge : ui::couleur::Noir)));
     if (accordee) {
         grille.setCell(ui::flex::cpForeColor, ligne, Origine, vb::Variant(int32_t(ui::couleur::Vert)));
         grille.setCell(ui::flex::cpFontBold, ligne, Origine, vb::Variant(true));
@@ -85,7 +90,8 @@ void ConstructionDons::ajouteLigne(const QString& affiche, const QString& origin
 void ConstructionDons::ajouteLigneClasse() {
     const QString origine = OrigineNiveau(champ(*ClasseProgression, u"classe"),
                                           ClasseProgression->field(QStringLiteral("niveau")));
-    ajouteLigne(QString(), origine, QString(), Niveaux->field(QStringLiteral("niv")), etiquette::classe(), true);
+    ajouteLigne(QString(), origine, QString(), Niveaux->field(QStringLiteral("niv")), etiquette::classe(),
+                true);
 }
 
 void ConstructionDons::ajouteLigneChoisie(const vb::Variant& libelle) {
@@ -93,8 +99,10 @@ void ConstructionDons::ajouteLigneChoisie(const vb::Variant& libelle) {
     const QString choix = records::texteOuVide(libelle);
     // A choice stored as an empty text still shows its brackets; only Null means none.
     const QString affiche = libelle.isNull() ? nom : nom + QStringLiteral(" [") + choix + u']';
-    const QString origine = OrigineNiveau(champ(*Niveaux, u"classe"), Niveaux->field(QStringLiteral("niveau")));
-    ajouteLigne(affiche, origine, choix, Niveaux->field(QStringLiteral("niv")), etiquette::selectionne(), false);
+    const QString origine =
+        OrigineNiveau(champ(*Niveaux, u"classe"), Niveaux->field(QStringLiteral("niveau")));
+    ajouteLigne(affiche, origine, choix, Niveaux->field(QStringLiteral("niv")), etiquette::selectionne(),
+                false);
 }
 
 } // namespace skills

@@ -4,6 +4,7 @@
 #include "platform/vb/Variant.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 
@@ -43,8 +44,12 @@ public:
     bool genreDon(const QString& genre) const;
 
     // Rows from the current Dons row. A granted row (class, race, template) shows its origin green and bold.
+    // The rule name (column 6) is Dons.Nom unless nomRegle is given.
     void ajouteLigne(const QString& affiche, const QString& origine, const QString& parametre,
-                     const vb::Variant& ordre, const QString& etiquette, bool accordee);
+                     const vb::Variant& ordre, const QString& etiquette, bool accordee,
+                     const QString& nomRegle = QString());
+    // Writes the fifteen texts at the row counter and advances it; column 0 red for a flaw.
+    void ecritLigne(const QStringList& textes, bool tare, bool accordee);
     // A feat of the current ClasseProgression row, placed at the current level row.
     void ajouteLigneClasse();
     // A feat chosen at the current level row, with its choice (Null: none).
@@ -59,5 +64,11 @@ QString OrigineNiveau(const QString& classe, const vb::Variant& niveau);
 // The steps of the build, in their order.
 void DonsClassesEtChoisis(ConstructionDons& c);
 void DonsRaceEtArchetype(ConstructionDons& c);
+void DonsDomaines(ConstructionDons& c);
+void DonsFormesAnimales(ConstructionDons& c);
+// These three append at the grid's end, whatever the row counter says.
+void DonsPolyvalence(ConstructionDons& c);
+void DonsLancerCritique(ConstructionDons& c);
+void DonsObjets(ConstructionDons& c);
 
 } // namespace skills

@@ -26,7 +26,8 @@ void frmFichePerso::ListeDon() {
         c.ClasseProgression = c.regles.openTable(QStringLiteral("ClasseProgression"));
         c.ClasseProgression->setIndex(QStringLiteral("index"));
         c.Niveaux = perso.openRecordset(
-            QStringLiteral("select classe,niveau,niv from personnageProgression where nom = ? order by niveau"),
+            QStringLiteral(
+                "select classe,niveau,niv from personnageProgression where nom = ? order by niveau"),
             {vb::Variant(NomPerso)});
 
         g.setRows(1);
@@ -34,6 +35,11 @@ void frmFichePerso::ListeDon() {
         skills::DonsClassesEtChoisis(c);
         c.fermeBoucleNiveaux();
         skills::DonsRaceEtArchetype(c);
+        skills::DonsDomaines(c);
+        skills::DonsFormesAnimales(c);
+        skills::DonsPolyvalence(c);
+        skills::DonsLancerCritique(c);
+        skills::DonsObjets(c);
 
         g.setCol(skills::coldon::Ordre);
         g.setSort(ui::flex::SortNumericAscending);
