@@ -20,7 +20,8 @@ ConstructionDons::ConstructionDons(sheet::frmFichePerso& f)
 
 ConstructionDons::~ConstructionDons() {
     fermeBoucleNiveaux();
-    if (Dons) Dons->close();
+    if (Dons)
+        Dons->close();
     grille.setRedraw(true);
 }
 
@@ -33,7 +34,8 @@ void ConstructionDons::fermeBoucleNiveaux() {
 }
 
 bool ConstructionDons::trouveDon(const vb::Variant& nom) {
-    if (nom.isNull()) return false;
+    if (nom.isNull())
+        return false;
     Dons->seek(QStringLiteral("="), {nom});
     return !Dons->noMatch();
 }
@@ -90,8 +92,7 @@ void ConstructionDons::ecritLigne(const QStringList& textes, bool tare, bool acc
 void ConstructionDons::ajouteLigneClasse() {
     const QString origine = OrigineNiveau(champ(*ClasseProgression, u"classe"),
                                           ClasseProgression->field(QStringLiteral("niveau")));
-    ajouteLigne(QString(), origine, QString(), Niveaux->field(QStringLiteral("niv")), etiquette::classe(),
-                true);
+    ajouteLigne(QString(), origine, QString(), Niveaux->field(QStringLiteral("niv")), etiquette::classe(), true);
 }
 
 void ConstructionDons::ajouteLigneChoisie(const vb::Variant& libelle) {

@@ -26,8 +26,7 @@ void frmFichePerso::ListeDon() {
         c.ClasseProgression = c.regles.openTable(QStringLiteral("ClasseProgression"));
         c.ClasseProgression->setIndex(QStringLiteral("index"));
         c.Niveaux = perso.openRecordset(
-            QStringLiteral(
-                "select classe,niveau,niv from personnageProgression where nom = ? order by niveau"),
+            QStringLiteral("select classe,niveau,niv from personnageProgression where nom = ? order by niveau"),
             {vb::Variant(NomPerso)});
 
         g.setRows(1);
