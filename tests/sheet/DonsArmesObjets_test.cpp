@@ -174,7 +174,12 @@ TEST_F(DonsArmesObjets, ItemFeatDuplicatesFollowMultiple) {
     DonsPlusFixture::Don talent;
     talent.multiple = true;
     donDetaille(q(u"Talent"), talent);
-    sheet::frmFichePerso& f = arme(QString(), QString(), {{q(u"Vigilance"), {}}});
+    DonsPlusFixture::Don tare;
+    tare.tare = true;
+    donDetaille(q(u"Lenteur"), tare);
+    sheet::frmFichePerso& f =
+        arme(QString(), QString(), {{q(u"Vigilance"), {}}, {q(u"Arme de prédilection"), q(u"EPÉE LONGUE")}});
+    bonusDon(f, q(u"Boulet"), q(u"Divers"), q(u"Lenteur"));
     // Already chosen under other capitals' display: the test ignores case.
     bonusDon(f, q(u"Amulette"), q(u"Amulette"), q(u"VIGILANCE"));
     bonusDon(f, q(u"Anneau"), q(u"Anneau"), q(u"Endurance"));
@@ -188,8 +193,13 @@ TEST_F(DonsArmesObjets, ItemFeatDuplicatesFollowMultiple) {
     EXPECT_EQ(ajoutees(q(u"Anneau")),
               (QStringList{q(u"Endurance|Anneau||7|Don d'objet"), q(u"Talent|Anneau||7|Don d'objet")}));
     EXPECT_EQ(ajoutees(q(u"Bague")), QStringList{q(u"Talent|Bague||7|Don d'objet")});
-    EXPECT_EQ(ajoutees(q(u"Lame d'Iril")).size(), 1);
+    // The chosen focus was written in other capitals: the sword's is not listed again.
+    EXPECT_EQ(ajoutees(q(u"Lame d'Iril")), QStringList());
     EXPECT_EQ(ajoutees(q(u"Hache du nord")).size(), 1);
+    const int r = ligne(q(u"Lenteur"));
+    ASSERT_GT(r, 0);
+    EXPECT_EQ(fiche().vsDon().couleurTexte(r, col::Nom), ui::couleur::Rouge);
+    EXPECT_NE(fiche().vsDon().couleurTexte(r, col::Origine), ui::couleur::Vert);
 }
 
 TEST_F(DonsArmesObjets, AListHoldingOnlyItsSpareGivesNoItemRow) {
