@@ -28,19 +28,24 @@ QString TexteRichesse(db::Database& BaseRegles, int16_t niveauEffectif, const QS
     const int32_t pj = records::RichesseNiveau(BaseRegles, niveauEffectif, -1);
     const int16_t niveauFP = vb::roundToInteger(vb::leadingNumber(fp));
     const int32_t pnj = records::RichesseNiveau(BaseRegles, niveauFP, 0);
-    return QStringLiteral("Pj : ") + QString::number(pj) + QStringLiteral("\r\nPnj : ") + QString::number(pnj);
+    return QStringLiteral("Pj : ") + QString::number(pj) + QStringLiteral("\r\nPnj : ") +
+           QString::number(pnj);
 }
 
 int16_t ValeurResistance(int element, const rules::ModifDons& m, const records::InfoRace& race,
                          const rules::InfoObjet& t, int16_t niveauTotal) {
     switch (element) {
-    case 0: return plusGrand(vb::add16(m.ResistanceAcide, race.ResistanceAcide), t.TotalResistanceAcide);
+    case 0:
+        return plusGrand(vb::add16(m.ResistanceAcide, race.ResistanceAcide), t.TotalResistanceAcide);
     case 1:
         return plusGrand(vb::add16(m.ResistanceElectricite, race.ResistanceElectricite),
                          t.TotalResistanceElectricite);
-    case 2: return plusGrand(vb::add16(m.ResistanceFeu, race.ResistanceFeu), t.TotalResistanceFeu);
-    case 3: return plusGrand(vb::add16(m.ResistanceFroid, race.ResistanceFroid), t.TotalResistanceFroid);
-    case 4: return plusGrand(vb::add16(m.ResistanceSon, race.ResistanceSon), t.TotalResistanceSon);
+    case 2:
+        return plusGrand(vb::add16(m.ResistanceFeu, race.ResistanceFeu), t.TotalResistanceFeu);
+    case 3:
+        return plusGrand(vb::add16(m.ResistanceFroid, race.ResistanceFroid), t.TotalResistanceFroid);
+    case 4:
+        return plusGrand(vb::add16(m.ResistanceSon, race.ResistanceSon), t.TotalResistanceSon);
     case 5: {
         // The feats' own per-level gain is only ever cleared, so the race's gain (never below 0) applies.
         const int16_t gain = plusGrand(race.ProgressionRm, 0);
@@ -48,8 +53,10 @@ int16_t ValeurResistance(int element, const rules::ModifDons& m, const records::
             vb::add16(vb::add16(m.ResistanceMagie, race.ResistanceMagie), vb::mul16(gain, niveauTotal));
         return plusGrand(rm, t.TotalResistanceMagie);
     }
-    case 6: return plusGrand(plusGrand(m.ValeurRD, race.ResistanceDegat), t.TotalResistanceDegats);
-    default: vb::raise(vb::err::SubscriptOutOfRange);
+    case 6:
+        return plusGrand(plusGrand(m.ValeurRD, race.ResistanceDegat), t.TotalResistanceDegats);
+    default:
+        vb::raise(vb::err::SubscriptOutOfRange);
     }
 }
 
@@ -80,7 +87,9 @@ void FPRichesseResistances(frmFichePerso& f) {
         niveauEffectif =
             vb::add16(vb::add16(f.InfoPerso.NiveauTotal, f.InfoRace.AdjNiv), f.ModifDons.AjustementFP);
     });
-    s.fait([&] { f.PrixPNJ_PJ().setCaption(TexteRichesse(*a.BaseRegles, niveauEffectif, f.fldstrFP().Text())); });
+    s.fait([&] {
+        f.PrixPNJ_PJ().setCaption(TexteRichesse(*a.BaseRegles, niveauEffectif, f.fldstrFP().Text()));
+    });
     s.fait([&] { f.fldstrEquipement().setText(f.TexteEquipement); });
     for (int i = 0; i < 7; ++i)
         s.fait([&] {
@@ -106,7 +115,7 @@ void SautSelonVitesse(frmFichePerso& f) {
     s.fait([&] {
         const int element = f.InfoPerso.ArmurePortee == QStringLiteral("Moyenne")  ? 1
                             : f.InfoPerso.ArmurePortee == QStringLiteral("Grande") ? 2
-                                                                                    : 0;
+                                                                                   : 0;
         v = vb::roundToInteger(vb::leadingNumber(f.fldnMarche(element).Text()));
     });
     int16_t d = 0;

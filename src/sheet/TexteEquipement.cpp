@@ -35,15 +35,16 @@ QString LigneDonsCreation(const ui::Grille& vsDon) {
     return t;
 }
 
-BilanEquipement BilanObjets(db::Database& BasePerso, ModeSaut& saut, const QString& personnage, double totalPo,
-                            const QString& taille, const ui::Grille& vsDon) {
+BilanEquipement BilanObjets(db::Database& BasePerso, ModeSaut& saut, const QString& personnage,
+                            double totalPo, const QString& taille, const ui::Grille& vsDon) {
     BilanEquipement b;
     b.texte = QStringLiteral("Possession monétaire : ") + vb::numberToText(totalPo) + QStringLiteral(" PO") +
               finLigne + finLigne;
     b.richesse = totalPo;
     auto lignes = BasePerso.openRecordset(
-        QStringLiteral("select Multiple,NomObjet,CHARGE,Type,surpersonnage from Equipement where personnage=? "
-                       "order by NomObjet"),
+        QStringLiteral(
+            "select Multiple,NomObjet,CHARGE,Type,surpersonnage from Equipement where personnage=? "
+            "order by NomObjet"),
         {vb::Variant(personnage)});
     // One catalogue query prepared once serves every row.
     const QString sqlCatalogue =
@@ -74,24 +75,26 @@ BilanEquipement BilanObjets(db::Database& BasePerso, ModeSaut& saut, const QStri
                     // The value left in a partly used item; a catalogue without charges keeps the full price.
                     if (avecCharges && nonNulEtNonZero(chargesPleines))
                         prix = prix * charges.toDouble() / chargesPleines.toDouble();
-                    const QString partie = QStringLiteral("  ") + vb::numberToText(prix) + QStringLiteral("Po");
+                    const QString partie =
+                        QStringLiteral("  ") + vb::numberToText(prix) + QStringLiteral("Po");
                     b.richesse += prix;
                     b.texte += partie;
                 });
             if (nonNulEtNonZero(poids)) {
                 saut.fait([&] {
-                    b.poids += rules::PoidsSelonTaille(taille, poids.toDouble() * quantite * porte, type, vsDon);
+                    b.poids +=
+                        rules::PoidsSelonTaille(taille, poids.toDouble() * quantite * porte, type, vsDon);
                 });
                 saut.fait([&] {
                     b.texte += QStringLiteral("  ") +
-                               vb::numberToText(rules::PoidsSelonTaille(taille, poids.toDouble() * quantite, type,
-                                                                        vsDon)) +
+                               vb::numberToText(rules::PoidsSelonTaille(taille, poids.toDouble() * quantite,
+                                                                        type, vsDon)) +
                                QStringLiteral("kg");
                 });
             }
             if (nonNulEtNonZero(resistance) || nonNulEtNonZero(solidite))
-                b.texte += QStringLiteral("  Solidité : ") + solidite.textOr() + QStringLiteral("  Résistance : ") +
-                           resistance.textOr() + QStringLiteral(" pr");
+                b.texte += QStringLiteral("  Solidité : ") + solidite.textOr() +
+                           QStringLiteral("  Résistance : ") + resistance.textOr() + QStringLiteral(" pr");
         } else {
             cat->close();
         }

@@ -28,7 +28,7 @@ struct BilanEquipement {
 // Reads the character's rows of Equipement in name order and their catalogue rows in the characters
 // database's Objets. Each row's price, weight and hardness parts run through the skip mode, so a failing
 // part is left out and the row still ends with its line break.
-BilanEquipement BilanObjets(db::Database& BasePerso, ModeSaut& saut, const QString& personnage, double totalPo,
-                            const QString& taille, const ui::Grille& vsDon);
+BilanEquipement BilanObjets(db::Database& BasePerso, ModeSaut& saut, const QString& personnage,
+                            double totalPo, const QString& taille, const ui::Grille& vsDon);
 
 } // namespace sheet

@@ -12,8 +12,8 @@
 #include "sheet/TexteEquipement.h"
 #include "sheet/frmFichePerso.h"
 
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 
 #define EXPECT_TEXTE(a, b) EXPECT_EQ(QString(a).toStdString(), QString(b).toStdString())
 
@@ -39,7 +39,9 @@ TEST(DonsCreation, NamesOfTheItemCreationFeatsInGridOrder) {
     };
     const Cas cas[] = {
         {"none", {{u"Attaque en puissance", QStringLiteral("Guerrier")}}, u""},
-        {"one", {{u"Écriture de parchemins", creation}}, u"Don(s) de création d'objet : Écriture de parchemins"},
+        {"one",
+         {{u"Écriture de parchemins", creation}},
+         u"Don(s) de création d'objet : Écriture de parchemins"},
         {"three in grid order",
          {{u"Forge de bâtons", creation},
           {u"Esquive", QStringLiteral("Général")},
@@ -48,8 +50,7 @@ TEST(DonsCreation, NamesOfTheItemCreationFeatsInGridOrder) {
          u"Don(s) de création d'objet : Forge de bâtons, Création d'armes et armures magiques, "
          u"Création de baguettes"},
         {"kind compared exactly",
-         {{u"Forge d'anneaux", QStringLiteral("création d'objets")},
-          {u"Forge de bâtons", creation + u' '}},
+         {{u"Forge d'anneaux", QStringLiteral("création d'objets")}, {u"Forge de bâtons", creation + u' '}},
          u""},
     };
     for (const Cas& c : cas) {
@@ -295,8 +296,8 @@ TEST_F(Bases, ItemLinesAndTotals) {
     objet(QStringLiteral("Cadenas"), V::null(), V::null(), V::null(), V(int16_t(10)));
     objet(QStringLiteral("Corde"), V(1.0), V(5.0));
     possede(QStringLiteral("Torche"), V(int16_t(2)), V(true));
-    possede(QStringLiteral("Baguette de projectile magique"), V::null(), V(true), V(QStringLiteral("Baguette")),
-            V(int16_t(3)));
+    possede(QStringLiteral("Baguette de projectile magique"), V::null(), V(true),
+            V(QStringLiteral("Baguette")), V(int16_t(3)));
     possede(QStringLiteral("Sac"), V(int16_t(0)), V(true));
     possede(QStringLiteral("Fiole d'acide"), V(int16_t(3)), V(false));
     possede(QStringLiteral("Coffre"), V(int16_t(1)), V::null());
