@@ -41,14 +41,15 @@ BilanEquipement BilanObjets(db::Database& BasePerso, ModeSaut& saut, const QStri
     b.texte = QStringLiteral("Possession monétaire : ") + vb::numberToText(totalPo) + QStringLiteral(" PO") +
               finLigne + finLigne;
     b.richesse = totalPo;
+    // One query serves every row: each item row with its first catalogue row (none when the name is not in
+    // the catalogue), compared as the catalogue's key compares names.
     auto lignes = BasePerso.openRecordset(
         QStringLiteral(
-            "select Multiple,NomObjet,CHARGE,Type,surpersonnage from Equipement where personnage=? "
-            "order by NomObjet"),
+            "select e.Multiple, e.NomObjet, e.CHARGE, e.Type, e.surpersonnage, o.NomObjet, "
+            "o.CoutTotal, o.CHARGE, o.PoidsBase, o.RESISTANCE, o.Solidite from Equipement e "
+            "left join Objets o on o.rowid = (select rowid from Objets where nomObjet = e.NomObjet "
+            "limit 1) where e.personnage=? order by e.NomObjet"),
         {vb::Variant(personnage)});
-    // One catalogue query prepared once serves every row.
-    const QString sqlCatalogue =
-        QStringLiteral("select CoutTotal,CHARGE,PoidsBase,RESISTANCE,Solidite from Objets  where nomObjet=?");
     for (; !lignes->eof(); lignes->moveNext()) {
         const vb::Variant multiple = lignes->field(0);
         const QString nom = lignes->field(1).textOr();
@@ -64,11 +65,10 @@ BilanEquipement BilanObjets(db::Database& BasePerso, ModeSaut& saut, const QStri
         b.texte += QString::number(quantite) + u' ' + nom;
         if (avecCharges) b.texte += QStringLiteral(" (charges restante : ") + charges.textOr() + u')';
 
-        auto cat = BasePerso.openRecordset(sqlCatalogue, {vb::Variant(nom)});
-        if (!cat->eof()) {
-            const vb::Variant cout = cat->field(0), chargesPleines = cat->field(1), poids = cat->field(2),
-                              resistance = cat->field(3), solidite = cat->field(4);
-            cat->close();
+        if (!lignes->field(5).isNull()) {
+            const vb::Variant cout = lignes->field(6), chargesPleines = lignes->field(7),
+                              poids = lignes->field(8), resistance = lignes->field(9),
+                              solidite = lignes->field(10);
             if (nonNulEtNonZero(cout))
                 saut.fait([&] {
                     double prix = cout.toDouble() * quantite;
@@ -95,8 +95,6 @@ BilanEquipement BilanObjets(db::Database& BasePerso, ModeSaut& saut, const QStri
             if (nonNulEtNonZero(resistance) || nonNulEtNonZero(solidite))
                 b.texte += QStringLiteral("  Solidité : ") + solidite.textOr() +
                            QStringLiteral("  Résistance : ") + resistance.textOr() + QStringLiteral(" pr");
-        } else {
-            cat->close();
         }
         b.texte += finLigne;
     }

@@ -325,4 +325,17 @@ TEST_F(Bases, ItemLinesAndTotals) {
     EXPECT_EQ(saut.Err, 0);
 }
 
+TEST_F(Bases, EachItemRowIsOneLineWhateverTheCatalogueHolds) {
+    // Names compare without regard to case; a name twice in the catalogue still gives one line, priced
+    // from its first row.
+    objet(QStringLiteral("Torche"), V(2.0), V(0.5));
+    objet(QStringLiteral("TORCHE"), V(7.0), V(3.0));
+    possede(QStringLiteral("torche"), V(int16_t(1)), V(true));
+    const auto r = bilan(0);
+    EXPECT_TEXTE(r.texte, QStringLiteral("Possession monétaire : 0 PO\r\n\r\n1 torche  2Po  ") +
+                              vb::numberToText(0.5) + QStringLiteral("kg\r\n"));
+    EXPECT_DOUBLE_EQ(r.richesse, 2);
+    EXPECT_DOUBLE_EQ(r.poids, 0.5);
+}
+
 } // namespace
