@@ -8,9 +8,12 @@
 #include "shell/Application.h"
 #include "shell/Fenetres.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
+#include <map>
 #include <memory>
 
 namespace bench {
@@ -42,6 +45,36 @@ std::vector<Figure> chronometreFiches(const QString& cheminRegles, const QString
                 fiche.NomPerso = nom;
                 fiche.RetrouveFiche();
             }));
+    // Where the time goes: the share of each step over the runs of every character, the five largest.
+    {
+        std::map<int, double> parEtape;
+        QElapsedTimer montre;
+        int courante = 0;
+        const int lien = fiche.etapeCommencee.connect([&](int etape) {
+            if (courante) parEtape[courante] += montre.nsecsElapsed() / 1e6;
+            courante = etape;
+            montre.restart();
+        });
+        for (int tour = 0; tour < 20; ++tour)
+            for (const QString& nom : noms) {
+                fiche.NomPerso = nom;
+                courante = 0;
+                montre.start();
+                fiche.RetrouveFiche();
+                if (courante) parEtape[courante] += montre.nsecsElapsed() / 1e6;
+            }
+        fiche.etapeCommencee.disconnect(lien);
+        std::vector<std::pair<double, int>> tri;
+        double total = 0;
+        for (const auto& [etape, ms] : parEtape) {
+            tri.push_back({ms, etape});
+            total += ms;
+        }
+        std::sort(tri.rbegin(), tri.rend());
+        for (size_t i = 0; i < tri.size() && i < 5; ++i)
+            std::fprintf(stderr, "sheet recomputation, step %d: %.0f%% of the time\n", tri[i].second,
+                         100 * tri[i].first / total);
+    }
     if (!dialogues.messages.empty())
         std::fprintf(stderr, "sheet recomputation: %d message(s), first: %s\n",
                      int(dialogues.messages.size()), qPrintable(dialogues.messages.front().texte));
