@@ -4,6 +4,7 @@
 
 #include "BasesGenerees.h"
 #include "Chrono.h"
+#include "Fiches.h"
 
 #include "gui/Programme.h"
 #include "platform/db/Database.h"
@@ -161,6 +162,12 @@ int main(int argc, char** argv) {
                       }));
     }
 
+    if (retenue(QStringLiteral("sheet recomputation")))
+        for (Figure& f :
+             chronometreFiches(chemin(QStringLiteral("vesks.db")), chemin(QStringLiteral("exemples.db")),
+                               noms, 500 / facteur + 3, 3000))
+            ajoute(std::move(f));
+
     std::unique_ptr<db::Database> travail;
     auto depuis = [&](const QString& modele) {
         return [&, modele] {
@@ -215,6 +222,7 @@ int main(int argc, char** argv) {
             ajoute(std::move(f));
 
     imprime(reference, figures);
+    std::printf("resident memory at the end: %.1f MB\n", memoireResidenteMo());
     const Figure* starts[2] = {nullptr, nullptr};
     for (const Figure& f : figures)
         for (int k = 0; k < 2; ++k)

@@ -6,14 +6,6 @@
 
 namespace sheet {
 
-namespace etapes {
-void DonsCreationObjets(frmFichePerso&) {}
-void TexteEquipement(frmFichePerso&) {}
-void FPRichesseResistances(frmFichePerso&) {}
-void ChargeVitesses(frmFichePerso&) {}
-void SautSelonVitesse(frmFichePerso&) {}
-} // namespace etapes
-
 void frmFichePerso::ListeCompetence() {}
 
 } // namespace sheet

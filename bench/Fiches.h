@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Chrono.h"
+
+#include <QStringList>
+#include <vector>
+
+namespace bench {
+
+// The full recomputation of the sheet for each character named, on copies of the two databases (a
+// recomputation may add rows), each character's runs one after the other in one sheet window.
+std::vector<Figure> chronometreFiches(const QString& cheminRegles, const QString& cheminPerso,
+                                      const QStringList& noms, int essais, double budgetMs);
+
+// Resident memory (MB) of the process, from /proc; -1 when unknown.
+double memoireResidenteMo();
+
+} // namespace bench
