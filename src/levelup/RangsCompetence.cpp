@@ -3,6 +3,8 @@
 #include "platform/ui/Grille.h"
 #include "skills/GrilleDon.h"
 
+#include <algorithm>
+
 namespace levelup {
 
 int PointDouble(const ui::Grille& vsDon) {
@@ -57,6 +59,24 @@ std::vector<EntreeRangs> lisRangs(const QString& texte) {
         if (ok1 && ok2 && ok3) res.push_back(r);
     }
     return res;
+}
+
+int lisNiveaux(std::vector<Emplacement>& e, const ui::Grille& vsHistoPerso, int ligne) {
+    constexpr int ColonneRangs = 10;
+    int avant = 0;
+    for (int r = 1; r <= ligne && r < vsHistoPerso.Rows(); ++r)
+        for (const EntreeRangs& x : lisRangs(vsHistoPerso.TextMatrix(r, ColonneRangs))) {
+            auto it =
+                std::find_if(e.begin(), e.end(), [&](const Emplacement& s) { return s.numero == x.numero; });
+            if (x.numero <= 0 || it == e.end()) continue;
+            if (r < ligne) {
+                it->tenus += x.rangs;
+                avant += x.points;
+            } else {
+                it->ajoutes = x.rangs;
+            }
+        }
+    return avant;
 }
 
 } // namespace levelup

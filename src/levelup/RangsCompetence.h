@@ -51,4 +51,9 @@ struct EntreeRangs {
 };
 std::vector<EntreeRangs> lisRangs(const QString& texte);
 
+// Reads the ranks texts (column 10) of level rows 1 to `ligne`: earlier rows add to the held ranks,
+// the row itself gives the added ranks (a level opened again shows its own), later rows are not read.
+// An entry whose skill has no slot is ignored. Returns the points spent at the earlier rows.
+int lisNiveaux(std::vector<Emplacement>& e, const ui::Grille& vsHistoPerso, int ligne);
+
 } // namespace levelup

@@ -100,3 +100,22 @@ TEST(RangsCompetence, TexteEtRelecture) {
     EXPECT_EQ(lu[1].rangs, 2);
     EXPECT_TRUE(lisRangs(QString()).empty());
 }
+
+TEST(RangsCompetence, NiveauRouvertMontreSesRangs) {
+    ui::Grille histo{QStringLiteral("vsHistoPerso")};
+    histo.setCols(32);
+    histo.setRows(5);
+    histo.setTextMatrix(1, 10, QStringLiteral("5-4-4|17-2-1|99-2-2|"));
+    histo.setTextMatrix(2, 10, QStringLiteral("5-1-1|"));
+    histo.setTextMatrix(3, 10, QStringLiteral("17-4-2|"));
+    histo.setTextMatrix(4, 10, QStringLiteral("5-1-1|"));
+    std::vector<Emplacement> e{emp(5, marque::Classe), emp(17, 0), emp(0, 0)};
+    const int avant = lisNiveaux(e, histo, 3);
+    EXPECT_EQ(avant, 4 + 2 + 1); // skill 99 has no slot: its entry is ignored, points included
+    EXPECT_EQ(e[0].tenus, 5);
+    EXPECT_EQ(e[0].ajoutes, 0);
+    EXPECT_EQ(e[1].tenus, 1);
+    EXPECT_EQ(e[1].ajoutes, 2);
+    EXPECT_EQ(e[2].tenus, 0);
+    EXPECT_EQ(texteRangs(e, 2), QStringLiteral("17-4-2|"));
+}
