@@ -74,6 +74,31 @@ ResultatPoints calculePoints(const EntreesPoints& e) {
     return res;
 }
 
+std::vector<LigneNiveau> lignesNiveau(const ui::Grille& vsHistoPerso, int ligne,
+                                      const RechercheClasse& regles) {
+    std::vector<LigneNiveau> lignes;
+    auto nombre = [&](int r, int c) { return int(ui::valeurTexte(vsHistoPerso.TextMatrix(r, c))); };
+    for (int r = 1; r <= ligne && r < vsHistoPerso.Rows(); ++r) {
+        LigneNiveau l;
+        l.classe = vsHistoPerso.TextMatrix(r, 1);
+        l.niveau = nombre(r, 0);
+        l.intelligence = nombre(r, 6);
+        l.modifInt = nombre(r, 31);
+        if (!l.classe.isEmpty() && l.niveau >= 1) {
+            const auto c = regles ? regles(l.classe, l.niveau) : std::nullopt;
+            l.classeConnue = c.has_value();
+            if (c) {
+                l.competenceClasse = c->competenceClasse;
+                l.bonusIntelligence = c->bonusIntelligence;
+                l.typeCreature = c->typeCreature;
+                l.lanceurSort = c->lanceurSort;
+            }
+        }
+        lignes.push_back(l);
+    }
+    return lignes;
+}
+
 std::vector<DonFiche> donsFiche(const ui::Grille& vsDon) {
     std::vector<DonFiche> dons;
     for (int r = 1; r < vsDon.Rows(); ++r)

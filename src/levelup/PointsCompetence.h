@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -49,6 +50,20 @@ struct ResultatPoints {
 
 // Checks the rows in order (a fault on an earlier row wins) and adds up the skill points.
 ResultatPoints calculePoints(const EntreesPoints& e);
+
+// What the rules give for one class at one level; none when the class is unknown.
+struct ClasseRegles {
+    int competenceClasse = 0;
+    int bonusIntelligence = 0;
+    bool typeCreature = false;
+    bool lanceurSort = false;
+};
+using RechercheClasse = std::function<std::optional<ClasseRegles>(const QString& classe, int niveau)>;
+
+// Level rows 1 to `ligne` of the editor's level grid (columns 0, 1, 6 and 31 read as their leading
+// numbers). The rules are asked only for a row with a class and a level, as the checks run in that order.
+std::vector<LigneNiveau> lignesNiveau(const ui::Grille& vsHistoPerso, int ligne,
+                                      const RechercheClasse& regles);
 
 // The sheet's feat grid as name/level pairs (columns 6 and 5).
 std::vector<DonFiche> donsFiche(const ui::Grille& vsDon);

@@ -1,5 +1,7 @@
 #include "levelup/PointsCompetence.h"
 
+#include "platform/ui/Grille.h"
+
 #include <gtest/gtest.h>
 
 using namespace levelup;
@@ -131,4 +133,39 @@ TEST(PointsCompetence, LanceursSansDoublonNiCasse) {
     e.lignes[2].classe = QStringLiteral("Guerrier");
     e.lignes[0].lanceurSort = e.lignes[1].lanceurSort = true;
     EXPECT_EQ(calculePoints(e).lanceurs, QStringList{QStringLiteral("Magicien")});
+}
+
+TEST(PointsCompetence, LignesLuesDeLaGrilleDesNiveaux) {
+    ui::Grille histo{QStringLiteral("vsHistoPerso")};
+    histo.setCols(32);
+    histo.setRows(5);
+    auto rang = [&](int r, const char* niv, const char* classe, const char* intel, const char* modif = "") {
+        histo.setTextMatrix(r, 0, QString::fromUtf8(niv));
+        histo.setTextMatrix(r, 1, QString::fromUtf8(classe));
+        histo.setTextMatrix(r, 6, QString::fromUtf8(intel));
+        histo.setTextMatrix(r, 31, QString::fromUtf8(modif));
+    };
+    rang(1, "1", "Magicien", "12", "2");
+    rang(2, "2", "Magicien", "");
+    rang(3, "", "Magicien", "1");
+    rang(4, "1", "Inconnue", "0");
+    QStringList demandes;
+    const auto lignes = lignesNiveau(histo, 4, [&](const QString& c, int n) -> std::optional<ClasseRegles> {
+        demandes << c + QString::number(n);
+        if (c == QStringLiteral("Magicien")) return ClasseRegles{2, n == 2 ? 1 : 0, false, true};
+        return std::nullopt;
+    });
+    ASSERT_EQ(lignes.size(), 4u);
+    EXPECT_EQ(demandes, (QStringList{QStringLiteral("Magicien1"), QStringLiteral("Magicien2"),
+                                     QStringLiteral("Inconnue1")}));
+    EXPECT_EQ(lignes[0].intelligence, 12);
+    EXPECT_EQ(lignes[0].modifInt, 2);
+    EXPECT_EQ(lignes[1].bonusIntelligence, 1);
+    EXPECT_EQ(lignes[2].niveau, 0);
+    EXPECT_FALSE(lignes[3].classeConnue);
+    EntreesPoints e;
+    e.lignes = lignes;
+    // Row 3 has no level: its message comes before row 4's unknown class.
+    EXPECT_EQ(calculePoints(e).message, QStringLiteral("Saisie d'un niveau obligatoire"));
+    EXPECT_EQ(lignesNiveau(histo, 2, {}).size(), 2u);
 }
