@@ -49,6 +49,18 @@ QString texteRangs(const std::vector<Emplacement>& e, int cout) {
     return t;
 }
 
+bool EditionRangs::monte(size_t i) {
+    if (!CanUp(e_, i, ligne_, aRepartir_, cout_)) return false;
+    ++e_[i].ajoutes;
+    return true;
+}
+
+bool EditionRangs::descend(size_t i) {
+    if (i >= e_.size() || e_[i].ajoutes <= 0) return false;
+    --e_[i].ajoutes;
+    return true;
+}
+
 std::vector<EntreeRangs> lisRangs(const QString& texte) {
     std::vector<EntreeRangs> res;
     for (const QString& entree : texte.split(u'|', Qt::SkipEmptyParts)) {

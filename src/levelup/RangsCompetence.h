@@ -43,6 +43,24 @@ bool CanUp(const std::vector<Emplacement>& e, size_t i, int ligne, int aRepartir
 // The stored ranks text of the level: "n-points-ranks|" for every slot with added ranks, slot order.
 QString texteRangs(const std::vector<Emplacement>& e, int cout);
 
+// The arrows of the skill lines: each press tries exactly one rank; a refusal is silent.
+class EditionRangs {
+public:
+    EditionRangs(std::vector<Emplacement> e, int ligne, int aRepartir, int cout)
+        : e_(std::move(e)), ligne_(ligne), aRepartir_(aRepartir), cout_(cout) {}
+    bool monte(size_t i);
+    // Removes a rank added at this level; ranks held before it are never removed here.
+    bool descend(size_t i);
+    int restant() const { return aRepartir_ - pointsDepenses(e_, cout_); }
+    int final(size_t i) const { return e_.at(i).tenus + e_.at(i).ajoutes; }
+    QString texte() const { return texteRangs(e_, cout_); }
+    const std::vector<Emplacement>& emplacements() const { return e_; }
+
+private:
+    std::vector<Emplacement> e_;
+    int ligne_, aRepartir_, cout_;
+};
+
 // One "skill-points-ranks|" entry read back; malformed entries are skipped.
 struct EntreeRangs {
     int numero = 0;

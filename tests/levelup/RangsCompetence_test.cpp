@@ -119,3 +119,20 @@ TEST(RangsCompetence, NiveauRouvertMontreSesRangs) {
     EXPECT_EQ(e[2].tenus, 0);
     EXPECT_EQ(texteRangs(e, 2), QStringLiteral("17-4-2|"));
 }
+
+TEST(RangsCompetence, FlechesUnRangParPression) {
+    // Slot 0 holds 3 ranks from earlier levels; the level's ranks read back already cost more than the
+    // points.
+    EditionRangs ed({emp(5, marque::Classe, 3, 0), emp(6, 0, 0, 2)}, 4, 3, 2);
+    EXPECT_EQ(ed.restant(), -1);
+    EXPECT_FALSE(ed.descend(0)); // held ranks stay
+    EXPECT_EQ(ed.final(0), 3);
+    EXPECT_FALSE(ed.monte(0));  // no points left
+    EXPECT_TRUE(ed.descend(1)); // one press, one rank
+    EXPECT_EQ(ed.restant(), 1);
+    EXPECT_TRUE(ed.monte(0));
+    EXPECT_EQ(ed.final(0), 4);
+    EXPECT_EQ(ed.restant(), 0);
+    EXPECT_EQ(ed.texte(), QStringLiteral("5-1-1|6-2-1|"));
+    EXPECT_FALSE(ed.descend(9));
+}
