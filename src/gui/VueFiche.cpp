@@ -5,6 +5,7 @@
 #include "sheet/frmFichePerso.h"
 
 #include <QCheckBox>
+#include <QFormLayout>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -353,6 +354,23 @@ QWidget* pageCompetences() {
     return page;
 }
 
+// The turning panel: its grid and the three values with their formulas.
+QGroupBox* cadreRenvoi() {
+    auto* v = new QVBoxLayout;
+    v->addWidget(grille(QStringLiteral("vsVadeRetro")), 1);
+    auto* valeurs = new QFormLayout;
+    valeurs->addRow(QStringLiteral("Niveau du repousseur"),
+                    etiquette(QStringLiteral("LabNivRepousseur"), true));
+    valeurs->addRow(QStringLiteral("Nb/jour = 3 + Cha + dons"),
+                    etiquette(QStringLiteral("LabVadeRetronb"), true));
+    valeurs->addRow(QStringLiteral("Efficacité = 2d6 + Niv + Cha"),
+                    etiquette(QStringLiteral("LabVadeRetroEfficacite"), true));
+    v->addLayout(valeurs);
+    QGroupBox* cadre = groupe(QStringLiteral("Renvoi ou intimidation des morts-vivants"), v);
+    cadre->setObjectName(QStringLiteral("frameVadeRetro"));
+    return cadre;
+}
+
 QWidget* pageMagie() {
     auto* page = new QWidget;
     auto* lay = new QGridLayout(page);
@@ -367,8 +385,7 @@ QWidget* pageMagie() {
     lay->addWidget(manquants, 2, 0);
     lay->addWidget(titre(QStringLiteral("Portée courte Portée moyen. Portée  longue")), 3, 0);
     lay->addWidget(grille(QStringLiteral("vsPortee")), 4, 0);
-    lay->addWidget(titre(QStringLiteral("Renvoi des morts-vivants")), 0, 1);
-    lay->addWidget(grille(QStringLiteral("vsVadeRetro")), 1, 1);
+    lay->addWidget(cadreRenvoi(), 0, 1, 2, 1);
     lay->addWidget(texte(QStringLiteral("fldstrMagie")), 4, 1);
     lay->setColumnStretch(0, 3);
     lay->setColumnStretch(1, 2);
@@ -408,8 +425,12 @@ QWidget* pageCapacites() {
 QWidget* pageListeSorts() {
     auto* page = new QWidget;
     auto* lay = new QGridLayout(page);
-    lay->addWidget(grille(indice(QStringLiteral("vsSortClasse"), 0)), 0, 0);
-    lay->addWidget(grille(indice(QStringLiteral("vsSortClasse"), 1)), 1, 0);
+    auto* sorts = new QVBoxLayout;
+    sorts->addWidget(grille(indice(QStringLiteral("vsSortClasse"), 0)), 1);
+    sorts->addWidget(grille(indice(QStringLiteral("vsSortClasse"), 1)), 1);
+    QGroupBox* cadreSorts = groupe(QStringLiteral("Sorts"), sorts);
+    cadreSorts->setObjectName(QStringLiteral("FrameSort"));
+    lay->addWidget(cadreSorts, 0, 0, 2, 1);
     auto* milieu = new QVBoxLayout;
     milieu->addStretch();
     milieu->addWidget(bouton(QStringLiteral("btnAjoutSort")));
