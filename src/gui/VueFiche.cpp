@@ -355,9 +355,12 @@ QWidget* pageCompetences() {
 }
 
 // The turning panel: its grid and the three values with their formulas.
+// The turning panel: its one-row grid, and the three values with their formulas beside it.
 QGroupBox* cadreRenvoi() {
-    auto* v = new QVBoxLayout;
-    v->addWidget(grille(QStringLiteral("vsVadeRetro")), 1);
+    auto* h = new QHBoxLayout;
+    GrilleVue* g = grille(QStringLiteral("vsVadeRetro"));
+    g->setFixedHeight(72);
+    h->addWidget(g, 1);
     auto* valeurs = new QFormLayout;
     valeurs->addRow(QStringLiteral("Niveau du repousseur"),
                     etiquette(QStringLiteral("LabNivRepousseur"), true));
@@ -365,8 +368,8 @@ QGroupBox* cadreRenvoi() {
                     etiquette(QStringLiteral("LabVadeRetronb"), true));
     valeurs->addRow(QStringLiteral("Efficacité = 2d6 + Niv + Cha"),
                     etiquette(QStringLiteral("LabVadeRetroEfficacite"), true));
-    v->addLayout(valeurs);
-    QGroupBox* cadre = groupe(QStringLiteral("Renvoi ou intimidation des morts-vivants"), v);
+    h->addLayout(valeurs);
+    QGroupBox* cadre = groupe(QStringLiteral("Renvoi ou intimidation des morts-vivants"), h);
     cadre->setObjectName(QStringLiteral("frameVadeRetro"));
     return cadre;
 }
@@ -378,19 +381,19 @@ QWidget* pageMagie() {
     haut->addWidget(titre(QStringLiteral("Sorts par jour")));
     haut->addStretch();
     haut->addWidget(etiquette(QStringLiteral("labTypeMagicien"), true));
-    lay->addLayout(haut, 0, 0);
-    lay->addWidget(grille(QStringLiteral("vsNivSort")), 1, 0);
+    lay->addLayout(haut, 0, 0, 1, 2);
+    lay->addWidget(grille(QStringLiteral("vsNivSort")), 1, 0, 1, 2);
     QLabel* manquants = etiquette(QStringLiteral("labSortsManquants"));
     manquants->setStyleSheet(QStringLiteral("QLabel { color: #a00000; }"));
-    lay->addWidget(manquants, 2, 0);
-    lay->addWidget(titre(QStringLiteral("Portée courte Portée moyen. Portée  longue")), 3, 0);
-    lay->addWidget(grille(QStringLiteral("vsPortee")), 4, 0);
-    lay->addWidget(cadreRenvoi(), 0, 1, 2, 1);
-    lay->addWidget(texte(QStringLiteral("fldstrMagie")), 4, 1);
+    lay->addWidget(manquants, 2, 0, 1, 2);
+    lay->addWidget(cadreRenvoi(), 3, 0, 1, 2);
+    lay->addWidget(titre(QStringLiteral("Portée courte Portée moyen. Portée  longue")), 4, 0);
+    lay->addWidget(grille(QStringLiteral("vsPortee")), 5, 0);
+    lay->addWidget(texte(QStringLiteral("fldstrMagie")), 5, 1);
     lay->setColumnStretch(0, 3);
     lay->setColumnStretch(1, 2);
     lay->setRowStretch(1, 3);
-    lay->setRowStretch(4, 1);
+    lay->setRowStretch(5, 1);
     return page;
 }
 

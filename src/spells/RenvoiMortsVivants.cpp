@@ -137,8 +137,10 @@ void prepareGrille(ui::Grille& g) {
         QStringLiteral("13-15"),       QStringLiteral("16-18"),   QStringLiteral("19-21"),
         QStringLiteral("22 et +"),     QStringLiteral("Nb/jour"), QStringLiteral("Efficacité")};
     g.setCols(int(titres.size()));
-    for (int c = 0; c < titres.size(); ++c)
+    for (int c = 0; c < titres.size(); ++c) {
         g.setTextMatrix(0, c, titres.at(c));
+        g.setColWidth(c, c == 0 ? 1300 : c <= 9 ? 840 : 1200);
+    }
 }
 
 // The skill cell that raises the turning check. Skills grids without that row (no skills listed yet) read
