@@ -23,6 +23,7 @@ void frmGestPerso::vsPerso_SelChange() {
                 break;
             }
         if (ligne < 0) {
+            nomCharge_.clear();
             RemplissageEnCours = false;
             modeParcours(false);
             return;
@@ -30,6 +31,7 @@ void frmGestPerso::vsPerso_SelChange() {
         RemplissageEnCours = true;
         auto col = [&](int c) { return c < vsPerso.Cols() ? vsPerso.TextMatrix(ligne, c) : QString(); };
         fldstrnom.setText(col(0));
+        nomCharge_ = col(0);
         RempHistoPerso(col(0));
         ActiveChampsClasse();
 

@@ -123,6 +123,14 @@ void frmGestPerso::connecteEvenements() {
     BtnFermer.Click.connect([this] { BtnFermer_Click(); });
     btnAnnuler.Click.connect([this] { btnAnnuler_Click(); });
     btnSupprimer.Click.connect([this] { btnSupprimer_Click(); });
+    btnEnregistrer.Click.connect([this] { btnEnregistrer_Click(); });
+    btnAjouter.Click.connect([this] { btnAjouter_Click(); });
+    btnRenommer.Click.connect([this] { btnRenommer_Click(); });
+    btnBackground.Click.connect([this] { btnBackground_Click(); });
+    btnNivInserer.Click.connect([this] { btnNivInserer_Click(); });
+    btnNivEnlever.Click.connect([this] { btnNivEnlever_Click(); });
+    btnRemonter.Click.connect([this] { btnRemonter_Click(); });
+    btnRedescendre.Click.connect([this] { btnRedescendre_Click(); });
 
     vsPerso.SelChange.connect([this] { vsPerso_SelChange(); });
     vsPerso.Click.connect([this] { vsPerso_Click(); });
@@ -152,6 +160,11 @@ void frmGestPerso::connecteEvenements() {
                            &fldstryeux, &fldstrSexe, &fldnPoids, &fldnTaille, &flddate, &fldnAge,
                            &fldnMalusXP, &fldstrLangueConnue, &fldstrAlphabet})
         t->Change.connect(modif);
+    // Entering a field selects its whole text, so that typing replaces it.
+    for (ui::TextBox* t :
+         {&fldstrnom, &fldstrprofil, &fldstrtitre, &fldstrdieu, &fldnBeaute, &fldstrcheveux, &fldstryeux,
+          &fldstrSexe, &fldnPoids, &fldnTaille, &flddate, &fldnAge, &fldnMalusXP})
+        t->GotFocus.connect([this, t] { shell::SelectionneTexte(app_, *t); });
     fldnTotalPo.Click.connect(modif);
     fldnTotalXP.Click.connect(modif);
     for (ui::Control* c : parPrefixe(s(u"cmb")))

@@ -17,6 +17,9 @@ class Application;
 
 namespace editor {
 
+struct Origine;
+struct PlanEnregistrement;
+
 // Run-time key codes the editor reacts to.
 namespace touche {
 constexpr int Entree = 13, Echap = 27, F5 = 116, F7 = 118, F8 = 119, F9 = 120, F10 = 121;
@@ -95,6 +98,9 @@ public:
     void RempHistoPerso(const QString& nom);
     void ChkDonsAPrendre_Click();
     void ChkDonsObtenus_Click() { ChkDonsAPrendre_Click(); }
+    // Checks the character on screen and writes it as one unit of work. True once written; false after a
+    // refusal (shown, its field focused) or a failed write (reported), the stored character unchanged.
+    bool Enregistre();
 
     // ---- window events
     void Form_Load() override;
@@ -107,6 +113,14 @@ public:
     void BtnFermer_Click() { Fermer(); }
     void btnAnnuler_Click() { Fermer(); }
     void btnSupprimer_Click() { Supprimer(); }
+    void btnEnregistrer_Click();
+    void btnAjouter_Click();
+    void btnRenommer_Click();
+    void btnBackground_Click();
+    void btnNivInserer_Click();
+    void btnNivEnlever_Click();
+    void btnRedescendre_Click() { deplaceNiveau(1, QStringLiteral("btnRedescendre_Click")); }
+    void btnRemonter_Click() { deplaceNiveau(-1, QStringLiteral("btnRemonter_Click")); }
     void vsPerso_Click() { vsPerso_SelChange(); }
     void vsEquip_BeforeEdit(int Row, int Col, bool& Cancel);
     void vsEquip_CellButtonClick(int Row, int Col);
@@ -126,6 +140,9 @@ public:
     // True once the window has loaded a character (the browsing set of buttons then includes the three
     // commands on it).
     bool personnageCharge() const { return personnageCharge_; }
+    // The stored name of the character in the fields, empty for a new one: a save may not take the name
+    // of another character.
+    const QString& nomCharge() const { return nomCharge_; }
 
     // The list's query: its field names, in order, are the columns of vsPerso.
     static const QString& RequeteListe();
@@ -138,6 +155,14 @@ private:
     void chargeEquipement(const QString& nom);
     void modeParcours(bool charge);
     void empile();
+    // The save's checks, in order: fills the plan, or shows the first refusal and returns false.
+    bool verifiePerso(PlanEnregistrement& plan);
+    // The first selected level row, or -1.
+    int niveauSelectionne() const;
+    // Exchanges the selected level with the next (1) or previous (-1) one; the selection follows it.
+    void deplaceNiveau(int sens, const QString& procedure);
+    bool refuse(const QString& message, const Origine& origine, const QString& titre = QString());
+    void ecritPerso(const PlanEnregistrement& plan);
     // Runs a handler of this window through the error convention.
     bool rapporte(const QString& procedure, const std::function<void()>& corps);
 
@@ -145,6 +170,7 @@ private:
     shell::Fenetres& fenetres_;
     std::vector<QString> listeBoutons_;
     bool personnageCharge_ = false;
+    QString nomCharge_;
 };
 
 } // namespace editor

@@ -149,11 +149,18 @@ void HoteMdi::affiche(ui::Formulaire& f, bool modal) {
     }
     if (e.modal) // already running
         return;
+    // A view whose controls stand at fixed places has no size hint: the dialog takes the form's size, else the
+    // view's own, or it would open with no size at all.
+    QSize tailleVue;
+    if (!e.vue->sizeHint().isValid())
+        tailleVue = f.Width > 0 && f.Height > 0 ? QSize(versPixels(f.Width), versPixels(f.Height)) : e.vue->size();
     QDialog dlg(this);
     dlg.setWindowTitle(f.Caption());
     auto* lay = new QVBoxLayout(&dlg);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->addWidget(e.vue);
+    if (!tailleVue.isEmpty())
+        dlg.resize(tailleVue.expandedTo(dlg.minimumSizeHint()));
     e.vue->show();
     dlg.installEventFilter(this);
     e.modal = &dlg;

@@ -22,8 +22,12 @@
 #include "platform/vb/DateTime.h"
 #include "platform/vb/Error.h"
 #include "editor/FrmLstArticle.h"
+#include "editor/frmAjouter.h"
+#include "editor/frmBackHist.h"
 #include "editor/frmGestPerso.h"
+#include "editor/frmRenommer.h"
 #include "editor/frmVendre.h"
+#include "export/frmImpression.h"
 #include "platform/vb/Random.h"
 #include "shell/Application.h"
 #include "shell/ConventionErreurs.h"
@@ -109,7 +113,7 @@ QTranslator* chargeTraductionsQt(QCoreApplication& qapp) {
     return traduction;
 }
 
-int lance(int argc, char** argv) {
+int lance(int argc, char** argv, const std::function<void()>& demarre) {
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tavrek"));
     chargeTraductionsQt(qapp);
@@ -156,6 +160,15 @@ int lance(int argc, char** argv) {
                         [&] { return std::make_unique<catalogue::frmGestobj>(app, demandeNom); });
     fenetres.enregistre(QStringLiteral("frmFichePerso"),
                         [&] { return std::make_unique<sheet::frmFichePerso>(app, &fenetres); });
+    impression::ContexteImpression contexteImpression(systeme);
+    contexteImpression.sablier = [](bool occupe) {
+        if (occupe)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    };
+    fenetres.enregistre(QStringLiteral("frmImpression"),
+                        [&] { return std::make_unique<impression::frmImpression>(contexteImpression); });
     fenetres.enregistre(QStringLiteral("frmDescriptifDon"), [&] {
         return std::make_unique<catalogue::frmDescriptifDon>(app, fenetres, etatDescriptions);
     });
@@ -189,6 +202,10 @@ int lance(int argc, char** argv) {
     fenetres.enregistre(QStringLiteral("FrmLstArticle"),
                         [&] { return std::make_unique<editor::FrmLstArticle>(app, fenetres); });
     fenetres.enregistre(QStringLiteral("frmVendre"), [&] { return std::make_unique<editor::frmVendre>(app, fenetres); });
+    fenetres.enregistre(QStringLiteral("frmAjouter"), [] { return std::make_unique<editor::frmAjouter>(); });
+    fenetres.enregistre(QStringLiteral("frmRenommer"), [&] { return std::make_unique<editor::frmRenommer>(app); });
+    fenetres.enregistre(QStringLiteral("frmBackHist"),
+                        [&] { return std::make_unique<editor::frmBackHist>(app, fenetres); });
 
     // Each loaded window gets its widget; an unloaded one is destroyed once the event that unloaded it ends.
     fenetres.chargee.connect([&](shell::Fenetre& f) {
@@ -210,8 +227,9 @@ int lance(int argc, char** argv) {
             qApp->exit(1);
         };
         lieVueOutil(f, vue);
-        hote.enregistre(f, vue);
+        // The view's followers hear of the form's end before the host deletes the view with them.
         lieVueDescription(f, vue);
+        hote.enregistre(f, vue);
     });
     fenetres.chargee.connect([&](shell::Fenetre& f) {
         if (auto* gestion = dynamic_cast<catalogue::frmGestobj*>(&f))
@@ -233,6 +251,8 @@ int lance(int argc, char** argv) {
         hote.removeEventFilter(&filtre);
         return echec ? 1 : 0;
     }
+    if (demarre)
+        QTimer::singleShot(0, qApp, demarre);
 
     const int code = qapp.exec();
     hote.removeEventFilter(&filtre);

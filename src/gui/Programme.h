@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QCoreApplication;
 class QTranslator;
 
@@ -10,6 +12,7 @@ namespace gui {
 QTranslator* chargeTraductionsQt(QCoreApplication& qapp);
 
 // The program's entry: start-up, the main window, the event loop. Returns the exit code.
-int lance(int argc, char** argv);
+// `demarre`, when given, runs from the event loop once the main window is shown (the benchmark stops there).
+int lance(int argc, char** argv, const std::function<void()>& demarre = {});
 
 } // namespace gui

@@ -1,7 +1,9 @@
 #include "gui/VueFiche.h"
 
+#include "equipment/GroupesPlaces.h"
 #include "gui/GrilleVue.h"
 #include "platform/ui/Controles.h"
+#include "records/PlacesCorps.h"
 #include "sheet/frmFichePerso.h"
 
 #include <QCheckBox>
@@ -300,45 +302,62 @@ QWidget* pageGenerale() {
     return page;
 }
 
+// The paper doll: each slot's caption above its label, its check box at the label's right end; the carried
+// list under them. Slots and list are children of one frame, so that their geometry shares one coordinate
+// space, as the drop's hit test needs.
+QWidget* cadreEquipement() {
+    auto* cadre = new QGroupBox(QStringLiteral("Equipement"));
+    auto* g = new QGridLayout(cadre);
+    g->setVerticalSpacing(1);
+    g->setHorizontalSpacing(10);
+    for (int i = 0; i < records::NombrePlaces; ++i) {
+        const int r = equipment::LignePlace(i) * 2, c = equipment::ColonnePlace(i);
+        auto* libelle = new QLabel(equipment::LibellePlace(i));
+        QFont f = libelle->font();
+        f.setPointSizeF(f.pointSizeF() * 0.9);
+        libelle->setFont(f);
+        g->addWidget(libelle, r, c, Qt::AlignBottom);
+        auto* ligne = new QHBoxLayout;
+        ligne->setSpacing(2);
+        auto* l = new QLabel;
+        l->setObjectName(indice(QStringLiteral("LabPlace"), i));
+        l->setFrameShape(QFrame::Box);
+        l->setMinimumSize(150, 22);
+        l->setCursor(Qt::PointingHandCursor);
+        ligne->addWidget(l, 1);
+        auto* coche = new QCheckBox;
+        coche->setObjectName(indice(QStringLiteral("ValideEquipement"), i));
+        ligne->addWidget(coche);
+        g->addLayout(ligne, r + 1, c);
+    }
+    const int bas = 2 * (records::NombrePlaces / 3);
+    auto* liste = new QListWidget;
+    liste->setObjectName(QStringLiteral("List1"));
+    liste->setMinimumHeight(110);
+    g->setRowMinimumHeight(bas, 8);
+    g->addWidget(liste, bas + 1, 0, 1, 2);
+    auto* boutons = new QVBoxLayout;
+    boutons->addWidget(bouton(QStringLiteral("CmdTout")));
+    boutons->addWidget(bouton(QStringLiteral("CmdRien")));
+    boutons->addStretch();
+    g->addLayout(boutons, bas + 1, 2);
+    g->setRowStretch(bas + 1, 1);
+    return cadre;
+}
+
 QWidget* pageEquipement() {
     auto* page = new QWidget;
     auto* lay = new QHBoxLayout(page);
-    auto* places = new QGridLayout;
-    for (int i = 0; i < 22; ++i) {
-        auto* ligne = new QHBoxLayout;
-        if (i < 21) {
-            auto* c = new QCheckBox;
-            c->setObjectName(indice(QStringLiteral("ValideEquipement"), i));
-            ligne->addWidget(c);
-        }
-        auto* l = new QLabel;
-        l->setObjectName(indice(QStringLiteral("LabPlace"), i));
-        l->setFrameShape(QFrame::StyledPanel);
-        l->setMinimumWidth(160);
-        ligne->addWidget(l, 1);
-        places->addLayout(ligne, i % 11, i / 11);
-    }
-    auto* gauche = new QVBoxLayout;
-    gauche->addWidget(titre(QStringLiteral("Emplacements")));
-    gauche->addLayout(places);
-    auto* tous = new QHBoxLayout;
-    tous->addWidget(bouton(QStringLiteral("CmdTout")));
-    tous->addWidget(bouton(QStringLiteral("CmdRien")));
-    tous->addStretch();
-    gauche->addLayout(tous);
-    gauche->addWidget(grille(QStringLiteral("vsEquip")), 1);
     auto* droite = new QVBoxLayout;
     droite->addWidget(titre(QStringLiteral("Objets portés")));
-    auto* liste = new QListWidget;
-    liste->setObjectName(QStringLiteral("List1"));
-    droite->addWidget(liste, 1);
+    droite->addWidget(grille(QStringLiteral("vsEquip")), 2);
     auto* totaux = new QHBoxLayout;
     totaux->addWidget(new QLabel(QStringLiteral("Totaux")));
     totaux->addWidget(champ(indice(QStringLiteral("fldnTotal"), 0)));
     totaux->addWidget(champ(indice(QStringLiteral("fldnTotal"), 1)));
     droite->addLayout(totaux);
-    droite->addWidget(texte(QStringLiteral("fldstrEquipement"), 120), 1);
-    lay->addLayout(gauche, 3);
+    droite->addWidget(texte(QStringLiteral("fldstrEquipement"), 80), 1);
+    lay->addWidget(cadreEquipement(), 3);
     lay->addLayout(droite, 2);
     return page;
 }

@@ -7,6 +7,7 @@
 #include "gui/VueGestobj.h"
 #include "gui/VueFiche.h"
 #include "gui/VueImport.h"
+#include "gui/VueImpression.h"
 #include "gui/VueInsertionDons.h"
 #include "gui/VuesEditeur.h"
 #include "shell/frmMain.h"
@@ -130,9 +131,13 @@ const std::map<QString, FabriqueVue>& vuesCoquille() {
         {QStringLiteral("frmFichePerso"), vueFichePerso},
         {QStringLiteral("frmInsertionDons"), vueInsertionDons},
         {QStringLiteral("frmImport"), vueImport},
+        {QStringLiteral("frmImpression"), vueImpression},
         {QStringLiteral("frmGestPerso"), vueGestPerso},
         {QStringLiteral("FrmLstArticle"), vueLstArticle},
         {QStringLiteral("frmVendre"), vueVendre},
+        {QStringLiteral("frmAjouter"), vueAjouter},
+        {QStringLiteral("frmRenommer"), vueRenommer},
+        {QStringLiteral("frmBackHist"), vueBackHist},
     };
     return vues;
 }

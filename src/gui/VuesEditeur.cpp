@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace gui {
@@ -52,7 +53,7 @@ QLineEdit* champ(const char16_t* nom) {
 QComboBox* liste(const QString& nom) {
     auto* c = nomme(new QComboBox, nom);
     c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    c->setMinimumContentsLength(10);
+    c->setMinimumContentsLength(7);
     return c;
 }
 QComboBox* liste(const char16_t* nom, int i) {
@@ -64,14 +65,16 @@ QComboBox* liste(const char16_t* nom, int i) {
 QWidget* vueGestPerso() {
     auto* w = new QWidget;
     auto* racine = new QHBoxLayout(w);
-    racine->setContentsMargins(6, 6, 6, 6);
+    racine->setContentsMargins(4, 4, 4, 4);
 
     auto* personnages = nomme(new GrilleVue, s(u"vsPerso"));
-    personnages->setMinimumWidth(270);
-    personnages->setMaximumWidth(300);
+    // Narrow enough that the whole editor, its stacked buttons included, fits a 1280x800 screen.
+    personnages->setMinimumWidth(200);
+    personnages->setMaximumWidth(260);
     racine->addWidget(personnages);
 
     auto* droite = new QVBoxLayout;
+    droite->setSpacing(4);
     racine->addLayout(droite, 1);
 
     // Identity on the left, the class-specific choices on the right.
@@ -128,6 +131,7 @@ QWidget* vueGestPerso() {
     // Money, languages, crafts, professions and the equipment grid.
     auto* cadre = nomme(new QGroupBox, s(u"FrameEquipement"));
     auto* lcadre = new QHBoxLayout(cadre);
+    lcadre->setContentsMargins(6, 2, 6, 2);
     auto* biens = new QGridLayout;
     biens->setVerticalSpacing(3);
     int l = 0;
@@ -148,7 +152,7 @@ QWidget* vueGestPerso() {
     lcadre->addLayout(biens, 2);
     auto* objets = new QVBoxLayout;
     auto* equipement = nomme(new GrilleVue, s(u"vsEquip"));
-    equipement->setMinimumHeight(120);
+    equipement->setMinimumHeight(90);
     objets->addWidget(equipement, 1);
     auto* boutonsObjets = new QHBoxLayout;
     boutonsObjets->addWidget(nomme(new QPushButton, s(u"btnEquipInserer_0")));
@@ -161,9 +165,10 @@ QWidget* vueGestPerso() {
     // The level history and its commands.
     auto* niveaux = new QHBoxLayout;
     auto* histo = nomme(new GrilleVue, s(u"vsHistoPerso"));
-    histo->setMinimumHeight(130);
+    histo->setMinimumHeight(90);
     niveaux->addWidget(histo, 1);
     auto* commandes = new QVBoxLayout;
+    commandes->setSpacing(2);
     for (const char16_t* b : {u"btnNivInserer", u"btnNivEnlever", u"btnRemonter", u"btnRedescendre"})
         commandes->addWidget(nomme(new QPushButton, s(b)));
     commandes->addWidget(nomme(new QCheckBox, s(u"ChkDonsAPrendre")));
@@ -234,6 +239,51 @@ QWidget* vueVendre() {
     }
     lay->addLayout(bas);
     w->resize(400, 200);
+    return w;
+}
+
+QWidget* vueAjouter() {
+    auto* w = new QWidget;
+    auto* lay = new QVBoxLayout(w);
+    lay->addWidget(nomme(new QRadioButton, s(u"Option1")));
+    lay->addWidget(nomme(new QRadioButton, s(u"Option2")));
+    auto* bas = new QHBoxLayout;
+    bas->addStretch();
+    bas->addWidget(nomme(new QPushButton, s(u"btnOk")));
+    bas->addWidget(nomme(new QPushButton, s(u"btnAnnuler")));
+    lay->addLayout(bas);
+    w->resize(260, 120);
+    return w;
+}
+
+QWidget* vueRenommer() {
+    auto* w = new QWidget;
+    auto* lay = new QVBoxLayout(w);
+    lay->addWidget(nomme(new QLabel, s(u"lblNouveauNom")));
+    lay->addWidget(champ(u"fldstrNouveauNom"));
+    auto* bas = new QHBoxLayout;
+    bas->addStretch();
+    bas->addWidget(nomme(new QPushButton, s(u"btnOk")));
+    bas->addWidget(nomme(new QPushButton, s(u"btnAnnuler")));
+    lay->addLayout(bas);
+    w->resize(380, 110);
+    return w;
+}
+
+QWidget* vueBackHist() {
+    auto* w = new QWidget;
+    auto* lay = new QVBoxLayout(w);
+    for (const char16_t* nom : {u"background", u"historique"}) {
+        const QString suffixe = s(nom);
+        lay->addWidget(nomme(new QLabel, s(u"lbl") + suffixe.left(1).toUpper() + suffixe.mid(1)));
+        lay->addWidget(nomme(new QPlainTextEdit, s(u"fldstr") + suffixe), 1);
+    }
+    auto* bas = new QHBoxLayout;
+    bas->addStretch();
+    bas->addWidget(nomme(new QPushButton, s(u"btnEnregistrer")));
+    bas->addWidget(nomme(new QPushButton, s(u"BtnFermer")));
+    lay->addLayout(bas);
+    w->resize(640, 520);
     return w;
 }
 

@@ -18,54 +18,71 @@ QString S(const char* latin) { return QString::fromUtf8(latin); }
 
 int16_t intDiv(int16_t a, double b) { return vb::checked16(int64_t(vb::intFloor(a / b))); }
 
+// The names of numbered fields ("Classe_1"...), built once: a load reads every one of them.
+class NomsNumerotes {
+public:
+    explicit NomsNumerotes(const QString& prefixe) {
+        for (int k = 0; k < 9; ++k)
+            noms_[k] = prefixe + QString::number(k);
+    }
+    const QString& operator()(int k) const { return noms_[k]; }
+
+private:
+    QString noms_[9];
+};
+
 void copiePersonnage(db::Recordset& rs, InfoPerso& p) {
+    static const NomsNumerotes classe(QStringLiteral("Classe_")), niv(QStringLiteral("Niv_")),
+        domaine(QStringLiteral("Domaine_")), ecoleInterdite(QStringLiteral("Ecole_interdite_")),
+        profession(QStringLiteral("Profession_")), artisanat(QStringLiteral("Artisanat_")),
+        energieElu(QStringLiteral("EnergieElu_")), energieSorcier(QStringLiteral("EnergieSorcier_"));
     auto f = [&rs](const QString& nom) { return rs.field(nom); };
-    auto t = [&f](const char* nom) { return texteOuVide(f(S(nom))); };
-    auto i = [&f](const char* nom) { return entierOuZero(f(S(nom))); };
+    auto t = [&f](const QString& nom) { return texteOuVide(f(nom)); };
+    auto i = [&f](const QString& nom) { return entierOuZero(f(nom)); };
 
     p.Nom = f(QStringLiteral("Nom")).toText();
     p.Race = f(QStringLiteral("RACE")).toText();
     for (int k = 1; k <= 8; ++k) {
-        p.Classe(k) = texteOuVide(f(QStringLiteral("Classe_%1").arg(k)));
-        p.Niveau(k) = entierOuZero(f(QStringLiteral("Niv_%1").arg(k)));
+        p.Classe(k) = t(classe(k));
+        p.Niveau(k) = i(niv(k));
     }
-    p.Archetype = t("Archetype");
-    p.Profil = t("Profil");
-    p.Titre = t("Titre");
-    p.Dieu = t("Dieu");
-    p.Alignement = t("Alignement");
-    p.Beaute = i("Beaute");
-    p.Cheveux = t("Cheveux");
-    p.Yeux = t("Yeux");
-    p.Sexe = t("Sexe");
+    p.Archetype = t(QStringLiteral("Archetype"));
+    p.Profil = t(QStringLiteral("Profil"));
+    p.Titre = t(QStringLiteral("Titre"));
+    p.Dieu = t(QStringLiteral("Dieu"));
+    p.Alignement = t(QStringLiteral("Alignement"));
+    p.Beaute = i(QStringLiteral("Beaute"));
+    p.Cheveux = t(QStringLiteral("Cheveux"));
+    p.Yeux = t(QStringLiteral("Yeux"));
+    p.Sexe = t(QStringLiteral("Sexe"));
     p.Poids = longOuZero(f(QStringLiteral("Poids")));
-    p.Taille = i("Taille");
-    p.DateNaissance = t("Date");
-    p.Age = i("Age");
-    p.EcoleSpecialisation = t("EcoleSpecialisation");
+    p.Taille = i(QStringLiteral("Taille"));
+    p.DateNaissance = t(QStringLiteral("Date"));
+    p.Age = i(QStringLiteral("Age"));
+    p.EcoleSpecialisation = t(QStringLiteral("EcoleSpecialisation"));
     for (int k = 1; k <= 4; ++k) {
-        p.Domaine(k) = texteOuVide(f(QStringLiteral("Domaine_%1").arg(k)));
-        p.EcoleInterdite(k) = texteOuVide(f(QStringLiteral("Ecole_interdite_%1").arg(k)));
+        p.Domaine(k) = t(domaine(k));
+        p.EcoleInterdite(k) = t(ecoleInterdite(k));
     }
-    p.LangueConnue = t("LangueConnue");
-    p.Alphabet = t("Alphabet");
-    p.MalusXP = i("MalusXP");
+    p.LangueConnue = t(QStringLiteral("LangueConnue"));
+    p.Alphabet = t(QStringLiteral("Alphabet"));
+    p.MalusXP = i(QStringLiteral("MalusXP"));
     p.TotalPo = reelOuZero(f(QStringLiteral("TotalPo")));
     p.TotalXP = reelOuZero(f(QStringLiteral("TotalXP")));
     for (int k = 1; k <= 4; ++k)
-        p.Profession(k) = texteOuVide(f(QStringLiteral("Profession_%1").arg(k)));
+        p.Profession(k) = t(profession(k));
     for (int k = 1; k <= 3; ++k) {
-        p.Artisanat(k) = texteOuVide(f(QStringLiteral("Artisanat_%1").arg(k)));
-        p.EnergieElu(k) = texteOuVide(f(QStringLiteral("EnergieElu_%1").arg(k)));
+        p.Artisanat(k) = t(artisanat(k));
+        p.EnergieElu(k) = t(energieElu(k));
     }
     for (int k = 1; k <= 2; ++k)
-        p.EnergieSorcier(k) = texteOuVide(f(QStringLiteral("EnergieSorcier_%1").arg(k)));
-    p.ElementWujen = t("ElementWujen");
-    p.ElementShugenja = t("ElementShugenja");
-    p.OrdreShugenja = t("OrdreShugenja");
-    p.DragonTotem = t("DragonTotem");
-    p.EnnemisJures = t("EnnemisJures");
-    p.Image = t("Image");
+        p.EnergieSorcier(k) = t(energieSorcier(k));
+    p.ElementWujen = t(QStringLiteral("ElementWujen"));
+    p.ElementShugenja = t(QStringLiteral("ElementShugenja"));
+    p.OrdreShugenja = t(QStringLiteral("OrdreShugenja"));
+    p.DragonTotem = t(QStringLiteral("DragonTotem"));
+    p.EnnemisJures = t(QStringLiteral("EnnemisJures"));
+    p.Image = t(QStringLiteral("Image"));
 }
 
 // A name contains a text when a caseless search finds it; "after its first character" when at 2 or later.
@@ -100,6 +117,9 @@ int16_t BonusProgression(int16_t save, int16_t niveauxRaciaux, int16_t niveauTot
 bool RetrouvePerso(db::Database& BasePerso, db::Database& BaseRegles, InfoPerso& perso, const QString& nom,
                    const ui::Grille& grilleCapacites) {
     perso = InfoPerso{};
+    // One read transaction per database for the whole load.
+    db::Lecture lecturePerso(BasePerso);
+    db::Lecture lectureRegles(BaseRegles);
 
     {
         auto rs = BasePerso.openTable(QStringLiteral("Personnage"));

@@ -7,9 +7,6 @@
 namespace sheet {
 
 namespace etapes {
-void LignesRenvoiDomaine(frmFichePerso&) {}
-void PasseDonsAptitudes(frmFichePerso&) {}
-void PasseAttaquesSpeciales(frmFichePerso&) {}
 void DonsCreationObjets(frmFichePerso&) {}
 void TexteEquipement(frmFichePerso&) {}
 void FPRichesseResistances(frmFichePerso&) {}
@@ -17,20 +14,6 @@ void ChargeVitesses(frmFichePerso&) {}
 void SautSelonVitesse(frmFichePerso&) {}
 } // namespace etapes
 
-void frmFichePerso::ListeEquip() {}
-void frmFichePerso::AnalyseEquip(int16_t) {}
-void frmFichePerso::ListeDon() {}
 void frmFichePerso::ListeCompetence() {}
-void frmFichePerso::ListeCapacite() {}
-int16_t frmFichePerso::ImprimeWord() {
-    return 0;
-}
-// Until the body slots are read, no hands hold two weapons and no shield is there to lose its part.
-bool frmFichePerso::Valide2Armes() {
-    return false;
-}
-bool frmFichePerso::ValideBouclier(const ui::Grille&) {
-    return true;
-}
 
 } // namespace sheet

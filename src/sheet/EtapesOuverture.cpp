@@ -125,6 +125,7 @@ void RemetTotauxObjets(frmFichePerso& f) {
     t.TotalResistanceFroid = 0;
     t.TotalResistanceSon = 0;
     t.PenaliteArmure = 0;
+    t.EchecSortProfane = 0;
     t.BonusDexMax = vb::Variant::null();
 }
 

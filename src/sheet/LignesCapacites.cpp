@@ -5,6 +5,7 @@
 #include "sheet/EtapesFiche.h"
 #include "sheet/frmFichePerso.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace sheet {
@@ -106,9 +107,16 @@ void AjouteLigne(frmFichePerso& f, const RegleLigne& r, const std::function<QStr
 }
 
 void AjouteLignesCapacites(frmFichePerso& f, int premiere, int derniere) {
+    const auto t = reglesLignesCapacites();
+    const auto debut =
+        std::find_if(t.begin(), t.end(), [&](const RegleLigne& r) { return r.numero >= premiere; });
+    const auto fin = std::find_if(debut, t.end(), [&](const RegleLigne& r) { return r.numero > derniere; });
+    AjouteLignes(f, std::span<const RegleLigne>(debut, fin));
+}
+
+void AjouteLignes(frmFichePerso& f, std::span<const RegleLigne> regles) {
     bool blocOuvert = false;
-    for (const RegleLigne& r : reglesLignesCapacites()) {
-        if (r.numero < premiere || r.numero > derniere) continue;
+    for (const RegleLigne& r : regles) {
         if (r.ouvreBloc()) blocOuvert = condition(f, r);
         if (!blocOuvert) continue;
         if (r.valeur == RegleLigne::Valeur::Repete)

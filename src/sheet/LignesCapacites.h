@@ -57,6 +57,8 @@ std::span<const RegleLigne> reglesLignesCapacites();
 // Appends to the sheet's special-abilities text the lines numbered premiere to derniere; a block's rows
 // are written only with the row that opens it, so a range starts on an opening row.
 void AjouteLignesCapacites(frmFichePerso& f, int premiere, int derniere);
+// Appends the lines of a table of rules in its order, by the same block rules.
+void AjouteLignes(frmFichePerso& f, std::span<const RegleLigne> regles);
 
 // One line of a rule that writes several: label + value + suffix + "\r\n", or nothing when valeur fails.
 void AjouteLigne(frmFichePerso& f, const RegleLigne& r, const std::function<QString()>& valeur);

@@ -7,6 +7,8 @@
 #include "shell/Aides.h"
 #include "shell/Application.h"
 #include "shell/ConventionErreurs.h"
+#include "skills/CapacitesActives.h"
+#include "skills/GrilleDon.h"
 
 namespace sheet {
 
@@ -38,26 +40,8 @@ void frmFichePerso::prepare() {
     KeyPreview = true;
     ImagePersonnage_.setStretch(true);
 
-    // Feats: 1 origin ("Ninja  1"), 4 choice, 6 rule name, 8 kind, 9 type, 10 save-DC ability, 11 save,
-    // 13 power flag.
-    vsDon_.setCols(14);
-    // Switched-on abilities: 2 level, 3 to 6 the typed bonus, 7 key, 8 parameter, 9 part number, 10 owner.
-    vsCapacitePerso_.setCols(11);
-    const QStringList titres{QStringLiteral("Nom"),
-                             QStringLiteral("Genre"),
-                             QStringLiteral("Niveau"),
-                             QStringLiteral("Catégorie"),
-                             QStringLiteral("Sous catégorie"),
-                             QStringLiteral("Type"),
-                             QStringLiteral("Modificateur"),
-                             QString(),
-                             QString(),
-                             QString(),
-                             QStringLiteral("Personnage")};
-    for (int c = 0; c < titres.size(); ++c)
-        vsCapacitePerso_.setTextMatrix(0, c, titres.at(c));
-    // Abilities that can be switched on: 9 the part number (CapaciteSort.Index).
-    vsCapaciteListe_.setCols(10);
+    skills::PrepareDons(*this);
+    skills::PrepareCapacites(*this);
     // Prepared spells: columns 1, 6 and 7 of the second grid are shown again by each recomputation.
     for (int i = 0; i < 2; ++i)
         vsSortListe(i).setCols(8);
@@ -97,10 +81,6 @@ void frmFichePerso::prepare() {
                            &fldstrMagie_, &fldstrCompetence_, &AideSort_})
         t->MultiLine = true;
 
-    // The recomputation after an item moves to or from a body slot: one tick, then the timer stops.
-    Timer_Equip2_.UnCoup = true;
-    Timer_Equip2_.Timer.connect([this] { RetrouveFiche(); });
-
     KeyDown.connect([this](int& code, int shift) { Form_KeyDown(code, shift); });
     btnActualiser_.Click.connect([this] { btnActualiser_Click(); });
     btnImprimer_.Click.connect([this] { btnImprimer_Click(); });
@@ -109,6 +89,7 @@ void frmFichePerso::prepare() {
     fldstrRace_.DblClick.connect([this] { fldstrRace_DblClick(); });
     for (int i = 0; i < 8; ++i)
         fldstrClasse(i).DblClick.connect([this, i] { fldstrClasse_DblClick(i); });
+    prepareEquipement();
 }
 
 std::array<frmFichePerso::LigneCarac, 6> frmFichePerso::lignesCarac() {

@@ -9,6 +9,7 @@
 #include "records/InfoArchetype.h"
 #include "records/InfoPerso.h"
 #include "records/InfoRace.h"
+#include "records/PlacesCorps.h"
 #include "rules/Bonus.h"
 #include "rules/FicheCombat.h"
 #include "rules/InfoObjet.h"
@@ -167,9 +168,9 @@ public:
     FICHE_CONTROLE(TextBox, AideSort)
 
     // ---- Equipment: one label per body slot, the carried items, the slots that count
-    FICHE_TABLEAU(Label, LabPlace, 0, 22)
+    FICHE_TABLEAU(Label, LabPlace, 0, records::NombrePlaces)
     FICHE_CONTROLE(ListBox, List1)
-    FICHE_TABLEAU(CheckBox, ValideEquipement, 0, 21)
+    FICHE_TABLEAU(CheckBox, ValideEquipement, 0, records::NombrePlaces)
     FICHE_CONTROLE(CommandButton, CmdTout)
     FICHE_CONTROLE(CommandButton, CmdRien)
 
@@ -206,6 +207,8 @@ public:
     // The running totals of the equipped items; its seven last fields are the resistance totals.
     rules::InfoObjet TotalObjets;
     int16_t OrigineGlisser = 0;
+    // The equipment drag: the list entry or slot it began on, and the screen-wide pointer (1 while dragging).
+    int16_t IndexGlisser = 0, PointeurEcran = 0;
     // The spells page: the class it shows, its highest spell level and caster level; the racial
     // spellcasting already given to a class box and to an empty box since the last recomputation.
     QString ClasseSortAffichee;
@@ -251,6 +254,8 @@ public:
     bool Valide2Armes();
     bool ValideBouclier(const ui::Grille& grilleDons);
     void ValideEquipementTous(int16_t& valeur) override;
+    void EnregPlaceEquip();
+    static void DetermineBonusDexMax(const vb::Variant& nouveau, vb::Variant& courant);
 
     // ---- Events
     void Form_Load() override;
@@ -283,6 +288,7 @@ public:
 
 private:
     void prepare();
+    void prepareEquipement();
 
     shell::Application* app_ = nullptr;
     shell::Fenetres* fenetres_ = nullptr;

@@ -5,10 +5,10 @@
 
 namespace shell {
 
-std::vector<ResumePersonnage> listePersonnages(db::Database& base) {
-    std::vector<ResumePersonnage> r;
+void parcoursPersonnages(db::Database& base, const std::function<void(const ResumePersonnage&)>& recoit) {
     // A Null exclusion flag (a Boolean field can hold none in the original store) counts as not excluded.
-    auto rs = base.openRecordset(QStringLiteral(
+    // Read as the loop goes: there can be thousands of characters, and the loop writes nothing.
+    auto rs = base.openForwardOnly(QStringLiteral(
         "SELECT nom, race, niv_1, niv_2, niv_3, niv_4, niv_5, niv_6, niv_7, niv_8, classe_1, classe_2, "
         "classe_3, classe_4, classe_5, classe_6, classe_7, classe_8 FROM personnage "
         "WHERE exclu = 0 OR exclu IS NULL ORDER BY nom"));
@@ -27,9 +27,14 @@ std::vector<ResumePersonnage> listePersonnages(db::Database& base) {
             }
             p.niveau = vb::add16(p.niveau, niveaux[i]);
         }
-        r.push_back(std::move(p));
+        recoit(p);
     }
     rs->close();
+}
+
+std::vector<ResumePersonnage> listePersonnages(db::Database& base) {
+    std::vector<ResumePersonnage> r;
+    parcoursPersonnages(base, [&r](const ResumePersonnage& p) { r.push_back(p); });
     return r;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace db {
@@ -20,5 +21,7 @@ struct ResumePersonnage {
 // The characters not marked excluded, in name order. The main class is the first class with the highest
 // level (of equal levels the first wins); an empty level counts 0.
 std::vector<ResumePersonnage> listePersonnages(db::Database& base);
+// The same characters handed one by one as they are read: a failure part way leaves the ones handed so far.
+void parcoursPersonnages(db::Database& base, const std::function<void(const ResumePersonnage&)>& recoit);
 
 } // namespace shell

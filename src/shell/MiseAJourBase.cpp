@@ -41,47 +41,28 @@ void oteTempoOublie(db::Database& base, const QString& table) {
         base.deleteField(table, QStringLiteral("TEMPO"));
 }
 
-// Walks every row of a table and lets `change` edit the fields it rewrites; only changed rows are saved.
-void parcoursTable(db::Database& base, const QString& table,
-                   const std::function<bool(db::Recordset&)>& change) {
-    auto rs = base.openTable(table);
-    if (!rs->eof())
-        rs->moveFirst();
-    while (!rs->eof()) {
-        change(*rs);
-        rs->moveNext();
-    }
-    rs->close();
-}
-
-// Replaces one exact value (case counting) by another in a text field, row by row.
+// Replaces one exact value (case counting) by another in a text field: one statement for the whole table.
 void remplaceValeur(db::Database& base, const QString& table, const QString& champ, const QString& ancien,
                     const QString& nouveau) {
-    parcoursTable(base, table, [&](db::Recordset& rs) {
-        Variant v = rs.field(champ);
-        if (v.isText() && *v.get<QString>() == ancien) {
-            rs.edit();
-            rs.setField(champ, Variant(nouveau));
-            rs.update();
-            return true;
-        }
-        return false;
-    });
+    base.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ? COLLATE BINARY").arg(table, champ),
+                 {Variant(nouveau), Variant(ancien)});
 }
 
 void remplaceClasse(db::Database& base, const QString& ancien, const QString& nouveau) {
-    parcoursTable(base, QStringLiteral("Personnage"), [&](db::Recordset& rs) {
-        for (int i = 1; i <= 6; ++i) {
-            const QString champ = QStringLiteral("Classe_") + QString::number(i);
-            Variant v = rs.field(champ);
-            if (v.isText() && *v.get<QString>() == ancien) {
-                rs.edit();
-                rs.setField(champ, Variant(nouveau));
-                rs.update();
-            }
-        }
-        return true;
-    });
+    for (int i = 1; i <= 6; ++i)
+        remplaceValeur(base, QStringLiteral("Personnage"), QStringLiteral("Classe_") + QString::number(i), ancien,
+                       nouveau);
+}
+
+// The distinct values of a text field, told apart with case, without Null.
+QStringList valeursDistinctes(db::Database& base, const QString& table, const QString& champ) {
+    QStringList valeurs;
+    auto rs = base.openRecordset(
+        QStringLiteral("SELECT DISTINCT %2 COLLATE BINARY FROM %1 WHERE %2 IS NOT NULL").arg(table, champ));
+    for (; !rs->eof(); rs->moveNext())
+        valeurs << rs->field(0).toText();
+    rs->close();
+    return valeurs;
 }
 
 Variant alignementNormalise(const Variant& ancien) {
@@ -115,14 +96,15 @@ void etape4(db::Database& base) {
     base.execute(QStringLiteral("UPDATE Equipement SET Type = NULL WHERE Type = ?"), {Variant(QStringLiteral("AUTRE"))});
 }
 
+// Rows sharing an alignment share one statement; a normalised value normalises to itself, so the order of
+// the statements does not matter.
 void etape6(db::Database& base) {
-    parcoursTable(base, QStringLiteral("Personnage"), [&](db::Recordset& rs) {
-        Variant nouveau = alignementNormalise(rs.field(QStringLiteral("Alignement")));
-        rs.edit();
-        rs.setField(QStringLiteral("Alignement"), nouveau);
-        rs.update();
-        return true;
-    });
+    for (const QString& ancien : valeursDistinctes(base, QStringLiteral("Personnage"), QStringLiteral("Alignement"))) {
+        const Variant nouveau = alignementNormalise(Variant(ancien));
+        if (nouveau.isNull() || nouveau.toText() != ancien)
+            base.execute(QStringLiteral("UPDATE Personnage SET Alignement = ? WHERE Alignement = ? COLLATE BINARY"),
+                         {nouveau, Variant(ancien)});
+    }
 }
 
 void etape7(db::Database& base) {
@@ -164,12 +146,34 @@ void etape8(db::Database& base) {
 
 // Walks the source table and, for each row, adds the target row of the same key or edits the existing one
 // (after `surExistante`), copying the listed fields, Null included. Closes both tables.
+// The positions of named fields in a record set, found once for a walk of thousands of rows. A missing
+// field raises as reading it by name does.
+std::vector<int> positionsChamps(db::Recordset& rs, const QStringList& champs) {
+    std::vector<int> positions;
+    for (const QString& c : champs) {
+        int trouve = -1;
+        for (int i = 0; i < rs.fieldCount() && trouve < 0; ++i)
+            if (rs.fieldName(i).compare(c, Qt::CaseInsensitive) == 0)
+                trouve = i;
+        if (trouve < 0)
+            rs.field(c); // raises the engine's own error
+        positions.push_back(trouve);
+    }
+    return positions;
+}
+
 void fusionneLignes(db::Recordset& source, db::Recordset& cible, const QString& index, const QString& cle,
                     const QStringList& champs, const std::function<void(const Variant&)>& surExistante) {
     cible.setIndex(index);
     if (!source.eof())
         source.moveFirst();
+    // Found at the first row, where reading the fields by name would have failed.
+    std::vector<int> deSource, versCible;
     while (!source.eof()) {
+        if (deSource.empty() && !champs.isEmpty()) {
+            deSource = positionsChamps(source, champs);
+            versCible = positionsChamps(cible, champs);
+        }
         const Variant valeur = source.field(cle);
         cible.seek(QStringLiteral("="), {valeur});
         if (cible.noMatch()) {
@@ -180,8 +184,8 @@ void fusionneLignes(db::Recordset& source, db::Recordset& cible, const QString& 
             if (surExistante)
                 surExistante(valeur);
         }
-        for (const QString& c : champs)
-            cible.setField(c, source.field(c));
+        for (size_t i = 0; i < deSource.size(); ++i)
+            cible.setField(versCible[i], source.field(deSource[i]));
         cible.update();
         source.moveNext();
     }
@@ -238,22 +242,30 @@ void etape13(db::Database& base) {
                    QStringLiteral("Humain"));
 }
 
+// Each distinct race is looked up once; one statement renames them all, so that a new name is never looked
+// up again.
 void etape14(db::Database& base, db::Database& regles) {
+    db::Lecture lecture(regles);
     auto renommages = regles.openTable(QStringLiteral("ChangeNomRace"));
     renommages->setIndex(QStringLiteral("OldRace"));
-    parcoursTable(base, QStringLiteral("Personnage"), [&](db::Recordset& rs) {
-        Variant race = rs.field(QStringLiteral("RACE"));
-        if (race.isNull())
-            return false;
-        renommages->seek(QStringLiteral("="), {race});
+    QString cas, liste;
+    std::vector<Variant> nouveaux, anciens;
+    for (const QString& race : valeursDistinctes(base, QStringLiteral("Personnage"), QStringLiteral("RACE"))) {
+        renommages->seek(QStringLiteral("="), {Variant(race)});
         if (renommages->noMatch())
-            return false;
-        rs.edit();
-        rs.setField(QStringLiteral("RACE"), renommages->field(QStringLiteral("NewRace")));
-        rs.update();
-        return true;
-    });
+            continue;
+        cas += QStringLiteral(" WHEN RACE = ? COLLATE BINARY THEN ?");
+        liste += anciens.empty() ? QStringLiteral("?") : QStringLiteral(", ?");
+        nouveaux.push_back(Variant(race));
+        nouveaux.push_back(renommages->field(QStringLiteral("NewRace")));
+        anciens.push_back(Variant(race));
+    }
     renommages->close();
+    if (anciens.empty())
+        return;
+    nouveaux.insert(nouveaux.end(), anciens.begin(), anciens.end());
+    base.execute(QStringLiteral("UPDATE Personnage SET RACE = CASE%1 END WHERE RACE COLLATE BINARY IN (%2)").arg(cas, liste),
+                 nouveaux);
 }
 
 void etape17(db::Database& base) {
@@ -420,6 +432,8 @@ void CopieObjets(db::Database& perso, db::Database& regles) {
         QStringLiteral("DegatDes"),    QStringLiteral("ZoneCritique"), QStringLiteral("MultCrit"),
         QStringLiteral("Portee"),      QStringLiteral("CoutTotal"),    QStringLiteral("Description"),
         QStringLiteral("Solidite"),    QStringLiteral("RESISTANCE"),   QStringLiteral("CHARGE")};
+    // The rules database is only read: one read transaction for the whole walk.
+    db::Lecture lecture(regles);
     {
         auto source = regles.openTable(QStringLiteral("Objets"));
         auto cible = perso.openTable(QStringLiteral("Objets"));
@@ -437,10 +451,15 @@ void CopieObjets(db::Database& perso, db::Database& regles) {
                                            QStringLiteral("valeur")};
     if (!source->eof())
         source->moveFirst();
+    std::vector<int> deSource, versCible; // found at the first row, as in fusionneLignes
     while (!source->eof()) {
+        if (deSource.empty()) {
+            deSource = positionsChamps(*source, proprietes);
+            versCible = positionsChamps(*cible, proprietes);
+        }
         std::vector<Variant> valeurs;
-        for (const QString& c : proprietes)
-            valeurs.push_back(source->field(c));
+        for (int p : deSource)
+            valeurs.push_back(source->field(p));
         // Properties of items the shipped catalogue lacks were not deleted above: add them only once, so
         // that each copy does not pile up another set.
         bool present = false;
@@ -455,8 +474,8 @@ void CopieObjets(db::Database& perso, db::Database& regles) {
         }
         if (!present) {
             cible->addNew();
-            for (int i = 0; i < proprietes.size(); ++i)
-                cible->setField(proprietes[i], valeurs[static_cast<std::size_t>(i)]);
+            for (std::size_t i = 0; i < versCible.size(); ++i)
+                cible->setField(versCible[i], valeurs[i]);
             cible->update();
         }
         source->moveNext();

@@ -7,6 +7,7 @@
 #include "shell/FicheServices.h"
 #include "shell/ListePersonnages.h"
 
+#include <QScopeGuard>
 #include <algorithm>
 
 namespace shell {
@@ -43,10 +44,19 @@ void frmAcceder::Form_Resize() {
 
 void frmAcceder::RempPerso() {
     rapporteErreurs(app_, QStringLiteral("RempPerso"), QStringLiteral("frmAcceder"), [&] {
+        // The view refreshes once, when the list is full (also when filling stops on an error).
+        const bool redessine = vsnom.Redraw();
+        vsnom.setRedraw(false);
+        const auto reaffiche = qScopeGuard([this, redessine] { vsnom.setRedraw(redessine); });
         vsnom.setRows(1);
-        for (const ResumePersonnage& p : listePersonnages(*app_.BasePerso))
-            vsnom.AddItem(p.nom + QLatin1Char('\t') + p.race + QLatin1Char('\t') + QString::number(p.niveau) +
-                          QLatin1Char('\t') + p.classe);
+        // Row by row: a failure part way leaves the rows added before it.
+        parcoursPersonnages(*app_.BasePerso, [this](const ResumePersonnage& p) {
+            QString ligne;
+            ligne.reserve(p.nom.size() + p.race.size() + p.classe.size() + 10);
+            ligne.append(p.nom).append(u'\t').append(p.race).append(u'\t').append(QString::number(p.niveau));
+            ligne.append(u'\t').append(p.classe);
+            vsnom.AddItem(ligne);
+        });
     });
 }
 

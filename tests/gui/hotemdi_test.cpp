@@ -80,6 +80,26 @@ TEST_F(HoteMdi, ModalRevientAuDechargement) {
     EXPECT_TRUE(hote.zone()->subWindowList().isEmpty());
 }
 
+// A view without a layout (controls at fixed places) opens modally at its own size, each time.
+TEST_F(HoteMdi, ModalSansMiseEnPageGardeLaTailleDeLaVue) {
+    ui::Formulaire g{QStringLiteral("frmDescriptifDon")};
+    auto* libre = new QWidget;
+    (new QLabel(q("Esquive"), libre))->move(8, 8);
+    libre->resize(561, 566);
+    hote.enregistre(g, libre);
+    std::vector<QSize> tailles;
+    for (int i = 0; i < 2; ++i) {
+        QTimer::singleShot(0, [&] {
+            if (QDialog* d = hote.dialogueModal(g)) {
+                tailles.push_back(d->size());
+                d->reject();
+            }
+        });
+        g.Show(true);
+    }
+    EXPECT_EQ(tailles, (std::vector<QSize>{QSize(561, 566), QSize(561, 566)}));
+}
+
 TEST_F(HoteMdi, PositionDeLaFenetreEnTwips) {
     f.Left = 1500;
     f.Top = 750;

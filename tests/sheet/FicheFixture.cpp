@@ -15,16 +15,34 @@ CREATE TABLE Objets (NomObjet VARCHAR(100) COLLATE JET, GroupeObjet VARCHAR(50) 
 CREATE UNIQUE INDEX "Objets__PrimaryKey" ON Objets(NomObjet);
 CREATE TABLE Competence (nom VARCHAR(50) COLLATE JET NOT NULL);
 INSERT INTO Competence (nom) VALUES ('Saut'), ('Acrobaties'), ('Intimidation');
+ALTER TABLE Dons ADD COLUMN Explication LONGTEXT COLLATE JET;
+ALTER TABLE Dons ADD COLUMN Source VARCHAR(50) COLLATE JET;
+ALTER TABLE Dons ADD COLUMN Genre VARCHAR(255) COLLATE JET;
+ALTER TABLE Dons ADD COLUMN Type VARCHAR(50) COLLATE JET;
+ALTER TABLE Dons ADD COLUMN Caracteristique VARCHAR(50) COLLATE JET;
+ALTER TABLE Dons ADD COLUMN js VARCHAR(50) COLLATE JET;
+ALTER TABLE Dons ADD COLUMN Categorie VARCHAR(50) COLLATE JET;
+ALTER TABLE Dons ADD COLUMN pouvoir BOOLEAN DEFAULT 0;
+ALTER TABLE Dons ADD COLUMN tare BOOLEAN DEFAULT 0;
 INSERT INTO Race (RACE, Type, SousType_1, taille, "For", Dex, Con, "Int", Sag, Cha)
   VALUES ('Humain', 'Humanoïde', 'Humain', 'Moyenne', 0, 0, 0, 0, 0, 0);
 INSERT INTO Race (RACE, Type, taille, "For", Dex, Con, "Int", Sag, Cha)
   VALUES ('Ours brun', 'Animal', 'Grande', 16, 2, 8, -8, 2, -4);
 COMMIT;)"));
+    // The twelve feat columns of races and templates.
+    for (const char* table : {"Race", "Archetype"})
+        for (int i = 1; i <= 12; ++i)
+            b.regles->execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN don_%2 VARCHAR(100) COLLATE JET")
+                                  .arg(QLatin1String(table))
+                                  .arg(i));
     testrecords::BasesRecords::sql(*b.perso, QStringLiteral(R"(
 CREATE TABLE Equipement (NomObjet VARCHAR(100) COLLATE JET, personnage VARCHAR(50) COLLATE JET, Pos SMALLINT,
   Place SMALLINT, Type VARCHAR(50) COLLATE JET, Charge SMALLINT, SurPersonnage BOOLEAN, Multiple SMALLINT);
 CREATE INDEX "Equipement__index" ON Equipement(personnage, Pos);
-CREATE INDEX "Equipement__EquipementnomObjet" ON Equipement(NomObjet);)"));
+CREATE INDEX "Equipement__EquipementnomObjet" ON Equipement(NomObjet);
+CREATE TABLE PersonnageDons (Nom VARCHAR(50) COLLATE JET, Classe VARCHAR(50) COLLATE JET, Niveau SMALLINT,
+  dons VARCHAR(100) COLLATE JET, Libelle VARCHAR(100) COLLATE JET, niv SMALLINT);
+CREATE INDEX "PersonnageDons__index" ON PersonnageDons(Nom, Classe, Niveau, dons, Libelle);)"));
     b.classe(QStringLiteral("Guerrier"), 10, QStringLiteral("Guerrier"));
     b.progression(QStringLiteral("Guerrier"), 2, [](int n) {
         return testrecords::BasesRecords::Progression{n, 0, 2, 0};

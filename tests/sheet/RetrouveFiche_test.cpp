@@ -116,11 +116,12 @@ TEST_F(RetrouveFiche, TwoRecomputationsGiveTheSameSheetAndAddNoRows) {
     naturel(QStringLiteral("Ours brun"), 1, QStringLiteral("Morsure"));
     objetPossede(QStringLiteral("Lia"), 1, QStringLiteral("Epée longue"));
     sheet::frmFichePerso& f = fiche();
-    capacite(f.vsCapacitePerso(), QStringLiteral("Lia"), QStringLiteral("Transformation animale"),
-             QStringLiteral("Ours brun"));
+    // In the order of their names, as every recomputation leaves the active list.
     capacite(f.vsCapacitePerso(), QStringLiteral("Lia"), QStringLiteral("Rage de barbare"), QString(),
              QStringLiteral("Bonus Caracteristique"), QStringLiteral("Force"), QStringLiteral("Moral"),
              QStringLiteral("4"));
+    capacite(f.vsCapacitePerso(), QStringLiteral("Lia"), QStringLiteral("Transformation animale"),
+             QStringLiteral("Ours brun"));
     ouvre();
     const QStringList premiere = instantane(f);
     const QStringList lignes = equipement();

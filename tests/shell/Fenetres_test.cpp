@@ -99,6 +99,31 @@ TEST_F(Coquille, CharacterListShowsRaceTotalLevelAndMainClass) {
     EXPECT_EQ(liste.vsnom.TextMatrix(0, 2), QStringLiteral("Niv"));
 }
 
+// The list's view refreshes once per fill, not once per row (that grew with the square of the characters);
+// a fill that stops on a bad row still shows the rows added before it.
+TEST_F(Coquille, CharacterListRefreshesItsViewOncePerFill) {
+    perso(QStringLiteral("'Anton', 'Nain', 'Prêtre', 4, NULL, NULL, NULL, NULL, NULL, NULL, 0"));
+    perso(QStringLiteral("'Bruno', 'Elfe', 'Barde', 1, NULL, NULL, NULL, NULL, NULL, NULL, 0"));
+    perso(QStringLiteral("'Zora', 'Elfe', 'Magicien', 3, NULL, NULL, NULL, NULL, NULL, NULL, 0"));
+    auto& liste = fenetres.charge<shell::frmAcceder>(QStringLiteral("frmAcceder"));
+    int rafraichissements = 0;
+    liste.vsnom.structureChanged.connect([&] { ++rafraichissements; });
+    liste.RempPerso();
+    EXPECT_EQ(rafraichissements, 1);
+    EXPECT_EQ(liste.vsnom.Rows(), 4);
+    EXPECT_TRUE(liste.vsnom.Redraw());
+
+    // A level that is no number stops the fill at that row (names in order: Anton, Bruno, Yves, Zora).
+    perso(QStringLiteral("'Yves', 'Elfe', 'Barde', 'douze', NULL, NULL, NULL, NULL, NULL, NULL, 0"));
+    rafraichissements = 0;
+    dialogues.messages.clear();
+    liste.RempPerso();
+    EXPECT_EQ(dialogues.messages.size(), 1u);
+    EXPECT_EQ(liste.vsnom.Rows(), 3);
+    EXPECT_TRUE(liste.vsnom.Redraw());
+    EXPECT_EQ(rafraichissements, 1);
+}
+
 TEST_F(Coquille, AClickOpensTheSheetThroughItsPublicProcedures) {
     perso(QStringLiteral("'Zora', 'Elfe', 'Magicien', 3, NULL, NULL, NULL, NULL, NULL, NULL, 0"));
     auto& liste = fenetres.charge<shell::frmAcceder>(QStringLiteral("frmAcceder"));

@@ -6,6 +6,7 @@
 #include "platform/vb/Random.h"
 #include "shell/Application.h"
 #include "support/BasesTest.h"
+#include "support/EspionFocus.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -21,24 +22,7 @@ inline void PrintTo(const QString& s, std::ostream* os) {
 
 namespace outilstest {
 
-// Records the controls of a form that are given the focus, in order; lets go of them when it goes.
-class EspionFocus {
-public:
-    explicit EspionFocus(ui::Formulaire& f) {
-        for (ui::Control* c : f.Controls())
-            liens_.push_back({c, c->changed.connect([this, c](ui::Propriete p) {
-                                  if (p == ui::Propriete::Focus) controles << c->Name();
-                              })});
-    }
-    ~EspionFocus() {
-        for (auto [c, id] : liens_)
-            c->changed.disconnect(id);
-    }
-    QStringList controles;
-
-private:
-    std::vector<std::pair<ui::Control*, int>> liens_;
-};
+using testsupport::EspionFocus;
 
 // An application over small rules and characters databases, scripted boxes and a scripted generator.
 class Outils : public ::testing::Test {

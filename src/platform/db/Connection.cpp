@@ -40,6 +40,21 @@ QByteArray quoteIdentifier(const QString& name) {
     return (QLatin1Char('"') + q + QLatin1Char('"')).toUtf8();
 }
 
+int columnBySpelling(QHash<QString, int>& cache, const QHash<QString, int>& byFolded, const QString& name) {
+    const auto it = cache.constFind(name);
+    if (it != cache.constEnd())
+        return *it;
+    const int i = byFolded.value(name.toCaseFolded(), -1);
+    // Bounded: a caller building names from values would otherwise grow it without end.
+    if (cache.size() < 512)
+        cache.insert(name, i);
+    return i;
+}
+
+int TableMeta::column(const QString& name) const {
+    return detail::columnBySpelling(columnBySpelling, columnByFolded, name);
+}
+
 const IndexMeta* TableMeta::index(const QString& jetName) const {
     for (const auto& ix : indexes)
         if (ix.jetName.compare(jetName, Qt::CaseInsensitive) == 0)
@@ -53,6 +68,9 @@ void Connection::close() {
     if (!db)
         return;
     invalidate();
+    sqlite3_finalize(lecture);
+    lecture = nullptr;
+    lectures = 0;
     sqlite3_close_v2(db);
     db = nullptr;
 }
@@ -69,6 +87,10 @@ sqlite3_stmt* Connection::statement(const QByteArray& sql) {
     sqlite3_stmt* st = prepare(handle(), sql);
     statements.insert(sql, st);
     return st;
+}
+
+sqlite3_stmt* Connection::privateStatement(const QByteArray& sql) {
+    return prepare(handle(), sql);
 }
 
 sqlite3_stmt* Connection::userStatement(const QByteArray& sql) {
@@ -89,6 +111,46 @@ sqlite3_stmt* Connection::userStatement(const QByteArray& sql) {
     return st;
 }
 
+void Connection::beginRead() {
+    if (lectures++ > 0)
+        return;
+    if (!lecture) {
+        // Not among the cached statements: a change of schema finalizes those, and this one must stay.
+        sqlite3* h = handle();
+        const int rc = sqlite3_prepare_v3(h, "PRAGMA main.schema_version", -1, SQLITE_PREPARE_PERSISTENT, &lecture,
+                                          nullptr);
+        if (rc != SQLITE_OK) {
+            lectures = 0;
+            raiseSqlite(h, rc);
+        }
+    }
+    // The header read leaves the statement on its row, which holds the read transaction until reset.
+    const int rc = sqlite3_step(lecture);
+    if (rc != SQLITE_ROW) {
+        sqlite3_reset(lecture);
+        lectures = 0;
+        raiseSqlite(handle(), rc);
+    }
+}
+
+void Connection::endRead() {
+    if (lectures == 0 || --lectures > 0)
+        return;
+    if (lecture)
+        sqlite3_reset(lecture);
+}
+
+void Connection::beforeWrite() {
+    while (!deferred.empty()) {
+        try {
+            deferred.back()->settle(); // each leaves the list
+        } catch (const std::exception&) {
+            // Its table gone meanwhile (another connection): that record set's own next use reports it;
+            // this write, about something else, goes on.
+        }
+    }
+}
+
 void Connection::invalidate() {
     for (auto* st : std::as_const(statements))
         sqlite3_finalize(st);
@@ -101,6 +163,7 @@ void Connection::invalidate() {
         t->stale = true;
     tables.clear();
     schemaVersion = -1;
+    ++generation;
 }
 
 void Connection::checkSchema() {

@@ -16,10 +16,15 @@ constexpr int busyTimeoutMs = 5000;
 bool ecrituresDurables = true;
 
 std::shared_ptr<detail::Connection> connect(const QString& path, int flags) {
+    // The engine's memory statistics take a process-wide lock at every allocation; nothing reads them.
+    // Refused (harmlessly) when the engine is already in use.
+    static const bool sansStatistiques = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    Q_UNUSED(sansStatistiques);
     auto conn = std::make_shared<detail::Connection>();
     conn->path = QFileInfo(path).absoluteFilePath();
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
+    // Each connection serves one thread at a time: the engine need not lock around every call.
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_close_v2(db);
         raise(rc == SQLITE_NOTADB ? err::NotADatabase : err::CannotOpen, path);
@@ -47,6 +52,7 @@ std::shared_ptr<detail::Connection> connect(const QString& path, int flags) {
 
 void runDdl(detail::Connection& conn, const QByteArray& sql) {
     sqlite3* db = conn.handle();
+    conn.beforeWrite();
     sqlite3_stmt* st = nullptr;
     int rc = sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &st, nullptr);
     if (rc == SQLITE_OK) {
@@ -144,6 +150,15 @@ std::unique_ptr<Recordset> Database::openRecordset(const QString& sql, const std
     return detail::makeSnapshot(conn_, sql, params);
 }
 
+std::unique_ptr<Recordset> Database::openForwardOnly(const QString& sql, const std::vector<vb::Variant>& params) {
+    conn_->checkSchema();
+    return detail::makeForwardOnly(conn_, sql, params);
+}
+
+Lecture::Lecture(Database& db) : conn_(db.conn_) { conn_->beginRead(); }
+
+Lecture::~Lecture() { conn_->endRead(); }
+
 Transaction::Transaction(Database& db) : db_(db) {
     // Savepoints of one name nest: RELEASE and ROLLBACK TO apply to the most recent.
     name_ = QStringLiteral("unite");
@@ -173,6 +188,7 @@ int Database::execute(const QString& sql, std::initializer_list<vb::Variant> par
 int Database::execute(const QString& sql, const std::vector<vb::Variant>& params) {
     conn_->checkSchema();
     sqlite3_stmt* st = conn_->userStatement(sql.toUtf8());
+    conn_->beforeWrite();
     int changed;
     {
         detail::Use q(st);

@@ -99,6 +99,10 @@ public:
     // Values bound to the "?" placeholders: Booleans as -1/0, dates as "yyyy-MM-dd hh:mm:ss".
     std::unique_ptr<Recordset> openRecordset(const QString& sql, std::initializer_list<vb::Variant> params = {});
     std::unique_ptr<Recordset> openRecordset(const QString& sql, const std::vector<vb::Variant>& params);
+    // The rows of a SELECT read one at a time as the caller moves forwards (moveNext only), for long lists:
+    // nothing is copied ahead. It holds a read transaction until closed or destroyed, so it suits a walk
+    // that writes nothing meanwhile; read only, like a snapshot.
+    std::unique_ptr<Recordset> openForwardOnly(const QString& sql, const std::vector<vb::Variant>& params = {});
     // Runs one statement with fail-on-error: any failure raises (3078 missing table, 3075 syntax, 3022
     // duplicate key, 3061 unknown column, else 3000 with the engine's message); returns rows changed.
     int execute(const QString& sql, std::initializer_list<vb::Variant> params = {});
@@ -125,9 +129,25 @@ public:
     sqlite3* handle() const;
 
 private:
+    friend class Lecture;
     explicit Database(std::shared_ptr<detail::Connection> conn);
     // Prepared statements and table metadata, kept for the connection's life. Record sets share it, so
     // one that outlives its database raises 3420 instead of reaching a closed connection.
+    std::shared_ptr<detail::Connection> conn_;
+};
+
+// One read transaction over a procedure's reads (a load, a walk): the reads inside it skip the engine's
+// locking and its check of the file at every seek or move. Writes inside it are committed at once as
+// outside; the tables' definitions must not change inside it. Nests. Other connections cannot commit
+// while it lasts, so it lasts one procedure, never a user's wait.
+class Lecture {
+public:
+    explicit Lecture(Database& db);
+    ~Lecture();
+    Lecture(const Lecture&) = delete;
+    Lecture& operator=(const Lecture&) = delete;
+
+private:
     std::shared_ptr<detail::Connection> conn_;
 };
 

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <variant>
+#include <vector>
 
 struct sqlite3_stmt;
 struct sqlite3_value;
@@ -58,6 +59,9 @@ Raw keyToStored(const Column& c, const vb::Variant& v);
 vb::Variant fromStored(FieldType t, const Raw& r);
 // A value of a SELECT column whose declared type is unknown: by its storage class.
 vb::Variant fromStorage(const Raw& r);
+// A column of the current row read as the kind (null: unknown, by its storage class); the same value as
+// fromStored or fromStorage of rawFromColumn, without the copy in between for texts.
+vb::Variant variantFromColumn(sqlite3_stmt* st, int col, const FieldType* type);
 
 struct IndexMeta {
     QString jetName;
@@ -66,6 +70,7 @@ struct IndexMeta {
     std::vector<bool> desc;
     bool unique = false;
     std::map<int, QByteArray> sql; // generated queries, by kind (see TableRecordset)
+    std::map<int, std::pair<uint64_t, sqlite3_stmt*>> statements; // and their statements, by generation
 };
 
 struct TableMeta {
@@ -77,9 +82,22 @@ struct TableMeta {
     QHash<QString, int> columnByFolded;
     QByteArray selectList; // rowid, "c1", "c2"...
     std::map<QByteArray, QByteArray> updateSql; // by the set of changed columns
+    QByteArray insertSql;                       // every column, in order
     bool stale = false;
-    int column(const QString& name) const { return columnByFolded.value(name.toCaseFolded(), -1); }
+    // A field's position by its name as callers spell it: the name is folded once, not at every read.
+    mutable QHash<QString, int> columnBySpelling;
+    int column(const QString& name) const;
     const IndexMeta* index(const QString& jetName) const;
+};
+
+// A table record set's first place waits for its first use: most are placed by a seek at once, and placing
+// them at opening would read a row for nothing. Any write on the connection places them first, so that
+// the row they start on is the one they would have started on.
+struct DeferredPlace {
+    virtual void settle() = 0;
+
+protected:
+    ~DeferredPlace() = default;
 };
 
 // The connection and what is kept for its life: prepared statements and table metadata.
@@ -87,24 +105,36 @@ struct Connection {
     sqlite3* db = nullptr;
     QString path;
     int schemaVersion = -1;
+    uint64_t generation = 0; // counts the times the statements were all finalized
     QHash<QString, std::shared_ptr<TableMeta>> tables; // by folded name
     QHash<QByteArray, sqlite3_stmt*> statements;       // built by the layer: bounded by the schema
     // SQL texts of the callers: often built with their values inside, so the least used are dropped.
     std::list<QByteArray> lru;
     QHash<QByteArray, std::pair<sqlite3_stmt*, std::list<QByteArray>::iterator>> userStatements;
+    // The read transaction kept by Lecture scopes: a statement stepped once and left open.
+    int lectures = 0;
+    sqlite3_stmt* lecture = nullptr;
+    std::vector<DeferredPlace*> deferred;
 
     ~Connection();
     void close();
     sqlite3* handle() const; // raises when the database is closed
     sqlite3_stmt* statement(const QByteArray& sql);
     sqlite3_stmt* userStatement(const QByteArray& sql);
+    sqlite3_stmt* privateStatement(const QByteArray& sql); // not kept: the caller finalizes it
     // The table's definition, read once; null when there is no such table.
     std::shared_ptr<TableMeta> table(const QString& name);
     std::shared_ptr<TableMeta> tableOrRaise(const QString& name);
     // Drops metadata and statements when the schema changed (here or through another connection).
     void checkSchema();
     void invalidate();
+    void beginRead();
+    void endRead();
+    void beforeWrite(); // places the record sets still waiting
 };
+
+// Field positions by name, for the record sets: the spelling seen first is cached, folded names otherwise.
+int columnBySpelling(QHash<QString, int>& cache, const QHash<QString, int>& byFolded, const QString& name);
 
 // Resets a statement and clears its bindings when a use ends, so that no read stays open between calls.
 class Use {
@@ -122,6 +152,8 @@ private:
 };
 
 std::unique_ptr<Recordset> makeTableRecordset(std::shared_ptr<Connection> conn, std::shared_ptr<TableMeta> meta);
+std::unique_ptr<Recordset> makeForwardOnly(std::shared_ptr<Connection> conn, const QString& sql,
+                                           const std::vector<vb::Variant>& params);
 std::unique_ptr<Recordset> makeSnapshot(std::shared_ptr<Connection> conn, const QString& sql,
                                         const std::vector<vb::Variant>& params);
 

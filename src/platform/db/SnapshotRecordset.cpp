@@ -28,8 +28,8 @@ public:
             std::vector<vb::Variant> row;
             row.reserve(size_t(n));
             for (int i = 0; i < n; ++i) {
-                const Raw r = rawFromColumn(st, i);
-                row.push_back(types[size_t(i)].first ? fromStored(types[size_t(i)].second, r) : fromStorage(r));
+                const auto& t = types[size_t(i)];
+                row.push_back(variantFromColumn(st, i, t.first ? &t.second : nullptr));
             }
             rows_.push_back(std::move(row));
         }
@@ -65,7 +65,8 @@ public:
     int fieldCount() const override { return int(names_.size()); }
     QString fieldName(int pos) const override { return names_.value(checked(pos)); }
     vb::Variant field(const QString& name) const override {
-        const int i = byFolded_.value(name.toCaseFolded(), -1);
+        open();
+        const int i = columnBySpelling(bySpelling_, byFolded_, name);
         if (i < 0)
             raise(err::ItemNotFound);
         return field(i);
@@ -108,6 +109,7 @@ private:
     std::shared_ptr<Connection> conn_;
     QStringList names_;
     QHash<QString, int> byFolded_;
+    mutable QHash<QString, int> bySpelling_;
     std::vector<std::vector<vb::Variant>> rows_;
     int at_ = 0;
     bool closed_ = false;

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace db::detail {
 
 namespace {
@@ -15,12 +17,14 @@ int code(Kind kind, bool backward, int level, bool nullKey) {
     return kind | (backward ? 8 : 0) | (level << 4) | (nullKey ? 1 << 10 : 0);
 }
 
-class TableRecordset final : public Recordset {
+class TableRecordset final : public Recordset, private DeferredPlace {
 public:
     TableRecordset(std::shared_ptr<Connection> conn, std::shared_ptr<TableMeta> meta)
         : conn_(std::move(conn)), meta_(std::move(meta)), tableName_(meta_->name) {
-        moveTo(false);
+        defer();
     }
+
+    ~TableRecordset() override { undefer(); }
 
     void setIndex(const QString& index) override {
         live();
@@ -28,8 +32,9 @@ public:
         if (!ix)
             raise(err::ItemNotFound);
         indexName_ = ix->jetName;
+        index_ = int(ix - meta_->indexes.data());
         cancelEdit();
-        moveTo(false);
+        defer();
     }
 
     void seek(const QString& comparison, std::initializer_list<vb::Variant> keys) override {
@@ -51,10 +56,11 @@ public:
         for (size_t i = 0; i < keys.size(); ++i)
             k.push_back(keyToStored(meta_->columns[size_t(ix.columns[i])], keys[i]));
         cancelEdit();
+        undefer();
         const int m = int(k.size());
         bool found = false;
         if (equal || atOrAfter)
-            found = fetch(sql(ix, code(Equal, false, m, false)), k, m, nullptr);
+            found = fetch(query(ix, code(Equal, false, m, false)), k, m, nullptr);
         if (!found && !equal)
             found = cascade(ix, k, m, false);
         noMatch_ = !found;
@@ -63,12 +69,19 @@ public:
     }
 
     bool noMatch() const override { return noMatch_; }
-    bool eof() const override { return eof_; }
-    bool bof() const override { return bof_; }
+    bool eof() const override {
+        settled();
+        return eof_;
+    }
+    bool bof() const override {
+        settled();
+        return bof_;
+    }
 
     void moveFirst() override {
         live();
         cancelEdit();
+        undefer();
         if (!moveTo(false))
             raise(err::NoCurrentRecord);
     }
@@ -76,6 +89,7 @@ public:
     void moveLast() override {
         live();
         cancelEdit();
+        undefer();
         if (!moveTo(true))
             raise(err::NoCurrentRecord);
     }
@@ -98,6 +112,7 @@ public:
 
     vb::Variant field(int pos) const override {
         const int i = position(pos);
+        settled();
         const auto& values = mode_ != Mode::None ? buffer_ : row_;
         if (mode_ == Mode::None && !hasRow_)
             raise(err::NoCurrentRecord);
@@ -116,6 +131,7 @@ public:
 
     void edit() override {
         live();
+        settle();
         if (!hasRow_)
             raise(err::NoCurrentRecord);
         buffer_ = row_;
@@ -125,6 +141,7 @@ public:
 
     void addNew() override {
         live();
+        settle(); // the record current before AddNew stays current
         buffer_.assign(meta_->columns.size(), Raw{});
         dirty_.assign(meta_->columns.size(), false);
         for (size_t i = 0; i < meta_->columns.size(); ++i)
@@ -139,16 +156,20 @@ public:
         live();
         if (mode_ == Mode::None)
             raise(err::UpdateWithoutEdit);
+        conn_->beforeWrite();
         for (size_t i = 0; i < meta_->columns.size(); ++i)
             if (meta_->columns[i].required && buffer_[i].isNull())
                 raise(err::NullNotAllowed, meta_->columns[i].name);
         if (mode_ == Mode::Add) {
-            QByteArray names, marks;
-            for (size_t i = 0; i < meta_->columns.size(); ++i) {
-                names += (i ? ", " : "") + meta_->columns[i].quoted;
-                marks += i ? ", ?" : "?";
+            if (meta_->insertSql.isEmpty()) {
+                QByteArray names, marks;
+                for (size_t i = 0; i < meta_->columns.size(); ++i) {
+                    names += (i ? ", " : "") + meta_->columns[i].quoted;
+                    marks += i ? ", ?" : "?";
+                }
+                meta_->insertSql = "INSERT INTO " + meta_->quoted + " (" + names + ") VALUES (" + marks + ')';
             }
-            Use q(conn_->statement("INSERT INTO " + meta_->quoted + " (" + names + ") VALUES (" + marks + ')'));
+            Use q(conn_->statement(meta_->insertSql));
             for (size_t i = 0; i < buffer_.size(); ++i)
                 bindRaw(q.get(), int(i) + 1, buffer_[i]);
             q.run();
@@ -193,6 +214,7 @@ public:
 
     void deleteCurrent() override {
         live();
+        conn_->beforeWrite();
         if (!hasRow_)
             raise(err::NoCurrentRecord);
         cancelEdit();
@@ -205,12 +227,44 @@ public:
     }
 
     void close() override {
+        undefer();
         closed_ = true;
         hasRow_ = false;
     }
 
 private:
     enum class Mode { None, Edit, Add };
+
+    void defer() {
+        if (!deferred_) {
+            deferred_ = true;
+            conn_->deferred.push_back(this);
+        }
+        hasRow_ = anchored_ = false;
+    }
+
+    void undefer() {
+        if (!deferred_)
+            return;
+        deferred_ = false;
+        auto& list = conn_->deferred;
+        list.erase(std::remove(list.begin(), list.end(), static_cast<DeferredPlace*>(this)), list.end());
+    }
+
+    // The first row of the current order, as opening or setIndex would have placed it.
+    void settle() override {
+        if (!deferred_)
+            return;
+        undefer();
+        if (!conn_->db) { // closed meanwhile: nothing to stand on
+            park(true);
+            eof_ = true;
+            return;
+        }
+        live();
+        moveTo(false);
+    }
+    void settled() const { const_cast<TableRecordset*>(this)->settle(); }
 
     // Raises when closed; takes the table's definition again after a change of schema.
     void live() {
@@ -223,8 +277,10 @@ private:
         if (!fresh)
             raise(err::TableNotFound, tableName_);
         meta_ = std::move(fresh);
-        if (!indexName_.isEmpty() && !meta_->index(indexName_))
+        const IndexMeta* ix = indexName_.isEmpty() ? nullptr : meta_->index(indexName_);
+        if (!ix)
             indexName_.clear();
+        index_ = ix ? int(ix - meta_->indexes.data()) : -1;
         cancelEdit();
         if (hasRow_)
             reload();
@@ -239,9 +295,9 @@ private:
     }
 
     IndexMeta& index() {
-        if (indexName_.isEmpty())
+        if (index_ < 0)
             return meta_->storedOrder;
-        return const_cast<IndexMeta&>(*meta_->index(indexName_));
+        return meta_->indexes[size_t(index_)];
     }
 
     int position(int pos) const {
@@ -259,6 +315,15 @@ private:
         if (i < 0)
             raise(err::ItemNotFound);
         return i;
+    }
+
+    // The prepared query of a kind, kept with the index while the connection's statements live.
+    sqlite3_stmt* query(IndexMeta& ix, int c) {
+        auto& kept = ix.statements[c];
+        if (kept.second && kept.first == conn_->generation)
+            return kept.second;
+        kept = {conn_->generation, conn_->statement(sql(ix, c))};
+        return kept.second;
     }
 
     const QByteArray& sql(IndexMeta& ix, int c) {
@@ -308,8 +373,8 @@ private:
 
     // Runs one positioning query with `count` keys bound from the first parameter (and a rowid after the
     // index's keys when given); on a row, makes it current.
-    bool fetch(const QByteArray& text, const std::vector<Raw>& keys, int count, const int64_t* rowid) {
-        Use q(conn_->statement(text));
+    bool fetch(sqlite3_stmt* st, const std::vector<Raw>& keys, int count, const int64_t* rowid) {
+        Use q(st);
         for (int i = 0; i < count; ++i)
             bindRaw(q.get(), i + 1, keys[size_t(i)]);
         if (rowid)
@@ -337,7 +402,7 @@ private:
             const bool greater = backward == bool(ix.desc[size_t(level - 1)]);
             if (nullKey && !greater)
                 continue; // nothing lies beyond a Null that way
-            if (fetch(sql(ix, code(After, backward, level, nullKey)), keys, level, nullptr))
+            if (fetch(query(ix, code(After, backward, level, nullKey)), keys, level, nullptr))
                 return true;
         }
         return false;
@@ -345,7 +410,7 @@ private:
 
     bool moveTo(bool last) {
         IndexMeta& ix = index();
-        if (fetch(sql(ix, code(First, last, 0, false)), {}, 0, nullptr))
+        if (fetch(query(ix, code(First, last, 0, false)), {}, 0, nullptr))
             return true;
         hasRow_ = anchored_ = false;
         bof_ = eof_ = true;
@@ -360,6 +425,7 @@ private:
 
     void step(bool backward) {
         live();
+        settle();
         if (backward ? bof_ : eof_)
             raise(err::NoCurrentRecord);
         cancelEdit();
@@ -380,12 +446,12 @@ private:
         for (bool d : ix.desc)
             ascending = ascending && !d;
         if (n > 0 && !anyNull && ascending) {
-            if (!fetch(sql(ix, code(Beyond, backward, n, false)), keys, n, &at))
+            if (!fetch(query(ix, code(Beyond, backward, n, false)), keys, n, &at))
                 park(backward);
             return;
         }
         // In a unique index no other row shares the keys, unless they hold a Null.
-        if ((!ix.unique || anyNull || n == 0) && fetch(sql(ix, code(Same, backward, n, false)), keys, n, &at))
+        if ((!ix.unique || anyNull || n == 0) && fetch(query(ix, code(Same, backward, n, false)), keys, n, &at))
             return;
         if (cascade(ix, keys, n, backward))
             return;
@@ -405,12 +471,14 @@ private:
     std::shared_ptr<TableMeta> meta_;
     QString tableName_;
     QString indexName_; // empty: stored order
+    int index_ = -1;    // its place in meta_->indexes
     bool hasRow_ = false;
     bool anchored_ = false; // row_ and rowid_ give a place in the order (current or deleted row)
     bool bof_ = true;
     bool eof_ = true;
     bool noMatch_ = false;
     bool closed_ = false;
+    bool deferred_ = false; // not placed yet: see DeferredPlace
     int64_t rowid_ = 0;
     std::vector<Raw> row_;
     Mode mode_ = Mode::None;

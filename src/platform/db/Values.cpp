@@ -251,6 +251,24 @@ Raw rawFromColumn(sqlite3_stmt* st, int col) {
     }
 }
 
+vb::Variant variantFromColumn(sqlite3_stmt* st, int col, const FieldType* type) {
+    // The common cases of what lists show go straight from the engine's buffer: Null, texts read as texts,
+    // whole numbers read as numbers.
+    const int storage = sqlite3_column_type(st, col);
+    if (storage == SQLITE_NULL)
+        return vb::Variant::null();
+    const bool text = !type || *type == FieldType::Text || *type == FieldType::Memo;
+    if (storage == SQLITE_TEXT && text) {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+        return vb::Variant(QString::fromUtf8(p, sqlite3_column_bytes(st, col)));
+    }
+    if (storage == SQLITE_INTEGER && type &&
+        (*type == FieldType::Byte || *type == FieldType::Integer || *type == FieldType::Long))
+        return wholeNumber(sqlite3_column_int64(st, col), *type != FieldType::Long);
+    const Raw r = rawFromColumn(st, col);
+    return type ? fromStored(*type, r) : fromStorage(r);
+}
+
 void bindRaw(sqlite3_stmt* st, int pos, const Raw& r) {
     if (const auto* i = std::get_if<int64_t>(&r.v))
         sqlite3_bind_int64(st, pos, *i);

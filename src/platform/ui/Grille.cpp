@@ -252,9 +252,15 @@ void Grille::AddItem(const QString& item, int index) {
     if (index < -1 || index > Rows())
         erreurUi(errui::IndicePropriete);
     Ligne l = nouvelleLigne();
-    const QStringList parts = item.split(u'\t');
-    for (int c = 0; c < std::min(int(parts.size()), Cols()); ++c)
-        l.cells[std::size_t(c)].text = parts[c];
+    // Cut in place: lists fill thousands of rows this way.
+    qsizetype debut = 0;
+    for (int c = 0; c < Cols(); ++c) {
+        const qsizetype fin = item.indexOf(u'\t', debut);
+        l.cells[std::size_t(c)].text = item.mid(debut, fin < 0 ? -1 : fin - debut);
+        if (fin < 0)
+            break;
+        debut = fin + 1;
+    }
     if (index < 0)
         rows_.push_back(std::move(l));
     else {

@@ -38,6 +38,9 @@ QString rtrim(const QString& s) {
 }
 QString trim(const QString& s) { return ltrim(rtrim(s)); }
 
-bool equalsNoCase(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool equalsNoCase(const QString& a, const QString& b) {
+    // Loops compare a key with itself most of the time; the caseless comparison is the slow way.
+    return a == b || a.compare(b, Qt::CaseInsensitive) == 0;
+}
 
 } // namespace vb

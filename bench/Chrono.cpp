@@ -1,0 +1,73 @@
+#include "Chrono.h"
+
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
+
+namespace bench {
+
+double Figure::min() const {
+    return ms.empty() ? 0 : *std::min_element(ms.begin(), ms.end());
+}
+double Figure::max() const {
+    return ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end());
+}
+
+double Figure::mediane() const {
+    if (ms.empty()) return 0;
+    std::vector<double> v = ms;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+Figure chronometre(const QString& nom, int essais, double budgetMs, const std::function<void()>& prepare,
+                   const std::function<void()>& mesure) {
+    Figure f{nom, {}};
+    double total = 0;
+    for (int i = 0; i < essais && (i < 3 || total < budgetMs); ++i) {
+        if (prepare) prepare();
+        QElapsedTimer t;
+        t.start();
+        mesure();
+        const double ms = double(t.nsecsElapsed()) / 1e6;
+        f.ms.push_back(ms);
+        total += ms;
+    }
+    std::fprintf(stderr, "  %s: %zu runs\n", qPrintable(nom), f.ms.size());
+    return f;
+}
+
+std::vector<Figure> chronometreEnAlternance(const std::vector<Essai>& essais, int tours, double budgetMs) {
+    std::vector<Figure> figures;
+    for (const auto& e : essais)
+        figures.push_back(Figure{e.nom, {}});
+    double total = 0;
+    for (int i = 0; i < tours && (i < 3 || total < budgetMs); ++i)
+        for (size_t k = 0; k < essais.size(); ++k) {
+            if (essais[k].prepare) essais[k].prepare();
+            QElapsedTimer t;
+            t.start();
+            essais[k].mesure();
+            const double ms = double(t.nsecsElapsed()) / 1e6;
+            figures[k].ms.push_back(ms);
+            total += ms;
+        }
+    for (const auto& f : figures)
+        std::fprintf(stderr, "  %s: %zu runs\n", qPrintable(f.nom), f.ms.size());
+    return figures;
+}
+
+void imprime(const Figure& reference, const std::vector<Figure>& figures) {
+    std::printf("%-52s %5s %10s %10s %10s %9s\n", "figure (ms)", "runs", "min", "median", "max", "x ref");
+    auto ligne = [&](const Figure& f) {
+        const double ref = reference.mediane();
+        std::printf("%-52s %5zu %10.3f %10.3f %10.3f %9.2f\n", qPrintable(f.nom), f.ms.size(), f.min(),
+                    f.mediane(), f.max(), ref > 0 ? f.mediane() / ref : 0.0);
+    };
+    ligne(reference);
+    for (const auto& f : figures)
+        ligne(f);
+}
+
+} // namespace bench

@@ -1,0 +1,59 @@
+#include "editor/ValeurColonne.h"
+
+#include "platform/vb/Conversions.h"
+
+#include <cmath>
+
+namespace editor {
+
+namespace {
+
+std::optional<QString> entier(double x, double bas, double haut) {
+    if (std::floor(x) == x && x >= bas && x <= haut) return std::nullopt;
+    return QStringLiteral("doit être un nombre entier compris entre %1 et %2")
+        .arg(QString::number(bas, 'f', 0), QString::number(haut, 'f', 0));
+}
+
+} // namespace
+
+std::optional<QString> RefusColonne(const db::FieldDef& champ, const vb::Variant& valeur) {
+    if (valeur.isNull() || valeur.isEmpty()) {
+        if (champ.required) return QStringLiteral("ne peut rester vide");
+        return std::nullopt;
+    }
+    switch (champ.type) {
+    case db::FieldType::Text: {
+        const QString t = valeur.toText();
+        if (t.size() > champ.size) return QStringLiteral("ne peut dépasser %1 caractères").arg(champ.size);
+        return std::nullopt;
+    }
+    case db::FieldType::Memo:
+    case db::FieldType::Boolean:
+    case db::FieldType::Date:
+        return std::nullopt;
+    default:
+        break;
+    }
+    double x = 0;
+    if (valeur.isText()) {
+        const QString t = valeur.toText();
+        if (!vb::isNumericLocale(t)) return QStringLiteral("doit être une valeur numérique");
+        x = vb::toNumberLocale(t);
+    } else {
+        x = valeur.toDouble();
+    }
+    switch (champ.type) {
+    case db::FieldType::Byte:
+        return entier(x, 0, 255);
+    case db::FieldType::Integer:
+        return entier(x, -32768, 32767);
+    case db::FieldType::Long:
+        return entier(x, -2147483648.0, 2147483647.0);
+    default:
+        break;
+    }
+    if (!std::isfinite(x)) return QStringLiteral("doit être une valeur numérique");
+    return std::nullopt;
+}
+
+} // namespace editor

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/db/Database.h"
+#include "rules/InfoObjet.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace sheet {
+class frmFichePerso;
+}
+
+namespace equipment {
+
+// The character's item lines and the working catalogue, opened on first use and closed with this object.
+class TablesObjets {
+public:
+    // The sheet's application is reached only when a table is needed: a sheet with empty slots needs none.
+    explicit TablesObjets(sheet::frmFichePerso& f) : f_(f) {}
+    ~TablesObjets();
+    TablesObjets(const TablesObjets&) = delete;
+    TablesObjets& operator=(const TablesObjets&) = delete;
+
+    // Loads the item of the sheet character's line at position pos into objet; with actif its bonuses join
+    // the sheet's list. False when the line or its catalogue item is missing.
+    bool retrouve(int16_t pos, rules::InfoObjet& objet, bool actif);
+    // The two halves: the item name of the line (false when there is no such line), and the catalogue item.
+    bool ligne(int16_t pos, QString& nom);
+    bool charge(const QString& nom, rules::InfoObjet& objet, bool actif);
+
+private:
+    void ouvre();
+    sheet::frmFichePerso& f_;
+    std::unique_ptr<db::Recordset> equipement_, objets_, proprietes_;
+};
+
+} // namespace equipment

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace shell {
+class Application;
+class Systeme;
+} // namespace shell
+namespace sheet {
+class frmFichePerso;
+}
+
+namespace impression {
+
+struct ChoixImpression;
+
+// What the Word export is given: the sheet, the dialog's answers (kind 1 or 3 and the section flags), the
+// result path in the sheets folder, and the desktop that opens the finished document.
+struct DemandeWord {
+    sheet::frmFichePerso& fiche;
+    shell::Application& app;
+    shell::Systeme& systeme;
+    const ChoixImpression& choix;
+    QString chemin;
+};
+
+// Makes the Word document and opens it, reporting its own failures. Returns false when this build has no
+// Word export: the caller then says so.
+bool exporteWord(const DemandeWord& demande);
+
+} // namespace impression

@@ -1,0 +1,99 @@
+#include "export/Impression.h"
+
+#include "export/AppelWord.h"
+#include "export/FichierLignes.h"
+#include "export/NomFichierSortie.h"
+#include "export/PageHtml.h"
+#include "export/SortieSautee.h"
+#include "export/frmImpression.h"
+#include "platform/ui/Dialogues.h"
+#include "sheet/frmFichePerso.h"
+#include "shell/Application.h"
+#include "shell/ConventionErreurs.h"
+#include "shell/Systeme.h"
+
+#include <QScopeGuard>
+#include <memory>
+
+namespace impression {
+
+namespace {
+
+QString s(const char16_t* t) {
+    return QString::fromUtf16(t);
+}
+
+// One file of lines: created, written by `contenu`, closed, then opened on the desktop.
+QString ecritFichier(sheet::frmFichePerso& fiche, shell::Application& app, shell::Systeme& systeme,
+                     const QString& extension, const std::function<void(SortieSautee&)>& contenu) {
+    QString chemin;
+    std::unique_ptr<FichierLignes> fichier;
+    // A file that cannot be created ends the export without a word.
+    if (!shell::essaie(app, [&] {
+            chemin = cheminSortie(app.dossierDonnees(), fiche.InfoPerso.Nom, extension);
+            fichier = std::make_unique<FichierLignes>(chemin);
+        }))
+        return {};
+    SortieSautee sortie(*fichier, app);
+    contenu(sortie);
+    // The desktop gets only a complete file.
+    if (!shell::essaie(app, [&] { fichier->ferme(); })) return {};
+    systeme.ouvre(chemin);
+    return chemin;
+}
+
+} // namespace
+
+QString messageWordAbsent() {
+    return s(u"L'export au format Word n'est pas disponible dans cette version du programme.\n"
+             u"Choisissez « HTML » ou « Txt ».");
+}
+
+ResultatImpression exporte(sheet::frmFichePerso& fiche, shell::Application& app, ContexteImpression& contexte,
+                           const RempNbSort& rempNbSort) {
+    ResultatImpression r{contexte.choix.TypeImpression, {}};
+    if (r.type == 0) return r;
+    if (contexte.sablier) contexte.sablier(true);
+    auto pointeur = qScopeGuard([&] {
+        if (contexte.sablier) contexte.sablier(false);
+    });
+    if (r.type == 2) {
+        r.chemin = ecritFichier(fiche, app, contexte.systeme, s(u".html"),
+                                [&](SortieSautee& sortie) { ecritPageHtml(sortie, fiche); });
+    } else if (r.type == 4) {
+        r.chemin = ecritFichier(fiche, app, contexte.systeme, s(u".txt"), [&](SortieSautee& sortie) {
+            ecritBlocStatistiques(sortie, fiche, *app.BaseRegles);
+            ecritListesStatistiques(sortie, fiche, *app.BaseRegles, rempNbSort);
+        });
+    } else {
+        QString chemin;
+        if (!shell::essaie(
+                app, [&] { chemin = cheminSortie(app.dossierDonnees(), fiche.InfoPerso.Nom, s(u".docx")); }))
+            return r;
+        if (exporteWord({fiche, app, contexte.systeme, contexte.choix, chemin}))
+            r.chemin = chemin;
+        else
+            app.dialogues().MsgBox(messageWordAbsent(), ui::mb::Exclamation, sheet::moduleFiche());
+    }
+    return r;
+}
+
+ResultatImpression ImprimeFiche(sheet::frmFichePerso& fiche, shell::Application& app,
+                                shell::Fenetres& fenetres, const RempNbSort& rempNbSort) {
+    const QString nom = s(u"frmImpression");
+    if (!fenetres.disponible(nom)) return {};
+    auto& dialogue = fenetres.charge<frmImpression>(nom);
+    // The answers outlive the dialog, which unloads itself as it closes.
+    ContexteImpression& contexte = dialogue.contexte();
+    dialogue.Show(true);
+    return exporte(fiche, app, contexte, rempNbSort);
+}
+
+} // namespace impression
+
+int16_t sheet::frmFichePerso::ImprimeWord() {
+    if (detache() || !fenetres()) return 0;
+    return impression::ImprimeFiche(*this, app(), *fenetres(),
+                                    [this](const QString& classe) { rempNbSort(classe); })
+        .type;
+}

@@ -1,0 +1,186 @@
+// The special abilities the open character may switch on now, from its feats, its class counters, the
+// animal races its forms allow and the rules table CapaciteSort.
+#include "platform/db/Database.h"
+#include "platform/ui/Grille.h"
+#include "records/InfoClasse.h"
+#include "records/LectureChamps.h"
+#include "rules/ClassesArmes.h"
+#include "sheet/FormeAnimale.h"
+#include "sheet/frmFichePerso.h"
+#include "shell/Application.h"
+#include "skills/ExistInCapacite.h"
+#include "skills/ExistInDonPerso.h"
+#include "skills/GrilleDon.h"
+
+namespace sheet {
+
+namespace {
+
+using namespace skills::colcap;
+
+class Offre {
+public:
+    explicit Offre(frmFichePerso& f) : f_(f), liste_(f.vsCapaciteListe()), actives_(f.vsCapacitePerso()) {}
+
+    bool active(const QString& nom, bool parCle) {
+        return skills::ExistInCapacite(nom, actives_, f_.InfoPerso.Nom, parCle);
+    }
+    // Appends a row of ten cells (columns 0 to 9); hidden rows are the further effects of an ability.
+    void ajoute(const std::array<QString, NombreListe>& cellules, bool cachee = false) {
+        const int r = liste_.Rows();
+        liste_.setRows(r + 1);
+        for (int c = 0; c < NombreListe; ++c)
+            liste_.setTextMatrix(r, c, cellules[std::size_t(c)]);
+        if (cachee)
+            liste_.setRowHidden(r, true);
+    }
+    QString niveau() const { return QString::number(f_.InfoPerso.NiveauTotal); }
+
+    void dons();
+    void formes();
+    void rageFrenesie();
+    void capacitesSort();
+
+private:
+    bool qualifie(const QString& nom);
+
+    frmFichePerso& f_;
+    ui::Grille &liste_, &actives_;
+};
+
+void Offre::dons() {
+    struct DonCapacite {
+        const char16_t *don, *cle, *categorie, *sousCategorie, *type, *mode;
+        bool attaque; // the value shown is the base attack, else the Charisma modifier
+    };
+    static const DonCapacite table[] = {
+        {u"Attaque en puissance", u"Attaque en puissance", u"", u"", u"", u"1", true},
+        {u"Bouclier divin", u"Bouclier divin", u"Bonus Classe Armure", u"Bouclier", u"Divin", u"1", false},
+        // The key keeps its trailing blank: a CapaciteSort effect "Puissance divine" is another ability.
+        {u"Puissance divine", u"Puissance divine ", u"Bonus Dommage", u"Toutes armes", u"Divin", u"2", false},
+    };
+    ui::Grille& g = f_.vsDon();
+    for (int r = 0; r < g.Rows(); ++r) {
+        const QString nom = g.TextMatrix(r, skills::coldon::NomRegle).trimmed();
+        for (const DonCapacite& d : table) {
+            const QString cle = QString::fromUtf16(d.cle);
+            if (nom != QString::fromUtf16(d.don) || active(cle, true))
+                continue;
+            const QString valeur = d.attaque ? f_.fldstrAttaqueBase().Text() : f_.FldnBonusCha().Text();
+            ajoute({cle, QStringLiteral("Don"), niveau(), QString::fromUtf16(d.categorie),
+                    QString::fromUtf16(d.sousCategorie), QString::fromUtf16(d.type), valeur, cle, QString(),
+                    QString::fromUtf16(d.mode)});
+        }
+    }
+}
+
+void Offre::formes() {
+    const rules::ModifDons& m = f_.ModifDons;
+    if (m.DVFormeAnimale == 0)
+        return;
+    auto rs = f_.app().BaseRegles->openRecordset(QStringLiteral("select Niveau,Type,taille,RACE from race order by race"));
+    for (; !rs->eof(); rs->moveNext()) {
+        const vb::Variant niv = rs->field(QStringLiteral("Niveau")), type = rs->field(QStringLiteral("Type")),
+                          taille = rs->field(QStringLiteral("taille"));
+        if (niv.isNull() || type.isNull() || taille.isNull())
+            continue;
+        const QString t = type.toText();
+        if (niv.toDouble() > m.DVFormeAnimale)
+            continue;
+        if (t != QStringLiteral("Animal") && !m.TypesFormeAnimale.contains(t, Qt::CaseInsensitive))
+            continue;
+        if (!m.TypesFormeAnimale.contains(taille.toText(), Qt::CaseInsensitive) ||
+            active(cleFormeAnimale(), true))
+            continue;
+        const QString race = records::texteOuVide(rs->field(QStringLiteral("RACE")));
+        ajoute({cleFormeAnimale() + u'[' + race + u']', QStringLiteral("Capacité de classe"), niveau(),
+                QStringLiteral("Transformation"), QString(), QString(), QStringLiteral("0"), cleFormeAnimale(), race,
+                QStringLiteral("1")});
+    }
+    rs->close();
+}
+
+void Offre::rageFrenesie() {
+    const rules::ModifDons& m = f_.ModifDons;
+    for (const auto& [nombre, cle] : {std::pair{m.NbRage, u"Rage de barbare"}, std::pair{m.NbFrenesie, u"Frénésie"}}) {
+        const QString c = QString::fromUtf16(cle);
+        if (nombre != 0 && !active(c, true))
+            ajoute({c, QStringLiteral("Capacité de classe"), niveau(), QString(), QString(), QString(),
+                    QStringLiteral("0"), c, QString(), QStringLiteral("1")});
+    }
+}
+
+bool Offre::qualifie(const QString& nom) {
+    if (nom == QStringLiteral("Croissance animale") || nom == QStringLiteral("Faveur de la nature") ||
+        nom == QStringLiteral("Avatar de la nature"))
+        return records::NiveauClasse(f_.InfoPerso, QStringLiteral("Animal")) > 0;
+    if (nom == QStringLiteral("Frappe profane"))
+        return skills::ExistInDonPerso(nom, f_.vsDon());
+    if (nom == QStringLiteral("Danse tournante"))
+        return f_.ModifDons.NbDanseTournante != 0;
+    if (nom == QStringLiteral("Châtiment du mal"))
+        return f_.ModifDons.NbChatimentMal != 0;
+    return true;
+}
+
+void Offre::capacitesSort() {
+    auto rs = f_.app().BaseRegles->openTable(QStringLiteral("CapaciteSort"));
+    ui::Grille& equip = f_.vsEquip();
+    for (; !rs->eof(); rs->moveNext()) {
+        const QString nom = records::texteOuVide(rs->field(QStringLiteral("Nom")));
+        if (!qualifie(nom) || active(nom, false))
+            continue;
+        const QString genre = records::texteOuVide(rs->field(QStringLiteral("Genre")));
+        const QString categorie = records::texteOuVide(rs->field(QStringLiteral("Categorie")));
+        const vb::Variant sousCategorie = rs->field(QStringLiteral("SousCategorie"));
+        const QString type = records::texteOuVide(rs->field(QStringLiteral("Type")));
+        const vb::Variant index = rs->field(QStringLiteral("Index"));
+        const QString mode = records::texteOuVide(index);
+        const bool cachee = !index.isNull() && index.toDouble() > 1;
+        const vb::Variant lie = rs->field(QStringLiteral("liearme"));
+        if (!lie.isNull() && !lie.toBool()) {
+            ajoute({nom, genre, niveau(), categorie, records::texteOuVide(sousCategorie), type, QString(), nom,
+                    QString(), mode},
+                   cachee);
+            continue;
+        }
+        // Bound to a weapon: once per attack line whose weapon fits the ability.
+        for (int r = 1; r < equip.Rows(); ++r) {
+            const QString arme = equip.TextMatrix(r, 20);
+            if (!rules::EstArme(arme))
+                continue;
+            const QString ligne = equip.TextMatrix(r, 0);
+            const QString affiche = nom + u'[' + ligne + u']';
+            if (active(affiche, false))
+                continue;
+            const bool naturelle = rules::EstArmeNaturelle(arme);
+            const bool convient = sousCategorie.isNull() ? !naturelle
+                                                         : sousCategorie.toText() == QStringLiteral("Naturelle") && naturelle;
+            if (!convient)
+                continue;
+            const QString cible = categorie == QStringLiteral("Bonus Don") ? records::texteOuVide(sousCategorie) : ligne;
+            ajoute({affiche, genre, niveau(), categorie, cible, type, QString(), nom, ligne, mode}, cachee);
+        }
+    }
+    rs->close();
+}
+
+} // namespace
+
+void frmFichePerso::ListeCapacite() {
+    ui::Grille& liste = vsCapaciteListe();
+    ui::Grille& actives = vsCapacitePerso();
+    for (ui::Grille* g : {&liste, &actives})
+        for (int c = Cle; c <= Mode; ++c)
+            g->setColHidden(c, true);
+    liste.setRows(1);
+    Offre offre(*this);
+    offre.dons();
+    offre.formes();
+    offre.rageFrenesie();
+    offre.capacitesSort();
+    skills::TrieCapacites(actives);
+    skills::TrieCapacites(liste);
+}
+
+} // namespace sheet

@@ -1,0 +1,45 @@
+// The feats grid's build: every feat of the character, one row per feat and per source.
+#include "platform/ui/Grille.h"
+#include "sheet/frmFichePerso.h"
+#include "shell/Application.h"
+#include "shell/ConventionErreurs.h"
+#include "skills/CacherDons.h"
+#include "skills/ConstructionDons.h"
+#include "skills/GrilleDon.h"
+
+namespace sheet {
+
+void frmFichePerso::ListeDon() {
+    shell::rapporteErreurs(app(), QStringLiteral("ListeDon"), moduleFiche(), [this] {
+        skills::ConstructionDons c(*this);
+        ui::Grille& g = c.grille;
+        g.setRedraw(false);
+        for (int col = skills::coldon::Parametre; col < skills::coldon::Nombre; ++col)
+            g.setColHidden(col, true);
+        g.setColAlignment(skills::coldon::Origine, ui::flex::AlignCenterCenter);
+
+        db::Database& perso = *app().BasePerso;
+        c.PersonnageDons = perso.openTable(QStringLiteral("PersonnageDons"));
+        c.PersonnageDons->setIndex(QStringLiteral("index"));
+        c.Dons = c.regles.openTable(QStringLiteral("Dons"));
+        c.Dons->setIndex(QStringLiteral("nom"));
+        c.ClasseProgression = c.regles.openTable(QStringLiteral("ClasseProgression"));
+        c.ClasseProgression->setIndex(QStringLiteral("index"));
+        c.Niveaux = perso.openRecordset(
+            QStringLiteral("select classe,niveau,niv from personnageProgression where nom = ? order by niveau"),
+            {vb::Variant(NomPerso)});
+
+        g.setRows(1);
+        c.ligne = 1;
+        skills::DonsClassesEtChoisis(c);
+        c.fermeBoucleNiveaux();
+        skills::DonsRaceEtArchetype(c);
+
+        g.setCol(skills::coldon::Ordre);
+        g.setSort(ui::flex::SortNumericAscending);
+        btnCacherDon().setCaption(skills::CaptionCacherDon());
+        skills::btnCacherDon_Click(*this);
+    });
+}
+
+} // namespace sheet

@@ -1,0 +1,344 @@
+// The editor's commands besides the save: appending, removing and moving levels, a new character, renaming
+// a character in every table, and its background texts.
+#include "Personnages.h"
+
+#include "editor/frmAjouter.h"
+#include "editor/frmBackHist.h"
+#include "editor/frmRenommer.h"
+#include "platform/ui/Couleurs.h"
+
+namespace testediteur {
+namespace {
+
+class Commandes : public AvecPersonnages {
+protected:
+    void SetUp() override {
+        AvecPersonnages::SetUp();
+        fenetres.enregistre(s(u"frmAjouter"), [] { return std::make_unique<editor::frmAjouter>(); });
+        fenetres.enregistre(s(u"frmRenommer"),
+                            [this] { return std::make_unique<editor::frmRenommer>(*app); });
+        fenetres.enregistre(s(u"frmBackHist"),
+                            [this] { return std::make_unique<editor::frmBackHist>(*app, fenetres); });
+        // A modal dialog runs the test's hand while it is shown, as the user would.
+        fenetres.chargee.connect([this](shell::Fenetre& f) {
+            f.showRequested.connect([this, &f](bool modal) {
+                if (modal && main) main(f);
+            });
+        });
+    }
+    std::function<void(shell::Fenetre&)> main;
+};
+
+TEST_F(Commandes, InsererUnNiveauTireSesPointsDeVie) {
+    struct Cas {
+        const char* cas;
+        const char16_t *classe, *niveau, *archetype;
+        double tirage;
+        const char16_t *niveauAttendu, *pvAttendus; // nullptr: no draw
+    };
+    const Cas table[] = {
+        {"dé de la classe et bonus du niveau", u"Guerrier", u"1", u"", 0.5, u"2", u"7"},
+        {"zombi: d12 quelle que soit la classe", u"Magicien", u"1", u"Zombi", 0.99, u"2", u"12"},
+        {"demi-fée sur une classe de fée: d6, comme la sauvegarde", u"Fée", u"1", u"Demi-fée", 0.99, u"2",
+         u"6"},
+        {"classe inconnue: aucun tirage", u"Barde", u"3", u"", 0.5, u"4", nullptr},
+    };
+    for (const Cas& c : table) {
+        SCOPED_TRACE(c.cas);
+        auto& f = editeBob();
+        f.vsHistoPerso.setRows(2);
+        f.vsHistoPerso.setTextMatrix(1, 0, s(c.niveau));
+        f.vsHistoPerso.setTextMatrix(1, 1, s(c.classe));
+        f.Cmbarchetype.setText(s(c.archetype));
+        rnd.push(c.tirage);
+        f.btnNivInserer.clic();
+        ASSERT_EQ(f.vsHistoPerso.Rows(), 3);
+        EXPECT_EQ(f.vsHistoPerso.TextMatrix(2, 1), s(c.classe));
+        EXPECT_EQ(f.vsHistoPerso.TextMatrix(2, 0), s(c.niveauAttendu));
+        EXPECT_EQ(f.vsHistoPerso.TextMatrix(2, 2), c.pvAttendus ? s(c.pvAttendus) : QString());
+        EXPECT_EQ(rnd.remaining(), c.pvAttendus ? 0u : 1u);
+        EXPECT_EQ(f.vsHistoPerso.TextMatrix(2, 31), s(u"0"));
+        EXPECT_TRUE(f.btnEnregistrer.Visible()) << "editing";
+        while (rnd.remaining() > 0)
+            rnd.next();
+        fenetres.decharge(s(u"frmGestPerso"));
+        fenetres.ramasse();
+    }
+}
+
+TEST_F(Commandes, InsererDansUnHistoriqueVideOuIncomplet) {
+    auto& f = editeBob();
+    f.vsHistoPerso.setRows(1);
+    f.btnNivInserer.clic();
+    ASSERT_EQ(f.vsHistoPerso.Rows(), 2);
+    for (int c = 0; c < 31; ++c)
+        EXPECT_TRUE(f.vsHistoPerso.TextMatrix(1, c).isEmpty()) << c;
+    EXPECT_EQ(f.vsHistoPerso.TextMatrix(1, 31), s(u"0"));
+    EXPECT_EQ(rnd.remaining(), 0u);
+    // The class level still empty: an error is reported and the new row keeps only the copied class.
+    f.vsHistoPerso.setTextMatrix(1, 1, s(u"Guerrier"));
+    dialogues.messages.clear();
+    f.btnNivInserer.clic();
+    ASSERT_EQ(f.vsHistoPerso.Rows(), 3);
+    EXPECT_EQ(f.vsHistoPerso.TextMatrix(2, 1), s(u"Guerrier"));
+    EXPECT_TRUE(f.vsHistoPerso.TextMatrix(2, 0).isEmpty());
+    ASSERT_EQ(dialogues.messages.size(), 1u);
+    EXPECT_EQ(dialogues.messages[0].style & ui::mb::Critical, ui::mb::Critical);
+}
+
+TEST_F(Commandes, InsererMarqueLesDonsAPrendre) {
+    auto& f = editeBob();
+    f.ChkDonsAPrendre.setValue(1);
+    rnd.push(0.1);
+    f.btnNivInserer.clic(); // character level 4: no feat due, none recorded
+    rnd.push(0.1);
+    f.btnNivInserer.clic(); // character level 5
+    rnd.push(0.1);
+    f.btnNivInserer.clic(); // character level 6: a general feat due
+    EXPECT_EQ(f.vsHistoPerso.couleurFond(6, 0), ui::couleur::rgb(0, 0, 255));
+    EXPECT_EQ(f.vsHistoPerso.couleurFond(5, 0), ui::couleur::rgb(255, 255, 255));
+}
+
+TEST_F(Commandes, EnleverEtDeplacerUnNiveau) {
+    auto& f = editeBob();
+    auto& g = f.vsHistoPerso;
+    g.Select(0, 0); // no level row selected
+    f.btnNivEnlever.clic();
+    EXPECT_EQ(g.Rows(), 4) << "nothing removed";
+    EXPECT_TRUE(f.btnEnregistrer.Visible()) << "but editing";
+
+    fenetres.decharge(s(u"frmGestPerso"));
+    fenetres.ramasse();
+    auto& h = editeBob();
+    auto& v = h.vsHistoPerso;
+    v.Select(1, 0);
+    h.btnRemonter.clic();
+    EXPECT_FALSE(h.btnEnregistrer.Visible()) << "the first row cannot go up: not even editing";
+    v.Select(3, 0);
+    h.btnRedescendre.clic();
+    EXPECT_FALSE(h.btnEnregistrer.Visible()) << "the last row cannot go down";
+
+    v.Select(1, 0);
+    const QString competence = v.TextMatrix(1, 10);
+    h.btnRedescendre.clic();
+    EXPECT_EQ(v.TextMatrix(2, 1), s(u"Guerrier"));
+    EXPECT_EQ(v.TextMatrix(2, 10), competence) << "hidden columns move too";
+    EXPECT_EQ(v.TextMatrix(1, 1), s(u"Magicien"));
+    EXPECT_TRUE(v.IsSelected(2) && !v.IsSelected(1)) << "the selection follows the level";
+    EXPECT_TRUE(h.btnEnregistrer.Visible());
+    h.btnRemonter.clic();
+    EXPECT_EQ(v.TextMatrix(1, 1), s(u"Guerrier"));
+
+    v.Select(2, 0);
+    h.btnNivEnlever.clic();
+    ASSERT_EQ(v.Rows(), 3);
+    EXPECT_EQ(v.TextMatrix(2, 1), s(u"Guerrier"));
+    EXPECT_EQ(v.TextMatrix(2, 0), s(u"2")) << "the following levels are not renumbered";
+}
+
+TEST_F(Commandes, NouveauPersonnageALaMain) {
+    auto& f = editeBob();
+    main = [](shell::Fenetre& d) {
+        auto& a = dynamic_cast<editor::frmAjouter&>(d);
+        a.btnAnnuler.clic();
+    };
+    f.btnAjouter.clic();
+    EXPECT_EQ(editor::frmAjouter::m_type, 0);
+    EXPECT_EQ(f.fldstrnom.Text(), s(u"Bob")) << "cancelled: nothing changes";
+    EXPECT_FALSE(f.btnEnregistrer.Visible());
+
+    // The wizard, not built here: the editor is emptied for it all the same.
+    main = [](shell::Fenetre& d) {
+        auto& a = dynamic_cast<editor::frmAjouter&>(d);
+        a.Option2.clic();
+        a.btnOk.clic();
+    };
+    f.btnAjouter.clic();
+    EXPECT_EQ(editor::frmAjouter::m_type, 2);
+    EXPECT_TRUE(f.fldstrnom.Text().isEmpty());
+    EXPECT_EQ(f.vsHistoPerso.Rows(), 1);
+    f.Fermer(); // cancelling reloads the selected character
+    EXPECT_EQ(f.fldstrnom.Text(), s(u"Bob"));
+    EXPECT_EQ(f.nomCharge(), s(u"Bob"));
+
+    main = [](shell::Fenetre& d) {
+        auto& a = dynamic_cast<editor::frmAjouter&>(d);
+        a.Option1.clic();
+        a.btnOk.clic();
+    };
+    EspionFocus focus(f);
+    f.btnAjouter.clic();
+    EXPECT_EQ(editor::frmAjouter::m_type, 1);
+    EXPECT_TRUE(f.fldstrnom.Text().isEmpty());
+    EXPECT_EQ(f.vsHistoPerso.Rows(), 1);
+    EXPECT_EQ(f.vsEquip.Rows(), 1);
+    EXPECT_TRUE(f.btnEnregistrer.Visible() && !f.vsPerso.Enabled()) << "editing";
+    EXPECT_EQ(focus.controles.value(0), s(u"fldstrnom"));
+    EXPECT_TRUE(f.nomCharge().isEmpty());
+
+    // A new character may not take a stored name, whatever its case.
+    f.fldstrnom.setText(s(u"BOB"));
+    f.CmbRace.setText(s(u"Nain"));
+    f.vsHistoPerso.AddItem(s(u"1\tGuerrier\t9\t12\t12\t12\t12\t12\t12"));
+    dialogues.messages.clear();
+    EXPECT_FALSE(f.Enregistre());
+    ASSERT_EQ(dialogues.messages.size(), 1u);
+    EXPECT_EQ(dialogues.messages[0].texte,
+              s(u"Impossible d'enregistrer vu que ce nom de personnage existe déjà"));
+    f.fldstrnom.setText(s(u"Carl"));
+    EXPECT_TRUE(f.Enregistre());
+    EXPECT_EQ(lignes(s(u"SELECT Nom, RACE, Classe_1 FROM Personnage ORDER BY Nom")),
+              (QStringList{s(u"Alice|Nain|∅"), s(u"Bob|Humain|Guerrier"), s(u"Carl|Nain|Guerrier")}));
+}
+
+TEST_F(Commandes, RenommerDansLesSixTables) {
+    perso(s(u"INSERT INTO SortPersonnage (NomPerso, classeperso, NomSort) VALUES ('Bob', 'Magicien', "
+            u"'Sommeil')"));
+    perso(s(u"INSERT INTO SortListe (NomPerso, ClassePerso, NomSort) VALUES ('Bob', 'Magicien', 'Sommeil')"));
+    fenetres.enregistre(s(u"frmFichePerso"), [] { return std::make_unique<FicheFactice>(); });
+    fenetres.charge(s(u"frmFichePerso"));
+    auto& f = editeBob();
+    QString nouveau;
+    main = [&](shell::Fenetre& d) {
+        auto& r = dynamic_cast<editor::frmRenommer&>(d);
+        EXPECT_EQ(r.fldstrNouveauNom.Text(), f.fldstrnom.Text()) << "the current name";
+        EXPECT_EQ(r.fldstrNouveauNom.ToolTipText(),
+                  s(u"Permet de renommer le personnage, (retour en arriere possible)"));
+        r.fldstrNouveauNom.setText(nouveau);
+        r.btnOk.clic();
+    };
+    const std::pair<const char16_t*, const char16_t*> tables[] = {
+        {u"Personnage", u"Nom"},          {u"PersonnageDons", u"Nom"},    {u"PersonnageProgression", u"nom"},
+        {u"SortPersonnage", u"NomPerso"}, {u"Equipement", u"personnage"}, {u"SortListe", u"NomPerso"}};
+    auto noms = [&](const QString& nom) {
+        QStringList l;
+        for (const auto& [table, champ] : tables)
+            l << lignes(s(u"SELECT COUNT(*) FROM ") + s(table) + s(u" WHERE ") + s(champ) + s(u" = '") + nom +
+                        s(u"' COLLATE BINARY"));
+        return l.join(u',');
+    };
+    ASSERT_EQ(noms(s(u"Bob")), s(u"1,3,3,1,2,1"));
+
+    // Another character's name, in another case: refused, nothing changed.
+    nouveau = s(u"ALICE");
+    const QStringList avant = disque();
+    f.btnRenommer.clic();
+    ASSERT_EQ(dialogues.messages.size(), 1u);
+    EXPECT_EQ(dialogues.messages[0].texte,
+              s(u"Impossible de renommer vu que ce nouveau nom de personnage existe déjà"));
+    EXPECT_EQ(dialogues.messages[0].titre, app->TitreApplication);
+    EXPECT_EQ(disque(), avant);
+    EXPECT_TRUE(fenetres.trouve(s(u"frmFichePerso")));
+
+    // Bob to bob: only the case changes, no existence test, every table follows.
+    nouveau = s(u"bob");
+    f.btnRenommer.clic();
+    EXPECT_EQ(noms(s(u"bob")), s(u"1,3,3,1,2,1"));
+    EXPECT_EQ(noms(s(u"Bob")), s(u"0,0,0,0,0,0"));
+    EXPECT_EQ(f.fldstrnom.Text(), s(u"bob"));
+    EXPECT_EQ(f.vsPerso.TextMatrix(f.vsPerso.SelectedRow(0), 0), s(u"bob"));
+    EXPECT_FALSE(f.btnEnregistrer.Visible()) << "renaming does not switch to editing";
+    EXPECT_FALSE(fenetres.trouve(s(u"frmFichePerso"))) << "the sheet closes";
+
+    // An apostrophe goes through as a value.
+    nouveau = s(u"Bob l'Ancien");
+    f.btnRenommer.clic();
+    EXPECT_EQ(noms(s(u"Bob l''Ancien")), s(u"1,3,3,1,2,1"));
+
+    // Cancelled: nothing changes.
+    main = [](shell::Fenetre& d) { dynamic_cast<editor::frmRenommer&>(d).btnAnnuler.clic(); };
+    f.btnRenommer.clic();
+    EXPECT_TRUE(editor::frmRenommer::m_strnouveaunom.isEmpty());
+    EXPECT_EQ(noms(s(u"Bob l''Ancien")), s(u"1,3,3,1,2,1"));
+}
+
+TEST_F(Commandes, RenommageInterrompuNeChangeRien) {
+    // The fifth table refuses: the four before it must keep the old name too.
+    perso(s(u"CREATE TRIGGER refus BEFORE UPDATE ON Equipement BEGIN SELECT RAISE(ABORT, 'verrou'); END"));
+    const QStringList avant = disque();
+    auto& f = editeBob();
+    main = [](shell::Fenetre& d) {
+        auto& r = dynamic_cast<editor::frmRenommer&>(d);
+        r.fldstrNouveauNom.setText(s(u"Robert"));
+        r.btnOk.clic();
+    };
+    f.btnRenommer.clic();
+    EXPECT_EQ(disque(), avant);
+    ASSERT_EQ(dialogues.messages.size(), 1u);
+    EXPECT_EQ(dialogues.messages[0].style & ui::mb::Critical, ui::mb::Critical);
+    EXPECT_EQ(f.fldstrnom.Text(), s(u"Bob"));
+}
+
+TEST_F(Commandes, DialogueRenommer) {
+    editor::frmRenommer r(*app);
+    r.Form_Load();
+    EXPECT_FALSE(r.btnOk.Enabled());
+    r.fldstrNouveauNom.setText(s(u"  "));
+    EXPECT_FALSE(r.btnOk.Enabled()) << "blanks are no name";
+    r.fldstrNouveauNom.setText(s(u" Bob "));
+    EXPECT_TRUE(r.btnOk.Enabled());
+    r.btnOk.clic();
+    EXPECT_EQ(editor::frmRenommer::m_strnouveaunom, s(u" Bob ")) << "kept as typed";
+    EXPECT_EQ(r.fldstrNouveauNom.MaxLength(), 50);
+    EXPECT_TRUE(r.btnAnnuler.Cancel);
+}
+
+TEST_F(Commandes, BackgroundEtHistorique) {
+    perso(s(u"UPDATE Personnage SET BackGround = 'Né au nord', Histoire = NULL WHERE Nom = 'Bob'"));
+    auto& f = editeBob();
+    main = [](shell::Fenetre& d) {
+        auto& b = dynamic_cast<editor::frmBackHist&>(d);
+        EXPECT_EQ(b.fldstrbackground.Text(), s(u"Né au nord"));
+        EXPECT_TRUE(b.fldstrhistorique.Text().isEmpty());
+        EXPECT_TRUE(b.btnEnregistrer.Enabled());
+        b.fldstrbackground.setText(s(u"   "));
+        b.fldstrhistorique.setText(s(u"A vaincu un dragon."));
+        b.btnEnregistrer.clic();
+    };
+    f.btnBackground.clic();
+    EXPECT_FALSE(fenetres.trouve(s(u"frmBackHist"))) << "closed after writing";
+    EXPECT_EQ(lignes(s(u"SELECT BackGround, Histoire FROM Personnage WHERE Nom = 'Bob'")),
+              QStringList{s(u"∅|A vaincu un dragon.")})
+        << "a blank text is stored as Null";
+    EXPECT_FALSE(f.btnEnregistrer.Visible()) << "written at once, not through the save";
+
+    main = [](shell::Fenetre& d) {
+        auto& b = dynamic_cast<editor::frmBackHist&>(d);
+        b.fldstrhistorique.setText(s(u"Autre chose"));
+        b.BtnFermer.clic();
+    };
+    f.btnBackground.clic();
+    EXPECT_EQ(lignes(s(u"SELECT Histoire FROM Personnage WHERE Nom = 'Bob'")),
+              QStringList{s(u"A vaincu un dragon.")});
+
+    // A character not saved yet has no row: the button says so instead of dropping the text.
+    f.fldstrnom.setText(s(u"Personne"));
+    main = [](shell::Fenetre& d) {
+        auto& b = dynamic_cast<editor::frmBackHist&>(d);
+        EXPECT_FALSE(b.btnEnregistrer.Enabled());
+        EXPECT_FALSE(b.btnEnregistrer.ToolTipText().isEmpty());
+        b.fldstrbackground.setText(s(u"Texte"));
+        b.btnEnregistrer.clic(); // as if the button could still be pressed
+        EXPECT_TRUE(b.Visible()) << "the text stays on screen";
+        b.BtnFermer.clic();
+    };
+    dialogues.messages.clear();
+    f.btnBackground.clic();
+    ASSERT_EQ(dialogues.messages.size(), 1u);
+    EXPECT_TRUE(dialogues.messages[0].texte.startsWith(s(u"Le personnage n'est pas encore enregistré")));
+    EXPECT_EQ(compte(s(u"Personnage"), s(u"Nom"), s(u"Personne")), 0);
+}
+
+TEST_F(Commandes, EntrerDansUnChampSelectionneSonTexte) {
+    auto& f = editeBob();
+    for (ui::TextBox* t : {&f.fldstrnom, &f.fldnAge, &f.fldstrdieu}) {
+        t->setText(s(u"abc"));
+        t->setSelStart(1);
+        t->GotFocus();
+        EXPECT_EQ(t->SelStart(), 0) << t->Name().toStdString();
+        EXPECT_EQ(t->SelLength(), 3) << t->Name().toStdString();
+    }
+}
+
+} // namespace
+} // namespace testediteur

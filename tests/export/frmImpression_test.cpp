@@ -1,0 +1,175 @@
+// The print options dialog, and the print command's way through it.
+#include "export/FixtureExport.h"
+#include "export/frmImpression.h"
+#include "shell/Fenetres.h"
+
+namespace testexport {
+
+namespace {
+
+QString s(const char16_t* t) {
+    return QString::fromUtf16(t);
+}
+
+struct Dialogue : ::testing::Test {
+    shell::SystemeEnregistre systeme;
+    impression::ContexteImpression contexte{systeme};
+    shell::Fenetres fenetres;
+    Dialogue() {
+        fenetres.enregistre(s(u"frmImpression"),
+                            [this] { return std::make_unique<impression::frmImpression>(contexte); });
+    }
+    impression::frmImpression& ouvre() {
+        return fenetres.charge<impression::frmImpression>(s(u"frmImpression"));
+    }
+};
+
+} // namespace
+
+TEST_F(Dialogue, OpensWithNothingChosenAndTheDailySpellsBoxDisabled) {
+    contexte.choix.TypeImpression = 2;
+    auto& d = ouvre();
+    EXPECT_EQ(contexte.choix.TypeImpression, 0);
+    EXPECT_FALSE(d.ChkImprim(4).Enabled());
+    for (auto* o : {&d.Option1, &d.Option2, &d.Option3, &d.Option4})
+        EXPECT_FALSE(o->Value());
+    EXPECT_TEXTE(d.Caption(), s(u"Type d'impression"));
+    EXPECT_TRUE(d.btnOk.Default);
+    EXPECT_TRUE(d.btnAnnuler.Cancel);
+    QStringList ordre;
+    for (ui::Control* c : d.Controls())
+        ordre << c->Name() + (c->Index() >= 0 ? QString::number(c->Index()) : QString());
+    EXPECT_TEXTE(ordre.join(u' '),
+                 s(u"Option1 Option2 btnOk btnAnnuler Option3 Option4 ChkImprim0 ChkImprim1 "
+                   u"ChkImprim2 ChkImprim3 ChkImprim4"));
+}
+
+TEST_F(Dialogue, OkGivesTheChosenKindAndTheTicks) {
+    const struct {
+        int option; // 0 none, 1 to 4
+        int16_t type;
+    } cas[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}};
+    for (const auto& c : cas) {
+        auto& d = ouvre();
+        ui::OptionButton* options[] = {nullptr, &d.Option1, &d.Option2, &d.Option3, &d.Option4};
+        if (c.option) options[c.option]->clic();
+        d.ChkImprim(1).clic();
+        d.btnOk.clic();
+        fenetres.ramasse();
+        EXPECT_EQ(contexte.choix.TypeImpression, c.type) << c.option;
+        EXPECT_EQ(contexte.choix.ImpHistoire, -1);
+        EXPECT_EQ(contexte.choix.ImpBackground, 0);
+        EXPECT_EQ(fenetres.trouve(s(u"frmImpression")), nullptr);
+    }
+}
+
+TEST_F(Dialogue, TheDailySpellsBoxFollowsSpellsButKeepsItsTick) {
+    auto& d = ouvre();
+    d.Option1.clic();
+    d.ChkImprim(3).clic();
+    EXPECT_TRUE(d.ChkImprim(4).Enabled());
+    d.ChkImprim(4).clic();
+    d.ChkImprim(3).clic();
+    EXPECT_FALSE(d.ChkImprim(4).Enabled());
+    EXPECT_EQ(d.ChkImprim(4).Value(), 1);
+    d.btnOk.clic();
+    EXPECT_EQ(contexte.choix.ImpSorts, 0);
+    EXPECT_EQ(contexte.choix.ImpSortsJour, -1);
+}
+
+TEST_F(Dialogue, CancelAfterAnEarlierOkLeavesNoKindButKeepsTheFlags) {
+    auto& d = ouvre();
+    d.Option3.clic();
+    d.ChkImprim(2).clic();
+    d.btnOk.clic();
+    fenetres.ramasse();
+    ASSERT_EQ(contexte.choix.TypeImpression, 3);
+    auto& encore = ouvre();
+    encore.btnAnnuler.clic();
+    EXPECT_EQ(contexte.choix.TypeImpression, 0);
+    EXPECT_EQ(contexte.choix.ImpDons, -1);
+}
+
+// The print command from the sheet: the dialog answers through its own buttons as it is shown.
+class Commande : public FixtureExport {
+protected:
+    shell::Fenetres fenetres;
+    std::function<void(impression::frmImpression&)> repond;
+    std::vector<bool> sabliers;
+    Commande() {
+        fenetres.enregistre(s(u"frmImpression"), [this] {
+            auto d = std::make_unique<impression::frmImpression>(contexte);
+            auto* brut = d.get();
+            d->showRequested.connect([this, brut](bool modal) {
+                EXPECT_TRUE(modal);
+                repond(*brut);
+            });
+            return d;
+        });
+        contexte.sablier = [this](bool b) { sabliers.push_back(b); };
+        remplitGuerrierMagicien();
+    }
+    impression::ResultatImpression imprime() {
+        return impression::ImprimeFiche(fiche, *app, fenetres,
+                                        [this](const QString& c) { rempGuerrierMagicien(c); });
+    }
+    QStringList fichiers() const { return QDir(dossierFeuilles()).entryList(QDir::Files); }
+};
+
+TEST_F(Commande, CancellingOrClosingWritesNothingOpensNothingAndNeverShowsTheHourglass) {
+    const std::function<void(impression::frmImpression&)> fins[] = {
+        [](impression::frmImpression& d) {
+            d.Option2.clic();
+            d.btnAnnuler.clic();
+        },
+        [](impression::frmImpression& d) { d.Unload(); },
+        [](impression::frmImpression& d) { d.btnOk.clic(); }};
+    for (const auto& fin : fins) {
+        repond = fin;
+        EXPECT_EQ(imprime().type, 0);
+        fenetres.ramasse();
+    }
+    EXPECT_TRUE(fichiers().isEmpty());
+    EXPECT_TRUE(systeme.ouvertures.empty());
+    EXPECT_TRUE(sabliers.empty());
+    EXPECT_TRUE(appli.dialogues.messages.empty());
+}
+
+TEST_F(Commande, ChosenKindIsWrittenAndOpenedWhateverTheWordSections) {
+    repond = [](impression::frmImpression& d) {
+        d.Option4.clic();
+        for (int i = 0; i < 4; ++i)
+            d.ChkImprim(i).clic();
+        d.btnOk.clic();
+    };
+    const impression::ResultatImpression r = imprime();
+    EXPECT_EQ(r.type, 4);
+    EXPECT_EQ(lit(r.chemin).toStdString(), attendu(s(u"guerrier_magicien.txt")).toStdString());
+    EXPECT_EQ(systeme.ouvertures, std::vector<QString>{r.chemin});
+    EXPECT_EQ(sabliers, (std::vector<bool>{true, false}));
+}
+
+TEST_F(Commande, WordKindsSayTheyAreMissingAndWriteNothing) {
+    for (bool personnel : {false, true}) {
+        repond = [personnel](impression::frmImpression& d) {
+            (personnel ? d.Option3 : d.Option1).clic();
+            d.btnOk.clic();
+        };
+        imprime();
+        fenetres.ramasse();
+    }
+    ASSERT_EQ(appli.dialogues.messages.size(), 2u);
+    EXPECT_TEXTE(appli.dialogues.messages[0].texte, impression::messageWordAbsent());
+    EXPECT_TEXTE(appli.dialogues.messages[0].titre, s(u"frmFichePerso"));
+    EXPECT_TRUE(fichiers().isEmpty());
+    EXPECT_TRUE(systeme.ouvertures.empty());
+    EXPECT_EQ(sabliers, (std::vector<bool>{true, false, true, false}));
+}
+
+TEST_F(Commande, WithoutTheDialogThePrintCommandDoesNothing) {
+    shell::Fenetres vide;
+    EXPECT_EQ(impression::ImprimeFiche(fiche, *app, vide, {}).type, 0);
+    EXPECT_TRUE(systeme.ouvertures.empty());
+}
+
+} // namespace testexport
