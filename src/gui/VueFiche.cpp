@@ -7,6 +7,7 @@
 #include "sheet/frmFichePerso.h"
 
 #include <QCheckBox>
+#include <QFormLayout>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -372,6 +373,26 @@ QWidget* pageCompetences() {
     return page;
 }
 
+// The turning panel: its grid and the three values with their formulas.
+// The turning panel: its one-row grid, and the three values with their formulas beside it.
+QGroupBox* cadreRenvoi() {
+    auto* h = new QHBoxLayout;
+    GrilleVue* g = grille(QStringLiteral("vsVadeRetro"));
+    g->setFixedHeight(72);
+    h->addWidget(g, 1);
+    auto* valeurs = new QFormLayout;
+    valeurs->addRow(QStringLiteral("Niveau du repousseur"),
+                    etiquette(QStringLiteral("LabNivRepousseur"), true));
+    valeurs->addRow(QStringLiteral("Nb/jour = 3 + Cha + dons"),
+                    etiquette(QStringLiteral("LabVadeRetronb"), true));
+    valeurs->addRow(QStringLiteral("Efficacité = 2d6 + Niv + Cha"),
+                    etiquette(QStringLiteral("LabVadeRetroEfficacite"), true));
+    h->addLayout(valeurs);
+    QGroupBox* cadre = groupe(QStringLiteral("Renvoi ou intimidation des morts-vivants"), h);
+    cadre->setObjectName(QStringLiteral("frameVadeRetro"));
+    return cadre;
+}
+
 QWidget* pageMagie() {
     auto* page = new QWidget;
     auto* lay = new QGridLayout(page);
@@ -379,20 +400,19 @@ QWidget* pageMagie() {
     haut->addWidget(titre(QStringLiteral("Sorts par jour")));
     haut->addStretch();
     haut->addWidget(etiquette(QStringLiteral("labTypeMagicien"), true));
-    lay->addLayout(haut, 0, 0);
-    lay->addWidget(grille(QStringLiteral("vsNivSort")), 1, 0);
+    lay->addLayout(haut, 0, 0, 1, 2);
+    lay->addWidget(grille(QStringLiteral("vsNivSort")), 1, 0, 1, 2);
     QLabel* manquants = etiquette(QStringLiteral("labSortsManquants"));
     manquants->setStyleSheet(QStringLiteral("QLabel { color: #a00000; }"));
-    lay->addWidget(manquants, 2, 0);
-    lay->addWidget(titre(QStringLiteral("Portée courte Portée moyen. Portée  longue")), 3, 0);
-    lay->addWidget(grille(QStringLiteral("vsPortee")), 4, 0);
-    lay->addWidget(titre(QStringLiteral("Renvoi des morts-vivants")), 0, 1);
-    lay->addWidget(grille(QStringLiteral("vsVadeRetro")), 1, 1);
-    lay->addWidget(texte(QStringLiteral("fldstrMagie")), 4, 1);
+    lay->addWidget(manquants, 2, 0, 1, 2);
+    lay->addWidget(cadreRenvoi(), 3, 0, 1, 2);
+    lay->addWidget(titre(QStringLiteral("Portée courte Portée moyen. Portée  longue")), 4, 0);
+    lay->addWidget(grille(QStringLiteral("vsPortee")), 5, 0);
+    lay->addWidget(texte(QStringLiteral("fldstrMagie")), 5, 1);
     lay->setColumnStretch(0, 3);
     lay->setColumnStretch(1, 2);
     lay->setRowStretch(1, 3);
-    lay->setRowStretch(4, 1);
+    lay->setRowStretch(5, 1);
     return page;
 }
 
@@ -427,8 +447,12 @@ QWidget* pageCapacites() {
 QWidget* pageListeSorts() {
     auto* page = new QWidget;
     auto* lay = new QGridLayout(page);
-    lay->addWidget(grille(indice(QStringLiteral("vsSortClasse"), 0)), 0, 0);
-    lay->addWidget(grille(indice(QStringLiteral("vsSortClasse"), 1)), 1, 0);
+    auto* sorts = new QVBoxLayout;
+    sorts->addWidget(grille(indice(QStringLiteral("vsSortClasse"), 0)), 1);
+    sorts->addWidget(grille(indice(QStringLiteral("vsSortClasse"), 1)), 1);
+    QGroupBox* cadreSorts = groupe(QStringLiteral("Sorts"), sorts);
+    cadreSorts->setObjectName(QStringLiteral("FrameSort"));
+    lay->addWidget(cadreSorts, 0, 0, 2, 1);
     auto* milieu = new QVBoxLayout;
     milieu->addStretch();
     milieu->addWidget(bouton(QStringLiteral("btnAjoutSort")));

@@ -24,6 +24,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace shell {
@@ -156,6 +157,11 @@ public:
     FICHE_TABLEAU(Grille, vsSortClasse, 0, 2)
     FICHE_TABLEAU(Grille, vsSortListe, 0, 2)
     FICHE_CONTROLE(Grille, vsVadeRetro)
+    FICHE_CONTROLE(Frame, frameVadeRetro)
+    FICHE_CONTROLE(Label, LabNivRepousseur)
+    FICHE_CONTROLE(Label, LabVadeRetronb)
+    FICHE_CONTROLE(Label, LabVadeRetroEfficacite)
+    FICHE_CONTROLE(Frame, FrameSort)
     FICHE_CONTROLE(Grille, vsPortee)
     FICHE_CONTROLE(Label, labTypeMagicien)
     FICHE_CONTROLE(Label, labSortsManquants)
@@ -209,6 +215,8 @@ public:
     int16_t NiveauSortMax = 0;
     QString NiveauLanceur;
     bool SortRacialAttribue = false, SortRacialCaseVide = false;
+    // The feat-effect record as the recomputation left it, before the spells page added its powers to it.
+    std::optional<rules::ModifDons> ModifDonsAvantPage;
     // The load value handed to the speeds at the end of the recomputation.
     int16_t ChargeDeplacement = 0;
     // An animal form's Constitution less the character's own, 0 without a form; read by the hit points.

@@ -44,6 +44,13 @@ struct ConstructionPage {
     std::vector<QString> ColonnesClasse;
     int16_t nbColonnesClasse = 0;
     bool listePrestige = false;
+    // The requested class's own spell-list column, and the further lists it may take spells from.
+    QString ColonneClasse;
+    std::vector<QString> ColonnesAnnexes;
+    int16_t nbColonnesAnnexes = 0;
+
+    // The turning level, summed over the class boxes.
+    int16_t niveauRepousseur = 0;
 
     int ligneBloc = 1;
     // The highest "Total sorts/jour" of the current block.

@@ -11,10 +11,13 @@
 #include "shell/Application.h"
 #include "shell/ConventionErreurs.h"
 #include "spells/CaracSortClasse.h"
+#include "spells/ColonnesListe.h"
 #include "spells/ConstructionPage.h"
 #include "spells/LanceursRaciaux.h"
 #include "spells/NiveauLanceur.h"
 #include "spells/ProgressionPrestige.h"
+#include "spells/RenvoiMortsVivants.h"
+#include "spells/ResumeMagie.h"
 #include "spells/SortsParJour.h"
 
 #include <algorithm>
@@ -166,20 +169,28 @@ bool Construction::construit() {
         const int16_t recherche = progressionPrestige(p_, c);
         const bool lanceur = !c.classe.isEmpty() && records::EstLanceurSort(regles, c.classe);
         p_.progression->seek(QStringLiteral("="), {vb::Variant(c.classe), vb::Variant(recherche)});
+        const bool trouvee = !p_.progression->noMatch();
         bool aBloc = false;
-        if (!p_.progression->noMatch() && lanceur) {
+        if (trouvee && lanceur) {
             for (int n = 0; n <= 5 && !aBloc; ++n)
                 aBloc = !p_.progression->field(QStringLiteral("s_n_") + QString::number(n)).isNull();
         }
         if (lanceur) noteManquants(c.classe, aBloc);
-        if (!aBloc) continue;
-        Bloc b{c.classe, c.niveau, caracteristiquesSort(regles, f_, c.classe)};
-        if (!bloc(b)) return false;
-        lignePortee(p_, b.classe, niveauLanceur(p_, b.classe, b.niveau));
-        p_.ligneBloc += 7;
+        if (aBloc) {
+            Bloc b{c.classe, c.niveau, caracteristiquesSort(regles, f_, c.classe)};
+            if (!bloc(b)) return false;
+            lignePortee(p_, b.classe, niveauLanceur(p_, b.classe, b.niveau));
+            p_.ligneBloc += 7;
+        }
+        if (trouvee)
+            p_.niveauRepousseur = vb::add16(p_.niveauRepousseur, partRenvoi(p_, c.classe, c.niveauCase));
     }
     classe_ = p_.demandee;
     f_.labSortsManquants().setCaption(notes_.join(QStringLiteral("\r\n")));
+    pouvoirsDomaines(p_);
+    panneauRenvoi(p_);
+    colonnesListe(p_);
+    f_.fldstrMagie().setText(ResumeMagie(f_));
     ui::Grille& liste = f_.vsSortListe(0);
     if (liste.Rows() > 1) {
         liste.setRow(1);
@@ -374,6 +385,8 @@ namespace etapes {
 void PageMagie(frmFichePerso& f) {
     f.SortRacialAttribue = false;
     f.SortRacialCaseVide = false;
+    // The feat-effect record was rebuilt: the page's powers are added to it afresh.
+    f.ModifDonsAvantPage.reset();
     f.rempNbSort(f.fldstrClasse(0).Text());
     if (f.ArretRecalcul) return;
     // The page is offered when a block was built, or when it has a note on a class's missing rules.
