@@ -233,7 +233,8 @@ QString ResumeLigne(const QString& type, bool distance, const QString& attaque, 
 
 QString TexteDegats(const QString& des, double bonus, const QString& critique, const QString& special) {
     QString t = desEtBonus(des, bonus) + u' ' + critique;
-    if (!special.isEmpty()) t += u' ' + special;
+    // The special-damage cell always holds at least a blank; blanks alone add nothing to the box.
+    if (!special.trimmed().isEmpty()) t += u' ' + special;
     return t;
 }
 

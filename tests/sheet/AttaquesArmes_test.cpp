@@ -226,6 +226,7 @@ TEST(TextesLigne, SummaryBoxesAndUnarmedLine) {
                           QStringLiteral("(20,x2)")),
               u"Javeline  Jet(6) Dégâts(1d6) (20,x2)");
     EXPECT_EQ(TexteDegats(d8, 3, crit, QString()), u"1d8+3 (19,x2)");
+    EXPECT_EQ(TexteDegats(d8, 3, crit, QStringLiteral(" ")), u"1d8+3 (19,x2)");
     EXPECT_EQ(TexteDegats(d8, 0, crit, QStringLiteral("+2d6")), u"1d8 (19,x2) +2d6");
     EXPECT_EQ(TextePortee(QStringLiteral("0"), QStringLiteral("2")), u"Contact(2)");
     EXPECT_EQ(TextePortee(QStringLiteral("2"), QStringLiteral("1")), u"2 cases");
