@@ -32,11 +32,6 @@ QString nombre(double v) {
     return QString::number(v, 'g', 15);
 }
 
-bool estSort(const QString& arme) {
-    return arme == u"Sort au contact" || arme == u"Rayon" || arme == u"Attaque de sort à toucher distant" ||
-           arme == u"Décharge fantastique";
-}
-
 bool estArbalete(const QString& arme) {
     return memeTexte(arme, QStringLiteral("Arbalète lourde")) ||
            memeTexte(arme, QStringLiteral("Arbalète légère")) ||
@@ -44,6 +39,11 @@ bool estArbalete(const QString& arme) {
 }
 
 } // namespace
+
+bool EstAttaqueSort(const QString& arme) {
+    return arme == u"Sort au contact" || arme == u"Rayon" || arme == u"Attaque de sort à toucher distant" ||
+           arme == u"Décharge fantastique";
+}
 
 PenalitesMains PenalitesNaturelles(const DonsArme& dons, bool deuxArmesComptees) {
     PenalitesMains p;
@@ -154,7 +154,7 @@ Plafond PlafondAttaques(const MainArme& m, const DonsArme& dons, bool paireNatur
                 if (dons[i].regle == u"Rechargement rapide" && memeTexte(dons[i].choix, m.arme)) monte(4);
         }
     }
-    if (estSort(m.arme)) p.valeurs = 1;
+    if (EstAttaqueSort(m.arme)) p.valeurs = 1;
     return p;
 }
 

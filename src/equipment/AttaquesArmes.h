@@ -10,6 +10,9 @@ namespace equipment {
 // The weapon attack lines of the sheet: the values each line computes from the feats, the wielding hand
 // and the base attack. Feats are given as (rule name, choice) pairs in grid order, row 0 first.
 
+// Spell attacks: one value, no haste.
+bool EstAttaqueSort(const QString& arme);
+
 struct DonArme {
     QString regle; // column 6 of the feats grid
     QString choix; // column 4: for a weapon feat, the weapon

@@ -62,11 +62,6 @@ int valeur(const QString& t) {
     return int(vb::leadingNumber(t));
 }
 
-bool estSort(const QString& arme) {
-    return arme == u"Sort au contact" || arme == u"Rayon" || arme == u"Attaque de sort à toucher distant" ||
-           arme == u"Décharge fantastique";
-}
-
 class Analyse {
 public:
     Analyse(sheet::frmFichePerso& f, TablesObjets& t) : f_(f), t_(t), dons_(lireDons(f.vsDon())) {}
@@ -302,7 +297,8 @@ private:
         if (n > 1) t = RepeteAttaques(t, n, plafond.coupRapide);
         if (genre == Deluge) t = AjoutePremiere(t, moine >= 11 ? 2 : 1);
         if (genre == TirRapide) t = AjoutePremiere(t, 1);
-        if (m.main != 2 && m.nbAttaques >= 0 && rapidite() && !estSort(m.arme)) t = AjoutePremiere(t, 1);
+        if (m.main != 2 && m.nbAttaques >= 0 && rapidite() && !EstAttaqueSort(m.arme))
+            t = AjoutePremiere(t, 1);
         return t;
     }
 
