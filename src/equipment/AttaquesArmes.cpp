@@ -90,6 +90,20 @@ Multiplicateur MultiplicateurForce(const MainArme& m, const DonsArme& dons) {
     return r;
 }
 
+GenreLigne GenreSuivant(const MainArme& m, const DonsArme& dons, GenreLigne genre) {
+    if (!m.naturelle && m.main == 0 && m.deuxArmes && genre == Ordinaire) return Seule;
+    GenreLigne demande = Fin;
+    for (int i = 1; i < dons.size() && demande == Fin; ++i) {
+        if (dons[i].regle == u"Déluge de coups" && rules::EstArmeMoine(m.arme))
+            demande = Deluge;
+        else if (dons[i].regle == u"Tir rapide" && (rules::EstArcOuArbalete(m.arme) || m.arme == u"Fronde"))
+            demande = TirRapide;
+    }
+    if (demande == Deluge && (genre == Ordinaire || genre == Seule)) return Deluge;
+    if (demande == TirRapide && genre == Ordinaire) return TirRapide;
+    return Fin;
+}
+
 int16_t MalusBouclier(const MainArme& m) {
     int16_t malus = 0;
     if (vb::ucase(m.taille) == u"GRANDE" && m.main == 0 && memeTexte(m.bouclier, QStringLiteral("Targe")) &&

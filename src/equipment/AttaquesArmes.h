@@ -51,6 +51,12 @@ struct Multiplicateur {
 };
 Multiplicateur MultiplicateurForce(const MainArme& m, const DonsArme& dons);
 
+// Kinds of attack line of one weapon; Fin ends the weapon.
+enum GenreLigne { Ordinaire = 0, Seule = 1, Deluge = 3, TirRapide = 4, Fin = -1 };
+// The line that follows a line of kind `genre`: the main hand alone after a two-weapon line, then a
+// flurry (monk weapon) or rapid shot (bow, crossbow or sling) as the first matching feat row says.
+GenreLigne GenreSuivant(const MainArme& m, const DonsArme& dons, GenreLigne genre);
+
 // Shield penalty to hit: a two-handed weapon with a buckler, anything with a tower shield.
 int16_t MalusBouclier(const MainArme& m);
 

@@ -43,7 +43,6 @@ enum Col {
     ColMarque = 21,
     ColAllonge = 22
 };
-enum Genre { Ordinaire = 0, Seule = 1, Deluge = 3, TirRapide = 4 };
 constexpr int SansMain = -1;
 constexpr int NombreBoites = 4;
 
@@ -148,7 +147,7 @@ private:
     }
 
     struct Ligne {
-        int genre = Ordinaire;
+        GenreLigne genre = Ordinaire;
         int ligne = 0;
         Multiplicateur mult;
         int penalite = 0;
@@ -190,33 +189,16 @@ private:
             l.attaque = texteAttaque(m, o.NomObjet, base, modif, l.penalite, plafond, l.genre, moine);
             ecrit(o, m, l, pos, remAttaque, remDegats, remCritique);
             if (main != SansMain && premiereLigne_ < 0) premiereLigne_ = l.ligne;
-            if (!m.naturelle && main == 0 && deuxArmes_ && l.genre == Ordinaire) {
-                f_.vsEquip().setTextMatrix(l.ligne, ColMarque, QStringLiteral("-1"));
-                l.genre = Seule;
-                continue;
-            }
-            const int suivant = genreSuivant(a);
-            if (suivant == Deluge && (l.genre == Ordinaire || l.genre == Seule)) {
-                l.genre = Deluge;
-            } else if (suivant == TirRapide && l.genre == Ordinaire) {
-                l.genre = TirRapide;
-            } else {
-                break;
-            }
+            const GenreLigne suivant = GenreSuivant(m, dons_, l.genre);
+            // The two-weapon line of the main hand is marked when its line alone follows.
+            if (suivant == Seule) f_.vsEquip().setTextMatrix(l.ligne, ColMarque, QStringLiteral("-1"));
+            if (suivant == Fin) break;
+            l.genre = suivant;
         }
     }
 
     bool contientDon(const char16_t* regle) const {
         return std::any_of(dons_.begin(), dons_.end(), [&](const DonArme& d) { return d.regle == regle; });
-    }
-
-    int genreSuivant(const QString& a) const {
-        for (int i = 1; i < dons_.size(); ++i) {
-            if (dons_[i].regle == u"Déluge de coups" && rules::EstArmeMoine(a)) return Deluge;
-            if (dons_[i].regle == u"Tir rapide" && (rules::EstArcOuArbalete(a) || a == u"Fronde"))
-                return TirRapide;
-        }
-        return Ordinaire;
     }
 
     int rangee(int16_t pos, int genre) {

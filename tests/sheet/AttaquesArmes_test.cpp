@@ -237,3 +237,37 @@ TEST(TextesLigne, SummaryBoxesAndUnarmedLine) {
     EXPECT_EQ(DegatsMainsNuesTexte(d3, 0), u"1d3+0  x2 ( 20)");
     EXPECT_EQ(DegatsMainsNuesTexte(d3, -1), u"1d3-1  x2 ( 20)");
 }
+
+TEST(GenreSuivant, LinesOfOneWeapon) {
+    const DonsArme deluge = dons({{QStringLiteral("Déluge de coups"), {}}});
+    const DonsArme tir = dons({{QStringLiteral("Tir rapide"), {}}});
+    MainArme kama = arme(QStringLiteral("Kama"), QStringLiteral("Petite"));
+    MainArme kamaDeuxArmes = kama;
+    kamaDeuxArmes.deuxArmes = true;
+    MainArme arc = arme(QStringLiteral("Arc long"), QStringLiteral("Grande"));
+    MainArme arcDeuxArmes = arc;
+    arcDeuxArmes.deuxArmes = true;
+    MainArme griffes = arme(QStringLiteral("Griffes"), QStringLiteral("Petite"));
+    griffes.naturelle = true;
+    griffes.deuxArmes = true;
+    const struct {
+        MainArme m;
+        DonsArme d;
+        GenreLigne de, vers;
+    } cas[] = {
+        {kama, dons({}), Ordinaire, Fin},
+        {kama, deluge, Ordinaire, Deluge},
+        {kama, deluge, Deluge, Fin},
+        {kama, tir, Ordinaire, Fin},
+        {kamaDeuxArmes, deluge, Ordinaire, Seule},
+        {kamaDeuxArmes, deluge, Seule, Deluge},
+        {arc, tir, Ordinaire, TirRapide},
+        {arc, tir, TirRapide, Fin},
+        {arc, deluge, Ordinaire, Fin},
+        {arcDeuxArmes, tir, Seule, Fin},
+        {arme(QStringLiteral("Fronde"), QStringLiteral("Petite"), -1), tir, Ordinaire, TirRapide},
+        {griffes, dons({}), Ordinaire, Fin},
+    };
+    for (size_t i = 0; i < std::size(cas); ++i)
+        EXPECT_EQ(GenreSuivant(cas[i].m, cas[i].d, cas[i].de), cas[i].vers) << "case " << i;
+}
