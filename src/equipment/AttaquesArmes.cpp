@@ -184,6 +184,18 @@ QList<EntreeBonus> AttaqueEnPuissance(const MainArme& m, const QString& valeur, 
     return r;
 }
 
+int AlterationFleches(const DonsArme& dons, const QString& arme) {
+    if (!memeTexte(arme, QStringLiteral("Arc Long")) && !memeTexte(arme, QStringLiteral("Arc Court")) &&
+        !memeTexte(arme, QStringLiteral("Grand arc")))
+        return 0;
+    const QString fleche = QStringLiteral("Flèche magique");
+    int alteration = 0;
+    for (const DonArme& d : dons)
+        if (d.regle.left(fleche.size()) == fleche)
+            alteration = std::max(alteration, int(vb::leadingNumber(d.regle.mid(fleche.size() + 1))));
+    return alteration;
+}
+
 int RepetitionsNaturelles(int nbAttaques, const QString& race, int main) {
     if (race == u"Marilith" && main == 2) return 5;
     return std::abs(nbAttaques);

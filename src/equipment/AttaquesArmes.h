@@ -81,6 +81,9 @@ struct EntreeBonus {
 // for a light manufactured weapon, then the attack penalty; nothing for a ranged or thrown weapon.
 QList<EntreeBonus> AttaqueEnPuissance(const MainArme& m, const QString& valeur, double force);
 
+// Enhancement of the "Flèche magique +n" feats for a bow: the greatest n, 0 when none.
+int AlterationFleches(const DonsArme& dons, const QString& arme);
+
 // How many times the line's natural attack is made: a marilith's off hand makes five.
 int RepetitionsNaturelles(int nbAttaques, const QString& race, int main);
 

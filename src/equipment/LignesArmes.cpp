@@ -53,10 +53,6 @@ DonsArme lireDons(const ui::Grille& g) {
     return d;
 }
 
-bool memeTexte(const QString& a, const QString& b) {
-    return vb::ucase(a) == vb::ucase(b);
-}
-
 int valeur(const QString& t) {
     return int(vb::leadingNumber(t));
 }
@@ -225,11 +221,6 @@ private:
     void entreesBonus(const MainArme& m, const QString& nomObjet, double force) {
         const QString& a = m.arme;
         const QString special = QStringLiteral("Bonus dommage spécial");
-        const bool arc = memeTexte(a, QStringLiteral("Arc Long")) ||
-                         memeTexte(a, QStringLiteral("Arc Court")) ||
-                         memeTexte(a, QStringLiteral("Grand arc"));
-        const QString fleche = QStringLiteral("Flèche magique");
-        int alteration = 0;
         for (const DonArme& d : dons_) {
             if (d.regle == u"Coup Saint" || d.regle == u"Coup martial saint")
                 ajoute(nomObjet, a, special, QStringLiteral("Sainte"), QStringLiteral("+2d6"));
@@ -237,9 +228,8 @@ private:
                 ajoute(nomObjet, a, special, QStringLiteral("Sainte"), QStringLiteral("+1d6"));
             if (d.regle == u"Coup impie")
                 ajoute(nomObjet, a, special, QStringLiteral("Impie"), QStringLiteral("+2d6"));
-            if (d.regle.left(fleche.size()) == fleche && arc)
-                alteration = std::max(alteration, int(vb::leadingNumber(d.regle.mid(fleche.size() + 1))));
         }
+        const int alteration = AlterationFleches(dons_, a);
         const ui::Grille& c = f_.vsCapacitePerso();
         for (int r = 1; r < c.Rows(); ++r) {
             if (c.TextMatrix(r, 10) != f_.InfoPerso.Nom) continue;

@@ -271,3 +271,13 @@ TEST(GenreSuivant, LinesOfOneWeapon) {
     for (size_t i = 0; i < std::size(cas); ++i)
         EXPECT_EQ(GenreSuivant(cas[i].m, cas[i].d, cas[i].de), cas[i].vers) << "case " << i;
 }
+
+TEST(AlterationFleches, GreatestMagicArrowForABowOnly) {
+    const DonsArme d = dons({{QStringLiteral("Flèche magique +2"), {}},
+                             {QStringLiteral("Flèche magique +3"), {}},
+                             {QStringLiteral("Flèche magique +1"), {}}});
+    EXPECT_EQ(AlterationFleches(d, QStringLiteral("Arc long")), 3);
+    EXPECT_EQ(AlterationFleches(d, QStringLiteral("GRAND ARC")), 3);
+    EXPECT_EQ(AlterationFleches(d, QStringLiteral("Arbalète légère")), 0);
+    EXPECT_EQ(AlterationFleches(dons({}), QStringLiteral("Arc long")), 0);
+}
