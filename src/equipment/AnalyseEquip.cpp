@@ -1,5 +1,6 @@
 // The worn items: what each slot holds, whether it belongs there, and the totals the sheet draws from them.
 #include "equipment/GroupesPlaces.h"
+#include "equipment/LignesArmes.h"
 #include "equipment/TablesObjets.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Strings.h"
@@ -73,7 +74,7 @@ void frmFichePerso::AnalyseEquip(int16_t mode) {
     // The tables open on the first slot that holds an item: a sheet with empty slots reads nothing.
     equipment::TablesObjets tables(*this);
     if (mode == 2) objetsPortes(*this, tables);
-    // Mode 1, the weapon attack lines, comes with the attack part of the sheet.
+    if (mode == 1) equipment::LignesAttaque(*this, tables);
 }
 
 void frmFichePerso::DetermineBonusDexMax(const vb::Variant& nouveau, vb::Variant& courant) {

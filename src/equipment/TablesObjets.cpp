@@ -28,10 +28,14 @@ bool TablesObjets::ligne(int16_t pos, QString& nom) {
     return true;
 }
 
-bool TablesObjets::charge(const QString& nom, rules::InfoObjet& objet, bool actif) {
+bool TablesObjets::charge(const QString& nom, rules::InfoObjet& objet, bool actif, bool nonPlace) {
     if (!objets_) ouvre();
     return rules::RetrouveObjet(*f_.app().BasePerso, *objets_, *proprietes_, nom, objet, f_.Bonus,
-                                actif ? -1 : 0, f_.InfoPerso.Nom, 0) != 0;
+                                actif ? -1 : 0, f_.InfoPerso.Nom, nonPlace ? -1 : 0) != 0;
+}
+
+vb::Variant TablesObjets::champ(const QString& nom) const {
+    return equipement_->field(nom);
 }
 
 bool TablesObjets::retrouve(int16_t pos, rules::InfoObjet& objet, bool actif) {

@@ -26,7 +26,10 @@ public:
     bool retrouve(int16_t pos, rules::InfoObjet& objet, bool actif);
     // The two halves: the item name of the line (false when there is no such line), and the catalogue item.
     bool ligne(int16_t pos, QString& nom);
-    bool charge(const QString& nom, rules::InfoObjet& objet, bool actif);
+    // With nonPlace, a weapon's magic properties join the list (an item carried without a slot).
+    bool charge(const QString& nom, rules::InfoObjet& objet, bool actif, bool nonPlace = false);
+    // A field of the line found last by ligne.
+    vb::Variant champ(const QString& nom) const;
 
 private:
     void ouvre();

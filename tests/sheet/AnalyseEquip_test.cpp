@@ -169,7 +169,8 @@ TEST_F(AnalyseEquip, WornValuesComeOnlyFromItemsThatBelong) {
     ligne(4, q(u"Potion de soins"), V(int16_t(12)));   // a potion belongs anywhere
     ligne(5, q(u"Armure de plaques"), V(int16_t(14))); // a second armour on the vest slot
     sheet::frmFichePerso& f = ouvre();
-    EXPECT_EQ(lignes(f), (QStringList{q(u"Robe de mage|0|0||2"), q(u"Ecu de bois|1|0||1"),
+    // The recomputation ends with the grid in the order of the items' positions.
+    EXPECT_EQ(lignes(f), (QStringList{q(u"Ecu de bois|1|0||1"), q(u"Robe de mage|0|0||2"),
                                       q(u"Potion de soins|0|0||4")}));
     EXPECT_NE(f.InfoPerso.PorteBouclier, 0);
     EXPECT_EQ(f.InfoPerso.BouclierEnMain, 0);
