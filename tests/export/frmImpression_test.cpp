@@ -1,8 +1,8 @@
 // The print options dialog, and the print command's way through it.
 #include "export/FicheExportTest.h"
 #include "export/FixtureExport.h"
-#include "platform/word/Document.h"
 #include "export/frmImpression.h"
+#include "platform/word/Document.h"
 #include "shell/Fenetres.h"
 
 namespace testexport {
@@ -172,6 +172,10 @@ TEST_F(Commande, WordKindsWriteTheSheetDocumentFromTheirTemplateAndOpenIt) {
     // A recomputation marks each equipment row as a weapon (1) or not.
     for (int r = 1; r < fiche.vsEquip().Rows(); ++r)
         fiche.vsEquip().setTextMatrix(r, 10, r < 3 ? s(u"1") : s(u"0"));
+    const char16_t* charges[] = {u"43", u"86", u"130"};
+    for (int k = 0; k < 3; ++k)
+        fiche.fldnCharge(k).setText(s(charges[k]));
+    fiche.fldnTotal(0).setText(s(u"3"));
     for (const auto& c : cas) {
         systeme.ouvertures.clear();
         sabliers.clear();
@@ -189,6 +193,8 @@ TEST_F(Commande, WordKindsWriteTheSheetDocumentFromTheirTemplateAndOpenIt) {
         auto doc = word::Document::open(r.chemin);
         EXPECT_TEXTE(doc->bookmark(s(u"NomPersonnage")).text(), s(u"Brandon"));
         EXPECT_TEXTE(doc->bookmark(s(u"sgnTotalFor")).text(), s(u"16"));
+        EXPECT_TEXTE(doc->bookmark(s(u"ChargeLegere")).text(), s(u"43 (3)"));
+        EXPECT_TEXTE(doc->bookmark(s(u"VDNormLeger")).text(), s(u"6"));
         EXPECT_TEXTE(doc->bookmark(s(u"sngDieu")).text(), QString::fromLatin1(c.modele) + s(u"Pélor"));
     }
     EXPECT_EQ(fichiers(), QStringList{s(u"Brandon.docx")});
