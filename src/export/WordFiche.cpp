@@ -1,9 +1,11 @@
 // The print command's Word export: the sheet's sections plugged into the document frame.
 #include "export/AppelWord.h"
 #include "export/ExportWord.h"
+#include "export/SectionDons.h"
 #include "export/SectionsFiche.h"
 #include "export/frmImpression.h"
 #include "sheet/frmFichePerso.h"
+#include "shell/Application.h"
 
 namespace impression {
 
@@ -16,6 +18,10 @@ bool exporteWord(const DemandeWord& demande) {
     d.cheminResultat = demande.chemin;
     exports::SectionsWord sections;
     exports::brancheSectionsFiche(sections, demande.fiche);
+    const exports::ChoixDons choix{demande.choix.ImpBackground != 0, demande.choix.ImpHistoire != 0};
+    sections.dons = [&](word::Document& doc) {
+        exports::ecritSectionDons(demande.fiche, doc, *demande.app.BaseRegles, demande.app.BasePerso.get(), choix);
+    };
     return exports::exporteWord(demande.app, demande.systeme, d, sections);
 }
 
