@@ -87,15 +87,17 @@ void ecritLanguesEquipement(sheet::frmFichePerso& f, word::Document& d) {
     ecritSignet(d, s(u"Langues"), f.InfoPerso.LangueConnue);
     ecritSignet(d, s(u"Alphabet"), f.InfoPerso.Alphabet);
     ecritSignet(d, s(u"EquipementListe"),
-                f.fldstrEquipement().Text() + kFinLigne + s(u"Total : ") + f.fldnTotal(1).Text() + s(u"Po  "));
+                f.fldstrEquipement().Text() + kFinLigne + s(u"Total : ") + f.fldnTotal(1).Text() +
+                    s(u"Po  "));
     ecritSignet(d, s(u"PoidsTotal"), f.fldnTotal(0).Text() + s(u" kg"));
 }
 
-void ecritHistorique(sheet::frmFichePerso& f, word::Document& d, db::Database* perso, const ChoixDons& choix) {
+void ecritHistorique(sheet::frmFichePerso& f, word::Document& d, db::Database* perso,
+                     const ChoixDons& choix) {
     // Read only when asked for: the characters database has nothing else to give this section.
     if (!choix.background && !choix.histoire) return;
     const auto rs = perso->openRecordset(s(u"select Background,histoire from personnage where nom=?"),
-                                        {vb::Variant(f.fldstrnom().Text())});
+                                         {vb::Variant(f.fldstrnom().Text())});
     const auto ecrit = [&](bool demande, const char* champ, const char* signet) {
         if (!demande) return;
         const vb::Variant v = rs->field(QString::fromLatin1(champ));

@@ -20,7 +20,8 @@ bool exporteWord(const DemandeWord& demande) {
     exports::brancheSectionsFiche(sections, demande.fiche);
     const exports::ChoixDons choix{demande.choix.ImpBackground != 0, demande.choix.ImpHistoire != 0};
     sections.dons = [&](word::Document& doc) {
-        exports::ecritSectionDons(demande.fiche, doc, *demande.app.BaseRegles, demande.app.BasePerso.get(), choix);
+        exports::ecritSectionDons(demande.fiche, doc, *demande.app.BaseRegles, demande.app.BasePerso.get(),
+                                  choix);
     };
     return exports::exporteWord(demande.app, demande.systeme, d, sections);
 }
