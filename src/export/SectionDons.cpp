@@ -55,6 +55,14 @@ void classe(TextesDons& t, const QString& entree, const QString& etiquette, cons
 
 } // namespace
 
+int lignesIdentiques(const ui::Grille& g, int r) {
+    const QString nom = g.TextMatrix(r, 0);
+    int n = 1;
+    while (r + n < g.Rows() && g.TextMatrix(r + n, 0) == nom)
+        ++n;
+    return n;
+}
+
 void ecritDons(sheet::frmFichePerso& f, word::Document& d, db::Database& regles) {
     ui::Grille& g = f.vsDon();
     // The sheet keeps this order: the descriptions that follow read the grid sorted.
@@ -67,11 +75,8 @@ void ecritDons(sheet::frmFichePerso& f, word::Document& d, db::Database& regles)
             ++r;
             continue;
         }
-        const QString nom = g.TextMatrix(r, 0);
-        int n = 1;
-        while (r + n < g.Rows() && g.TextMatrix(r + n, 0) == nom)
-            ++n;
-        QString entree = nom.trimmed();
+        const int n = lignesIdentiques(g, r);
+        QString entree = g.TextMatrix(r, 0).trimmed();
         if (n > 1) entree += QStringLiteral(" x") + QString::number(n);
         classe(t, entree, g.TextMatrix(r, 14), g.TextMatrix(r, 1),
                [&] { return records::EstDonGenre(regles, g.TextMatrix(r, 8)); });

@@ -11,6 +11,9 @@ class Document;
 namespace db {
 class Database;
 }
+namespace ui {
+class Grille;
+}
 
 namespace exports {
 
@@ -19,6 +22,12 @@ struct ChoixDons {
     bool background = false;
     bool histoire = false;
 };
+
+// The feat grid's row r and the rows right below with the very same name: they make one entry.
+int lignesIdentiques(const ui::Grille& g, int r);
+// The feats the feat lists name, each in bold with its description, in the grid's name order under a
+// heading, at "DescriptionDon"; leaves the grid in descending name order.
+void ecritDescriptionDons(sheet::frmFichePerso& f, word::Document& d, db::Database& regles);
 
 // The feat grid, sorted on its name, split into traits and abilities ("don01") and feats ("don02");
 // identical neighbouring rows make one entry with their count; the skill notes go to "don03".

@@ -23,6 +23,10 @@ bool exporteWord(const DemandeWord& demande) {
         exports::ecritSectionDons(demande.fiche, doc, *demande.app.BaseRegles, demande.app.BasePerso.get(),
                                   choix);
     };
+    if (demande.choix.ImpDons != 0)
+        sections.descriptionDons = [&](word::Document& doc) {
+            exports::ecritDescriptionDons(demande.fiche, doc, *demande.app.BaseRegles);
+        };
     return exports::exporteWord(demande.app, demande.systeme, d, sections);
 }
 

@@ -26,9 +26,10 @@ protected:
         FicheExport::SetUp();
         regles = db::Database::create(chemin("regles.db"));
         testsupport::BasesTest::sql(*regles, s(uR"(
-CREATE TABLE Dons (Nom VARCHAR(255) COLLATE JET, supplementaire BOOLEAN);
+CREATE TABLE Dons (Nom VARCHAR(255) COLLATE JET, supplementaire BOOLEAN, Explication LONGTEXT COLLATE JET);
 CREATE UNIQUE INDEX "Dons__nom" ON Dons(Nom);
-INSERT INTO Dons VALUES ('Science du critique', 0), ('Arme de prédilection', 0), ('Don bonus', -1);
+INSERT INTO Dons VALUES ('Science du critique', 0, 'Zone de critique doublée.'),
+  ('Arme de prédilection', 0, '+1 à l''attaque.'), ('Don bonus', -1, NULL), ('Vigilance', 0, NULL);
 CREATE TABLE Dongenre (Nom VARCHAR(50) COLLATE JET);
 INSERT INTO Dongenre VALUES ('Général'), ('Guerrier');
 )"));
@@ -172,6 +173,34 @@ TEST_F(SectionDons, RecoveryIsTheWholePartOfLevelTimesRate) {
         EXPECT_EQ(signet("RecuperReduiteCar"), s(c.attendus[2]));
         EXPECT_EQ(signet("RecuperCompletCar"), s(c.attendus[3]));
     }
+}
+
+TEST_F(SectionDons, DescriptionsAscendingUnderTheirHeadingEachFeatOnce) {
+    dons({
+        {u"Science du critique", u"Guerrier 4", u"", u"Science du critique", u"Guerrier", u"Don de classe"},
+        {u"Vigilance", u"", u"", u"Vigilance", u"Général", u"Don sélectionné"},
+        {u"Arme de prédilection", u"", u"épée", u"Arme de prédilection", u"Général", u"Don sélectionné"},
+        {u"Arme de prédilection", u"", u"arc", u"Arme de prédilection", u"Général", u"Don sélectionné"},
+        {u"Arme de prédilection", u"", u"hache", u"Arme de prédilection", u"Général", u"Don sélectionné"},
+        {u"Don bonus", u"Guerrier 1", u"", u"Don bonus", u"Général", u"Don de classe"},
+        {u"Inconnu", u"", u"x", u"Inconnu", u"Général", u"Don sélectionné"},
+        {u"Caché", u"", u"x", u"Vigilance", u"Général", u"Don sélectionné", true},
+        {u"Vision nocturne", u"Elfe", u"", u"", u"", u"Don de race"},
+    });
+    exports::ecritDescriptionDons(f, *d, *regles);
+    const QString attendu = s(u"Description des dons et capacités\r"
+                              u"Arme de prédilection x3\r+1 à l'attaque.\r"
+                              u"Science du critique\rZone de critique doublée.\r"
+                              u"Vigilance\r");
+    EXPECT_TRUE(d->text().contains(attendu)) << d->text().toStdString();
+    EXPECT_EQ(f.vsDon().TextMatrix(1, 0), s(u"Vision nocturne"));
+}
+
+TEST_F(SectionDons, NoFeatToDescribeLeavesTheHeadingAlone) {
+    dons({{u"Vision nocturne", u"Elfe", u"", u"", u"", u"Don de race"}});
+    exports::ecritDescriptionDons(f, *d, *regles);
+    EXPECT_TRUE(d->text().contains(s(u"Description des dons et capacités\r")));
+    EXPECT_FALSE(d->text().contains(s(u"Vision nocturne")));
 }
 
 } // namespace
