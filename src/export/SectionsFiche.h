@@ -31,6 +31,9 @@ void ecritArmes(sheet::frmFichePerso& f, word::Document& d);
 // One row of the skills table per skill with a total; unused performance skills folded into one.
 void ecritCompetences(sheet::frmFichePerso& f, word::Document& d);
 
+// Per spell level the DC, spells per day, bonus, specialist and total, casters joined by " / "; the spell
+// points, the ranges and the caster line. Nothing for a character without a caster.
+void ecritSortsParJour(sheet::frmFichePerso& f, word::Document& d);
 // Drops the spell table of a character without spells and the turning table of one who cannot turn,
 // fills the turning row, marks the load band the carried weight falls in, and writes the fifteen speeds.
 void ecritRenvoiCharge(sheet::frmFichePerso& f, word::Document& d);
