@@ -25,8 +25,8 @@ struct DemandeWord {
     QString chemin;
 };
 
-// Makes the Word document and opens it, reporting its own failures. Returns false when this build has no
-// Word export: the caller then says so.
+// Makes the Word document and opens it, reporting its own failures. Returns true when the document was
+// saved and opened.
 bool exporteWord(const DemandeWord& demande);
 
 } // namespace impression

@@ -44,11 +44,6 @@ QString ecritFichier(sheet::frmFichePerso& fiche, shell::Application& app, shell
 
 } // namespace
 
-QString messageWordAbsent() {
-    return s(u"L'export au format Word n'est pas disponible dans cette version du programme.\n"
-             u"Choisissez « HTML » ou « Txt ».");
-}
-
 ResultatImpression exporte(sheet::frmFichePerso& fiche, shell::Application& app, ContexteImpression& contexte,
                            const RempNbSort& rempNbSort) {
     ResultatImpression r{contexte.choix.TypeImpression, {}};
@@ -70,10 +65,8 @@ ResultatImpression exporte(sheet::frmFichePerso& fiche, shell::Application& app,
         if (!shell::essaie(
                 app, [&] { chemin = cheminSortie(app.dossierDonnees(), fiche.InfoPerso.Nom, s(u".docx")); }))
             return r;
-        if (exporteWord({fiche, app, contexte.systeme, contexte.choix, chemin}))
-            r.chemin = chemin;
-        else
-            app.dialogues().MsgBox(messageWordAbsent(), ui::mb::Exclamation, sheet::moduleFiche());
+        // The Word export reports its own failures.
+        if (exporteWord({fiche, app, contexte.systeme, contexte.choix, chemin})) r.chemin = chemin;
     }
     return r;
 }

@@ -23,9 +23,6 @@ struct ResultatImpression {
     QString chemin;   // the file written, empty when none
 };
 
-// The message shown when the Word export is asked for in a build that has none.
-QString messageWordAbsent();
-
 // Writes the HTML page (kind 2) or the text stat block (kind 4) of the sheet into the sheets folder and
 // opens it; an export that cannot create its file ends silently (ModeDebug 0). Kinds 1, 3 and any other
 // go to the Word export.

@@ -16,6 +16,8 @@ void brancheSectionsFiche(SectionsWord& sections, sheet::frmFichePerso& f) {
     sections.resistances = [&f](word::Document& d) { ecritResistances(f, d); };
     sections.armes = [&f](word::Document& d) { ecritArmes(f, d); };
     sections.competences = [&f](word::Document& d) { ecritCompetences(f, d); };
+    sections.sortsParJour = [&f](word::Document& d) { ecritSortsParJour(f, d); };
+    sections.renvoiCharge = [&f](word::Document& d) { ecritRenvoiCharge(f, d); };
 }
 
 } // namespace exports

@@ -31,7 +31,18 @@ void ecritArmes(sheet::frmFichePerso& f, word::Document& d);
 // One row of the skills table per skill with a total; unused performance skills folded into one.
 void ecritCompetences(sheet::frmFichePerso& f, word::Document& d);
 
-// Plugs the six sections above into the export's sections, bound to the sheet.
+// Per spell level the DC, spells per day, bonus, specialist and total, casters joined by " / "; the spell
+// points, the ranges and the caster line. Nothing for a character without a caster.
+void ecritSortsParJour(sheet::frmFichePerso& f, word::Document& d);
+// Drops the spell table of a character without spells and the turning table of one who cannot turn,
+// fills the turning row, marks the load band the carried weight falls in, and writes the fifteen speeds.
+void ecritRenvoiCharge(sheet::frmFichePerso& f, word::Document& d);
+// The carried weight as the load rule reads it, with the limits' decimal rule; no number gives 0.
+double poidsPorte(const QString& texte);
+// 0 light, 1 medium, 2 heavy: each band holds its upper limit.
+int bandeCharge(double poids, double legere, double intermediaire);
+
+// Plugs the sections above into the export's sections, bound to the sheet.
 void brancheSectionsFiche(SectionsWord& sections, sheet::frmFichePerso& f);
 
 // Writes the text after the bookmark; the bookmark must exist, even for an empty text.

@@ -1,6 +1,8 @@
 // The print options dialog, and the print command's way through it.
+#include "export/FicheExportTest.h"
 #include "export/FixtureExport.h"
 #include "export/frmImpression.h"
+#include "platform/word/Document.h"
 #include "shell/Fenetres.h"
 
 namespace testexport {
@@ -149,21 +151,53 @@ TEST_F(Commande, ChosenKindIsWrittenAndOpenedWhateverTheWordSections) {
     EXPECT_EQ(sabliers, (std::vector<bool>{true, false}));
 }
 
-TEST_F(Commande, WordKindsSayTheyAreMissingAndWriteNothing) {
-    for (bool personnel : {false, true}) {
-        repond = [personnel](impression::frmImpression& d) {
-            (personnel ? d.Option3 : d.Option1).clic();
+TEST_F(Commande, WordKindsWriteTheSheetDocumentFromTheirTemplateAndOpenIt) {
+    // The shipped templates, with a mark that tells which one was copied.
+    const QString feuille = QDir(bases.dossier.path()).filePath(s(u"feuille"));
+    QDir().mkpath(feuille);
+    const struct {
+        bool personnel;
+        const char* modele;
+    } cas[] = {{false, "PersoVierge.docx"}, {true, "PersoVierge2.docx"}};
+    for (const auto& c : cas) {
+        const QString modele = QDir(feuille).filePath(QString::fromLatin1(c.modele));
+        QFile::remove(modele);
+        ASSERT_TRUE(QFile::copy(testsupport::modeleLivre(c.personnel), modele));
+        QFile::setPermissions(modele, QFile::permissions(modele) | QFileDevice::WriteOwner);
+        auto marque = word::Document::open(modele);
+        marque->bookmark(s(u"sngDieu")).insertAfter(QString::fromLatin1(c.modele));
+        marque->save();
+    }
+    fiche.InfoPerso.Dieu = s(u"Pélor");
+    // A recomputation marks each equipment row as a weapon (1) or not.
+    for (int r = 1; r < fiche.vsEquip().Rows(); ++r)
+        fiche.vsEquip().setTextMatrix(r, 10, r < 3 ? s(u"1") : s(u"0"));
+    const char16_t* charges[] = {u"43", u"86", u"130"};
+    for (int k = 0; k < 3; ++k)
+        fiche.fldnCharge(k).setText(s(charges[k]));
+    fiche.fldnTotal(0).setText(s(u"3"));
+    for (const auto& c : cas) {
+        systeme.ouvertures.clear();
+        sabliers.clear();
+        repond = [&c](impression::frmImpression& d) {
+            (c.personnel ? d.Option3 : d.Option1).clic();
             d.btnOk.clic();
         };
-        imprime();
+        const impression::ResultatImpression r = imprime();
         fenetres.ramasse();
+        EXPECT_EQ(r.type, c.personnel ? 3 : 1);
+        EXPECT_TEXTE(r.chemin, QDir(dossierFeuilles()).filePath(s(u"Brandon.docx")));
+        EXPECT_EQ(systeme.ouvertures, std::vector<QString>{r.chemin});
+        EXPECT_EQ(sabliers, (std::vector<bool>{true, false}));
+        ASSERT_TRUE(appli.dialogues.messages.empty()) << appli.dialogues.messages[0].texte.toStdString();
+        auto doc = word::Document::open(r.chemin);
+        EXPECT_TEXTE(doc->bookmark(s(u"NomPersonnage")).text(), s(u"Brandon"));
+        EXPECT_TEXTE(doc->bookmark(s(u"sgnTotalFor")).text(), s(u"16"));
+        EXPECT_TEXTE(doc->bookmark(s(u"ChargeLegere")).text(), s(u"43 (3)"));
+        EXPECT_TEXTE(doc->bookmark(s(u"VDNormLeger")).text(), s(u"6"));
+        EXPECT_TEXTE(doc->bookmark(s(u"sngDieu")).text(), QString::fromLatin1(c.modele) + s(u"Pélor"));
     }
-    ASSERT_EQ(appli.dialogues.messages.size(), 2u);
-    EXPECT_TEXTE(appli.dialogues.messages[0].texte, impression::messageWordAbsent());
-    EXPECT_TEXTE(appli.dialogues.messages[0].titre, s(u"frmFichePerso"));
-    EXPECT_TRUE(fichiers().isEmpty());
-    EXPECT_TRUE(systeme.ouvertures.empty());
-    EXPECT_EQ(sabliers, (std::vector<bool>{true, false, true, false}));
+    EXPECT_EQ(fichiers(), QStringList{s(u"Brandon.docx")});
 }
 
 TEST_F(Commande, WithoutTheDialogThePrintCommandDoesNothing) {
