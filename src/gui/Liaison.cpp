@@ -260,8 +260,12 @@ void Liaison::rafraichitPropre(Lien& l, Propriete p) {
     ui::Control* c = l.c;
     if (auto* t = dynamic_cast<ui::TextBox*>(c)) {
         if (auto* le = qobject_cast<QLineEdit*>(w)) {
-            if (p == Propriete::Texte && le->text() != t->Text())
+            if (p == Propriete::Texte && le->text() != t->Text()) {
                 le->setText(t->Text());
+                // A text written by the program is read from its start, as in a box of the original.
+                if (!le->hasFocus())
+                    le->setCursorPosition(0);
+            }
             if (p == Propriete::Locked)
                 le->setReadOnly(t->Locked());
             if (p == Propriete::Texte || p == Propriete::Locked)
