@@ -40,7 +40,6 @@ INSERT INTO PersonnageDons (Nom, Classe, Niveau, dons, Libelle, niv) VALUES
 ('Aldric', 'Guerrier', 1, 'Attaque en puissance', NULL, 1),
 ('Aldric', 'Guerrier', 1, 'Enchaînement', NULL, 1),
 ('Aldric', 'Guerrier', 1, 'Arme de prédilection', 'Epée longue', 1),
-('Elarwen', 'Magicien', 1, 'Ecriture de parchemins', NULL, 1),
 ('Elarwen', 'Magicien', 1, 'Esquive', NULL, 1),
 ('Elarwen', 'Magicien', 3, 'Science de l’initiative', NULL, 3),
 ('Elarwen', 'Magicien', 5, 'Préparation de potions', NULL, 5),
