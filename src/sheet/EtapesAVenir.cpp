@@ -14,6 +14,4 @@ void ChargeVitesses(frmFichePerso&) {}
 void SautSelonVitesse(frmFichePerso&) {}
 } // namespace etapes
 
-void frmFichePerso::ListeCompetence() {}
-
 } // namespace sheet
