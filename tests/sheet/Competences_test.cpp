@@ -108,4 +108,41 @@ TEST_F(Competences, AClassWithoutASkillColumnIsReported) {
     EXPECT_EQ(dialogues.messages.size(), 1u);
 }
 
+// Rows found by name: the extra skills shift the running rows.
+int ligneDe(sheet::frmFichePerso& f, const QString& nom) {
+    for (int16_t i = 0; i < 61; ++i)
+        if (f.vs_get(i, 0).textOr() == nom) return i;
+    return -1;
+}
+
+TEST_F(Competences, KeyAbilityCasesRacialTemplateAndNotes) {
+    competence(u"Concentration", u"Constitution", u"O", false, 6, 0);
+    competence(u"Escalade", u"Force", u"O", true, 7, 0);
+    regles().execute(QStringLiteral("INSERT INTO RaceCompetence (race, competence, modif, Texte) VALUES "
+                                    "('Humain', 'Saut', 2, ' bon sauteur '), ('Humain', 'Natation', 1, NULL)"));
+    regles().execute(QStringLiteral("INSERT INTO ArchetypeCompetence (archetype, competence, modif) VALUES "
+                                    "('Fantôme', 'Natation', 5)"));
+    sheet::frmFichePerso& f = ouvre();
+    f.InfoRace.Type = QStringLiteral("Mort-vivant");
+    f.InfoRace.RaceForme = QStringLiteral("Chat");
+    f.InfoPerso.Archetype = QStringLiteral("Fantôme");
+    f.FldnBonusFor().setText(QStringLiteral("+1"));
+    f.FldnBonusDex().setText(QStringLiteral("+1"));
+    f.FldnBonusCon().setText(QStringLiteral("+3"));
+    f.FldnBonusCha().setText(QStringLiteral("-1"));
+    f.ListeCompetence();
+    const int conc = ligneDe(f, QStringLiteral("Concentration"));
+    EXPECT_EQ(t(f, conc, 3), QStringLiteral("-1"));
+    EXPECT_EQ(t(f, conc, 4), QStringLiteral("Charisme"));
+    const int esc = ligneDe(f, QStringLiteral("Escalade"));
+    EXPECT_EQ(t(f, esc, 4), QStringLiteral("Force")); // a Dexterity tie keeps the key ability
+    const int saut = ligneDe(f, QStringLiteral("Saut"));
+    EXPECT_EQ(t(f, saut, 2), QStringLiteral("2"));
+    EXPECT_EQ(t(f, saut, 5), QStringLiteral(" bon sauteur"));
+    const int nat = ligneDe(f, QStringLiteral("Natation"));
+    EXPECT_EQ(t(f, nat, 2), QStringLiteral("5")); // the template replaces the racial +1
+    EXPECT_EQ(f.vs_get(int16_t(nat), 9).valueOr(), 6);
+    EXPECT_EQ(f.fldstrCompetence().Text(), QStringLiteral("Saut :  bon sauteur\r\n"));
+}
+
 } // namespace
