@@ -66,11 +66,7 @@ int16_t AjustementSaut(int16_t v) {
 }
 
 void EcritCelluleCompetence(frmFichePerso& f, int ligne, int colonne, const QString& texte) {
-    const int parGrille = f.vsComp(0).Rows();
-    const int grille = ligne < parGrille ? 0 : 1;
-    ui::Grille& g = f.vsComp(grille);
-    // A row or column outside the grid raises the grid's own error.
-    g.setTextMatrix(ligne - grille * parGrille, colonne, texte);
+    f.vs_set(vb::checked16(ligne), vb::checked16(colonne), 0, vb::Variant(texte));
 }
 
 namespace etapes {

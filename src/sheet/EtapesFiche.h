@@ -57,7 +57,7 @@ void Classes(frmFichePerso& f);              // 17
 void CaracteristiquesBase(frmFichePerso& f); // 18
 void ModifPerso(frmFichePerso& f);           // 19
 
-// Steps that the later parts of the sheet fill; until then each does nothing.
+// The steps filled by the sheet's other subsystems.
 void CaracteristiquesDons(frmFichePerso& f);      // 20
 void InitiativePVSauvegardes(frmFichePerso& f);   // 21
 void TailleAttaques(frmFichePerso& f);            // 22

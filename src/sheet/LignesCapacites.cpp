@@ -87,12 +87,9 @@ int NombreDon(frmFichePerso& f, const QString& nom) {
     return n;
 }
 
-// The first skills grid's rows (its heading row included), then the second's.
-const QString& CelluleCompetence(frmFichePerso& f, int ligne, int colonne) {
-    const int parGrille = f.vsComp(0).Rows();
-    if (parGrille == 0) vb::raise(vb::err::DivisionByZero);
-    const int grille = std::min(int(std::floor(double(ligne) / parGrille)), 1);
-    return f.vsComp(grille).TextMatrix(vb::checked16(ligne - grille * parGrille), colonne);
+// The skills grid pair as one list of running rows.
+QString CelluleCompetence(frmFichePerso& f, int ligne, int colonne) {
+    return f.vs_get(vb::checked16(ligne), vb::checked16(colonne)).textOr();
 }
 
 int NombreLignesCompetences(frmFichePerso& f) {

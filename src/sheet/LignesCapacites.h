@@ -70,7 +70,7 @@ const QString& TexteCarac(frmFichePerso& f, RegleLigne::Carac c);
 // How many rows of the feats grid, from row 0 to the last, hold exactly this rule name in column 6.
 int NombreDon(frmFichePerso& f, const QString& nom);
 // The text of a cell of the two skills grids read as one list of running rows.
-const QString& CelluleCompetence(frmFichePerso& f, int ligne, int colonne);
+QString CelluleCompetence(frmFichePerso& f, int ligne, int colonne);
 int NombreLignesCompetences(frmFichePerso& f);
 
 } // namespace sheet

@@ -9,6 +9,7 @@
 #include "shell/ConventionErreurs.h"
 #include "skills/CapacitesActives.h"
 #include "skills/GrilleDon.h"
+#include "skills/GrilleCompetences.h"
 
 namespace sheet {
 
@@ -42,6 +43,7 @@ void frmFichePerso::prepare() {
 
     skills::PrepareDons(*this);
     skills::PrepareCapacites(*this);
+    skills::PrepareCompetences(*this);
     // Prepared spells: columns 1, 6 and 7 of the second grid are shown again by each recomputation.
     for (int i = 0; i < 2; ++i)
         vsSortListe(i).setCols(8);

@@ -248,6 +248,12 @@ public:
     void AnalyseEquip(int16_t mode);
     void ListeDon();
     void ListeCompetence();
+    // The skills grid pair as one list of running rows 0 to 60; reglage is a cell setting number.
+    void vs_num(int16_t i, int16_t& grille, int16_t& ligne);
+    vb::Variant vs_get(int16_t i, int16_t colonne, int16_t reglage = 0);
+    void vs_set(int16_t i, int16_t colonne, int16_t reglage, const vb::Variant& valeur);
+    int16_t modifCompetence(const QString& caracteristique);
+    void BonusSynergieConditionnel(int16_t ligne, const QString& source, const QString& condition);
     void rempNbSort(const QString& classe);
     void ListeCapacite();
     int16_t ImprimeWord();

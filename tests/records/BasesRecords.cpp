@@ -29,6 +29,16 @@ CREATE TABLE Classe (Classe VARCHAR(50) COLLATE JET, PointDeVie SMALLINT, Compet
   ListeSort VARCHAR(50) COLLATE JET, CaracSort_Bonus VARCHAR(20) COLLATE JET,
   CaracSort_Niv VARCHAR(20) COLLATE JET, CaracSort_DD VARCHAR(20) COLLATE JET, nls SMALLINT);
 CREATE UNIQUE INDEX "Classe__PrimaryKey" ON Classe(Classe);
+CREATE TABLE Competence (nom VARCHAR(50) COLLATE JET NOT NULL, carac1 VARCHAR(50) COLLATE JET,
+  innee VARCHAR(1) COLLATE JET, PenaliteArmure BOOLEAN DEFAULT 0, synergie_comp VARCHAR(255) COLLATE JET,
+  synergie_don VARCHAR(255) COLLATE JET, indexalpha SMALLINT, "n°" SMALLINT);
+CREATE UNIQUE INDEX "Competence__PrimaryKey" ON Competence(nom);
+CREATE TABLE RaceCompetence (race VARCHAR(50) COLLATE JET, competence VARCHAR(50) COLLATE JET, modif SMALLINT,
+  Texte VARCHAR(255) COLLATE JET);
+CREATE UNIQUE INDEX "RaceCompetence__index" ON RaceCompetence(race, competence);
+CREATE TABLE ArchetypeCompetence (archetype VARCHAR(50) COLLATE JET, competence VARCHAR(50) COLLATE JET,
+  modif SMALLINT);
+CREATE UNIQUE INDEX "ArchetypeCompetence__index" ON ArchetypeCompetence(archetype, competence);
 CREATE TABLE ClasseProgression (classe VARCHAR(50) COLLATE JET, niveau SMALLINT, bonusDesVie SMALLINT,
   BonusIntelligence SMALLINT, attaque SMALLINT, Reflexe SMALLINT, Vigueur SMALLINT, Volonte SMALLINT,
   don_1 VARCHAR(100) COLLATE JET, don_2 VARCHAR(100) COLLATE JET, don_3 VARCHAR(100) COLLATE JET,
@@ -110,6 +120,8 @@ void BasesRecords::classe(const QString& nom, int pointDeVie, const QString& mai
                                    "VALUES (?, ?, ?, ?)"),
                     {vb::Variant(nom), vb::Variant(int16_t(pointDeVie)), vb::Variant(int16_t(competences)),
                      vb::Variant(maitre)});
+    // Every class has its column of class skills.
+    regles->execute(QStringLiteral("ALTER TABLE Competence ADD COLUMN \"%1\" SMALLINT").arg(nom));
 }
 
 void BasesRecords::progression(const QString& classe, int niveaux, const std::function<Progression(int)>& f) {

@@ -119,9 +119,12 @@ TEST(SautVitesse, JumpRowTakesTheSpeedOfTheWornArmour) {
     }
 }
 
-TEST(SautVitesse, MissingSkillsGridsLeaveTheStepWithoutEffect) {
+TEST(SautVitesse, ShortSkillsGridsLeaveTheStepWithoutEffect) {
     sheet::frmFichePerso f;
     f.fldnMarche(0).setText(QStringLiteral("4"));
+    // Grids cut short of the running row 58.
+    f.vsComp(0).setRows(1);
+    f.vsComp(1).setRows(1);
     const int lignes0 = f.vsComp(0).Rows(), lignes1 = f.vsComp(1).Rows();
     sheet::etapes::SautSelonVitesse(f); // no row 58: each write fails and is skipped
     EXPECT_EQ(f.Saut.Err, ui::errui::IndicePropriete);

@@ -13,7 +13,6 @@ CREATE TABLE Raceequipement (race VARCHAR(50) COLLATE JET NOT NULL, numero SMALL
 CREATE UNIQUE INDEX "Raceequipement__index" ON Raceequipement(race, numero);
 CREATE TABLE Objets (NomObjet VARCHAR(100) COLLATE JET, GroupeObjet VARCHAR(50) COLLATE JET);
 CREATE UNIQUE INDEX "Objets__PrimaryKey" ON Objets(NomObjet);
-CREATE TABLE Competence (nom VARCHAR(50) COLLATE JET NOT NULL);
 INSERT INTO Competence (nom) VALUES ('Saut'), ('Acrobaties'), ('Intimidation');
 ALTER TABLE Dons ADD COLUMN Explication LONGTEXT COLLATE JET;
 ALTER TABLE Dons ADD COLUMN Source VARCHAR(50) COLLATE JET;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace sheet {
+class frmFichePerso;
+}
+
+namespace skills {
+
+// The skills grid pair: 33 rows on the left, 28 on the right, one list of running rows 0 to 60.
+constexpr int LignesCompetences = 61;
+constexpr int LignesGrilleGauche = 33;
+
+// Colours of the skills grid.
+constexpr int32_t CouleurUtilisable = 0xFFFFFF;
+constexpr int32_t CouleurFermee = int32_t(0x8000000B);
+constexpr int32_t CouleurClasse = 0x40C0;
+constexpr int32_t CouleurDerniereClasse = 0x8000;
+
+// Sets the two grids to their design geometry.
+void PrepareCompetences(sheet::frmFichePerso& f);
+
+// The craft or profession slot ("Artisanat 1" … "Profession 4") whose text equals nom, else nom itself.
+QString CleCompetence(const sheet::frmFichePerso& f, const QString& nom);
+
+// The steps of ListeCompetence after the skill rows.
+void RangsCompetences(sheet::frmFichePerso& f);
+void ModificateursRaciaux(sheet::frmFichePerso& f);
+void ModificateursArchetype(sheet::frmFichePerso& f);
+// The synergy bonus of r ranks (r at least 5).
+int ValeurSynergie(int rangs);
+
+} // namespace skills

@@ -1,0 +1,183 @@
+// The skills grid's rows: names, class-skill colours, key ability and its special cases, typed bonuses.
+#include "platform/db/Database.h"
+#include "platform/ui/Grille.h"
+#include "platform/vb/Conversions.h"
+#include "records/InfoClasse.h"
+#include "sheet/frmFichePerso.h"
+#include "shell/Application.h"
+#include "shell/ConventionErreurs.h"
+#include "skills/ExistInDonPerso.h"
+#include "skills/GrilleCompetences.h"
+
+#include <vector>
+
+namespace sheet {
+
+using vb::Variant;
+using ui::flex::cpBackColor, ui::flex::cpForeColor, ui::flex::cpFontItalic, ui::flex::cpText;
+
+int16_t frmFichePerso::modifCompetence(const QString& caracteristique) {
+    const std::pair<const char16_t*, ui::TextBox*> boites[] = {
+        {u"Force", &FldnBonusFor()},          {u"Dextérité", &FldnBonusDex()}, {u"Constitution", &FldnBonusCon()},
+        {u"Intelligence", &FldnBonusInt()}, {u"Sagesse", &FldnBonusSag()},   {u"Charisme", &FldnBonusCha()}};
+    for (const auto& [nom, boite] : boites)
+        if (caracteristique == QString::fromUtf16(nom))
+            return Variant(vb::leadingNumber(boite->Text())).toInteger();
+    return 0;
+}
+
+namespace {
+
+constexpr int16_t colonnesFond[] = {1, 2, 3, 6, 7, 8, 9};
+
+bool donPresent(const ui::Grille& g, const QString& nom, int depuis) {
+    for (int r = depuis; r < g.Rows(); ++r)
+        if (g.TextMatrix(r, 6) == nom) return true;
+    return false;
+}
+
+bool raceDexterite(const QString& race, std::initializer_list<const char16_t*> noms) {
+    for (const char16_t* n : noms)
+        if (race == QString::fromUtf16(n)) return true;
+    return false;
+}
+
+// The special cases of the key ability, by the skill's shown name.
+void CasParticuliers(frmFichePerso& f, int16_t i, const QString& nom, int16_t& modif) {
+    auto note = [&](const QString& texte) {
+        f.vs_set(i, 5, cpText, Variant(f.vs_get(i, 5).textOr() + texte));
+    };
+    auto dexterite = [&] {
+        const int16_t m = f.modifCompetence(QStringLiteral("Dextérité"));
+        if (modif < m) {
+            modif = m;
+            f.vs_set(i, 4, cpText, Variant(QStringLiteral("Dextérité")));
+        }
+    };
+    const ui::Grille& dons = f.vsDon();
+    const QString race = f.InfoRace.RaceForme.isEmpty() ? f.InfoRace.Race : f.InfoRace.RaceForme;
+    const QString foret = QStringLiteral("+2 dans une forêt.");
+    if (nom == u"Concentration") {
+        if (f.InfoRace.Type == u"Mort-vivant") {
+            modif = f.modifCompetence(QStringLiteral("Charisme"));
+            f.vs_set(i, 4, cpText, Variant(QStringLiteral("Charisme")));
+        }
+        if (donPresent(dons, QStringLiteral("Magie de guerre "), 0))
+            note(QStringLiteral("+4 lorsqu’il tente de lancer un sort sur la défensive."));
+    } else if (nom == u"Déplacement silencieux" || nom == u"Discrétion" || nom == u"Perception auditive") {
+        if (donPresent(dons, QStringLiteral("Forestier"), 1)) note(foret);
+    } else if (nom == u"Désamorçage/sabotage" || nom == u"Fouille") {
+        if (donPresent(dons, QStringLiteral("Prospection tactile"), 1)) dexterite();
+    } else if (nom == u"Détection") {
+        for (int r = 0; r < dons.Rows(); ++r) {
+            const QString& d = dons.TextMatrix(r, 6);
+            if (d == u"Découvrir la vérité")
+                note(QStringLiteral("+4 (aptitude) aux tests opposés à la compétence déguisement."));
+            else if (d == u"Forestier")
+                note(foret);
+        }
+    } else if (nom == u"Diplomatie") {
+        if (skills::ExistInDonPerso(QStringLiteral("Amicale"), f.vsDon()))
+            note(QStringLiteral("+4 pour influencer d’autres maîtres de guerre."));
+    } else if (nom == u"Escalade") {
+        if (raceDexterite(race, {u"Lézard", u"Rat sanguinaire", u"Rat", u"Singe", u"Belette", u"Chat"}) ||
+            race.contains(QStringLiteral("serpent"), Qt::CaseInsensitive))
+            dexterite();
+    } else if (nom == u"Natation") {
+        if (raceDexterite(race, {u"Rat", u"Rat sanguinaire"})) dexterite();
+    } else if (nom == u"Saut") {
+        if (raceDexterite(race, {u"Brixashulty", u"Chat"})) dexterite();
+    } else if (nom == u"Survie") {
+        if (donPresent(dons, QStringLiteral("Un avec la plaine"), 0))
+            note(QStringLiteral("+4 aux tests en plaine."));
+    }
+}
+
+// The class-skill level of one skill over the character's classes: −1 closed, 1 class skill, 2 class skill
+// of the last level's class.
+int16_t NiveauClasseCompetence(frmFichePerso& f, const db::Recordset& regle, const QString& nom,
+                               const std::vector<QString>& classes) {
+    int16_t niveau = -1;
+    for (const QString& classe : classes) {
+        int16_t valeur = 0;
+        if (records::EstTypeCreature(classe)) {
+            auto rc = f.app().BaseRegles->openTable(QStringLiteral("racecompetence"));
+            rc->setIndex(QStringLiteral("index"));
+            rc->seek(QStringLiteral("="), {Variant(f.InfoRace.Race), Variant(nom)});
+            valeur = rc->noMatch() ? 0 : 1;
+            rc->close();
+        } else {
+            const Variant v = regle.field(classe);
+            valeur = (v.isNull() || v.isEmpty()) ? int16_t(0) : v.toInteger();
+        }
+        if (valeur == 1 && classe == f.InfoPerso.DerniereClasse) niveau = 2;
+        if (valeur > niveau) niveau = valeur;
+    }
+    return niveau;
+}
+
+void LigneCompetence(frmFichePerso& f, int16_t i, const db::Recordset& regle, const std::vector<QString>& classes) {
+    const QString nom = regle.field(QStringLiteral("NOM")).textOr();
+    QString affiche = nom;
+    for (int k = 1; k <= 3; ++k)
+        if (nom == QStringLiteral("Artisanat %1").arg(k)) affiche = f.InfoPerso.Artisanat(k);
+    for (int k = 1; k <= 4; ++k)
+        if (nom == QStringLiteral("Profession %1").arg(k)) affiche = f.InfoPerso.Profession(k);
+    f.vs_set(i, 0, cpText, Variant(affiche));
+
+    const int16_t niveau = NiveauClasseCompetence(f, regle, nom, classes);
+    const bool utilisable = niveau != -1;
+    const int32_t couleur = niveau == 1 ? skills::CouleurClasse : niveau == 2 ? skills::CouleurDerniereClasse : 0;
+    const int32_t fond = utilisable ? skills::CouleurUtilisable : skills::CouleurFermee;
+    f.vs_set(i, 0, cpBackColor, Variant(fond));
+    f.vs_set(i, 0, cpForeColor, Variant(couleur));
+    for (int16_t c : colonnesFond)
+        f.vs_set(i, c, cpBackColor, Variant(fond));
+
+    const QString carac = regle.field(QStringLiteral("carac1")).textOr();
+    f.vs_set(i, 4, cpText, Variant(carac));
+    if (f.vs_get(i, 3, cpBackColor).toLong() == skills::CouleurUtilisable) {
+        int16_t modif = f.modifCompetence(carac);
+        CasParticuliers(f, i, f.vs_get(i, 0).textOr(), modif);
+        if (modif != 0) f.vs_set(i, 3, cpText, Variant(modif));
+    }
+    f.vs_set(i, 0, cpFontItalic, Variant(regle.field(QStringLiteral("innee")).textOr() == u"N"));
+
+    const QString cible = skills::CleCompetence(f, f.vs_get(i, 0).textOr());
+    const int16_t bonus = rules::TotalBonus(f.Bonus, QStringLiteral("Bonus Competence"), cible).toInteger();
+    if (bonus != 0) f.vs_set(i, 7, cpText, Variant(bonus));
+}
+
+} // namespace
+
+void frmFichePerso::ListeCompetence() {
+    shell::rapporteErreurs(app(), QStringLiteral("ListeCompetence"), moduleFiche(), [this] {
+        // Cleared before anything else, so that a character without levels shows no skill of the previous one.
+        for (int16_t i = 0; i < skills::LignesCompetences; ++i) {
+            vs_set(i, 0, cpText, Variant(QString()));
+            vs_set(i, 0, cpFontItalic, Variant(false));
+            for (int16_t c : {1, 2, 3, 5, 6, 8, 7, 9})
+                vs_set(i, c, cpText, Variant(QString()));
+        }
+        std::vector<QString> classes;
+        {
+            auto rs = app().BasePerso->openRecordset(
+                QStringLiteral("select Classe from personnageProgression where nom = ? group by Classe"),
+                {Variant(NomPerso)});
+            for (; !rs->eof(); rs->moveNext())
+                classes.push_back(rs->field(0).textOr());
+        }
+        if (classes.empty()) return;
+
+        auto regles = app().BaseRegles->openRecordset(QStringLiteral("select * from Competence order by nom"));
+        for (int16_t i = 0; !regles->eof(); regles->moveNext(), i = vb::add16(i, 1))
+            LigneCompetence(*this, i, *regles, classes);
+        regles->close();
+
+        skills::RangsCompetences(*this);
+        skills::ModificateursRaciaux(*this);
+        skills::ModificateursArchetype(*this);
+    });
+}
+
+} // namespace sheet

@@ -1,0 +1,196 @@
+// The skills grid's ranks, armour check penalty, synergies and feat bonuses.
+#include "platform/db/Database.h"
+#include "platform/ui/Grille.h"
+#include "platform/vb/Conversions.h"
+#include "records/AidesRegles.h"
+#include "records/InfoClasse.h"
+#include "rules/DonsDivers.h"
+#include "sheet/frmFichePerso.h"
+#include "shell/Application.h"
+#include "skills/GrilleCompetences.h"
+
+#include <cmath>
+
+namespace skills {
+
+using sheet::frmFichePerso;
+using ui::flex::cpText;
+using vb::Variant;
+
+int ValeurSynergie(int rangs) {
+    return 2 + 2 * int(std::floor((rangs - 5) / 20.0));
+}
+
+namespace {
+
+int16_t rangs(frmFichePerso& f, int16_t j) {
+    return Variant(vb::leadingNumber(f.vs_get(j, 6).textOr())).toInteger();
+}
+
+void ajoute(frmFichePerso& f, int16_t i, int16_t c, double n) {
+    f.vs_set(i, c, cpText, Variant(vb::leadingNumber(f.vs_get(i, c).textOr()) + n));
+}
+
+// A ";"-separated list of the rules, with its closing ";" added when missing, cut into its pieces.
+QStringList morceaux(const Variant& v) {
+    QString s = v.textOr();
+    if (!s.endsWith(u';')) s += u';';
+    QStringList l = s.split(u';');
+    l.removeLast();
+    return l;
+}
+
+void Rangs(frmFichePerso& f, db::Recordset& competence) {
+    auto niveaux = f.app().BasePerso->openRecordset(
+        QStringLiteral("select Competence from personnageProgression where nom = ? order by niv"),
+        {Variant(f.NomPerso)});
+    for (; !niveaux->eof(); niveaux->moveNext()) {
+        // A fresh list per level: a short entry must not keep numbers of the level before.
+        std::vector<rules::Bonus> liste = rules::nouvelleListeBonus();
+        const int16_t compte = records::DecoupeListe(niveaux->field(0), liste);
+        for (int k = 0; k < compte; ++k) {
+            const rules::Bonus& e = liste[std::size_t(k)];
+            for (int16_t j = 0; j < LignesCompetences; ++j) {
+                competence.seek(QStringLiteral("="), {Variant(CleCompetence(f, f.vs_get(j, 0).textOr()))});
+                if (competence.noMatch() ||
+                    competence.field(QStringLiteral("n°")).valueOr() != double(e.Nombre[0]))
+                    continue;
+                ajoute(f, j, 6, e.Nombre[2]);
+                break;
+            }
+        }
+    }
+    niveaux->close();
+}
+
+struct Conditionnel {
+    const char16_t *source, *condition;
+};
+
+void Conditionnels(frmFichePerso& f, int16_t i, const QString& nom) {
+    static const std::pair<const char16_t*, std::vector<Conditionnel>> table[] = {
+        {u"Art de la magie", {{u"Utilisation Objets magiques", u"pour déchiffrer un sort rédigé sur un parchemin."}}},
+        {u"Déguisement",
+         {{u"Bluff", u"lorsque le personnage se sait observé et fait de son mieux pour se comporter en accord "
+                     u"avec le rôle qu’il s’est choisi."}}},
+        {u"Escalade",
+         {{u"Maîtrise des cordes",
+           u"pour grimper à une corde, quelle qu’elle soit (à nœuds ou non, seule ou près d’un mur)."}}},
+        {u"Evasion", {{u"Maîtrise des cordes", u"quand on cherche à échapper à des cordes."}}},
+        {u"Fouille", {{u"Connaissances (architecture)", u"pour trouver des passages ou compartiments secrets."}}},
+        {u"Maîtrise des cordes", {{u"Evasion", u"lorsque l’on cherche à ligoter quelqu’un."}}},
+        {u"Utilisation Objets magiques",
+         {{u"Art de la magie", u"en rapport avec les parchemins."},
+          {u"Décryptage", u"en rapport avec les parchemins."}}},
+        {u"Survie",
+         {{u"Connaissances (explo souterre)", u"sous terre."},
+          {u"Connaissances (nature)", u"dans un environnement naturel à la surface (collines, déserts, forêts, "
+                                      u"marécages, milieu aquatique, montagnes et plaines)."},
+          {u"Connaissances (géographie)", u"pour éviter de se perdre ou pour éviter des dangers."},
+          {u"Connaissances (plans)", u"sur d’autres plans d’existence."},
+          {u"Fouille", u"pour trouver ou suivre une piste."}}},
+    };
+    if (nom == u"Estimation") {
+        // The crafts are read at their fixed running rows.
+        for (int16_t j = 2; j <= 5; ++j) {
+            const int16_t r = rangs(f, j);
+            if (r > 4)
+                f.vs_set(i, 5, cpText,
+                         Variant(f.vs_get(i, 5).textOr() + QStringLiteral(" +") + QString::number(ValeurSynergie(r)) +
+                                 QStringLiteral(" sur les tests liés aux objets produits par ") +
+                                 f.vs_get(j, 0).textOr() + u'.'));
+        }
+        return;
+    }
+    for (const auto& [competence, appels] : table)
+        if (nom == QString::fromUtf16(competence)) {
+            for (const Conditionnel& c : appels)
+                f.BonusSynergieConditionnel(i, QString::fromUtf16(c.source), QString::fromUtf16(c.condition));
+            return;
+        }
+}
+
+QString BonusDon(frmFichePerso& f, const QString& don, const QString& bonus) {
+    if (don == u"Gymnaste +2") return QString::number(f.ModifDons.BonusGymnaste);
+    if (don == u"Amélioration des compétences")
+        return QString::number(int(std::floor(records::NiveauClasse(f.InfoPerso, QStringLiteral("Maître de l'esprit")) / 2.0)));
+    if (don == u"Bonus d'équitation +2") {
+        const int n = records::NiveauClasse(f.InfoPerso, QStringLiteral("Preux cavalier"));
+        if (n >= 1 && n <= 3) return QStringLiteral("2");
+        if (n >= 4 && n <= 6) return QStringLiteral("4");
+        if (n == 7 || n == 8) return QStringLiteral("6");
+        if (n == 9 || n == 10) return QStringLiteral("8");
+    }
+    return bonus;
+}
+
+void LigneRegle(frmFichePerso& f, int16_t i, db::Recordset& competence) {
+    const QString nom = f.vs_get(i, 0).textOr();
+    const int16_t p = vb::add16(f.ModifDons.MalusArmure, f.TotalObjets.PenaliteArmure);
+    const int16_t penalite = std::max<int16_t>(p, 0);
+    if (competence.field(QStringLiteral("PenaliteArmure")).toBool() && penalite >= 1) {
+        QString texte = u'-' + QString::number(penalite);
+        if (nom == u"Natation")
+            texte = f.InfoRace.Race == u"Géant des tempêtes" ? QStringLiteral("0") : u'-' + QString::number(2 * penalite);
+        f.vs_set(i, 1, cpText, Variant(texte));
+    }
+    const Variant synComp = competence.field(QStringLiteral("synergie_comp"));
+    if (!synComp.isNull())
+        for (const QString& source : morceaux(synComp))
+            for (int16_t j = 0; j < LignesCompetences; ++j) {
+                if (f.vs_get(j, 0).textOr().toUpper() != source.toUpper()) continue;
+                const int16_t r = rangs(f, j);
+                if (r >= 5) {
+                    ajoute(f, i, 8, ValeurSynergie(r));
+                    break;
+                }
+            }
+    Conditionnels(f, i, nom);
+    const Variant synDon = competence.field(QStringLiteral("synergie_don"));
+    if (!synDon.isNull()) {
+        const QString regle = competence.field(QStringLiteral("Nom")).textOr();
+        for (const QString& morceau : morceaux(synDon)) {
+            const int c = int(morceau.indexOf(u',')) + 1;
+            if (c < 2) continue;
+            const QString don = morceau.left(c - 1);
+            if (rules::ExisteDonCompetence(f.vsDon(), don, regle))
+                ajoute(f, i, 8, vb::leadingNumber(BonusDon(f, don, morceau.mid(c))));
+        }
+    }
+}
+
+} // namespace
+
+void RangsCompetences(frmFichePerso& f) {
+    auto competence = f.app().BaseRegles->openTable(QStringLiteral("competence"));
+    competence->setIndex(QStringLiteral("PrimaryKey"));
+    Rangs(f, *competence);
+    for (int16_t i = 0; i < LignesCompetences; ++i) {
+        competence->seek(QStringLiteral("="), {vb::Variant(f.vs_get(i, 0))});
+        if (!competence->noMatch()) LigneRegle(f, i, *competence);
+    }
+    competence->close();
+}
+
+} // namespace skills
+
+namespace sheet {
+
+using vb::Variant;
+
+void frmFichePerso::BonusSynergieConditionnel(int16_t ligne, const QString& source, const QString& condition) {
+    auto competence = app().BaseRegles->openTable(QStringLiteral("competence"));
+    competence->setIndex(QStringLiteral("PrimaryKey"));
+    competence->seek(QStringLiteral("="), {Variant(source)});
+    if (!competence->noMatch()) {
+        const int16_t j = competence->field(QStringLiteral("indexalpha")).toInteger();
+        const int16_t r = Variant(vb::leadingNumber(vs_get(j, 6).textOr())).toInteger();
+        if (r >= 5)
+            vs_set(ligne, 5, ui::flex::cpText,
+                   Variant(vs_get(ligne, 5).textOr() + QStringLiteral(" +") +
+                           QString::number(skills::ValeurSynergie(r)) + u' ' + condition.trimmed()));
+    }
+    competence->close();
+}
+
+} // namespace sheet
