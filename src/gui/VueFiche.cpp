@@ -368,12 +368,14 @@ QWidget* pageCompetences() {
     auto* grilles = new QHBoxLayout;
     grilles->addWidget(grille(indice(QStringLiteral("vsComp"), 0)));
     grilles->addWidget(grille(indice(QStringLiteral("vsComp"), 1)));
-    lay->addLayout(grilles, 1);
-    lay->addWidget(texte(QStringLiteral("fldstrCompetence"), 40));
+    // The grids get the room; the notes box keeps a few lines.
+    lay->addLayout(grilles, 4);
+    QWidget* notes = texte(QStringLiteral("fldstrCompetence"), 40);
+    notes->setMaximumHeight(110);
+    lay->addWidget(notes, 1);
     return page;
 }
 
-// The turning panel: its grid and the three values with their formulas.
 // The turning panel: its one-row grid, and the three values with their formulas beside it.
 QGroupBox* cadreRenvoi() {
     auto* h = new QHBoxLayout;
