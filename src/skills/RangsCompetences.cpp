@@ -10,6 +10,7 @@
 #include "skills/GrilleCompetences.h"
 
 #include <cmath>
+#include <optional>
 
 namespace skills {
 
@@ -41,6 +42,13 @@ QStringList morceaux(const Variant& v) {
 }
 
 void Rangs(frmFichePerso& f, db::Recordset& competence) {
+    // The rules number of each running row, looked up once: the rows' names do not change while the
+    // ranks are added, and a seek per row and per entry made this step the sheet's slowest.
+    std::optional<double> numeros[LignesCompetences];
+    for (int16_t j = 0; j < LignesCompetences; ++j) {
+        competence.seek(QStringLiteral("="), {Variant(CleCompetence(f, f.vs_get(j, 0).textOr()))});
+        if (!competence.noMatch()) numeros[j] = competence.field(QStringLiteral("n°")).valueOr();
+    }
     auto niveaux = f.app().BasePerso->openRecordset(
         QStringLiteral("select Competence from personnageProgression where nom = ? order by niv"),
         {Variant(f.NomPerso)});
@@ -51,10 +59,7 @@ void Rangs(frmFichePerso& f, db::Recordset& competence) {
         for (int k = 0; k < compte; ++k) {
             const rules::Bonus& e = liste[std::size_t(k)];
             for (int16_t j = 0; j < LignesCompetences; ++j) {
-                competence.seek(QStringLiteral("="), {Variant(CleCompetence(f, f.vs_get(j, 0).textOr()))});
-                if (competence.noMatch() ||
-                    competence.field(QStringLiteral("n°")).valueOr() != double(e.Nombre[0]))
-                    continue;
+                if (!numeros[j] || *numeros[j] != double(e.Nombre[0])) continue;
                 ajoute(f, j, 6, e.Nombre[2]);
                 break;
             }
