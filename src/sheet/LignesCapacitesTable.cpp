@@ -2,7 +2,7 @@
 // record names a field otherwise than its line does, the record's name stands here (the trip line's flag
 // is ShowCrocEnJambe, the smite-evil damage term BonusCharge, its multiplier BonusChatimentSupreme...).
 #include "sheet/LignesCapacites.h"
-#include "sheet/LignesCapacitesSpeciales.h"
+#include "sheet/LignesCapacitesCodees.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 // The special attacks of the feats grid (the rows flagged as powers): each gets its save DC line, then its
 // own detail lines.
-#include "sheet/AttaquesSpeciales.h"
+#include "sheet/PouvoirsOffensifs.h"
 
 #include "platform/db/Database.h"
 #include "platform/ui/Grille.h"

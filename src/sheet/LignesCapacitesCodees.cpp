@@ -1,4 +1,4 @@
-#include "sheet/LignesCapacitesSpeciales.h"
+#include "sheet/LignesCapacitesCodees.h"
 
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Error.h"

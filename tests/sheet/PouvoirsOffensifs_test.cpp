@@ -2,7 +2,7 @@
 
 #include "platform/vb/Conversions.h"
 #include "records/Dragons.h"
-#include "sheet/AttaquesSpeciales.h"
+#include "sheet/PouvoirsOffensifs.h"
 
 using namespace testfiche;
 

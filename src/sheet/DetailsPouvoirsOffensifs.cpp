@@ -6,7 +6,7 @@
 #include "records/InfoClasse.h"
 #include "records/TextesStatistiques.h"
 #include "rules/DegatsTaille.h"
-#include "sheet/AttaquesSpeciales.h"
+#include "sheet/PouvoirsOffensifs.h"
 #include "sheet/LignesCapacites.h"
 #include "sheet/MorceauxLigne.h"
 #include "sheet/frmFichePerso.h"
