@@ -7,6 +7,7 @@
 #include "platform/vb/DateTime.h"
 #include "platform/vb/Random.h"
 #include "shell/Application.h"
+#include "support/AppliTest.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -26,11 +27,8 @@ QString s(const char16_t* t) {
 // The editor's widget has a widget for every control of its model, and the stacked buttons go where the
 // model puts them.
 TEST(VueEditeur, ChaqueControleASonWidget) {
-    QTemporaryDir dossier;
-    ui::DialoguesScriptes dialogues;
-    vb::FixedClock horloge{QDateTime(QDate(2026, 5, 17), QTime(10, 0))};
-    vb::ScriptedRandom rnd;
-    shell::Application app(shell::Emplacements{dossier.path(), dossier.path()}, dialogues, horloge, rnd);
+    testsupport::AppliTest appli;
+    shell::Application& app = appli.cree();
     shell::Fenetres fenetres;
     editor::frmGestPerso f(app, fenetres);
     std::unique_ptr<QWidget> vue(gui::vueGestPerso());
@@ -55,11 +53,8 @@ TEST(VueEditeur, ChaqueControleASonWidget) {
 }
 
 TEST(VueEditeur, DialoguesDesObjetsLies) {
-    QTemporaryDir dossier;
-    ui::DialoguesScriptes dialogues;
-    vb::FixedClock horloge{QDateTime(QDate(2026, 5, 17), QTime(10, 0))};
-    vb::ScriptedRandom rnd;
-    shell::Application app(shell::Emplacements{dossier.path(), dossier.path()}, dialogues, horloge, rnd);
+    testsupport::AppliTest appli;
+    shell::Application& app = appli.cree();
     shell::Fenetres fenetres;
     editor::FrmLstArticle liste(app, fenetres);
     editor::frmVendre vente(app, fenetres);

@@ -6,6 +6,7 @@
 #include "platform/vb/DateTime.h"
 #include "platform/vb/Random.h"
 #include "shell/Application.h"
+#include "support/AppliTest.h"
 #include "tools/frmImport.h"
 
 #include <QCheckBox>
@@ -25,11 +26,8 @@ QString q(const char* s) {
 
 // Every control of the two windows has its widget, and the texts reach them.
 TEST(VuesDonsImport, EveryControlIsBoundToAWidget) {
-    QTemporaryDir dossier;
-    ui::DialoguesScriptes dialogues;
-    vb::FixedClock horloge{QDateTime(QDate(2026, 5, 17), QTime(10, 0))};
-    vb::ScriptedRandom rnd;
-    shell::Application app(shell::Emplacements{dossier.path(), dossier.path()}, dialogues, horloge, rnd);
+    testsupport::AppliTest appli;
+    shell::Application& app = appli.cree();
     shell::Fenetres fenetres;
 
     catalogue::frmInsertionDons dons(app);

@@ -29,6 +29,13 @@ struct AppliTest {
         app->CheminBasePerso = app->BasePerso ? app->BasePerso->name() : QString();
         return *app;
     }
+
+    // An application without databases, every folder the temporary one: enough for binding a window.
+    shell::Application& cree() {
+        app = std::make_unique<shell::Application>(shell::Emplacements{config.path(), config.path()}, dialogues,
+                                                   horloge, rnd);
+        return *app;
+    }
 };
 
 } // namespace testsupport
