@@ -6,7 +6,9 @@
 #include "support/AppliTest.h"
 #include "support/BasesTest.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace wizardtest {
 
@@ -50,10 +52,20 @@ struct AppliAssistant : ::testing::Test {
     ui::ComboBox& CmbArchetype = fenetre.ajoute<ui::ComboBox>(QStringLiteral("CmbArchétype"));
     ui::ComboBox& CmbSexe = fenetre.ajoute<ui::ComboBox>(QStringLiteral("CmbSexe"));
 
-    AppliAssistant() {
+    // Over the tables above, or over a copy of the shipped rules (so that nothing can touch the file).
+    explicit AppliAssistant(bool reglesLivrees = false) {
         vb::setDecimalSeparator(QLatin1Char('.'));
-        bases.regles = db::Database::create(bases.chemin(QStringLiteral("vesks.db")));
-        creeTablesRaces(*bases.regles);
+        const QString chemin = bases.chemin(QStringLiteral("vesks.db"));
+        if (reglesLivrees) {
+            const QString livree =
+                QString::fromLocal8Bit(qgetenv("TAVREK_DATA_DIR")) + QStringLiteral("/vesks.db");
+            if (!QFile::copy(livree, chemin))
+                throw std::runtime_error("shipped rules missing: " + livree.toStdString());
+            bases.regles = db::Database::open(chemin);
+        } else {
+            bases.regles = db::Database::create(chemin);
+            creeTablesRaces(*bases.regles);
+        }
         app = &appli.cree(bases);
         CmbRace.setText(QStringLiteral("Humain"));
         CmbSexe.setText(QStringLiteral("Masculin"));
