@@ -191,3 +191,24 @@ TEST_F(PagePhysique, UneErreurDeBaseEstRapportee) {
     ASSERT_EQ(appli.dialogues.messages.size(), 1u);
     EXPECT_EQ(appli.dialogues.messages[0].style, ui::mb::Critical);
 }
+
+TEST_F(PagePhysique, UneListeVideGardeSaSelectionEtNeTirePas) {
+    CmbYeux.Clear();
+    CmbYeux.AddItem(QString());
+    CmbYeux.setListIndex(0);
+    des({1, 1}, 10);
+    des({1, 1}, 4);
+    des({1, 1, 1});
+    appli.rnd.push(0.0);
+    appli.rnd.push(0.0);
+    for (double r : {0.0, 0.99, 0.5, 0.0})
+        appli.rnd.push(r);
+    ASSERT_TRUE(Generer_Click(*app, c));
+    EXPECT_EQ(CmbCheveux.Text(), QStringLiteral("Blonds"));
+    EXPECT_EQ(CmbYeux.ListIndex(), 0);
+    EXPECT_EQ(CmbDieu.Text(), QStringLiteral("Corellon")); // the value the eyes would have taken
+    EXPECT_EQ(CmbTitre.Text(), QStringLiteral("Chevalier"));
+    EXPECT_EQ(CmbProfil.Text(), QStringLiteral("Fier"));
+    EXPECT_EQ(fldstrDate.Text(), QStringLiteral("1/1"));
+    EXPECT_EQ(appli.rnd.remaining(), 0u);
+}
