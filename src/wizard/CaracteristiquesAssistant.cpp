@@ -120,7 +120,7 @@ QString CaracteristiquesAssistant::texteMethode(int index) {
 
 CaracteristiquesAssistant::CaracteristiquesAssistant(ui::Formulaire& f, shell::Application& app,
                                                      const ui::ComboBox& CmbRace,
-                                                     const ui::ComboBox& CmbArchetype)
+                                                     const ui::ComboBox& CmbArchetype, bool relieEvenements)
     : fldnFor(tableau<ui::TextBox>(f, QStringLiteral("fldnFor"), 3)),
       fldnDex(tableau<ui::TextBox>(f, QStringLiteral("fldnDex"), 3)),
       fldnCon(tableau<ui::TextBox>(f, QStringLiteral("fldnCon"), 3)),
@@ -170,7 +170,10 @@ CaracteristiquesAssistant::CaracteristiquesAssistant(ui::Formulaire& f, shell::A
     TotalPoints.setCaption(QStringLiteral("Total points"));
     Label2.setCaption(QStringLiteral("Sur"));
     Reste.setCaption(QStringLiteral("Reste"));
+    if (relieEvenements) relie();
+}
 
+void CaracteristiquesAssistant::relie() {
     for (int c = 0; c < 6; ++c) {
         for (int e = 0; e < 3; ++e)
             score(c, e).Change.connect([this, c] {

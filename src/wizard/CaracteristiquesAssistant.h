@@ -28,13 +28,14 @@ int16_t QuatreDesSix(vb::RandomSource& rnd);
 // point budget, the five generation methods, the arrows and the description box.
 //
 // It declares its controls in the wizard's form, at the place the wizard constructs it (a control of the
-// same name and kind that the form already holds is used as it is), and connects their events. The
-// race and template are read from the identity page's two combo boxes, whose texts name them.
-// Events the user raises report their failures through the error convention and leave the page open.
+// same name and kind that the form already holds is used as it is), and sets their initial state. The race
+// and template are read from the identity page's two combo boxes, whose texts name them.
+// With `relieEvenements`, it connects the controls' events to its procedures itself, each event reporting
+// its failures through the error convention and leaving the page open; without, the window connects them.
 class CaracteristiquesAssistant {
 public:
     CaracteristiquesAssistant(ui::Formulaire& fenetre, shell::Application& app, const ui::ComboBox& CmbRace,
-                              const ui::ComboBox& CmbArchetype);
+                              const ui::ComboBox& CmbArchetype, bool relieEvenements = true);
 
     // Each ability: (0) base score, (1) modified score, (2) modifier.
     ui::ControlArray<ui::TextBox> fldnFor, fldnDex, fldnCon, fldnInt, fldnSag, fldnCha;
@@ -68,6 +69,7 @@ public:
     static QString texteMethode(int index);
 
 private:
+    void relie();
     std::array<int, 6> ajustements(); // race plus template, by ability
     QString descriptionCaracteristique(const QString& nom);
     int base(int carac) const;

@@ -2,6 +2,8 @@
 
 #include "ReglesAssistant.h"
 
+#include "platform/vb/Error.h"
+
 #include <gtest/gtest.h>
 
 using namespace wizard;
@@ -253,4 +255,26 @@ TEST_F(PageCaracteristiques, UneTableAbsenteEstSignaleeSansFermerLaPage) {
     // A chain of events reports its failure once.
     page.SpinComp(0).pas(-1);
     EXPECT_EQ(appli.dialogues.messages.size(), 2u);
+}
+
+TEST_F(PageCaracteristiques, LaFenetrePeutDeclarerLesControlesEtRelierLesEvenements) {
+    // A window that declares the page's controls itself, then connects their events.
+    ui::Formulaire autre{QStringLiteral("frmAssistant")};
+    ui::TextBox& base = autre.ajoute<ui::TextBox>(QStringLiteral("fldnFor"), 0);
+    ui::Label& force = autre.ajoute<ui::Label>(QStringLiteral("Carac"), 0);
+    CaracteristiquesAssistant seule{autre, *app, CmbRace, CmbArchetype, false};
+    EXPECT_EQ(&seule.score(0, 0), &base);
+    EXPECT_EQ(&seule.Carac(0), &force);
+    EXPECT_EQ(base.Text(), QStringLiteral("8"));
+    force.clic();
+    seule.NombrePoints(1).clic();
+    EXPECT_EQ(seule.fldstrDescriptionCarac.Text(), QString()); // nothing connected
+    EXPECT_EQ(base.Text(), QStringLiteral("8"));
+    seule.NombrePoints_Click(1);
+    EXPECT_EQ(base.Text(), QStringLiteral("11"));
+
+    // A control of another kind under a page's name is refused.
+    ui::Formulaire mauvaise{QStringLiteral("frmAssistant")};
+    mauvaise.ajoute<ui::Label>(QStringLiteral("ModeManuel"));
+    EXPECT_THROW((CaracteristiquesAssistant{mauvaise, *app, CmbRace, CmbArchetype, false}), vb::Error);
 }
