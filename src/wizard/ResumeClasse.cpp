@@ -214,15 +214,21 @@ void prepareOption(ui::ComboBox& cmb, const Option& o, bool premiereEntree) {
 } // namespace
 
 void CmbClasse_Click(shell::Application& app, ControlesClasse& c, const SourcesOptions& s) {
-    shell::rapporteErreurs(app, QStringLiteral("CmbClasse_Click"), QStringLiteral("frmAssistant"), [&] {
-        const QString classe = c.CmbClasse.Text();
-        if (classe.isEmpty())
+    const QString classe = c.CmbClasse.Text();
+    const QString procedure = QStringLiteral("CmbClasse_Click"), module = QStringLiteral("frmAssistant");
+    if (classe.isEmpty())
+        c.fldstrDescriptionClasse.setText(QString());
+    else {
+        if (vb::leadingNumber(c.fldnNiveau.Text()) < 1) c.fldnNiveau.setText(QStringLiteral("1"));
+        // A summary the rules cannot give is reported and leaves no earlier class's text behind; the
+        // options are prepared all the same.
+        if (!shell::rapporteErreurs(app, procedure, module, [&] {
+                c.fldstrDescriptionClasse.setText(TexteResumeClasse(*app.BaseRegles, classe));
+            }))
             c.fldstrDescriptionClasse.setText(QString());
-        else {
-            if (vb::leadingNumber(c.fldnNiveau.Text()) < 1) c.fldnNiveau.setText(QStringLiteral("1"));
-            c.fldstrDescriptionClasse.setText(TexteResumeClasse(*app.BaseRegles, classe));
-        }
+    }
 
+    shell::rapporteErreurs(app, procedure, module, [&] {
         std::array<Option, 3> options;
         bool premiere = false;
         auto numerote = [](const char* texte, int i) {

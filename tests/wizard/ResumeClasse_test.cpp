@@ -171,3 +171,18 @@ TEST_F(PageResume, ListesCopieesDeLEditeur) {
     EXPECT_EQ(s.dragonTotem.value(s.dragonTotem.size() - 1), QStringLiteral("Or"));
     EXPECT_EQ(s.elu[1].value(s.elu[1].size() - 1), QStringLiteral("Acide"));
 }
+
+TEST_F(PageResume, UnResumeEnEchecLaisseLesOptionsPreparees) {
+    choisitClasse(QStringLiteral("Lanceur"));
+    testsupport::BasesTest::sql(
+        *app->BaseRegles,
+        QStringLiteral("INSERT INTO Classe VALUES ('Magicien', 'Base', 4, 2, NULL, NULL, NULL, "
+                       "NULL); ALTER TABLE Classe DROP COLUMN anciens"));
+    choisitClasse(QStringLiteral("Magicien"));
+    ASSERT_EQ(appli.dialogues.messages.size(), 1u);
+    EXPECT_EQ(appli.dialogues.messages[0].style, ui::mb::Critical);
+    EXPECT_EQ(fldstrDescriptionClasse.Text(), QString()); // not the former class's summary
+    for (ui::ComboBox* cmb : c.CmbChoix)
+        EXPECT_TRUE(cmb->Enabled());
+    EXPECT_EQ(CmbChoix1.ToolTipText(), QStringLiteral("Ecole interdite 1"));
+}
