@@ -9,7 +9,6 @@
 #include "shell/ConventionErreurs.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace wizard {
 
