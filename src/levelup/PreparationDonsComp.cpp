@@ -99,11 +99,13 @@ bool frmDonsComp::prepare() {
     if (!rangsCompetences(*ed, ligne)) return false;
     listeDonsDisponibles(*ed);
 
-    vs1.setCol(col1::Niveau);
-    vs1.setColSel(col1::Niveau);
-    vs1.setRow(1);
-    vs1.setRowSel(1);
-    if (vs1.Rows() > 1) vs1.setSort(ui::flex::SortNumericAscending);
+    if (vs1.Rows() > 1) {
+        vs1.setCol(col1::Niveau);
+        vs1.setColSel(col1::Niveau);
+        vs1.setRow(1);
+        vs1.setRowSel(1);
+        vs1.setSort(ui::flex::SortNumericAscending);
+    }
     vs1.setRedraw(true);
     vs2.setRedraw(true);
     vsDerNiveau();
