@@ -68,7 +68,9 @@ QWidget* vueDonsComp() {
             const int i = colonne * Lignes + ligne;
             auto* competence = nomme(new QLabel, indice(u"LabCompetence", i));
             competence->setCursor(Qt::PointingHandCursor);
-            competence->setMinimumWidth(170);
+            // Long names are cut rather than widening the window; the whole name is the tool tip.
+            competence->setMinimumWidth(164);
+            competence->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
             g->addWidget(competence, ligne + 1, 0);
             for (const char16_t* nom : {u"LabPtsAttrib", u"labnModif", u"labnFinal"}) {
                 auto* l = nomme(new QLabel, indice(nom, i));
@@ -83,7 +85,8 @@ QWidget* vueDonsComp() {
             g->addWidget(fleche, ligne + 1, 4);
             fleches.push_back(fleche);
         }
-        haut->addLayout(g);
+        g->setRowStretch(Lignes + 1, 1);
+        haut->addLayout(g, 1);
     }
 
     // The feats: those that may be taken above, the character's below.
@@ -101,8 +104,8 @@ QWidget* vueDonsComp() {
     }
     lcadre->addLayout(boutons);
     lcadre->addWidget(personnage, 2);
-    cadre->setMinimumWidth(330);
-    haut->addWidget(cadre, 1);
+    cadre->setFixedWidth(300);
+    haut->addWidget(cadre);
 
     auto* bas = new QHBoxLayout;
     bas->addWidget(new QLabel(s(u"Points à répartir")));
@@ -134,7 +137,7 @@ QWidget* vueDonsComp() {
         if (precedent) QWidget::setTabOrder(precedent, x);
         precedent = x;
     }
-    w->resize(1260, 640);
+    w->resize(1270, 620);
     return w;
 }
 

@@ -155,6 +155,7 @@ bool frmDonsComp::rangsCompetences(editor::frmGestPerso& ed, int ligne) {
         if (!utilise) continue;
         const LigneCompetence& l = lignes[size_t(i)];
         LabCompetence(i).setCaption(l.e.libelle);
+        LabCompetence(i).setToolTipText(l.e.libelle);
         LabCompetence(i).setForeColor(l.e.couleur);
         LabCompetence(i).Tag = QString::number(l.e.numero);
         for (ui::Control* c : std::initializer_list<ui::Control*>{&LabCompetence(i), &LabPtsAttrib(i),

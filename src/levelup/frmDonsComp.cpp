@@ -48,7 +48,9 @@ frmDonsComp::frmDonsComp(shell::Application& app, shell::Fenetres& fenetres)
     LabnArepartir.setBackColor(0xC0C0C0);
     LabnRestant.setFontBold(true);
     LabnRestant.setBackColor(0xFFFF80);
+    LabnArepartir.Alignment = LabnRestant.Alignment = 2;
     for (int i = 0; i < Emplacements; ++i) {
+        LabPtsAttrib(i).Alignment = labnModif(i).Alignment = labnFinal(i).Alignment = 2;
         labnFinal(i).setFontBold(true);
         labnFinal(i).setForeColor(0xFF00FF);
         SpinComp(i).Horizontal = true;
@@ -59,8 +61,8 @@ frmDonsComp::frmDonsComp(shell::Application& app, shell::Fenetres& fenetres)
     for (ui::Grille* g : {&vs1, &vs2}) {
         g->SelectionMode = ui::flex::SelectionByRow;
         g->Editable = ui::flex::EDNone;
-        g->ExtendLastCol = true;
     }
+    vs2.ExtendLastCol = true;
     btnOk.Click.connect([this] { BtnOK_Click(); });
     btnAnnuler.Click.connect([this] { btnAnnuler_Click(); });
     btnAjouter.Click.connect([this] { btnAjouter_Click(); });
@@ -98,6 +100,10 @@ ui::Grille* frmDonsComp::grilleFiche(const char* nom) const {
 void frmDonsComp::Form_Load() {
     rapporteErreurs(app_, s(u"Form_Load"), kModule, [&] {
         prepareGrilles(vs1, vs2);
+        vs1.setColWidth(col1::Affiche, 3600);
+        vs1.setColWidth(col1::Niveau, 450);
+        vs2.setColWidth(col2::Affiche, 2100);
+        vs2.setColWidth(col2::Genre, 1100);
         Timer1.setInterval(15);
     });
 }
