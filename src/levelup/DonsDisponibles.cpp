@@ -6,6 +6,7 @@
 #include "records/ProprietesSorts.h"
 #include "rules/ClassesArmes.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace levelup {
@@ -63,7 +64,9 @@ public:
 
     void execute() {
         std::vector<QString> listesSorts;
-        records::ListeColonnesSort(regles_, listesSorts, false, QString(), QString(), QString(), QString());
+        const int listes =
+            records::ListeColonnesSort(regles_, listesSorts, false, QString(), QString(), QString(), QString());
+        listesSorts.resize(size_t(std::max(listes, 0)));
         objets_ = perso_.openTable(s(u"Objets"));
         objets_->setIndex(s(u"primaryKey"));
         auto dons = regles_.openRecordset(

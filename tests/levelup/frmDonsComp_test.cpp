@@ -289,3 +289,24 @@ TEST_F(DonsComp, LesDonsDuNiveauEnVertEtParNiveau) {
     EXPECT_EQ(d->vs1.Cell(ui::flex::cpBackColor, 1, 0).valueOr(), double(0xFFFFFF));
     EXPECT_EQ(fiche.calculs, 1) << "the sheet was recomputed first";
 }
+
+TEST_F(DonsComp, UneArmeSansGroupeNArretePasLaListeDesDons) {
+    regles(s(u"INSERT INTO Dons (Nom, Genre, Source, prive, liearme) VALUES ('Arme de prédilection', 'Guerrier', "
+             u"'MdJ', 0, -1), ('Vigilance', 'Général', 'MdJ', 0, 0)"));
+    perso(s(u"INSERT INTO Objets (NomObjet, Type, GroupeObjet) VALUES ('Dague', 'Dague', NULL), "
+            u"('Epée longue', 'Epée longue', 'Lames lourdes')"));
+    niveauBob(1, s(u"Guerrier"), 1, 12);
+    auto& ed = editeurBob();
+    ed.vsEquip.setRows(3);
+    ed.vsEquip.setTextMatrix(1, 0, s(u"Dague"));
+    ed.vsEquip.setTextMatrix(1, 1, s(u"Dague"));
+    ed.vsEquip.setTextMatrix(2, 0, s(u"Epée longue"));
+    ed.vsEquip.setTextMatrix(2, 1, s(u"Epée longue"));
+    auto* d = ouvreSansMessage(1);
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(d->vs2.Rows(), 3);
+    EXPECT_EQ(d->vs2.TextMatrix(1, 0), s(u"Arme de prédilection [Lames lourdes]"));
+    EXPECT_EQ(d->vs2.TextMatrix(2, 0), s(u"Vigilance"));
+    EXPECT_TRUE(d->vs1.Redraw());
+    EXPECT_TRUE(d->vs2.Redraw());
+}
