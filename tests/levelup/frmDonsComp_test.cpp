@@ -310,3 +310,54 @@ TEST_F(DonsComp, UneArmeSansGroupeNArretePasLaListeDesDons) {
     EXPECT_TRUE(d->vs1.Redraw());
     EXPECT_TRUE(d->vs2.Redraw());
 }
+
+namespace {
+// Stands in for a description window: what it was asked to show.
+class DescriptionFictive : public shell::Fenetre {
+public:
+    explicit DescriptionFictive(const QString& nom) : Fenetre(nom), LabDon(ajoute<ui::Label>(s(u"LabDon"))) {}
+    ui::Label& LabDon;
+};
+} // namespace
+
+TEST_F(DonsComp, DescriptionsDesCompetencesEtDesDons) {
+    QString competence;
+    bool parcours = true;
+    fenetres.enregistre(s(u"frmDescriptifCompetence"),
+                        [] { return std::make_unique<DescriptionFictive>(s(u"frmDescriptifCompetence")); });
+    fenetres.enregistreVariable(s(u"frmDescriptifCompetence"), s(u"NomCompetence"),
+                                [&](const vb::Variant& v) { competence = v.textOr(); });
+    fenetres.enregistre(s(u"frmDescriptifDon"),
+                        [] { return std::make_unique<DescriptionFictive>(s(u"frmDescriptifDon")); });
+    fenetres.enregistreVariable(s(u"frmDescriptifDon"), s(u"ModeParcours"),
+                                [&](const vb::Variant& v) { parcours = v.toBool(); });
+    niveauBob(1, s(u"Guerrier"), 1, 12);
+    auto& ed = editeurBob();
+    ed.vsHistoPerso.setTextMatrix(1, 11, s(u"Arme de prédilection"));
+    ed.vsHistoPerso.setTextMatrix(1, 21, s(u"Dague"));
+    auto* d = ouvreSansMessage(1);
+    ASSERT_NE(d, nullptr);
+    d->InfoPerso.Artisanat(2) = s(u"Forge");
+    d->InfoPerso.Profession(3) = s(u"Marin");
+    const std::vector<std::pair<QString, QString>> cas{
+        {s(u"Connaissances (nature) (Domaine)"), s(u"Connaissances (nature)")},
+        {s(u"Connaissances (nature)"), s(u"Connaissances (nature)")},
+        {s(u"Représentation (chant) (classe)"), s(u"Représentation (chant)")},
+        {s(u"Bluff (classe)"), s(u"Bluff")},
+        {s(u"  Acrobaties "), s(u"Acrobaties")},
+        {s(u"Forge (classe)"), s(u"Artisanat 1")},
+        {s(u"Marin"), s(u"Profession 1")},
+    };
+    for (const auto& [libelle, nom] : cas) {
+        d->LabCompetence(0).setCaption(libelle);
+        d->LabCompetence(0).clic();
+        EXPECT_EQ(competence, nom) << libelle.toStdString();
+    }
+    d->vs1.setRow(1);
+    d->vs1.DblClick();
+    auto* don = fenetres.trouve<DescriptionFictive>(s(u"frmDescriptifDon"));
+    ASSERT_NE(don, nullptr);
+    EXPECT_EQ(don->LabDon.Caption(), s(u"Arme de prédilection")) << "the feat's name, without its choice";
+    EXPECT_FALSE(parcours);
+    EXPECT_TRUE(don->Visible());
+}
