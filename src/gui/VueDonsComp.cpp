@@ -130,8 +130,8 @@ QWidget* vueDonsComp() {
     QWidget* precedent = nullptr;
     std::vector<QWidget*> ordre(fleches.begin(), fleches.end());
     for (QWidget* x : {static_cast<QWidget*>(personnage), static_cast<QWidget*>(disponibles),
-                       static_cast<QWidget*>(ajouter), static_cast<QWidget*>(enlever), static_cast<QWidget*>(ok),
-                       static_cast<QWidget*>(annuler)})
+                       static_cast<QWidget*>(ajouter), static_cast<QWidget*>(enlever),
+                       static_cast<QWidget*>(ok), static_cast<QWidget*>(annuler)})
         ordre.push_back(x);
     for (QWidget* x : ordre) {
         if (precedent) QWidget::setTabOrder(precedent, x);

@@ -36,20 +36,23 @@ QStringList noms(db::Database& base, const QString& sql) {
 
 // The numbered feats and the range of their choices.
 bool plageNumerotee(const QString& nom, int& premier, int& dernier) {
-    if (parmi(nom, {u"Manuel augmentation caracteristique force", u"Manuel augmentation caracteristique dexterité",
-                    u"Manuel augmentation caracteristique constitution",
-                    u"Manuel augmentation caracteristique intelligence",
-                    u"Manuel augmentation caracteristique sagesse",
-                    u"Manuel augmentation caracteristique charisme"})) {
+    if (parmi(nom,
+              {u"Manuel augmentation caracteristique force", u"Manuel augmentation caracteristique dexterité",
+               u"Manuel augmentation caracteristique constitution",
+               u"Manuel augmentation caracteristique intelligence",
+               u"Manuel augmentation caracteristique sagesse",
+               u"Manuel augmentation caracteristique charisme"})) {
         premier = 1, dernier = 5;
         return true;
     }
-    if (parmi(nom, {u"Force surhumaine", u"Dexterite surhumaine", u"Constitution surhumaine",
-                    u"Intelligence surhumaine", u"Sagesse surhumaine", u"Charisme surhumain", u"Malus NLS"})) {
+    if (parmi(nom,
+              {u"Force surhumaine", u"Dexterite surhumaine", u"Constitution surhumaine",
+               u"Intelligence surhumaine", u"Sagesse surhumaine", u"Charisme surhumain", u"Malus NLS"})) {
         premier = 1, dernier = 10;
         return true;
     }
-    if (parmi(nom, {u"Emplacement de sort supplémentaire", u"Sort supplémentaire", u"Connaissance magique"})) {
+    if (parmi(nom,
+              {u"Emplacement de sort supplémentaire", u"Sort supplémentaire", u"Connaissance magique"})) {
         premier = 0, dernier = 9;
         return true;
     }
@@ -64,8 +67,8 @@ public:
 
     void execute() {
         std::vector<QString> listesSorts;
-        const int listes =
-            records::ListeColonnesSort(regles_, listesSorts, false, QString(), QString(), QString(), QString());
+        const int listes = records::ListeColonnesSort(regles_, listesSorts, false, QString(), QString(),
+                                                      QString(), QString());
         listesSorts.resize(size_t(std::max(listes, 0)));
         objets_ = perso_.openTable(s(u"Objets"));
         objets_->setIndex(s(u"primaryKey"));
@@ -76,8 +79,7 @@ public:
             genre_ = dons->field(s(u"Genre")).textOr();
             source_ = dons->field(s(u"Source")).textOr();
             multiple_ = dons->field(s(u"Multiple")).isNull() ? false : dons->field(s(u"Multiple")).toBool();
-            const bool lieArme =
-                !dons->field(s(u"liearme")).isNull() && dons->field(s(u"liearme")).toBool();
+            const bool lieArme = !dons->field(s(u"liearme")).isNull() && dons->field(s(u"liearme")).toBool();
             if (!dons->field(s(u"Nom")).isNull() || lieArme) un(lieArme, listesSorts);
             dons->moveNext();
         }
@@ -129,7 +131,8 @@ private:
             chacun(noms(regles_, s(u"select * from Marqueferal order by nom")));
         } else if (n == s(u"Changement de taille")) {
             chacun(noms(regles_, s(u"select * from Taille order by nom")));
-        } else if (parmi(n, {u"Ecole renforcée", u"Ecole interdite supplémentaire", u"Tatouage focalisateur"})) {
+        } else if (parmi(n,
+                         {u"Ecole renforcée", u"Ecole interdite supplémentaire", u"Tatouage focalisateur"})) {
             chacun(ctx_.ecoles);
         } else if (parmi(n, {u"Domaine de prédilection", u"Spontanéité de domaine"})) {
             // A domain already held with the feat is offered again; the list ends at the first empty one.
@@ -152,7 +155,8 @@ private:
             QStringList metamagie;
             const int lignes = vs1_.Rows();
             for (int r = 0; r < lignes; ++r)
-                if (vs1_.TextMatrix(r, col1::Genre) == s(u"Métamagie")) metamagie << vs1_.TextMatrix(r, col1::Nom);
+                if (vs1_.TextMatrix(r, col1::Genre) == s(u"Métamagie"))
+                    metamagie << vs1_.TextMatrix(r, col1::Nom);
             chacun(metamagie);
         } else if (n == s(u"Attaque spéciale renforcée")) {
             QStringList pouvoirs;
@@ -215,8 +219,8 @@ private:
 
 } // namespace
 
-void remplisDonsDisponibles(db::Database& BaseRegles, db::Database& BasePerso, ui::Grille& vs1, ui::Grille& vs2,
-                            const ContexteDonsDisponibles& ctx) {
+void remplisDonsDisponibles(db::Database& BaseRegles, db::Database& BasePerso, ui::Grille& vs1,
+                            ui::Grille& vs2, const ContexteDonsDisponibles& ctx) {
     Passe(BaseRegles, BasePerso, vs1, vs2, ctx).execute();
 }
 

@@ -29,7 +29,7 @@ struct ContexteDonsDisponibles {
 
 // Fills vs2 with every rules feat the character may still take, a feat with a choice once per choice not
 // yet held. An item of the equipment without a weapon group is passed over.
-void remplisDonsDisponibles(db::Database& BaseRegles, db::Database& BasePerso, ui::Grille& vs1, ui::Grille& vs2,
-                            const ContexteDonsDisponibles& ctx);
+void remplisDonsDisponibles(db::Database& BaseRegles, db::Database& BasePerso, ui::Grille& vs1,
+                            ui::Grille& vs2, const ContexteDonsDisponibles& ctx);
 
 } // namespace levelup

@@ -57,7 +57,7 @@ QString CompetenceRegles::valeur(const QString& classe) const {
 }
 
 std::vector<LigneCompetence> marqueCompetences(const std::vector<CompetenceRegles>& competences,
-                                              const SourcesMarquage& src) {
+                                               const SourcesMarquage& src) {
     const bool domaines = src.classe == s(u"Prêtre") || src.classe == s(u"Prêtre cloîtré");
     auto domaine = [&](const char16_t* nom) {
         for (const QString& d : src.domaines)
@@ -160,7 +160,8 @@ std::vector<CompetenceRegles> lisCompetences(db::Database& BaseRegles) {
 
 std::vector<std::pair<QString, int>> niveauxStockes(db::Database& BasePerso, const QString& nom) {
     std::vector<std::pair<QString, int>> res;
-    auto rs = BasePerso.openRecordset(s(u"select * from PersonnageProgression where nom=?"), {vb::Variant(nom)});
+    auto rs =
+        BasePerso.openRecordset(s(u"select * from PersonnageProgression where nom=?"), {vb::Variant(nom)});
     while (!rs->eof()) {
         res.emplace_back(rs->field(s(u"Classe")).textOr(), int(rs->field(s(u"niv")).valueOr()));
         rs->moveNext();

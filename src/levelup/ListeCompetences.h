@@ -28,11 +28,11 @@ struct CompetenceRegles {
 
 // What decides the marking of the skills at the level being chosen.
 struct SourcesMarquage {
-    QString classe;            // the level's class
-    int niveauDansClasse = 0;  // the level within the class
-    int ligneNiveau = 0;       // the overall level being chosen
+    QString classe;           // the level's class
+    int niveauDansClasse = 0; // the level within the class
+    int ligneNiveau = 0;      // the overall level being chosen
     bool modeAssistant = false;
-    bool creature = false;     // the level's class is a creature type
+    bool creature = false;         // the level's class is a creature type
     bool premiereCreature = false; // the class of level row 1 is a creature type
     QString totem, archetype;
     std::array<QString, 4> domaines;
@@ -51,7 +51,7 @@ struct LigneCompetence {
 
 // The skill lines in rules order, with their tags, marking and enabled state.
 std::vector<LigneCompetence> marqueCompetences(const std::vector<CompetenceRegles>& competences,
-                                              const SourcesMarquage& s);
+                                               const SourcesMarquage& s);
 
 // "select * from Competence order by nom".
 std::vector<CompetenceRegles> lisCompetences(db::Database& BaseRegles);

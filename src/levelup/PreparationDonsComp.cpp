@@ -72,9 +72,10 @@ bool frmDonsComp::prepare() {
                          ? dynamic_cast<ui::TextBox*>(fenetres_.trouve(kFiche)->controle(s(u"fldnTotalInt")))
                          : nullptr;
     if (!vsDon || !capacites || !totalInt)
-        return refuse(s(u"La fiche de ce personnage n'a pas pu être chargée : enregistrez le personnage avant "
-                        u"d'affecter ses dons et ses compétences"),
-                      ui::mb::Exclamation);
+        return refuse(
+            s(u"La fiche de ce personnage n'a pas pu être chargée : enregistrez le personnage avant "
+              u"d'affecter ses dons et ses compétences"),
+            ui::mb::Exclamation);
     records::RetrouvePerso(*app_.BasePerso, regles, InfoPerso, nom, *capacites);
 
     EntreesPoints entrees;
@@ -150,7 +151,7 @@ bool frmDonsComp::rangsCompetences(editor::frmGestPerso& ed, int ligne) {
         const bool utilise = i < int(lignes.size());
         // A slot without a skill has no number to store: it is not shown.
         for (ui::Control* c : std::initializer_list<ui::Control*>{&LabCompetence(i), &LabPtsAttrib(i),
-                                                                   &labnModif(i), &labnFinal(i), &SpinComp(i)})
+                                                                  &labnModif(i), &labnFinal(i), &SpinComp(i)})
             c->setVisible(utilise);
         if (!utilise) continue;
         const LigneCompetence& l = lignes[size_t(i)];
@@ -159,7 +160,7 @@ bool frmDonsComp::rangsCompetences(editor::frmGestPerso& ed, int ligne) {
         LabCompetence(i).setForeColor(l.e.couleur);
         LabCompetence(i).Tag = QString::number(l.e.numero);
         for (ui::Control* c : std::initializer_list<ui::Control*>{&LabCompetence(i), &LabPtsAttrib(i),
-                                                                   &labnModif(i), &SpinComp(i)})
+                                                                  &labnModif(i), &SpinComp(i)})
             c->setEnabled(l.e.actif);
         if (l.rangsRaciaux) labnModif(i).setCaption(*l.rangsRaciaux);
     }

@@ -30,9 +30,10 @@ frmDonsComp::frmDonsComp(shell::Application& app, shell::Fenetres& fenetres)
       labnModif(tableau<ui::Label>(s(u"labnModif"), 0, Emplacements)),
       labnFinal(tableau<ui::Label>(s(u"labnFinal"), 0, Emplacements)),
       SpinComp(tableau<ui::ScrollBar>(s(u"SpinComp"), 0, Emplacements)),
-      LabnArepartir(ajoute<ui::Label>(s(u"LabnArepartir"))), LabnRestant(ajoute<ui::Label>(s(u"LabnRestant"))),
-      FrameDons(ajoute<ui::Frame>(s(u"FrameDons"))), vs1(ajoute<ui::Grille>(s(u"vs1"))),
-      vs2(ajoute<ui::Grille>(s(u"vs2"))), btnAjouter(ajoute<ui::CommandButton>(s(u"btnAjouter"))),
+      LabnArepartir(ajoute<ui::Label>(s(u"LabnArepartir"))),
+      LabnRestant(ajoute<ui::Label>(s(u"LabnRestant"))), FrameDons(ajoute<ui::Frame>(s(u"FrameDons"))),
+      vs1(ajoute<ui::Grille>(s(u"vs1"))), vs2(ajoute<ui::Grille>(s(u"vs2"))),
+      btnAjouter(ajoute<ui::CommandButton>(s(u"btnAjouter"))),
       btnEnlever(ajoute<ui::CommandButton>(s(u"btnEnlever"))), btnOk(ajoute<ui::CommandButton>(s(u"btnOk"))),
       btnAnnuler(ajoute<ui::CommandButton>(s(u"btnAnnuler"))), Timer1(ajoute<ui::Minuterie>(s(u"Timer1"))),
       app_(app), fenetres_(fenetres) {
@@ -160,7 +161,8 @@ void frmDonsComp::SpinComp_Change(int index) {
 
 void frmDonsComp::SpinComp_SpinUp(int index) {
     rapporteErreurs(app_, s(u"SpinComp_SpinUp"), kModule, [&] {
-        if (CanUp(index)) labnModif(index).setCaption(QString::number(nombre(labnModif(index).Caption()) + 1));
+        if (CanUp(index))
+            labnModif(index).setCaption(QString::number(nombre(labnModif(index).Caption()) + 1));
     });
 }
 

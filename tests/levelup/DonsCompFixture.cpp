@@ -93,7 +93,8 @@ CREATE UNIQUE INDEX "RaceCompetence__index" ON RaceCompetence(race, competence);
 
 void DonsComp::niveauBob(int niv, const QString& classe, int niveauClasse, int intel, const QString& rangs) {
     app->BasePerso->execute(
-        s(u"INSERT INTO PersonnageProgression (nom, niv, Niveau, Classe, PV, \"For\", Dex, Con, \"Int\", Sag, "
+        s(u"INSERT INTO PersonnageProgression (nom, niv, Niveau, Classe, PV, \"For\", Dex, Con, \"Int\", "
+          u"Sag, "
           u"Cha, Competence, modifInt) VALUES ('Bob', ?, ?, ?, 6, 0, 0, 0, ?, 0, 0, ?, 0)"),
         {vb::Variant(int32_t(niv)), vb::Variant(int32_t(niveauClasse)), vb::Variant(classe),
          vb::Variant(int32_t(intel)), vb::Variant(rangs)});

@@ -106,9 +106,12 @@ INSERT INTO Objets (NomObjet, Type, GroupeObjet) VALUES ('Epée longue', 'Epée 
             vs1.setTextMatrix(r, col1::Nom, nom);
             vs1.setTextMatrix(r, col1::Choix, choix);
         }
-        ctx.equipement = {{s(u"Epée longue"), s(u"Epée longue")},   {s(u"Corde"), s(u"Matériel")},
-                          {s(u"Dague"), s(u"Dague")},               {s(u"Epée longue +1"), s(u"Epée longue")},
-                          {s(u"Hache perdue"), s(u"Hache d'armes")}, {s(u"Fouet"), s(u"Fouet")}};
+        ctx.equipement = {{s(u"Epée longue"), s(u"Epée longue")},
+                          {s(u"Corde"), s(u"Matériel")},
+                          {s(u"Dague"), s(u"Dague")},
+                          {s(u"Epée longue +1"), s(u"Epée longue")},
+                          {s(u"Hache perdue"), s(u"Hache d'armes")},
+                          {s(u"Fouet"), s(u"Fouet")}};
         ctx.ecoles = {s(u"Généraliste"), s(u"Evocation"), s(u"Invocation")};
         ctx.domaines = {s(u"Air"), QString(), s(u"Feu"), QString()};
         ctx.race = s(u"Humain");
@@ -142,24 +145,28 @@ QStringList choix(const QString& nom, const QStringList& c) {
 
 TEST_F(Disponibles, UneLigneParChoixNonTenu) {
     const QStringList l = remplis();
-    for (const char16_t* jamais : {u"Secret", u"Anneau de feu", u"Sans genre", u"Esquive", u"Prouesse au fouet",
-                                   u"Sort drider", u"Décharge fantastique", u"Souffle de dragon"})
+    for (const char16_t* jamais :
+         {u"Secret", u"Anneau de feu", u"Sans genre", u"Esquive", u"Prouesse au fouet", u"Sort drider",
+          u"Décharge fantastique", u"Souffle de dragon"})
         EXPECT_TRUE(de(l, s(jamais)).isEmpty()) << QString::fromUtf16(jamais).toStdString();
     EXPECT_EQ(de(l, s(u"Vigilance")), QStringList{s(u"Vigilance")});
     EXPECT_EQ(de(l, s(u"Robustesse")), QStringList{s(u"Robustesse")}) << "Multiple: offered though held";
     EXPECT_EQ(de(l, s(u"Force surhumaine")),
-              choix(s(u"Force surhumaine"), {s(u"10"), s(u"3"), s(u"4"), s(u"5"), s(u"6"), s(u"7"), s(u"8"), s(u"9")}));
+              choix(s(u"Force surhumaine"),
+                    {s(u"10"), s(u"3"), s(u"4"), s(u"5"), s(u"6"), s(u"7"), s(u"8"), s(u"9")}));
     EXPECT_EQ(de(l, s(u"Sort supplémentaire")).size(), 10);
     EXPECT_EQ(de(l, s(u"Manuel augmentation caracteristique sagesse")).size(), 5);
     // Two swords of one group give one row; the dagger without a group and the unknown axe are passed over.
-    EXPECT_EQ(de(l, s(u"Arme de prédilection")), choix(s(u"Arme de prédilection"), {s(u"Fléaux"), s(u"Lames lourdes")}));
+    EXPECT_EQ(de(l, s(u"Arme de prédilection")),
+              choix(s(u"Arme de prédilection"), {s(u"Fléaux"), s(u"Lames lourdes")}));
     EXPECT_EQ(de(l, s(u"Disciple profane")), choix(s(u"Disciple profane"), {s(u"Barde")}));
     EXPECT_EQ(de(l, s(u"Ennemi juré")), choix(s(u"Ennemi juré"), {s(u"Dragon"), s(u"Géant")}));
     EXPECT_EQ(de(l, s(u"Bonus ennemi juré")), choix(s(u"Bonus ennemi juré"), {s(u"Géant")}));
     EXPECT_EQ(de(l, s(u"Ajout d'énergie destructive")).size(), 2);
     EXPECT_EQ(de(l, s(u"Maîtrise de terrain")),
               choix(s(u"Maîtrise de terrain"), {s(u"Désert"), s(u"Forêt")}));
-    EXPECT_EQ(de(l, s(u"Maîtrise de terrain planaire")), choix(s(u"Maîtrise de terrain planaire"), {s(u"Abysses")}));
+    EXPECT_EQ(de(l, s(u"Maîtrise de terrain planaire")),
+              choix(s(u"Maîtrise de terrain planaire"), {s(u"Abysses")}));
     EXPECT_EQ(de(l, s(u"Grand arcane")).size(), 1);
     EXPECT_EQ(de(l, s(u"Marque férale")).size(), 1);
     EXPECT_EQ(de(l, s(u"Changement de taille")).size(), 1);
@@ -168,7 +175,8 @@ TEST_F(Disponibles, UneLigneParChoixNonTenu) {
     // The domain list stops at the first empty domain; a domain held with the feat is offered again.
     EXPECT_EQ(de(l, s(u"Domaine de prédilection")), choix(s(u"Domaine de prédilection"), {s(u"Air")}));
     EXPECT_EQ(de(l, s(u"Maîtrise des connaissances")).size(), 2) << "\"Connaissances (\" in any case";
-    EXPECT_EQ(de(l, s(u"Talent")), choix(s(u"Talent"), {s(u"Connaissances (nature)"), s(u"connaissances (mystères)")}));
+    EXPECT_EQ(de(l, s(u"Talent")),
+              choix(s(u"Talent"), {s(u"Connaissances (nature)"), s(u"connaissances (mystères)")}));
     EXPECT_EQ(de(l, s(u"Lanceur de sorts polyvalent")).size(), 2);
     EXPECT_EQ(de(l, s(u"Métamagie divine")), choix(s(u"Métamagie divine"), {s(u"Extension de durée")}));
     // Every power of the whole feat table, private ones included, and "Décharge fantastique" by name.
@@ -187,8 +195,8 @@ TEST_F(Disponibles, UneLigneParChoixNonTenu) {
 
 TEST_F(Disponibles, OrdreFinalTrieSaufLaDerniereLigne) {
     // A last feat in name order whose text sorts first when case counts stays at the bottom.
-    testsupport::BasesTest::sql(*b.regles,
-                                s(u"INSERT INTO Dons (Nom, Genre, Source, prive) VALUES ('zèle', 'Général', 'MdJ', 0)"));
+    testsupport::BasesTest::sql(
+        *b.regles, s(u"INSERT INTO Dons (Nom, Genre, Source, prive) VALUES ('zèle', 'Général', 'MdJ', 0)"));
     const QStringList l = remplis();
     ASSERT_GT(l.size(), 3);
     EXPECT_EQ(l.last(), s(u"zèle"));
@@ -208,7 +216,8 @@ TEST_F(Disponibles, SortDriderEtProuessesSelonLePersonnage) {
     ctx.niveauMaitreArmesExotiques = 2;
     const QStringList l = remplis();
     EXPECT_EQ(de(l, s(u"Sort drider")).size(), 3);
-    EXPECT_EQ(de(l, s(u"Prouesse au fouet")), choix(s(u"Prouesse au fouet"), {s(u"Fléaux"), s(u"Lames lourdes")}));
+    EXPECT_EQ(de(l, s(u"Prouesse au fouet")),
+              choix(s(u"Prouesse au fouet"), {s(u"Fléaux"), s(u"Lames lourdes")}));
 }
 
 TEST_F(Disponibles, SansEquipementNiListesAucuneLigneDeChoix) {

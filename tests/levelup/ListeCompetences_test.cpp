@@ -88,8 +88,10 @@ TEST(ListeCompetences, MarquageParCas) {
          },
          0, s(u"Bluff"), 0},
         {"Connaissance et Faune: une seule etiquette",
-         [](SourcesMarquage& x) { x.domaines = {s(u"Connaissance"), s(u"Faune")}; }, 1,
-         s(u"Connaissances (nature) (Domaine)"), marque::Classe},
+         [](SourcesMarquage& x) {
+             x.domaines = {s(u"Connaissance"), s(u"Faune")};
+         },
+         1, s(u"Connaissances (nature) (Domaine)"), marque::Classe},
         {"Faune seule", [](SourcesMarquage& x) { x.domaines = {s(u"Flore")}; }, 1,
          s(u"Connaissances (nature) (Domaine)"), marque::Classe},
         {"Voyage", [](SourcesMarquage& x) { x.domaines = {s(u"Voyage")}; }, 7, s(u"Survie (Domaine)"),
@@ -120,16 +122,16 @@ TEST(ListeCompetences, MarquageParCas) {
              x.aDon = dons({s(u"Prédilection pour les haches")});
          },
          3, s(u"Connaissances (explo souterre)"), marque::Autre},
-        {"Nain sans le don",
-         [](SourcesMarquage& x) { x.classe = s(u"Guerrier"); }, 3, s(u"Connaissances (explo souterre)"), 0},
+        {"Nain sans le don", [](SourcesMarquage& x) { x.classe = s(u"Guerrier"); }, 3,
+         s(u"Connaissances (explo souterre)"), 0},
         {"Enchanteur",
          [](SourcesMarquage& x) {
              x.classe = s(u"Magicien");
              x.aDon = dons({s(u"Compétence sociale")});
          },
          8, s(u"Diplomatie (Enchanteur)"), marque::Classe},
-        {"garou", [](SourcesMarquage& x) { x.archetype = s(u"Loup-Garou"); }, 4, s(u"Contrôle de forme (garou)"),
-         marque::Classe},
+        {"garou", [](SourcesMarquage& x) { x.archetype = s(u"Loup-Garou"); }, 4,
+         s(u"Contrôle de forme (garou)"), marque::Classe},
         {"classe stockee plus tard",
          [](SourcesMarquage& x) {
              x.ligneNiveau = 3;
@@ -142,8 +144,8 @@ TEST(ListeCompetences, MarquageParCas) {
              x.niveauxStockes = {{s(u"Prêtre"), 1}, {s(u"Roublard"), 5}};
          },
          0, s(u"Bluff"), marque::Autre},
-        {"fermee a la classe", [](SourcesMarquage& x) { x.classe = s(u"Guerrier"); }, 5, s(u"Art de la magie"), 0,
-         false},
+        {"fermee a la classe", [](SourcesMarquage& x) { x.classe = s(u"Guerrier"); }, 5,
+         s(u"Art de la magie"), 0, false},
         {"artisanat du personnage", [](SourcesMarquage&) {}, 6, s(u"Orfèvrerie"), 0},
         {"race a un niveau de creature",
          [](SourcesMarquage& x) {

@@ -24,8 +24,9 @@ TEST_F(DonsComp, LesControlesArretentLaFenetreDansLOrdre) {
              ed.vsHistoPerso.setTextMatrix(3, 1, s(u"Inconnue"));
          },
          5, s(u"Saisi obligatoire de la classe de ce personnage"), ui::mb::Exclamation},
-        {"niveau 0 en ligne 2", [](editor::frmGestPerso& ed) { ed.vsHistoPerso.setTextMatrix(2, 0, s(u"0")); },
-         5, s(u"Saisie d'un niveau obligatoire"), ui::mb::Exclamation},
+        {"niveau 0 en ligne 2",
+         [](editor::frmGestPerso& ed) { ed.vsHistoPerso.setTextMatrix(2, 0, s(u"0")); }, 5,
+         s(u"Saisie d'un niveau obligatoire"), ui::mb::Exclamation},
         {"classe inconnue en ligne 2",
          [](editor::frmGestPerso& ed) { ed.vsHistoPerso.setTextMatrix(2, 1, s(u"Inconnue")); }, 5,
          s(u"Saisi obligatoire d'une classe existante"), ui::mb::Exclamation},
@@ -221,7 +222,8 @@ TEST_F(DonsComp, UnRangRefuseFauteDePointsPuisUnRetrait) {
 
 TEST_F(DonsComp, LeOnziemeDonEstRefuseAvecUnMessage) {
     for (int k = 1; k <= 12; ++k)
-        regles(s(u"INSERT INTO Dons (Nom, Genre, Source, prive, Multiple) VALUES ('Don %1', 'Général', 'MdJ', 0, "
+        regles(s(u"INSERT INTO Dons (Nom, Genre, Source, prive, Multiple) VALUES ('Don %1', 'Général', "
+                 u"'MdJ', 0, "
                  u"0)")
                    .arg(k, 2, 10, QLatin1Char('0')));
     niveauBob(1, s(u"Guerrier"), 1, 12);
@@ -291,8 +293,9 @@ TEST_F(DonsComp, LesDonsDuNiveauEnVertEtParNiveau) {
 }
 
 TEST_F(DonsComp, UneArmeSansGroupeNArretePasLaListeDesDons) {
-    regles(s(u"INSERT INTO Dons (Nom, Genre, Source, prive, liearme) VALUES ('Arme de prédilection', 'Guerrier', "
-             u"'MdJ', 0, -1), ('Vigilance', 'Général', 'MdJ', 0, 0)"));
+    regles(s(
+        u"INSERT INTO Dons (Nom, Genre, Source, prive, liearme) VALUES ('Arme de prédilection', 'Guerrier', "
+        u"'MdJ', 0, -1), ('Vigilance', 'Général', 'MdJ', 0, 0)"));
     perso(s(u"INSERT INTO Objets (NomObjet, Type, GroupeObjet) VALUES ('Dague', 'Dague', NULL), "
             u"('Epée longue', 'Epée longue', 'Lames lourdes')"));
     niveauBob(1, s(u"Guerrier"), 1, 12);
