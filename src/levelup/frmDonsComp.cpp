@@ -199,14 +199,6 @@ void frmDonsComp::LabCompetence_Click(int index) {
 
 // ---- feats
 
-bool frmDonsComp::ExistInDomaine(const QString& domaine) const {
-    const editor::frmGestPerso* ed = editeur();
-    if (!ed) return false;
-    for (int k = 0; k < 4; ++k)
-        if (ed->cmbDomaine(k).Text() == domaine) return true;
-    return false;
-}
-
 void frmDonsComp::vsDerNiveau() {
     levelup::vsDerNiveau(vs1, ligneCourante());
 }

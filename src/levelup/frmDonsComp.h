@@ -63,7 +63,6 @@ public:
     bool ChargementEnCours = false;
     QStringList ClassesLanceurs; // spell-casting classes of the rows up to this one
 
-    bool ExistInDomaine(const QString& domaine) const;
     bool CanUp(int index);
     int16_t PointDouble();
     void vsDerNiveau();
