@@ -6,6 +6,7 @@
 #include "editor/DonsCompServices.h"
 #include "editor/Personnages.h"
 #include "editor/frmAjouter.h"
+#include "platform/vb/Conversions.h"
 #include "shell/Aides.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +56,8 @@ class Creation : public testediteur::AvecPersonnages {
 protected:
     void SetUp() override {
         AvecPersonnages::SetUp();
+        // Levels typed with a point, whatever the machine's settings (the fixture's tear-down resets it).
+        vb::setDecimalSeparator(QLatin1Char('.'));
         regles(s(uR"(
 ALTER TABLE Race ADD Niveau SMALLINT;
 UPDATE Race SET Niveau = NULL;
@@ -255,6 +258,171 @@ TEST_F(Creation, RacesANiveauxRaciaux) {
         EXPECT_EQ(rnd.remaining(), 0u);
         EXPECT_EQ(compte(s(u"PersonnageProgression"), s(u"nom"), s(u"X")), int(c.lignes.size()));
     }
+}
+
+
+// ---- the racial levels' hit die, rows and feats
+
+struct CasGabarit {
+    QString race, archetype;
+    int lignes, de;
+    bool dons;
+};
+
+TEST_F(Creation, NiveauxRaciauxSelonLArchetype) {
+    const CasGabarit cas[] = {
+        {s(u"Ogre"), {}, 3, 10, true},
+        {s(u"Ogre"), s(u"Zombi"), 6, 12, false},
+        {s(u"Ogre"), s(u"Squelette"), 3, 12, false},
+        {s(u"Ogre"), s(u"Demi-dragon"), 3, 12, true}, // 10 + 2
+        {s(u"Gnoll"), s(u"Demi-dragon"), 2, 10, true}, // 8 + 2
+        {s(u"Ogre"), s(u"Demi-fée"), 3, 6, true},
+        {s(u"Gnoll"), s(u"Demi-fée"), 2, 6, true},
+        {s(u"Dragonnet"), s(u"Zombi"), 20, 12, false}, // twice 12, at most 20
+    };
+    for (const CasGabarit& c : cas) {
+        SCOPED_TRACE((c.race + u'/' + c.archetype).toStdString());
+        auto& ed = nouveau(s(u"Y"), c.race, c.archetype);
+        ed.vsEquip.setRows(3);
+        // The highest draw gives the die's largest face: every row then shows the die.
+        for (int k = 2; k <= c.lignes; ++k)
+            rnd.push(0.9999);
+        ASSERT_TRUE(wizard::DemarreHistorique(*app, ed, e));
+        EXPECT_EQ(rnd.remaining(), 0u);
+        EXPECT_EQ(ed.vsEquip.Rows(), 1);
+        const ui::Grille& g = ed.vsHistoPerso;
+        ASSERT_EQ(g.Rows(), c.lignes + 1);
+        for (int r = 1; r <= c.lignes; ++r) {
+            EXPECT_EQ(g.TextMatrix(r, 0), QString::number(r));
+            EXPECT_EQ(g.TextMatrix(r, 2), QString::number(c.de)) << r;
+        }
+        QStringList scores;
+        for (int col = 3; col <= 8; ++col)
+            scores << g.TextMatrix(1, col);
+        EXPECT_EQ(scores.join(u' '), s(u"15 14 13 12 10 8"));
+        if (c.race == s(u"Ogre")) {
+            EXPECT_EQ(g.TextMatrix(1, 11), c.dons ? s(u"Arme de prédilection") : QString());
+            EXPECT_EQ(g.TextMatrix(1, 21), c.dons ? s(u"Massue") : QString());
+            EXPECT_EQ(g.TextMatrix(3, 11), c.dons ? s(u"Robustesse") : QString());
+            EXPECT_EQ(g.TextMatrix(2, 11), QString()) << "a level without a racial feat";
+        }
+    }
+    EXPECT_TRUE(dialogues.messages.empty());
+}
+
+TEST_F(Creation, ClasseRacialeAbsente) {
+    auto& ed = nouveau(s(u"Y"), s(u"Sans classe"));
+    EXPECT_FALSE(wizard::DemarreHistorique(*app, ed, e));
+    EXPECT_EQ(textes(), QStringList{s(u"La classe 'Inconnu' de la race 'Sans classe' est absente des règles : ses "
+                                      u"niveaux raciaux ne peuvent être créés.")});
+    EXPECT_EQ(ed.vsHistoPerso.Rows(), 2) << "row 1 holds the scores";
+}
+
+// ---- the class level typed on the class page
+
+TEST(VerifieNiveau, UnEntierDeUnAuMaximum) {
+    const QString numerique = s(u"Le niveau doit être entré en tant que valeur numérique");
+    const QString entier = s(u"Le niveau doit être un nombre entier compris entre 1 et 60");
+    const std::pair<const char16_t*, wizard::NiveauDemande> cas[] = {
+        {u"", {1, {}}},     {u"0", {1, {}}},       {u"-2", {1, {}}},     {u"3", {3, {}}},
+        {u" 4 ", {4, {}}},  {u"60", {60, {}}},     {u"61", {0, entier}}, {u"2.5", {0, entier}},
+        {u"0.5", {1, {}}},  {u"40000", {0, entier}}, {u"abc", {0, numerique}}, {u"3x", {0, numerique}},
+    };
+    vb::setDecimalSeparator(QLatin1Char('.'));
+    for (const auto& [texte, attendu] : cas) {
+        const wizard::NiveauDemande n = wizard::VerifieNiveau(s(texte));
+        EXPECT_EQ(n.niveau, attendu.niveau) << s(texte).toStdString();
+        EXPECT_EQ(n.refus, attendu.refus) << s(texte).toStdString();
+    }
+    vb::resetDecimalSeparator();
+}
+
+TEST_F(Creation, ReponsesRefuseesSansRienChanger) {
+    auto& ed = nouveau(s(u"Z"), s(u"Humain"));
+    ASSERT_TRUE(wizard::DemarreHistorique(*app, ed, e));
+    const struct {
+        const char16_t *classe, *niveau, *message;
+        int style;
+    } cas[] = {
+        {u"Guerrier", u"2.5", u"Le niveau doit être un nombre entier compris entre 1 et 60", 48},
+        {u"Guerrier", u"1000", u"Le niveau doit être un nombre entier compris entre 1 et 60", 48},
+        {u"Guerrier", u"deux", u"Le niveau doit être entré en tant que valeur numérique", 48},
+        {u"Barde", u"1", u"La classe 'Barde' est absente des règles", 48},
+        {u"", u"1", u"Saisie d'une classe obligatoire", 0},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(s(c.niveau).toStdString());
+        dialogues.messages.clear();
+        e.classe = s(c.classe);
+        e.niveau = s(c.niveau);
+        EXPECT_EQ(wizard::CreePersonnage(*app, fenetres, ed, e), wizard::ResultatCreation::Refusee);
+        ASSERT_EQ(dialogues.messages.size(), 1u);
+        EXPECT_EQ(dialogues.messages[0].texte, s(c.message));
+        EXPECT_EQ(dialogues.messages[0].style, c.style);
+        EXPECT_EQ(dialogues.messages[0].titre, c.style ? s(u"frmAssistant") : QString());
+        EXPECT_EQ(ed.vsHistoPerso.Rows(), 2);
+        EXPECT_EQ(ed.vsHistoPerso.TextMatrix(1, 1), QString());
+    }
+    EXPECT_TRUE(visibilites.empty()) << "the wizard stays shown";
+    EXPECT_TRUE(ouvertures.empty());
+    EXPECT_EQ(compte(s(u"Personnage"), s(u"Nom"), s(u"Z")), 0);
+}
+
+// ---- a first save that fails stops the creation
+
+TEST_F(Creation, PremierEnregistrementEchoue) {
+    const QStringList avant = disque();
+    auto& ed = nouveau(s(u"Bob"), s(u"Humain")); // a stored character's name
+    rnd.push(0.5);
+    ASSERT_EQ(cree(ed, s(u"Guerrier"), s(u"2")), wizard::ResultatCreation::Interrompue);
+    EXPECT_EQ(textes(),
+              (QStringList{s(u"Impossible d'enregistrer vu que ce nom de personnage existe déjà"),
+                           s(u"La création du personnage est interrompue : il n'a pas pu être enregistré.")}));
+    EXPECT_TRUE(ouvertures.empty()) << "no dialog on a character the sheet cannot load";
+    EXPECT_EQ(visibilites, (std::vector<bool>{false, true}));
+    EXPECT_EQ(disque(), avant) << "the stored Bob is untouched";
+
+    // Another name, and the class page again: the same two levels, not two more.
+    dialogues.messages.clear();
+    ed.fldstrnom.setText(s(u"Robert"));
+    e.nom = s(u"Robert");
+    rnd.push(0.5);
+    ASSERT_EQ(wizard::CreePersonnage(*app, fenetres, ed, e), wizard::ResultatCreation::Terminee);
+    EXPECT_EQ(niveaux(ed), (QStringList{s(u"1 Guerrier 10"), s(u"2 Guerrier 6")}));
+    EXPECT_EQ(compte(s(u"PersonnageProgression"), s(u"nom"), s(u"Robert")), 2);
+    EXPECT_EQ(ouvertures, (std::vector<Ouverture>{{2, 2, 0, 2, 9}}));
+}
+
+// ---- starting equipment
+
+TEST_F(Creation, EquipementDeDepart) {
+    regles(s(uR"(
+INSERT INTO Raceequipement (race, numero, objet, Emplacement) VALUES ('Humain', 0, 'Massue', 3),
+  ('Humain', 2, 'Cape', 20), ('Humain', 5, 'Bague', 21), ('Humain', 6, 'Sac', 22), ('Humain', 7, 'Grimoire', 1),
+  ('Humain', 25, 'Linceul', NULL), ('Humain', 26, 'Bague', 1), ('Gnoll', 0, 'Cape', 1);
+INSERT INTO ArchetypeEquipement (Archetype, numero, objet) VALUES ('Demi-dragon', 0, 'Massue'),
+  ('Demi-dragon', 3, 'Écaille');
+)"));
+    auto& ed = nouveau(s(u"W"), s(u"Humain"), s(u"Demi-dragon"));
+    ASSERT_EQ(cree(ed, s(u"Guerrier"), s(u"1")), wizard::ResultatCreation::Terminee);
+    QStringList objets;
+    const ui::Grille& g = ed.vsEquip;
+    for (int r = 1; r < g.Rows(); ++r) {
+        QStringList l;
+        for (int c = 0; c <= 5; ++c)
+            l << g.TextMatrix(r, c);
+        objets << l.join(u'|');
+    }
+    // Slots 0 to 20 are kept; 21, 22 and none leave the item carried; a template item has no slot.
+    EXPECT_EQ(objets, (QStringList{s(u"Massue|Arme|3||Oui|1"), s(u"Cape|Vêtement|20||Oui|1"),
+                                   s(u"Bague|Anneau|||Oui|1"), s(u"Sac|Matériel|||Oui|1"),
+                                   s(u"Linceul|Vêtement|||Oui|1"), s(u"Massue|Arme|||Oui|1")}));
+    EXPECT_EQ(textes().value(1), s(u"Objet(s) de départ absent(s) de la liste des objets, non ajouté(s) à "
+                                   u"l'équipement : Grimoire, Écaille"));
+    EXPECT_EQ(lignes(s(u"SELECT NomObjet, Place, surpersonnage, Multiple FROM Equipement WHERE personnage = 'W' "
+                       u"ORDER BY Pos")),
+              (QStringList{s(u"Massue|3|-1|1"), s(u"Cape|20|-1|1"), s(u"Bague|∅|-1|1"), s(u"Sac|∅|-1|1"),
+                           s(u"Linceul|∅|-1|1"), s(u"Massue|∅|-1|1")}));
 }
 
 } // namespace
