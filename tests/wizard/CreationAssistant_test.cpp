@@ -260,7 +260,6 @@ TEST_F(Creation, RacesANiveauxRaciaux) {
     }
 }
 
-
 // ---- the racial levels' hit die, rows and feats
 
 struct CasGabarit {
@@ -274,7 +273,7 @@ TEST_F(Creation, NiveauxRaciauxSelonLArchetype) {
         {s(u"Ogre"), {}, 3, 10, true},
         {s(u"Ogre"), s(u"Zombi"), 6, 12, false},
         {s(u"Ogre"), s(u"Squelette"), 3, 12, false},
-        {s(u"Ogre"), s(u"Demi-dragon"), 3, 12, true}, // 10 + 2
+        {s(u"Ogre"), s(u"Demi-dragon"), 3, 12, true},  // 10 + 2
         {s(u"Gnoll"), s(u"Demi-dragon"), 2, 10, true}, // 8 + 2
         {s(u"Ogre"), s(u"Demi-fée"), 3, 6, true},
         {s(u"Gnoll"), s(u"Demi-fée"), 2, 6, true},
@@ -313,8 +312,9 @@ TEST_F(Creation, NiveauxRaciauxSelonLArchetype) {
 TEST_F(Creation, ClasseRacialeAbsente) {
     auto& ed = nouveau(s(u"Y"), s(u"Sans classe"));
     EXPECT_FALSE(wizard::DemarreHistorique(*app, ed, e));
-    EXPECT_EQ(textes(), QStringList{s(u"La classe 'Inconnu' de la race 'Sans classe' est absente des règles : ses "
-                                      u"niveaux raciaux ne peuvent être créés.")});
+    EXPECT_EQ(textes(),
+              QStringList{s(u"La classe 'Inconnu' de la race 'Sans classe' est absente des règles : ses "
+                            u"niveaux raciaux ne peuvent être créés.")});
     EXPECT_EQ(ed.vsHistoPerso.Rows(), 2) << "row 1 holds the scores";
 }
 
@@ -324,9 +324,9 @@ TEST(VerifieNiveau, UnEntierDeUnAuMaximum) {
     const QString numerique = s(u"Le niveau doit être entré en tant que valeur numérique");
     const QString entier = s(u"Le niveau doit être un nombre entier compris entre 1 et 60");
     const std::pair<const char16_t*, wizard::NiveauDemande> cas[] = {
-        {u"", {1, {}}},     {u"0", {1, {}}},       {u"-2", {1, {}}},     {u"3", {3, {}}},
-        {u" 4 ", {4, {}}},  {u"60", {60, {}}},     {u"61", {0, entier}}, {u"2.5", {0, entier}},
-        {u"0.5", {1, {}}},  {u"40000", {0, entier}}, {u"abc", {0, numerique}}, {u"3x", {0, numerique}},
+        {u"", {1, {}}},    {u"0", {1, {}}},         {u"-2", {1, {}}},         {u"3", {3, {}}},
+        {u" 4 ", {4, {}}}, {u"60", {60, {}}},       {u"61", {0, entier}},     {u"2.5", {0, entier}},
+        {u"0.5", {1, {}}}, {u"40000", {0, entier}}, {u"abc", {0, numerique}}, {u"3x", {0, numerique}},
     };
     vb::setDecimalSeparator(QLatin1Char('.'));
     for (const auto& [texte, attendu] : cas) {
@@ -375,9 +375,10 @@ TEST_F(Creation, PremierEnregistrementEchoue) {
     auto& ed = nouveau(s(u"Bob"), s(u"Humain")); // a stored character's name
     rnd.push(0.5);
     ASSERT_EQ(cree(ed, s(u"Guerrier"), s(u"2")), wizard::ResultatCreation::Interrompue);
-    EXPECT_EQ(textes(),
-              (QStringList{s(u"Impossible d'enregistrer vu que ce nom de personnage existe déjà"),
-                           s(u"La création du personnage est interrompue : il n'a pas pu être enregistré.")}));
+    EXPECT_EQ(
+        textes(),
+        (QStringList{s(u"Impossible d'enregistrer vu que ce nom de personnage existe déjà"),
+                     s(u"La création du personnage est interrompue : il n'a pas pu être enregistré.")}));
     EXPECT_TRUE(ouvertures.empty()) << "no dialog on a character the sheet cannot load";
     EXPECT_EQ(visibilites, (std::vector<bool>{false, true}));
     EXPECT_EQ(disque(), avant) << "the stored Bob is untouched";
@@ -419,10 +420,11 @@ INSERT INTO ArchetypeEquipement (Archetype, numero, objet) VALUES ('Demi-dragon'
                                    s(u"Linceul|Vêtement|||Oui|1"), s(u"Massue|Arme|||Oui|1")}));
     EXPECT_EQ(textes().value(1), s(u"Objet(s) de départ absent(s) de la liste des objets, non ajouté(s) à "
                                    u"l'équipement : Grimoire, Écaille"));
-    EXPECT_EQ(lignes(s(u"SELECT NomObjet, Place, surpersonnage, Multiple FROM Equipement WHERE personnage = 'W' "
-                       u"ORDER BY Pos")),
-              (QStringList{s(u"Massue|3|-1|1"), s(u"Cape|20|-1|1"), s(u"Bague|∅|-1|1"), s(u"Sac|∅|-1|1"),
-                           s(u"Linceul|∅|-1|1"), s(u"Massue|∅|-1|1")}));
+    EXPECT_EQ(
+        lignes(s(u"SELECT NomObjet, Place, surpersonnage, Multiple FROM Equipement WHERE personnage = 'W' "
+                 u"ORDER BY Pos")),
+        (QStringList{s(u"Massue|3|-1|1"), s(u"Cape|20|-1|1"), s(u"Bague|∅|-1|1"), s(u"Sac|∅|-1|1"),
+                     s(u"Linceul|∅|-1|1"), s(u"Massue|∅|-1|1")}));
 }
 
 } // namespace

@@ -1,0 +1,135 @@
+// Creating characters through the wizard's creation on the shipped rules and characters databases: each is
+// saved by the real editor and opens in the real sheet without a message.
+#include "wizard/CreationAssistant.h"
+
+#include "editor/DonsCompServices.h"
+#include "editor/frmAjouter.h"
+#include "editor/frmGestPerso.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Minuterie.h"
+#include "platform/vb/Conversions.h"
+#include "sheet/frmFichePerso.h"
+#include "shell/Aides.h"
+#include "shell/Application.h"
+#include "shell/Fenetres.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString s(const char16_t* t) {
+    return QString::fromUtf16(t);
+}
+
+QString donnees(const QString& fichier) {
+    return QString::fromLocal8Bit(qgetenv("TAVREK_DATA_DIR")) + u'/' + fichier;
+}
+
+// Stands in for the level-up dialog: notes the row it was opened on.
+class DonsCompFictif : public shell::Fenetre, public editor::DonsCompServices {
+public:
+    explicit DonsCompFictif(std::vector<int>& lignes) : Fenetre(s(u"frmDonsComp")) {
+        showRequested.connect([&lignes, this](bool) { lignes.push_back(ligne_); });
+    }
+    void setEntrees(int16_t, int16_t ligne, int16_t) override { ligne_ = ligne; }
+
+private:
+    int ligne_ = 0;
+};
+
+struct CreationLivree : ::testing::Test {
+    QTemporaryDir dossier;
+    ui::DialoguesScriptes dialogues;
+    vb::FixedClock horloge{QDateTime(QDate(2026, 3, 7), QTime(9, 5, 3))};
+    vb::Rnd rnd;
+    ui::HorlogeManuelle minuteries;
+    std::unique_ptr<shell::Application> app;
+    shell::Fenetres fenetres;
+    std::vector<int> lignesDialogue;
+
+    void SetUp() override {
+        ui::Horloge::setParDefaut(&minuteries);
+        vb::setDecimalSeparator(QLatin1Char('.'));
+        for (const char16_t* f : {u"perso.db", u"vesks.db"})
+            ASSERT_TRUE(QFile::copy(donnees(s(f)), dossier.filePath(s(f)))) << "shipped data missing";
+        app = std::make_unique<shell::Application>(shell::Emplacements{dossier.path(), dossier.path()},
+                                                   dialogues, horloge, rnd);
+        app->CheminIni = dossier.filePath(s(u"VESK.INI"));
+        app->CheminBasePerso = dossier.filePath(s(u"perso.db"));
+        app->BaseRegles = db::Database::open(dossier.filePath(s(u"vesks.db")));
+        app->BasePerso = db::Database::open(app->CheminBasePerso);
+        ASSERT_TRUE(app->FichierLog.ouvre(dossier.filePath(s(u"erreurs.log"))));
+        fenetres.enregistre(s(u"frmGestPerso"),
+                            [this] { return std::make_unique<editor::frmGestPerso>(*app, fenetres); });
+        fenetres.enregistre(s(u"frmFichePerso"),
+                            [this] { return std::make_unique<sheet::frmFichePerso>(*app, &fenetres); });
+        fenetres.enregistre(s(u"frmDonsComp"),
+                            [this] { return std::make_unique<DonsCompFictif>(lignesDialogue); });
+        fenetres.enregistre(s(u"frmAjouter"),
+                            [] { return std::make_unique<shell::Fenetre>(s(u"frmAjouter")); });
+    }
+    void TearDown() override {
+        for (shell::Fenetre* f : fenetres.chargees())
+            fenetres.decharge(f->Name());
+        fenetres.ramasse();
+        ui::Horloge::setParDefaut(nullptr);
+        vb::resetDecimalSeparator();
+    }
+};
+
+TEST_F(CreationLivree, UnPersonnageCreeSOuvreDansLaFiche) {
+    const struct {
+        const char16_t *nom, *race, *archetype, *classe, *niveau;
+        int lignes;
+        std::vector<int> dialogues;
+    } cas[] = {
+        {u"Aérin", u"Humain", u"", u"Guerrier", u"3", 3, {3}},
+        {u"Grok", u"Gnoll", u"", u"Guerrier", u"2", 4, {2, 4}},
+        {u"Mort-Grok", u"Gnoll", u"Zombi", u"", u"0", 4, {4}},
+    };
+    auto& ed = fenetres.charge<editor::frmGestPerso>(s(u"frmGestPerso"));
+    for (const auto& c : cas) {
+        const QString nom = s(c.nom);
+        SCOPED_TRACE(nom.toStdString());
+        dialogues.messages.clear();
+        lignesDialogue.clear();
+        editor::frmAjouter::m_type = 2;
+        ed.btnAjouter_Click();
+        // What the identity page writes into the editor.
+        ed.fldstrnom.setText(nom);
+        shell::SelectionneCombo(ed.CmbRace, s(c.race));
+        if (*c.archetype) shell::SelectionneCombo(ed.Cmbarchetype, s(c.archetype));
+        ed.fldstrSexe.setText(s(u"Masculin"));
+        ed.fldnTotalPo.setText(s(u"0"));
+        ed.fldnTotalXP.setText(s(u"0"));
+        wizard::EntreesCreation e{
+            nom,         s(c.race),   s(c.archetype),
+            s(c.classe), s(c.niveau), {s(u"15"), s(u"14"), s(u"13"), s(u"12"), s(u"10"), s(u"8")},
+            {}};
+        ASSERT_TRUE(wizard::DemarreHistorique(*app, ed, e));
+        ASSERT_EQ(wizard::CreePersonnage(*app, fenetres, ed, e), wizard::ResultatCreation::Terminee);
+        for (const auto& m : dialogues.messages)
+            EXPECT_TRUE(m.texte.startsWith(s(u"Répartissez les points de compétence de ") + nom))
+                << m.texte.toStdString();
+        EXPECT_EQ(lignesDialogue, c.dialogues);
+        auto rs = app->BasePerso->openRecordset(
+            s(u"SELECT COUNT(*) FROM PersonnageProgression WHERE nom = ?"), {vb::Variant(nom)});
+        EXPECT_EQ(rs->field(0).toLong(), c.lignes);
+        rs->close();
+
+        dialogues.messages.clear();
+        auto& fiche = fenetres.charge<sheet::frmFichePerso>(s(u"frmFichePerso"));
+        fiche.NomPerso = nom;
+        fiche.RetrouveFiche();
+        ASSERT_NE(fenetres.trouve(s(u"frmFichePerso")), nullptr) << "the sheet loaded the character";
+        EXPECT_TRUE(dialogues.messages.empty()) << dialogues.messages.front().texte.toStdString();
+        EXPECT_EQ(fiche.fldstrnom().Text(), nom);
+        EXPECT_FALSE(fiche.fldstrClasse(0).Text().isEmpty());
+        fenetres.decharge(s(u"frmFichePerso"));
+        fenetres.ramasse();
+    }
+}
+
+} // namespace
