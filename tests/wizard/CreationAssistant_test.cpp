@@ -316,6 +316,16 @@ TEST_F(Creation, ClasseRacialeAbsente) {
               QStringList{s(u"La classe 'Inconnu' de la race 'Sans classe' est absente des règles : ses "
                             u"niveaux raciaux ne peuvent être créés.")});
     EXPECT_EQ(ed.vsHistoPerso.Rows(), 2) << "row 1 holds the scores";
+
+    // A table the rules lack is reported by the error convention, not thrown at the wizard.
+    dialogues.messages.clear();
+    regles(s(u"DROP TABLE RaceDons"));
+    e.race = s(u"Ogre");
+    rnd.push(0.5);
+    rnd.push(0.5);
+    EXPECT_FALSE(wizard::DemarreHistorique(*app, ed, e));
+    ASSERT_EQ(dialogues.messages.size(), 1u);
+    EXPECT_EQ(dialogues.messages[0].style & ui::mb::Critical, ui::mb::Critical);
 }
 
 // ---- the class level typed on the class page
@@ -382,6 +392,7 @@ TEST_F(Creation, PremierEnregistrementEchoue) {
     EXPECT_TRUE(ouvertures.empty()) << "no dialog on a character the sheet cannot load";
     EXPECT_EQ(visibilites, (std::vector<bool>{false, true}));
     EXPECT_EQ(disque(), avant) << "the stored Bob is untouched";
+    EXPECT_EQ(fiche->recalculs, 0) << "nothing to refresh";
 
     // Another name, and the class page again: the same two levels, not two more.
     dialogues.messages.clear();

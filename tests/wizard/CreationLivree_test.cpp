@@ -5,6 +5,8 @@
 #include "editor/DonsCompServices.h"
 #include "editor/frmAjouter.h"
 #include "editor/frmGestPerso.h"
+#include "levelup/RangsCompetence.h"
+#include "levelup/frmDonsComp.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Minuterie.h"
 #include "platform/vb/Conversions.h"
@@ -16,6 +18,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -48,6 +51,27 @@ struct CreationLivree : ::testing::Test {
     std::unique_ptr<shell::Application> app;
     shell::Fenetres fenetres;
     std::vector<int> lignesDialogue;
+    bool dialogueReel = false;
+
+    // Creates a character as the wizard's pages would have it, through its two steps.
+    wizard::ResultatCreation cree(const QString& nom, const QString& race, const QString& archetype,
+                                  const QString& classe, const QString& niveau) {
+        auto& ed = fenetres.charge<editor::frmGestPerso>(s(u"frmGestPerso"));
+        editor::frmAjouter::m_type = 2;
+        ed.btnAjouter_Click();
+        // What the identity page writes into the editor.
+        ed.fldstrnom.setText(nom);
+        shell::SelectionneCombo(ed.CmbRace, race);
+        if (!archetype.isEmpty()) shell::SelectionneCombo(ed.Cmbarchetype, archetype);
+        ed.fldstrSexe.setText(s(u"Masculin"));
+        ed.fldnTotalPo.setText(s(u"0"));
+        ed.fldnTotalXP.setText(s(u"0"));
+        wizard::EntreesCreation e{nom,    race,   archetype,
+                                  classe, niveau, {s(u"15"), s(u"14"), s(u"13"), s(u"12"), s(u"10"), s(u"8")},
+                                  {}};
+        EXPECT_TRUE(wizard::DemarreHistorique(*app, ed, e));
+        return wizard::CreePersonnage(*app, fenetres, ed, e);
+    }
 
     void SetUp() override {
         ui::Horloge::setParDefaut(&minuteries);
@@ -65,8 +89,12 @@ struct CreationLivree : ::testing::Test {
                             [this] { return std::make_unique<editor::frmGestPerso>(*app, fenetres); });
         fenetres.enregistre(s(u"frmFichePerso"),
                             [this] { return std::make_unique<sheet::frmFichePerso>(*app, &fenetres); });
-        fenetres.enregistre(s(u"frmDonsComp"),
-                            [this] { return std::make_unique<DonsCompFictif>(lignesDialogue); });
+        if (dialogueReel)
+            fenetres.enregistre(s(u"frmDonsComp"),
+                                [this] { return std::make_unique<levelup::frmDonsComp>(*app, fenetres); });
+        else
+            fenetres.enregistre(s(u"frmDonsComp"),
+                                [this] { return std::make_unique<DonsCompFictif>(lignesDialogue); });
         fenetres.enregistre(s(u"frmAjouter"),
                             [] { return std::make_unique<shell::Fenetre>(s(u"frmAjouter")); });
     }
@@ -89,27 +117,13 @@ TEST_F(CreationLivree, UnPersonnageCreeSOuvreDansLaFiche) {
         {u"Grok", u"Gnoll", u"", u"Guerrier", u"2", 4, {2, 4}},
         {u"Mort-Grok", u"Gnoll", u"Zombi", u"", u"0", 4, {4}},
     };
-    auto& ed = fenetres.charge<editor::frmGestPerso>(s(u"frmGestPerso"));
     for (const auto& c : cas) {
         const QString nom = s(c.nom);
         SCOPED_TRACE(nom.toStdString());
         dialogues.messages.clear();
         lignesDialogue.clear();
-        editor::frmAjouter::m_type = 2;
-        ed.btnAjouter_Click();
-        // What the identity page writes into the editor.
-        ed.fldstrnom.setText(nom);
-        shell::SelectionneCombo(ed.CmbRace, s(c.race));
-        if (*c.archetype) shell::SelectionneCombo(ed.Cmbarchetype, s(c.archetype));
-        ed.fldstrSexe.setText(s(u"Masculin"));
-        ed.fldnTotalPo.setText(s(u"0"));
-        ed.fldnTotalXP.setText(s(u"0"));
-        wizard::EntreesCreation e{
-            nom,         s(c.race),   s(c.archetype),
-            s(c.classe), s(c.niveau), {s(u"15"), s(u"14"), s(u"13"), s(u"12"), s(u"10"), s(u"8")},
-            {}};
-        ASSERT_TRUE(wizard::DemarreHistorique(*app, ed, e));
-        ASSERT_EQ(wizard::CreePersonnage(*app, fenetres, ed, e), wizard::ResultatCreation::Terminee);
+        ASSERT_EQ(cree(nom, s(c.race), s(c.archetype), s(c.classe), s(c.niveau)),
+                  wizard::ResultatCreation::Terminee);
         for (const auto& m : dialogues.messages)
             EXPECT_TRUE(m.texte.startsWith(s(u"Répartissez les points de compétence de ") + nom))
                 << m.texte.toStdString();
@@ -130,6 +144,67 @@ TEST_F(CreationLivree, UnPersonnageCreeSOuvreDansLaFiche) {
         fenetres.decharge(s(u"frmFichePerso"));
         fenetres.ramasse();
     }
+}
+
+// The real level-up dialog, run modally as the program's window host runs it, on the rows the creation
+// gives it: each opens without a message and its OK is stored. At the class level, the racial class's skills
+// count as an earlier class (its stored rows come before the row chosen), never as a later one.
+struct CreationLivreeDialogue : CreationLivree {
+    void SetUp() override {
+        dialogueReel = true;
+        CreationLivree::SetUp();
+        fenetres.chargee.connect([this](shell::Fenetre& f) {
+            auto* d = dynamic_cast<levelup::frmDonsComp*>(&f);
+            if (!d) return;
+            d->showRequested.connect([this, d](bool modal) {
+                EXPECT_TRUE(modal);
+                const size_t avant = dialogues.messages.size();
+                minuteries.avance(15);
+                for (size_t k = avant; k < dialogues.messages.size(); ++k)
+                    ADD_FAILURE() << dialogues.messages[k].texte.toStdString();
+                EXPECT_TRUE(d->btnOk.Enabled());
+                Ouverture o{d->ModeAssistant,
+                            levelup::frmDonsComp::LigneNiveau,
+                            levelup::frmDonsComp::NiveauDansClasse,
+                            {}};
+                for (int i = 0; i < levelup::frmDonsComp::Emplacements; ++i)
+                    if (!d->LabCompetence(i).Tag.isEmpty())
+                        o.couleurs.insert(d->LabCompetence(i).ForeColor());
+                ouvertures.push_back(o);
+                // One rank in the first skill the level may take, then OK.
+                for (int i = 0; i < levelup::frmDonsComp::Emplacements; ++i)
+                    if (!d->LabCompetence(i).Tag.isEmpty() && d->SpinComp(i).Enabled()) {
+                        d->SpinComp(i).pas(1);
+                        break;
+                    }
+                d->BtnOK_Click();
+            });
+        });
+    }
+    struct Ouverture {
+        int mode, ligne, niveau;
+        std::set<uint32_t> couleurs;
+    };
+    std::vector<Ouverture> ouvertures;
+};
+
+TEST_F(CreationLivreeDialogue, LesDialoguesDuneRaceAvecUneClasse) {
+    ASSERT_EQ(cree(s(u"Grok"), s(u"Gnoll"), {}, s(u"Guerrier"), s(u"2")), wizard::ResultatCreation::Terminee);
+    ASSERT_EQ(ouvertures.size(), 2u);
+    EXPECT_EQ(ouvertures[0].mode, -1);
+    EXPECT_EQ(ouvertures[0].ligne, 2);
+    EXPECT_EQ(ouvertures[0].niveau, 2);
+    EXPECT_EQ(ouvertures[1].mode, 0);
+    EXPECT_EQ(ouvertures[1].ligne, 4);
+    EXPECT_EQ(ouvertures[1].niveau, 2);
+    EXPECT_TRUE(ouvertures[1].couleurs.count(levelup::marque::Classe));
+    EXPECT_TRUE(ouvertures[1].couleurs.count(levelup::marque::Autre)) << "the racial class's skills";
+    EXPECT_FALSE(ouvertures[1].couleurs.count(levelup::marque::Stockee)) << "no class comes after level 4";
+    // Both answers are stored by the second save.
+    auto rs = app->BasePerso->openRecordset(
+        s(u"SELECT COUNT(*) FROM PersonnageProgression WHERE nom = 'Grok' AND Competence IS NOT NULL AND "
+          u"Competence <> '' AND niv IN (2, 4)"));
+    EXPECT_EQ(rs->field(0).toLong(), 2);
 }
 
 } // namespace
