@@ -8,6 +8,7 @@
 #include "editor/frmAjouter.h"
 #include "platform/vb/Conversions.h"
 #include "shell/Aides.h"
+#include "shell/frmAcceder.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -85,6 +86,8 @@ INSERT INTO Objets (NomObjet, GroupeObjet) VALUES ('Massue', 'Arme'), ('Cape', '
             fiche = f.get();
             return f;
         });
+        fenetres.enregistre(s(u"frmAcceder"),
+                            [this] { return std::make_unique<shell::frmAcceder>(*app, fenetres); });
         fenetres.enregistre(s(u"frmAjouter"),
                             [] { return std::make_unique<shell::Fenetre>(s(u"frmAjouter")); });
     }
@@ -93,6 +96,7 @@ INSERT INTO Objets (NomObjet, GroupeObjet) VALUES ('Massue', 'Arme'), ('Cape', '
     editor::frmGestPerso& nouveau(const QString& nom, const QString& race, const QString& archetype = {}) {
         auto& ed = ouvre();
         fenetres.charge(s(u"frmFichePerso"));
+        fenetres.charge(s(u"frmAcceder"));
         editor::frmAjouter::m_type = 2;
         ed.btnAjouter_Click();
         ed.fldstrnom.setText(nom);
@@ -176,6 +180,11 @@ TEST_F(Creation, RaceSansNiveauxRaciaux) {
         EXPECT_TRUE(dialogues.messages[0].titre.isEmpty());
         // Saved twice, each save refreshing the open sheet; the dialog's answer is stored.
         EXPECT_EQ(fiche->recalculs - calculs, 2);
+        const ui::Grille& liste = fenetres.trouve<shell::frmAcceder>(s(u"frmAcceder"))->vsnom;
+        QStringList listes;
+        for (int r = 1; r < liste.Rows(); ++r)
+            listes << liste.TextMatrix(r, 0);
+        EXPECT_TRUE(listes.contains(nom)) << "the character list is refilled";
         EXPECT_EQ(compte(s(u"PersonnageProgression"), s(u"nom"), nom), L);
         EXPECT_EQ(lignes(s(u"SELECT Competence FROM PersonnageProgression WHERE nom = '") + nom +
                          s(u"' AND niv = ") + QString::number(L)),
