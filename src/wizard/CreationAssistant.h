@@ -40,11 +40,13 @@ NiveauDemande VerifieNiveau(const QString& texte);
 
 // Starts the editor's level history again from nothing: both grids emptied, the base scores on row 1 and,
 // for a race with racial hit dice, one row per racial level with its hit points and racial feat. False,
-// after a message, when the race's own class is missing from the rules: the page should stay.
+// after a message, when the race's own class is missing from the rules or a failure was reported (error
+// convention): the page should stay.
 bool DemarreHistorique(shell::Application& app, editor::frmGestPerso& editeur, const EntreesCreation& e);
 
 enum class ResultatCreation {
-    Refusee,     // a message refused the class page's answers; nothing changed; the page stays
+    Refusee,     // a message refused the class page's answers; nothing changed; the page stays, the focus
+                 // on fldnNiveau when VerifieNiveau refuses its text, else on CmbClasse
     Interrompue, // the first save failed (the editor said why): the wizard is shown again on its page
     Terminee,    // the character is created and saved: the wizard unloads
 };
