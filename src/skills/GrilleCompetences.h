@@ -9,6 +9,8 @@ class frmFichePerso;
 
 namespace skills {
 
+class ReglesCompetences;
+
 // The skills grid pair: 33 rows on the left, 28 on the right, one list of running rows 0 to 60.
 constexpr int LignesCompetences = 61;
 constexpr int LignesGrilleGauche = 33;
@@ -26,7 +28,7 @@ void PrepareCompetences(sheet::frmFichePerso& f);
 QString CleCompetence(const sheet::frmFichePerso& f, const QString& nom);
 
 // The steps of ListeCompetence after the skill rows.
-void RangsCompetences(sheet::frmFichePerso& f);
+void RangsCompetences(sheet::frmFichePerso& f, const ReglesCompetences& regles);
 void ModificateursRaciaux(sheet::frmFichePerso& f);
 void ModificateursArchetype(sheet::frmFichePerso& f);
 // The synergy bonus of r ranks (r at least 5).
