@@ -264,6 +264,8 @@ void GrilleVue::appliqueStructure() {
     const bool liste = g_->SelectionMode == ui::flex::SelectionListBox;
     setSelectionBehavior(liste || g_->SelectionMode == ui::flex::SelectionByRow ? SelectRows : SelectItems);
     setSelectionMode(liste ? ExtendedSelection : ContiguousSelection);
+    if (apresStructure)
+        apresStructure();
     maj_ = false;
     appliqueSelection();
 }

@@ -4,6 +4,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 
+#include <functional>
 #include <vector>
 
 namespace ui {
@@ -65,6 +66,9 @@ public:
     ui::Grille* grille() const { return g_; }
     ModeleGrille* modele() const { return modele_; }
     using QTableView::edit; // edit(index) goes through the grid's BeforeEdit as well
+    // Runs after the view takes the grid's structure (sizes, widths, hidden rows and columns), for a page that
+    // lays some columns out its own way.
+    std::function<void()> apresStructure;
 
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;

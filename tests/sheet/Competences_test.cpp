@@ -502,4 +502,82 @@ TEST_F(Competences, ACharacterWithoutLevelsClearsTheWholeGrid) {
     EXPECT_EQ(f.fldstrCompetence().Text(), QString());
 }
 
+// A stand-in for the skill description window: the skill it was asked to show, and whether modally.
+class FausseDescriptionCompetence : public shell::Fenetre {
+public:
+    FausseDescriptionCompetence() : shell::Fenetre(QStringLiteral("frmDescriptifCompetence")) {}
+};
+
+TEST_F(Competences, SelectingARowOpensTheSkillsDescription) {
+    competence(u"Artisanat 1", u"Intelligence", u"O", false, 6, 0);
+    competence(u"Artisanat 2", u"Intelligence", u"O", false, 7, 0);
+    competence(u"Profession 1", u"Sagesse", u"O", false, 8, 0);
+    QString nom;
+    std::vector<std::pair<QString, bool>> affichages;
+    fenetres.enregistre(QStringLiteral("frmDescriptifCompetence"),
+                        [] { return std::make_unique<FausseDescriptionCompetence>(); });
+    fenetres.enregistreVariable(QStringLiteral("frmDescriptifCompetence"), QStringLiteral("NomCompetence"),
+                                [&](const V& v) { nom = v.textOr(); });
+    fenetres.chargee.connect([&](shell::Fenetre& w) {
+        if (dynamic_cast<FausseDescriptionCompetence*>(&w))
+            w.showRequested.connect([&](bool modal) { affichages.emplace_back(nom, modal); });
+    });
+    sheet::frmFichePerso& f = calcule([](sheet::frmFichePerso& f) {
+        f.InfoPerso.Artisanat(1) = QStringLiteral("Forge");
+        f.InfoPerso.Profession(2) = QStringLiteral("Marin");
+        f.InfoPerso.Profession(1) = QStringLiteral("Forge");
+    });
+    ASSERT_TRUE(affichages.empty());
+    f.vsComp(1).setTextMatrix(0, 0, QStringLiteral("Natation"));
+    const struct {
+        int grille;
+        QString affiche, attendu;
+    } cas[] = {
+        {0, QStringLiteral("Forge"), QStringLiteral("Artisanat 1")}, // a craft's text, a profession's too
+        {0, QString(), QStringLiteral("Artisanat 1")},               // the empty craft slot
+        {0, QStringLiteral("Saut"), QStringLiteral("Saut")},
+        {1, QStringLiteral("Natation"), QStringLiteral("Natation")},
+    };
+    const auto deselectionne = [&f] {
+        for (int g = 0; g < 2; ++g)
+            for (int r = 0; r < f.vsComp(g).Rows(); ++r)
+                f.vsComp(g).setIsSelected(r, false);
+    };
+    for (const auto& c : cas) {
+        deselectionne();
+        affichages.clear();
+        const int r = c.grille == 0 ? ligneDe(f, c.affiche) : 0;
+        ASSERT_GE(r, 0);
+        f.vsComp(c.grille).Select(r, 0);
+        ASSERT_FALSE(affichages.empty()) << c.affiche.toStdString();
+        EXPECT_EQ(affichages.back().first, c.attendu) << c.affiche.toStdString();
+        EXPECT_TRUE(affichages.back().second);
+    }
+    // Without a selected row nothing opens.
+    deselectionne();
+    affichages.clear();
+    skills::vsComp_SelChange(f, 0);
+    skills::vsComp_SelChange(f, 1);
+    EXPECT_TRUE(affichages.empty());
+}
+
+TEST_F(Competences, TheGridsFollowTheirDesign) {
+    sheet::frmFichePerso& f = fiche();
+    for (int g = 0; g < 2; ++g) {
+        const ui::Grille& grille = f.vsComp(g);
+        EXPECT_EQ(grille.Rows(), g == 0 ? 33 : 28);
+        EXPECT_EQ(grille.Cols(), 10);
+        EXPECT_EQ(grille.FixedRows(), 0);
+        EXPECT_EQ(grille.SelectionMode, ui::flex::SelectionListBox);
+        EXPECT_TRUE(grille.ExtendLastCol);
+        // The widths are runs of 50, 5, 5, 5, 8, 2, 5, 5, 5 and 5 blanks.
+        EXPECT_EQ(grille.FormatString().split(u'|').size(), 10);
+        EXPECT_EQ(grille.ColWidth(0), ui::Grille::largeurTexte(QString(50, u' ')));
+        EXPECT_EQ(grille.ColWidth(4), ui::Grille::largeurTexte(QString(8, u' ')));
+        EXPECT_EQ(grille.ColWidth(5), ui::Grille::largeurTexte(QString(2, u' ')));
+        EXPECT_EQ(grille.ColWidth(9), ui::Grille::largeurTexte(QString(5, u' ')));
+        EXPECT_EQ(grille.TextMatrix(0, 0), QString());
+    }
+}
+
 } // namespace
