@@ -5,6 +5,7 @@
 #include <QTableView>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -86,6 +87,7 @@ private:
     DelegueGrille* delegue_ = nullptr;
     std::vector<int> ids_;
     bool maj_ = false;
+    std::pair<int, int> courantMontre_{-2, -2}; // the grid's cursor when the view last showed it
 };
 
 } // namespace gui

@@ -377,7 +377,7 @@ QWidget* grilleCompetences(int i) {
     g->verticalHeader()->setDefaultSectionSize(19); // the design's 280 twips
     // Long names are cut rather than squeezing the numbers under their headings.
     g->horizontalHeader()->setMinimumSectionSize(14);
-    g->horizontalHeader()->setMaximumSectionSize(230);
+    g->horizontalHeader()->setMaximumSectionSize(210);
     g->apresStructure = [g] {
         QHeaderView* h = g->horizontalHeader();
         for (int c = 0; c < h->count(); ++c)

@@ -2,7 +2,9 @@
 
 #include "platform/ui/Grille.h"
 #include "rules/Bonus.h"
+
 #include "skills/GrilleCompetences.h"
+#include <QFile>
 
 namespace {
 
@@ -155,7 +157,14 @@ TEST_F(Competences, AClassWithoutASkillColumnIsReported) {
     sheet::frmFichePerso& f = fiche();
     f.NomPerso = QStringLiteral("Lia");
     f.ListeCompetence();
-    EXPECT_EQ(dialogues.messages.size(), 1u);
+    ASSERT_EQ(dialogues.messages.size(), 1u);
+    EXPECT_TRUE(dialogues.messages[0].texte.contains(QStringLiteral("3265")))
+        << dialogues.messages[0].texte.toStdString();
+    QFile log(config.filePath(QStringLiteral("erreurs.log")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QStringLiteral("ListeCompetence")));
+    // The rows stay cleared: no skill is shown half-computed.
+    EXPECT_EQ(t(f, 0, 0), QString());
 }
 
 TEST_F(Competences, KeyAbilityCasesRacialTemplateAndNotes) {
