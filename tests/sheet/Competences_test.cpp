@@ -5,6 +5,7 @@
 
 #include "skills/GrilleCompetences.h"
 #include <QFile>
+#include <string_view>
 
 namespace {
 
@@ -586,6 +587,34 @@ TEST_F(Competences, TheGridsFollowTheirDesign) {
         EXPECT_EQ(grille.ColWidth(5), ui::Grille::largeurTexte(QString(2, u' ')));
         EXPECT_EQ(grille.ColWidth(9), ui::Grille::largeurTexte(QString(5, u' ')));
         EXPECT_EQ(grille.TextMatrix(0, 0), QString());
+    }
+}
+
+TEST_F(Competences, FeatBonusesThatFollowAClassLevel) {
+    regles().execute(
+        QStringLiteral("UPDATE Competence SET synergie_comp = NULL, synergie_don = ? WHERE nom = 'Saut'"),
+        {V(QStringLiteral("Bonus d'équitation +2,3;Amélioration des compétences,1"))});
+    const struct {
+        const char16_t* classe;
+        int16_t niveau;
+        const char16_t* syn;
+    } cas[] = {
+        {u"Preux cavalier", 0, u"3"},  {u"Preux cavalier", 1, u"2"},  {u"Preux cavalier", 3, u"2"},
+        {u"Preux cavalier", 4, u"4"},  {u"Preux cavalier", 6, u"4"},  {u"Preux cavalier", 7, u"6"},
+        {u"Preux cavalier", 10, u"8"}, {u"Preux cavalier", 11, u"3"}, {u"Maître de l'esprit", 5, u"5"},
+    };
+    for (const auto& c : cas) {
+        sheet::frmFichePerso& f = calcule([&](sheet::frmFichePerso& f) {
+            f.InfoPerso.Classe(1) = QString::fromUtf16(c.classe);
+            f.InfoPerso.Niveau(1) = c.niveau;
+            don(f, QStringLiteral("Bonus d'équitation +2"));
+            if (c.classe == std::u16string_view(u"Maître de l'esprit"))
+                don(f, QStringLiteral("Amélioration des compétences"));
+        });
+        // The riding bonus follows the knight's level, 3 for no level or past 10; the mind master's adds
+        // half its level (2 for 5) to the riding entry's 3.
+        EXPECT_EQ(t(f, ligneDe(f, QStringLiteral("Saut")), 8), QString::fromUtf16(c.syn))
+            << QString::fromUtf16(c.classe).toStdString() << " " << c.niveau;
     }
 }
 
