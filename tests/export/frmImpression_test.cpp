@@ -196,6 +196,12 @@ TEST_F(Commande, WordKindsWriteTheSheetDocumentFromTheirTemplateAndOpenIt) {
         EXPECT_TEXTE(doc->bookmark(s(u"ChargeLegere")).text(), s(u"43 (3)"));
         EXPECT_TEXTE(doc->bookmark(s(u"VDNormLeger")).text(), s(u"6"));
         EXPECT_TEXTE(doc->bookmark(s(u"sngDieu")).text(), QString::fromLatin1(c.modele) + s(u"Pélor"));
+        // The spell parts: known spells with their DC (10 + 2 Int + level), then the daily list; a
+        // second export computes the same DCs, whatever the rebuilds of the first added.
+        const QString texte = doc->text();
+        EXPECT_TRUE(texte.contains(s(u"Lumière (Magicien)\r10 min/niveau\rContact\r12\r")));
+        EXPECT_TRUE(texte.contains(s(u"Sommeil (Magicien)\r1 min/niveau\rMoyenne\r13\r")));
+        EXPECT_TRUE(texte.contains(s(u"Liste journalière des sorts\r\rMagicien\r\rNiveau 0\rLumière\r")));
     }
     EXPECT_EQ(fichiers(), QStringList{s(u"Brandon.docx")});
 }
