@@ -16,6 +16,9 @@ public:
         int c = 0;
         for (float l : largeurs)
             t_.setColumnWidth(++c, l);
+        // Wider than the text of the templates' pages: centred, it overflows both margins alike and stays
+        // on the page.
+        t_.setAlignment(word::Alignment::Center);
         t_.row(1).mergeCells();
         word::Range r = t_.cell(1, 1).range();
         r.insertAfter(titre);

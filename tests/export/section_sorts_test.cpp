@@ -200,6 +200,8 @@ TEST_F(SectionSorts, KnownSpellsGroupedByLevelAsTextWithMarkersRangesAndDCs) {
     for (pugi::xml_node c : table.child("w:tblGrid").children("w:gridCol"))
         largeurs.push_back(c.attribute("w:w").value());
     EXPECT_EQ(largeurs, (std::vector<std::string>{"4800", "3940", "2140", "480"}));
+    // Wider than the page's text: centred, so that it stays on the page.
+    EXPECT_STREQ(table.child("w:tblPr").child("w:jc").attribute("w:val").value(), "center");
     const pugi::xml_node bords = table.child("w:tblPr").child("w:tblBorders");
     for (const char* cote : {"w:top", "w:left", "w:bottom", "w:right"})
         EXPECT_STREQ(bords.child(cote).attribute("w:sz").value(), "12") << cote;

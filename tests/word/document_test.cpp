@@ -201,6 +201,7 @@ TEST_F(DocumentWord, AddedTableStandsAtTheBookmarkWithWidthsBordersFontsAndAlign
     t.setBorderLineStyle(word::BorderSide::Top, 1);
     t.setBorderLineWidth(word::BorderSide::Top, 12);
     t.setBorderLineWidth(word::BorderSide::InsideHorizontal, 2);
+    t.setAlignment(word::Alignment::Center);
     EXPECT_TRUE(d->hasBookmark(QStringLiteral("Liste"))); // the bookmark's paragraph follows the table
     auto r = relit(*d);
     EXPECT_EQ(r->table(2).cell(1, 1).range().text(), QStringLiteral("Liste des sorts connus"));
@@ -213,6 +214,9 @@ TEST_F(DocumentWord, AddedTableStandsAtTheBookmarkWithWidthsBordersFontsAndAlign
     pugi::xml_node tbl = titreRun.parent().parent().parent().parent();
     ASSERT_STREQ(tbl.name(), "w:tbl");
     EXPECT_EQ(tbl.child("w:tblPr").child("w:tblBorders").child("w:top").attribute("w:sz").as_int(), 12);
+    // Properties in the order the format sets: the width, the alignment, then the borders.
+    EXPECT_STREQ(tbl.child("w:tblPr").child("w:jc").attribute("w:val").value(), "center");
+    EXPECT_STREQ(tbl.child("w:tblPr").child("w:jc").next_sibling().name(), "w:tblBorders");
     EXPECT_EQ(tbl.child("w:tblPr").child("w:tblBorders").child("w:insideH").attribute("w:sz").as_int(), 2);
     int somme = 0;
     for (pugi::xml_node g : tbl.child("w:tblGrid").children("w:gridCol"))

@@ -111,6 +111,8 @@ public:
     void setColumnWidth(int column, float points);
     void setBorderLineStyle(BorderSide side, int lineStyle);
     void setBorderLineWidth(BorderSide side, int lineWidth);
+    // Places the table between the margins; a table wider than the text spreads evenly over both.
+    void setAlignment(Alignment a);
     void remove();
 
 private:

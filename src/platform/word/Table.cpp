@@ -92,9 +92,13 @@ const char* sideName(BorderSide side) {
     raiseMemberNotFound();
 }
 
-pugi::xml_node border(pugi::xml_node tbl, BorderSide side) {
+pugi::xml_node tableProperties(pugi::xml_node tbl) {
     static const ElementOrder tableOrder{"w:tblPr", "w:tblGrid", "w:tr"};
-    pugi::xml_node tblPr = orderedChild(tbl, "w:tblPr", tableOrder);
+    return orderedChild(tbl, "w:tblPr", tableOrder);
+}
+
+pugi::xml_node border(pugi::xml_node tbl, BorderSide side) {
+    pugi::xml_node tblPr = tableProperties(tbl);
     pugi::xml_node borders = orderedChild(tblPr, "w:tblBorders", tablePropertyOrder());
     pugi::xml_node b = orderedChild(borders, sideName(side), borderOrder());
     if (!b.attribute("w:val")) b.append_attribute("w:val") = "single";
@@ -225,6 +229,11 @@ void Table::setBorderLineStyle(BorderSide side, int lineStyle) {
 
 void Table::setBorderLineWidth(BorderSide side, int lineWidth) {
     setVal(border(node(tbl_), side), "w:sz", std::to_string(lineWidth).c_str());
+}
+
+void Table::setAlignment(Alignment a) {
+    pugi::xml_node jc = orderedChild(tableProperties(node(tbl_)), "w:jc", tablePropertyOrder());
+    setVal(jc, "w:val", a == Alignment::Center ? "center" : a == Alignment::Right ? "right" : "left");
 }
 
 void Table::remove() {
