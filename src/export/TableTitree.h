@@ -19,6 +19,10 @@ public:
         // Wider than the text of the templates' pages: centred, it overflows both margins alike and stays
         // on the page.
         t_.setAlignment(word::Alignment::Center);
+        // The narrow DC columns hold two digits on one line.
+        t_.setPadding(2, 2);
+        // Heading rows stay whole at a page end; the rows added later copy the last row's setting.
+        t_.row(2).setAllowBreakAcrossPages(false);
         t_.row(1).mergeCells();
         word::Range r = t_.cell(1, 1).range();
         r.insertAfter(titre);
@@ -38,6 +42,7 @@ public:
         word::Range r = cellule(1).range();
         r.insertAfter(saut + texte + fin);
         r.setFont({true, std::nullopt, taille});
+        r.setKeepWithNext(true); // not alone at the foot of a page
         return r;
     }
 

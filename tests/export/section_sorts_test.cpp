@@ -209,6 +209,9 @@ TEST_F(SectionSorts, KnownSpellsGroupedByLevelAsTextWithMarkersRangesAndDCs) {
     const pugi::xml_node niveau = testsupport::runDeTexte(xml, s(u"Niveau 12"));
     EXPECT_STREQ(niveau.child("w:rPr").child("w:sz").attribute("w:val").value(), "26");
     EXPECT_STREQ(niveau.parent().child("w:pPr").child("w:jc").attribute("w:val").value(), "center");
+    // A heading row stays whole and with the row after it.
+    EXPECT_TRUE(niveau.parent().child("w:pPr").child("w:keepNext"));
+    EXPECT_TRUE(niveau.parent().parent().parent().child("w:trPr").child("w:cantSplit"));
     EXPECT_STREQ(testsupport::runDeTexte(xml, s(u"Flou (Magicien)"))
                      .child("w:rPr")
                      .child("w:sz")

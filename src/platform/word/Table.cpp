@@ -160,6 +160,18 @@ void Row::mergeCells() {
     if (width > 0) setWidth(first, width);
 }
 
+void Row::setAllowBreakAcrossPages(bool allow) {
+    static const ElementOrder rowOrder{"w:tblPrEx", "w:trPr", "w:tc"};
+    static const ElementOrder rowPropertyOrder{
+        "w:cnfStyle",  "w:divId",    "w:gridBefore", "w:gridAfter",      "w:wBefore", "w:wAfter",
+        "w:cantSplit", "w:trHeight", "w:tblHeader",  "w:tblCellSpacing", "w:jc",      "w:hidden"};
+    pugi::xml_node trPr = orderedChild(node(tr_), "w:trPr", rowOrder);
+    if (allow)
+        trPr.remove_child("w:cantSplit");
+    else
+        orderedChild(trPr, "w:cantSplit", rowPropertyOrder);
+}
+
 void Row::remove() {
     pugi::xml_node tr = node(tr_);
     pugi::xml_node tbl = tr.parent();
@@ -236,6 +248,16 @@ void Table::setAlignment(Alignment a) {
     setVal(jc, "w:val", a == Alignment::Center ? "center" : a == Alignment::Right ? "right" : "left");
 }
 
+void Table::setPadding(float left, float right) {
+    static const ElementOrder marginOrder{"w:top", "w:left", "w:bottom", "w:right"};
+    pugi::xml_node mar = orderedChild(tableProperties(node(tbl_)), "w:tblCellMar", tablePropertyOrder());
+    for (const auto& [side, points] : {std::pair{"w:left", left}, std::pair{"w:right", right}}) {
+        pugi::xml_node m = orderedChild(mar, side, marginOrder);
+        setVal(m, "w:w", std::to_string(std::lround(points * 20.0f)).c_str());
+        setVal(m, "w:type", "dxa");
+    }
+}
+
 void Table::remove() {
     pugi::xml_node tbl = node(tbl_);
     pugi::xml_node parent = tbl.parent(), next = tbl.next_sibling();
@@ -283,6 +305,8 @@ Table Document::addTable(const Range& at, int rows, int columns) {
     for (BorderSide s : {BorderSide::Top, BorderSide::Left, BorderSide::Bottom, BorderSide::Right,
                          BorderSide::InsideHorizontal, BorderSide::InsideVertical})
         border(tbl, s);
+    // Fixed column widths, as the word processor's added tables have: the content does not resize them.
+    tblPr.append_child("w:tblLayout").append_attribute("w:type") = "fixed";
     pugi::xml_node look = tblPr.append_child("w:tblLook");
     look.append_attribute("w:val") = "04A0";
 
