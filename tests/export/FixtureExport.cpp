@@ -16,11 +16,15 @@ FixtureExport::FixtureExport() {
 CREATE TABLE Classe (Classe VARCHAR(50) COLLATE JET, PointDeVie SMALLINT, CaracSort_DD VARCHAR(50) COLLATE JET);
 CREATE UNIQUE INDEX "Classe__PrimaryKey" ON Classe(Classe);
 INSERT INTO Classe VALUES ('Guerrier', 10, NULL), ('Magicien', 4, 'Intelligence');
-CREATE TABLE sort (Nom VARCHAR(100) COLLATE JET, Ecole VARCHAR(100) COLLATE JET,
-  "Classe/Niveau" VARCHAR(255) COLLATE JET, "Portée" VARCHAR(255) COLLATE JET, "durée" VARCHAR(255) COLLATE JET,
+CREATE TABLE sort (Nom VARCHAR(100) COLLATE JET, Ecole VARCHAR(100) COLLATE JET, Source VARCHAR(50) COLLATE JET,
+  "Classe/Niveau" VARCHAR(255) COLLATE JET, Composantes VARCHAR(255) COLLATE JET,
+  "Temps d’incantation" VARCHAR(255) COLLATE JET, "Portée" VARCHAR(255) COLLATE JET, Cible VARCHAR(255) COLLATE JET,
+  effet VARCHAR(255) COLLATE JET, "Zone d'effet" VARCHAR(255) COLLATE JET, "durée" VARCHAR(255) COLLATE JET,
+  "Jet de sauvegarde" VARCHAR(255) COLLATE JET, "Résistance à la magie" VARCHAR(255) COLLATE JET,
   Explication LONGTEXT COLLATE JET);
 CREATE UNIQUE INDEX "sort__PrimaryKey" ON sort(Nom);
-INSERT INTO sort VALUES ('Lumière', 'Evocation [lumière]', 'Ens/Mag 0', 'Contact', '10 min/niveau', NULL),
+INSERT INTO sort (Nom, Ecole, "Classe/Niveau", "Portée", "durée", Explication) VALUES
+  ('Lumière', 'Evocation [lumière]', 'Ens/Mag 0', 'Contact', '10 min/niveau', NULL),
   ('Sommeil', 'Enchantement (coercition)', 'Ens/Mag 1', 'Moyenne (30 m)', '1 min/niveau', 'Endort.');
 CREATE TABLE Dongenre (Nom VARCHAR(50) COLLATE JET);
 INSERT INTO Dongenre VALUES ('Général'), ('Métamagie');

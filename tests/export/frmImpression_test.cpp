@@ -181,6 +181,7 @@ TEST_F(Commande, WordKindsWriteTheSheetDocumentFromTheirTemplateAndOpenIt) {
         sabliers.clear();
         repond = [&c](impression::frmImpression& d) {
             (c.personnel ? d.Option3 : d.Option1).clic();
+            if (c.personnel) d.ChkImprim(3).clic(); // the spell descriptions
             d.btnOk.clic();
         };
         const impression::ResultatImpression r = imprime();
@@ -202,6 +203,10 @@ TEST_F(Commande, WordKindsWriteTheSheetDocumentFromTheirTemplateAndOpenIt) {
         EXPECT_TRUE(texte.contains(s(u"Lumière (Magicien)\r10 min/niveau\rContact\r12\r")));
         EXPECT_TRUE(texte.contains(s(u"Sommeil (Magicien)\r1 min/niveau\rMoyenne\r13\r")));
         EXPECT_TRUE(texte.contains(s(u"Liste journalière des sorts\r\rMagicien\r\rNiveau 0\rLumière\r")));
+        EXPECT_EQ(
+            texte.contains(s(u"Niveau 1   Sommeil\rEcole: Enchantement (coercition)\rNiveau : Ens/Mag 1\r"
+                             u"Portée : Moyenne (30 m)\rDurée : 1 min/niveau\rEndort.\r")),
+            c.personnel);
     }
     EXPECT_EQ(fichiers(), QStringList{s(u"Brandon.docx")});
 }
