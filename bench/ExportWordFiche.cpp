@@ -1,21 +1,16 @@
 #include "ExportWordFiche.h"
+#include "SessionFiche.h"
 
 #include "export/BlocStatistiques.h"
 #include "export/Impression.h"
 #include "export/frmImpression.h"
-#include "platform/db/Database.h"
-#include "platform/ui/Dialogues.h"
-#include "platform/vb/DateTime.h"
-#include "platform/vb/Random.h"
 #include "sheet/frmFichePerso.h"
 #include "shell/Application.h"
-#include "shell/Fenetres.h"
 #include "shell/Systeme.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <cstdio>
 
 namespace bench {
@@ -23,29 +18,15 @@ namespace bench {
 std::vector<Figure> chronometreExportsWord(const QString& cheminRegles, const QString& cheminPerso,
                                            const QString& dossierModeles, const QStringList& noms, int essais,
                                            double budgetMs, const QString& dossierDocuments) {
-    QTemporaryDir dossier;
-    const QDir programme(dossier.path());
+    SessionFiche session(cheminRegles, cheminPerso);
+    const QDir programme(session.dossier());
     programme.mkpath(QStringLiteral("feuille"));
     programme.mkpath(QStringLiteral("Feuille"));
     for (const char* modele : {"PersoVierge.docx", "PersoVierge2.docx"})
         QFile::copy(QDir(dossierModeles).filePath(QString::fromLatin1(modele)),
                     programme.filePath(QStringLiteral("feuille/") + QString::fromLatin1(modele)));
-    const QString regles = programme.filePath(QStringLiteral("vesks.db"));
-    const QString perso = programme.filePath(QStringLiteral("perso.db"));
-    QFile::copy(cheminRegles, regles);
-    QFile::copy(cheminPerso, perso);
-    ui::DialoguesScriptes dialogues;
-    vb::FixedClock horloge{QDateTime(QDate(2024, 1, 1), QTime(12, 0))};
-    vb::Rnd rnd;
-    shell::Application app(shell::Emplacements{dossier.path(), dossier.path()}, dialogues, horloge, rnd);
-    app.CheminIni = programme.filePath(QStringLiteral("VESK.INI"));
-    app.CheminBasePerso = perso;
-    app.BaseRegles = db::Database::open(regles);
-    app.BasePerso = db::Database::open(perso);
-    shell::Fenetres fenetres;
-    fenetres.enregistre(QStringLiteral("frmFichePerso"),
-                        [&] { return std::make_unique<sheet::frmFichePerso>(app, &fenetres); });
-    auto& fiche = fenetres.charge<sheet::frmFichePerso>(QStringLiteral("frmFichePerso"));
+    shell::Application& app = session.app();
+    sheet::frmFichePerso& fiche = session.fiche();
     shell::SystemeEnregistre systeme;
     impression::ContexteImpression contexte(systeme);
     impression::ChoixImpression& choix = contexte.choix;
@@ -69,10 +50,7 @@ std::vector<Figure> chronometreExportsWord(const QString& cheminRegles, const QS
             QFile::copy(document, copie);
         }
     }
-    if (!dialogues.messages.empty())
-        std::fprintf(stderr, "Word export: %d message(s), first: %s\n", int(dialogues.messages.size()),
-                     qPrintable(dialogues.messages.front().texte));
-    fenetres.decharge(QStringLiteral("frmFichePerso"));
+    session.rapporteMessages("Word export");
     return figures;
 }
 
