@@ -28,6 +28,7 @@
 #include "editor/frmRenommer.h"
 #include "editor/frmVendre.h"
 #include "export/frmImpression.h"
+#include "levelup/frmDonsComp.h"
 #include "platform/vb/Random.h"
 #include "shell/Application.h"
 #include "shell/ConventionErreurs.h"
@@ -186,6 +187,8 @@ int lance(int argc, char** argv, const std::function<void()>& demarre) {
                                 [&](const vb::Variant& v) { etatDescriptions.ModeParcours = v.toBool(); });
     fenetres.enregistreVariable(QStringLiteral("frmDescriptifSort"), QStringLiteral("Origine"),
                                 [&](const vb::Variant& v) { etatDescriptions.Origine = v.textOr(); });
+    fenetres.enregistreVariable(QStringLiteral("frmDescriptifCompetence"), QStringLiteral("NomCompetence"),
+                                [&](const vb::Variant& v) { etatDescriptions.NomCompetence = v.textOr(); });
     fenetres.enregistreVariable(QStringLiteral("frmDescriptionRaces"), QStringLiteral("NomRace"),
                                 [&](const vb::Variant& v) { etatDescriptions.NomRace = v.textOr(); });
     fenetres.enregistreVariable(QStringLiteral("frmDescriptifCompetence"), QStringLiteral("NomCompetence"),
@@ -208,6 +211,8 @@ int lance(int argc, char** argv, const std::function<void()>& demarre) {
     fenetres.enregistre(QStringLiteral("frmRenommer"), [&] { return std::make_unique<editor::frmRenommer>(app); });
     fenetres.enregistre(QStringLiteral("frmBackHist"),
                         [&] { return std::make_unique<editor::frmBackHist>(app, fenetres); });
+    fenetres.enregistre(QStringLiteral("frmDonsComp"),
+                        [&] { return std::make_unique<levelup::frmDonsComp>(app, fenetres); });
 
     // Each loaded window gets its widget; an unloaded one is destroyed once the event that unloaded it ends.
     fenetres.chargee.connect([&](shell::Fenetre& f) {
