@@ -191,8 +191,6 @@ int lance(int argc, char** argv, const std::function<void()>& demarre) {
                                 [&](const vb::Variant& v) { etatDescriptions.NomCompetence = v.textOr(); });
     fenetres.enregistreVariable(QStringLiteral("frmDescriptionRaces"), QStringLiteral("NomRace"),
                                 [&](const vb::Variant& v) { etatDescriptions.NomRace = v.textOr(); });
-    fenetres.enregistreVariable(QStringLiteral("frmDescriptifCompetence"), QStringLiteral("NomCompetence"),
-                                [&](const vb::Variant& v) { etatDescriptions.NomCompetence = v.textOr(); });
     fenetres.enregistre(QStringLiteral("frmInsertionDons"),
                         [&] { return std::make_unique<catalogue::frmInsertionDons>(app); });
     fenetres.enregistre(QStringLiteral("frmImport"), [&] { return importation.fenetre(); });
