@@ -151,7 +151,7 @@ void frmAssistant::place() {
         questions[i]->Move(1650, Haut + i * Ligne, 2700, Champ);
     }
     ChkMonstre.Move(4500, Haut + Ligne, 1650, Champ);
-    Label1(5).Move(4500, Haut + 2 * Ligne + 45, 1700, Champ);
+    Label1(5).Move(4420, Haut + 2 * Ligne + 45, 1850, Champ);
     fldnAjustementNiveau.Move(4500, Haut + 3 * Ligne, 900, Champ);
     TitreCompetence(0).Move(120, 2340, 2900, Champ);
     TitreCompetence(1).Move(3120, 2340, 2900, Champ);
