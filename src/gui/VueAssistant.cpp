@@ -13,6 +13,8 @@
 #include <QScrollBar>
 #include <QTabWidget>
 
+#include <vector>
+
 namespace gui {
 
 namespace {
@@ -35,30 +37,42 @@ QPlainTextEdit* texte(QWidget* parent, const char16_t* nom) {
 }
 
 // The page's controls are placed relative to the tab control, tab strip included, as the model places
-// them: the page holds a surface shifted up and left by the page's own offset in the tab control.
-class Page : public QWidget {
+// them: each page holds a surface shifted up and left by the page's own offset in the tab control. A hidden
+// page learns its place late, so every page is set again when the tab control changes size or page.
+class Pages : public QObject {
 public:
-    explicit Page(QTabWidget* onglets) : onglets_(onglets), surface_(new QWidget(this)) {}
-    QWidget* surface() const { return surface_; }
+    explicit Pages(QTabWidget* onglets) : QObject(onglets), onglets_(onglets) {
+        onglets->installEventFilter(this);
+        connect(onglets, &QTabWidget::currentChanged, this, [this] { recale(); });
+    }
+    QWidget* ajoute() {
+        auto* page = new QWidget;
+        auto* surface = new QWidget(page);
+        page->installEventFilter(this);
+        onglets_->addTab(page, QString());
+        surfaces_.push_back(surface);
+        return surface;
+    }
 
 protected:
-    void resizeEvent(QResizeEvent*) override { recale(); }
-    void showEvent(QShowEvent*) override { recale(); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Resize || e->type() == QEvent::Show || e->type() == QEvent::LayoutRequest)
+            recale();
+        return false;
+    }
 
 private:
     void recale() {
-        const QPoint decalage = mapTo(onglets_, QPoint(0, 0));
-        surface_->setGeometry(-decalage.x(), -decalage.y(), width() + decalage.x(), height() + decalage.y());
+        for (QWidget* surface : surfaces_) {
+            QWidget* page = surface->parentWidget();
+            const QPoint decalage = page->mapTo(onglets_, QPoint(0, 0));
+            surface->setGeometry(-decalage.x(), -decalage.y(), page->width() + decalage.x(),
+                                 page->height() + decalage.y());
+        }
     }
     QTabWidget* onglets_;
-    QWidget* surface_;
+    std::vector<QWidget*> surfaces_;
 };
-
-QWidget* page(QTabWidget* onglets) {
-    auto* p = new Page(onglets);
-    onglets->addTab(p, QString());
-    return p->surface();
-}
 
 void identite(QWidget* p) {
     const std::pair<int, const char16_t*> questions[] = {
@@ -107,9 +121,10 @@ void caracteristiques(QWidget* p) {
 }
 
 void physique(QWidget* p) {
-    const char16_t* champs[] = {u"fldnTaille", u"fldnPoids",  u"fldnAge",    u"fldnBeaute",        u"fldstrDate",
-                                u"CmbCheveux", u"CmbYeux",    u"CmbProfil",  u"CmbTitre",          u"CmbRoyaume",
-                                u"CmbAlignementDieu", u"CmbRaceDieu", u"CmbDieu"};
+    const char16_t* champs[] = {u"fldnTaille", u"fldnPoids",  u"fldnAge",           u"fldnBeaute",
+                                u"fldstrDate", u"CmbCheveux", u"CmbYeux",           u"CmbProfil",
+                                u"CmbTitre",   u"CmbRoyaume", u"CmbAlignementDieu", u"CmbRaceDieu",
+                                u"CmbDieu"};
     for (int i = 0; i < 13; ++i) {
         cree<QLabel>(p, s(u"TextPhysique"), i);
         if (i < 5)
@@ -138,10 +153,11 @@ void classe(QWidget* p) {
 QWidget* vueAssistant() {
     auto* w = new QWidget;
     auto* onglets = cree<QTabWidget>(w, s(u"SSTab1"));
-    identite(page(onglets));
-    caracteristiques(page(onglets));
-    physique(page(onglets));
-    classe(page(onglets));
+    auto* pages = new Pages(onglets);
+    identite(pages->ajoute());
+    caracteristiques(pages->ajoute());
+    physique(pages->ajoute());
+    classe(pages->ajoute());
     cree<QPushButton>(w, s(u"Command1"));
     cree<QPushButton>(w, s(u"btnSuivant"));
     w->resize(versPixels(12480), versPixels(7395));

@@ -8,8 +8,7 @@ namespace wizard {
 
 Rectangle ajusteImage(const Rectangle& boite, int pw, int ph) {
     const int L = boite.gauche, T = boite.haut, Wb = boite.largeur, Hb = boite.hauteur;
-    if (pw <= 0 || ph <= 0)
-        return boite;
+    if (pw <= 0 || ph <= 0) return boite;
     if (ph <= Hb && pw <= Wb)
         return {L + int(std::floor((Wb - pw) / 2.0)), T + int(std::floor((Hb - ph) / 2.0)), pw, ph};
     const double r = double(pw) / double(ph);

@@ -58,8 +58,8 @@ void frmAssistant::afficheImage(ui::PictureBox& boite, const QString& nom, const
         ImageInvisible.setPicture(chemin);
         boite.setPicture(chemin);
         const QSize naturelle = ImageInvisible.tailleNaturelle();
-        const Rectangle r = ajusteImage(cadre, naturelle.width() * ui::TwipsParPixel,
-                                        naturelle.height() * ui::TwipsParPixel);
+        const Rectangle r =
+            ajusteImage(cadre, naturelle.width() * ui::TwipsParPixel, naturelle.height() * ui::TwipsParPixel);
         boite.Move(r.gauche, r.haut, r.largeur, r.hauteur);
     }
     boite.setVisible(true);

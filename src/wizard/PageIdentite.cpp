@@ -136,7 +136,8 @@ void frmAssistant::CmbAlignement_Click() {
 void frmAssistant::ChoixDieu() {
     CmbDieu.Clear();
     CmbDieu.AddItem(QString());
-    const QString royaume = CmbRoyaume.Text(), alignement = CmbAlignementDieu.Text(), race = CmbRaceDieu.Text();
+    const QString royaume = CmbRoyaume.Text(), alignement = CmbAlignementDieu.Text(),
+                  race = CmbRaceDieu.Text();
     auto contient = [](const vb::Variant& champ, const QString& filtre) {
         return filtre.isEmpty() || champ.textOr().contains(filtre, Qt::CaseInsensitive);
     };
@@ -165,9 +166,9 @@ void frmAssistant::CmbDieu_Click() {
         QString texte;
         if (!rs->eof()) {
             auto champ = [&](const char16_t* nom) { return rs->field(s(nom)).textOr(); };
-            texte = s(u"Monde : ") + champ(u"royaume") + Ligne + s(u"Race : ") + champ(u"RACE") + Ligne + Ligne +
-                    dieu + Ligne + champ(u"Surnom") + Ligne + Ligne + s(u"Rang : ") + champ(u"Rang") + Ligne +
-                    s(u"Alignement : ") + champ(u"Alignement") + Ligne + s(u"Attributions : ") +
+            texte = s(u"Monde : ") + champ(u"royaume") + Ligne + s(u"Race : ") + champ(u"RACE") + Ligne +
+                    Ligne + dieu + Ligne + champ(u"Surnom") + Ligne + Ligne + s(u"Rang : ") + champ(u"Rang") +
+                    Ligne + s(u"Alignement : ") + champ(u"Alignement") + Ligne + s(u"Attributions : ") +
                     champ(u"Attributions") + Ligne + s(u"Adorateurs : ") + champ(u"adorateurs") + Ligne +
                     s(u"Domaines : ") + champ(u"domaines") + Ligne + s(u"Arme de prédilection : ") +
                     champ(u"Arme") + Ligne;
@@ -203,8 +204,8 @@ void frmAssistant::CmbTitre_Click() {
                     s(u"Grade : ") + rs->field(s(u"grade")).textOr() + Ligne + Ligne +
                     s(u"Les autres titres dans le vécu ") + vecu.textOr() + s(u".") + Ligne;
     rs->close();
-    auto autres =
-        regles.openRecordset(s(u"select * from titre where Vecu =? order by grade"), {vb::Variant(vecu.textOr())});
+    auto autres = regles.openRecordset(s(u"select * from titre where Vecu =? order by grade"),
+                                       {vb::Variant(vecu.textOr())});
     for (; !autres->eof(); autres->moveNext())
         texte += s(u"Grade ") + autres->field(s(u"grade")).textOr() + s(u" : ") +
                  autres->field(s(u"nom")).textOr() + Ligne;
@@ -218,7 +219,8 @@ QString frmAssistant::AjoutAlphabet(QString& langues, QString& alphabets) {
         const QString langue = rs->field(s(u"Langue")).textOr();
         const QString alphabet = rs->field(s(u"Alphabet")).textOr();
         if (langue.isEmpty() || alphabet.isEmpty()) continue;
-        if (!langues.contains(langue, Qt::CaseInsensitive) || alphabets.contains(alphabet, Qt::CaseInsensitive))
+        if (!langues.contains(langue, Qt::CaseInsensitive) ||
+            alphabets.contains(alphabet, Qt::CaseInsensitive))
             continue;
         alphabets = alphabets.isEmpty() ? alphabet : alphabets + s(u", ") + alphabet;
     }

@@ -51,8 +51,11 @@ void frmAssistant::btnSuivant_Click() {
         if (!verifiePhysique()) return;
         copiePhysique();
         break;
-    case page::Classe: valideClasse(); return;
-    default: return;
+    case page::Classe:
+        valideClasse();
+        return;
+    default:
+        return;
     }
     if (page_ < SSTab1.Tabs() - 1) ++page_;
     montreFrame(page_);
@@ -109,19 +112,19 @@ void frmAssistant::copieIdentite() {
 }
 
 bool frmAssistant::verifieCaracteristiques() {
-    const char16_t* noms[] = {u"de Force", u"de Dextérité", u"de Constitution",
-                              u"d'Intelligence", u"de Sagesse", u"de Charisme"};
+    const char16_t* noms[] = {u"de Force",       u"de Dextérité", u"de Constitution",
+                              u"d'Intelligence", u"de Sagesse",   u"de Charisme"};
     auto base = [&](int a) {
         const double v = nombre(champsCarac(a)(0));
         if (v >= 1 && v <= 30) return true;
-        return refuse(s(u"La valeur du score ") + s(noms[a]) + s(u" doit étre comprise en 1 et 30"), ui::mb::OKOnly,
-                      QString(), &champsCarac(a)(0));
+        return refuse(s(u"La valeur du score ") + s(noms[a]) + s(u" doit étre comprise en 1 et 30"),
+                      ui::mb::OKOnly, QString(), &champsCarac(a)(0));
     };
     for (int a : {0, 1, 2, 3})
         if (!base(a)) return false;
     if (nombre(fldnInt(1)) < 1)
-        return refuse(s(u"La valeur du score modifié d'Intelligence doit étre supérieure à 0"), ui::mb::OKOnly,
-                      QString(), &fldnInt(0));
+        return refuse(s(u"La valeur du score modifié d'Intelligence doit étre supérieure à 0"),
+                      ui::mb::OKOnly, QString(), &fldnInt(0));
     for (int a : {4, 5})
         if (!base(a)) return false;
     for (int a : {0, 1, 2, 4, 5})
@@ -136,8 +139,8 @@ bool frmAssistant::verifieCaracteristiques() {
                       nullptr);
     }
     if (reste > 0)
-        return refuse(s(u"Il vous reste ") + fldnPoints(2).Text() + s(u" point(s)."), ui::mb::OKOnly, QString(),
-                      nullptr);
+        return refuse(s(u"Il vous reste ") + fldnPoints(2).Text() + s(u" point(s)."), ui::mb::OKOnly,
+                      QString(), nullptr);
     return true;
 }
 
@@ -221,7 +224,8 @@ void frmAssistant::construitListeClasses() {
         CmbClasse.AddItem(QString());
         fldnNiveau.setText(s(u"0"));
     }
-    auto rs = app_.BaseRegles->openRecordset(s(u"select classe,type,alignements from classe order by classe"));
+    auto rs =
+        app_.BaseRegles->openRecordset(s(u"select classe,type,alignements from classe order by classe"));
     for (; !rs->eof(); rs->moveNext()) {
         const QString classe = rs->field(s(u"classe")).textOr();
         const QString genre = rs->field(s(u"type")).textOr();

@@ -49,9 +49,10 @@ frmAssistant::frmAssistant(shell::Application& app, shell::Fenetres& fenetres)
       CmbRaceDieu(ajoute<ui::ComboBox>(s(u"CmbRaceDieu"))), Generer(ajoute<ui::CommandButton>(s(u"Generer"))),
       fldstrDescriptionPhysique(ajoute<ui::TextBox>(s(u"fldstrDescriptionPhysique"))),
       ImageDieu(ajoute<ui::PictureBox>(s(u"ImageDieu"))), Line1(ajoute<ui::Frame>(s(u"Line1"))),
-      TextPhysique(tableau<ui::Label>(s(u"TextPhysique"), 0, 13)), LabClasse(ajoute<ui::Label>(s(u"LabClasse"))),
-      CmbClasse(ajoute<ui::ComboBox>(s(u"CmbClasse"))), LabNiveau(ajoute<ui::Label>(s(u"LabNiveau"))),
-      fldnNiveau(ajoute<ui::TextBox>(s(u"fldnNiveau"))), CmbChoix(tableau<ui::ComboBox>(s(u"CmbChoix"), 0, 3)),
+      TextPhysique(tableau<ui::Label>(s(u"TextPhysique"), 0, 13)),
+      LabClasse(ajoute<ui::Label>(s(u"LabClasse"))), CmbClasse(ajoute<ui::ComboBox>(s(u"CmbClasse"))),
+      LabNiveau(ajoute<ui::Label>(s(u"LabNiveau"))), fldnNiveau(ajoute<ui::TextBox>(s(u"fldnNiveau"))),
+      CmbChoix(tableau<ui::ComboBox>(s(u"CmbChoix"), 0, 3)),
       fldstrDescriptionClasse(ajoute<ui::TextBox>(s(u"fldstrDescriptionClasse"))), app_(app),
       fenetres_(fenetres) {
     setCaption(s(u"Assistant de création de personnage"));
@@ -62,7 +63,8 @@ frmAssistant::frmAssistant(shell::Application& app, shell::Fenetres& fenetres)
     btnSuivant.setCaption(s(u"&Suivant"));
     Command1.setCaption(s(u"&Précédent"));
 
-    const char16_t* etiquettes[] = {u"Nom", u"Race", u"Archétype", u"Alignement", u"Sexe", u"Ajustement niveau max"};
+    const char16_t* etiquettes[] = {u"Nom",        u"Race", u"Archétype",
+                                    u"Alignement", u"Sexe", u"Ajustement niveau max"};
     for (int i = 0; i < 6; ++i)
         Label1(i).setCaption(s(etiquettes[i]));
     TitreCompetence(0).setCaption(s(u"Non des professions"));
@@ -70,9 +72,9 @@ frmAssistant::frmAssistant(shell::Application& app, shell::Fenetres& fenetres)
     ChkMonstre.setCaption(s(u"Monstre"));
     ChkMonstre.setToolTipText(s(u"Si sélectionné, rajoute les races monstrueuses"));
     fldnAjustementNiveau.setText(s(u"0"));
-    for (ui::ComboBox* c : {&CmbRace, &CmbArchétype, &CmbAlignement, &CmbSexe, &CmbCheveux, &CmbYeux,
-                            &CmbProfil, &CmbTitre, &CmbDieu, &CmbRoyaume, &CmbAlignementDieu, &CmbRaceDieu,
-                            &CmbClasse})
+    for (ui::ComboBox* c :
+         {&CmbRace, &CmbArchétype, &CmbAlignement, &CmbSexe, &CmbCheveux, &CmbYeux, &CmbProfil, &CmbTitre,
+          &CmbDieu, &CmbRoyaume, &CmbAlignementDieu, &CmbRaceDieu, &CmbClasse})
         c->Style = 2;
     for (auto* tableau : {&CmbProfession, &CmbArtisanat, &CmbChoix})
         for (ui::ComboBox* c : *tableau)
@@ -89,9 +91,8 @@ frmAssistant::frmAssistant(shell::Application& app, shell::Fenetres& fenetres)
     ImageInvisible.setVisible(false);
 
     // Ability page: the state each opening starts from.
-    const char16_t* caracs[] = {u"Force",        u"Dextérité", u"Constitution",  u"Intelligence",
-                                u"Sagesse",      u"Charisme",  u"Score de base", u"Score modifié",
-                                u"Modificateur"};
+    const char16_t* caracs[] = {u"Force",    u"Dextérité",     u"Constitution",  u"Intelligence", u"Sagesse",
+                                u"Charisme", u"Score de base", u"Score modifié", u"Modificateur"};
     for (int i = 0; i < 9; ++i)
         Carac(i).setCaption(s(caracs[i]));
     for (int a = 0; a < 6; ++a) {
@@ -114,11 +115,10 @@ frmAssistant::frmAssistant(shell::Application& app, shell::Fenetres& fenetres)
     Label2.setCaption(s(u"Sur"));
     Reste.setCaption(s(u"Reste"));
 
-    const char16_t* physique[] = {u"Taille (cm)",     u"Poids (kg)",         u"Age",
-                                  u"Beauté",          u"Date de naissance",  u"Cheveux",
-                                  u"Yeux",            u"Profil",             u"Titre",
-                                  u"Royaume du dieu", u"Alignement du dieu", u"Race du dieu",
-                                  u"Choix du Dieu"};
+    const char16_t* physique[] = {
+        u"Taille (cm)",  u"Poids (kg)", u"Age",   u"Beauté",          u"Date de naissance",  u"Cheveux",
+        u"Yeux",         u"Profil",     u"Titre", u"Royaume du dieu", u"Alignement du dieu", u"Race du dieu",
+        u"Choix du Dieu"};
     for (int i = 0; i < 13; ++i)
         TextPhysique(i).setCaption(s(physique[i]));
     Generer.setCaption(s(u"&Générer"));
@@ -151,7 +151,7 @@ void frmAssistant::place() {
         questions[i]->Move(1650, Haut + i * Ligne, 2700, Champ);
     }
     ChkMonstre.Move(4500, Haut + Ligne, 1650, Champ);
-    Label1(5).Move(4420, Haut + 2 * Ligne + 45, 1850, Champ);
+    Label1(5).Move(4380, Haut + 2 * Ligne + 45, 1900, Champ);
     fldnAjustementNiveau.Move(4500, Haut + 3 * Ligne, 900, Champ);
     TitreCompetence(0).Move(120, 2340, 2900, Champ);
     TitreCompetence(1).Move(3120, 2340, 2900, Champ);
@@ -184,8 +184,8 @@ void frmAssistant::place() {
     fldstrDescriptionCarac.Move(4600, 360, 7550, 6400);
 
     // Physique: label and field pairs, then the button; the deity's picture below.
-    ui::Control* champs[] = {&fldnTaille,   &fldnPoids,  &fldnAge,   &fldnBeaute, &fldstrDate,
-                             &CmbCheveux,   &CmbYeux,    &CmbProfil, &CmbTitre,   &CmbRoyaume,
+    ui::Control* champs[] = {&fldnTaille,        &fldnPoids,   &fldnAge,   &fldnBeaute, &fldstrDate,
+                             &CmbCheveux,        &CmbYeux,     &CmbProfil, &CmbTitre,   &CmbRoyaume,
                              &CmbAlignementDieu, &CmbRaceDieu, &CmbDieu};
     for (int i = 0; i < 13; ++i) {
         TextPhysique(i).Move(120, 375 + i * Ligne + 45, 1700, Champ);
@@ -217,10 +217,12 @@ void frmAssistant::relie() {
     };
     lie(btnSuivant.Click, u"btnSuivant_Click", [this] { btnSuivant_Click(); });
     lie(Command1.Click, u"Command1_Click", [this] { Command1_Click(); });
-    KeyDown.connect([this](int& code, int maj) { evenement(s(u"Form_KeyDown"), [&] { Form_KeyDown(code, maj); }); });
+    KeyDown.connect(
+        [this](int& code, int maj) { evenement(s(u"Form_KeyDown"), [&] { Form_KeyDown(code, maj); }); });
     lie(Resize, u"Form_Resize", [this] { Form_Resize(); });
     lie(ChkMonstre.Click, u"ChkMonstre_Click", [this] { ChkMonstre_Click(); });
-    lie(fldnAjustementNiveau.Change, u"fldnAjustementNiveau_Change", [this] { fldnAjustementNiveau_Change(); });
+    lie(fldnAjustementNiveau.Change, u"fldnAjustementNiveau_Change",
+        [this] { fldnAjustementNiveau_Change(); });
     lie(CmbRace.Click, u"CmbRace_Click", [this] { CmbRace_Click(); });
     lie(CmbArchétype.Click, u"CmbArchétype_Click", [this] { CmbArchétype_Click(); });
     lie(CmbAlignement.Click, u"CmbAlignement_Click", [this] { CmbAlignement_Click(); });
@@ -275,12 +277,16 @@ editor::frmGestPerso& frmAssistant::editeur() {
 }
 
 void frmAssistant::montreFrame(int p) {
-    for (int i = 0; i < SSTab1.Tabs(); ++i)
-        SSTab1.setTabEnabled(i, false);
+    // Only the page on view can be chosen. The current tab is never disabled on the way: a tab bar would
+    // move its selection by itself to another tab.
     SSTab1.setTabEnabled(p, true);
     SSTab1.setTab(p);
+    for (int i = 0; i < SSTab1.Tabs(); ++i)
+        if (i != p) SSTab1.setTabEnabled(i, false);
     switch (p) {
-    case page::Identite: ImageRace.setVisible(true); break;
+    case page::Identite:
+        ImageRace.setVisible(true);
+        break;
     case page::Caracteristiques:
         ImageRace.setVisible(false);
         if (crochets.ActualiseCarac) crochets.ActualiseCarac(6);
@@ -292,7 +298,8 @@ void frmAssistant::montreFrame(int p) {
     case page::Classe:
         if (CmbClasse.Text().isEmpty()) construitListeClasses();
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

@@ -25,8 +25,8 @@ TEST(AjustementImage, CentreOuReduitEnGardantLesProportions) {
     };
     for (const Cas& c : cas) {
         const Rectangle r = wizard::ajusteImage(boite, c.pw, c.ph);
-        EXPECT_EQ(r, c.attendu) << c.pw << "x" << c.ph << " -> " << r.gauche << "," << r.haut << " " << r.largeur
-                                << "x" << r.hauteur;
+        EXPECT_EQ(r, c.attendu) << c.pw << "x" << c.ph << " -> " << r.gauche << "," << r.haut << " "
+                                << r.largeur << "x" << r.hauteur;
     }
 }
 

@@ -166,7 +166,8 @@ TEST_F(Identite, AlphabetsSansRepetition) {
     };
     for (const Cas& c : cas) {
         QString langues = s(c.langues), alphabets = s(c.alphabets);
-        EXPECT_EQ(a.AjoutAlphabet(langues, alphabets), s(c.attendu)) << QString::fromUtf16(c.langues).toStdString();
+        EXPECT_EQ(a.AjoutAlphabet(langues, alphabets), s(c.attendu))
+            << QString::fromUtf16(c.langues).toStdString();
         EXPECT_EQ(alphabets, s(c.attendu));
     }
 }

@@ -173,7 +173,8 @@ TEST_F(Parcours, VerificationsEtCopieDuPhysique) {
     const Cas cas[] = {
         {u"grand", u"", u"", u"", u"La taille doit être entrée en tant que valeur numérique", u"fldnTaille"},
         {u"170", u"7 kg", u"", u"", u"Le poids doit être entré en tant que valeur numérique", u"fldnPoids"},
-        {u"170", u"70", u"beau", u"", u"La beauté doit être entrée en tant que valeur numérique", u"fldnBeaute"},
+        {u"170", u"70", u"beau", u"", u"La beauté doit être entrée en tant que valeur numérique",
+         u"fldnBeaute"},
         {u"170", u"70", u"12", u"vieux", u"L'age doit être entré en tant que valeur numérique", u"fldnAge"},
     };
     for (const Cas& c : cas) {
@@ -215,7 +216,8 @@ TEST_F(Parcours, VerificationsEtCopieDuPhysique) {
 TEST_F(Parcours, ListeDesClasses) {
     auto& a = ouvreAssistant();
     versPageClasse(a);
-    EXPECT_EQ(entrees(a.CmbClasse), (QStringList{s(u"Druide"), s(u"Guerrier"), s(u"Magicien"), s(u"Prêtre")}));
+    EXPECT_EQ(entrees(a.CmbClasse),
+              (QStringList{s(u"Druide"), s(u"Guerrier"), s(u"Magicien"), s(u"Prêtre")}));
     EXPECT_EQ(a.fldnNiveau.Text(), s(u"1"));
     for (ui::ComboBox* c : a.CmbChoix)
         EXPECT_FALSE(c->Enabled());
@@ -226,7 +228,8 @@ TEST_F(Parcours, ListeDesClasses) {
     ASSERT_EQ(a.pageCourante(), wizard::page::Identite);
     choisit(a.CmbAlignement, s(u"Loyal Neutre"));
     versPageClasse(a);
-    EXPECT_EQ(entrees(a.CmbClasse), (QStringList{s(u"Guerrier"), s(u"Moine"), s(u"Prêtre"), s(u"Sans avis")}));
+    EXPECT_EQ(entrees(a.CmbClasse),
+              (QStringList{s(u"Guerrier"), s(u"Moine"), s(u"Prêtre"), s(u"Sans avis")}));
 
     // A race with racial levels: no class at all is offered first, at level 0, and so is its own class.
     for (int i = 0; i < 3; ++i)
@@ -256,7 +259,8 @@ TEST(AlignementPermis, ElementsDeLaListe) {
     };
     for (const Cas& c : cas)
         EXPECT_EQ(frmAssistant::alignementPermis(s(c.alignements), s(c.alignement)), c.permis)
-            << QString::fromUtf16(c.alignements).toStdString() << " / " << QString::fromUtf16(c.alignement).toStdString();
+            << QString::fromUtf16(c.alignements).toStdString() << " / "
+            << QString::fromUtf16(c.alignement).toStdString();
 }
 
 TEST_F(Parcours, VerificationsDeLaClasse) {
