@@ -165,7 +165,7 @@ void frmAssistant::place() {
 
     // Abilities: a row per ability under the three column heads, the methods and points below.
     for (int c = 0; c < 3; ++c)
-        Carac(6 + c).Move(1500 + c * 900, 400, 880, Champ);
+        Carac(6 + c).Move(1460 + c * 900, 240, 880, 480);
     for (int a = 0; a < 6; ++a) {
         const int y = 760 + a * 420;
         Carac(a).Move(120, y + 45, 1300, Champ);
@@ -187,11 +187,13 @@ void frmAssistant::place() {
     ui::Control* champs[] = {&fldnTaille,        &fldnPoids,   &fldnAge,   &fldnBeaute, &fldstrDate,
                              &CmbCheveux,        &CmbYeux,     &CmbProfil, &CmbTitre,   &CmbRoyaume,
                              &CmbAlignementDieu, &CmbRaceDieu, &CmbDieu};
+    // Below the tab strip, whatever its height.
+    constexpr int HautPhysique = 480, LignePhysique = 345;
     for (int i = 0; i < 13; ++i) {
-        TextPhysique(i).Move(120, 375 + i * Ligne + 45, 1700, Champ);
-        champs[i]->Move(1850, 375 + i * Ligne, 2650, Champ);
+        TextPhysique(i).Move(120, HautPhysique + i * LignePhysique + 45, 1820, Champ);
+        champs[i]->Move(1950, HautPhysique + i * LignePhysique, 2550, Champ);
     }
-    Line1.Move(120, 375 + 13 * Ligne, 4380, 15);
+    Line1.Move(120, HautPhysique + 13 * LignePhysique, 4380, 15);
     Line1.setVisible(false);
     Generer.Move(120, 5040, 1300, Champ);
     fldstrDescriptionPhysique.Move(4600, 375, 7550, 6400);
