@@ -5,6 +5,7 @@
 #include "editor/frmGestPerso.h"
 #include "shell/Application.h"
 #include "shell/ConventionErreurs.h"
+#include "wizard/CreationPersonnage.h"
 
 namespace wizard {
 
@@ -128,6 +129,8 @@ frmAssistant::frmAssistant(shell::Application& app, shell::Fenetres& fenetres)
 
     place();
     relie();
+    crochets.DebutHistorique = [this] { DebutHistorique(app_, *this, editeur()); };
+    crochets.CreePersonnage = [this] { CreePersonnage(app_, fenetres_, *this, editeur()); };
 }
 
 ui::ControlArray<ui::TextBox>& frmAssistant::champsCarac(int abilite) {

@@ -37,6 +37,26 @@ UPDATE Classe SET type = 'Prestige', alignements = 'Au choix.' WHERE Classe = 'C
 UPDATE Classe SET type = 'Pnj', alignements = 'Loyal Neutre, Neutre Bon' WHERE Classe = 'Sans avis';
 INSERT INTO Classe (Classe, affichage, type, alignements) VALUES ('Druide', 0, 'Base', 'Neutre, Loyal Bon'),
   ('Humanoïde monstrueux', 0, NULL, NULL), ('Moine', 0, 'Base', 'Loyal Bon, Loyal Neutre');
+ALTER TABLE Classe ADD COLUMN PointDeVie SMALLINT;
+UPDATE Classe SET PointDeVie = 8;
+UPDATE Classe SET PointDeVie = 10 WHERE Classe = 'Guerrier';
+UPDATE Classe SET PointDeVie = 4 WHERE Classe = 'Magicien';
+INSERT INTO Classe (Classe, affichage, type, PointDeVie) VALUES ('Géant', 0, NULL, 8);
+INSERT INTO Race (RACE, Type, "Int", Niveau, Langue) VALUES ('Gnoll', 'Géant', 0, 3, 'Gnoll');
+CREATE TABLE RaceDons (race VARCHAR(50) COLLATE JET, niveau SMALLINT, Don VARCHAR(100) COLLATE JET,
+  Libelle VARCHAR(100) COLLATE JET);
+CREATE UNIQUE INDEX "RaceDons__index" ON RaceDons(race, niveau);
+INSERT INTO RaceDons VALUES ('Gnoll', 1, 'Vigilance', NULL), ('Gnoll', 3, 'Arme de prédilection', 'Hache');
+CREATE TABLE Raceequipement (race VARCHAR(50) COLLATE JET, numero SMALLINT, objet VARCHAR(100) COLLATE JET,
+  Emplacement SMALLINT);
+CREATE UNIQUE INDEX "Raceequipement__index" ON Raceequipement(race, numero);
+INSERT INTO Raceequipement VALUES ('Humain', 0, 'Dague', 5), ('Humain', 2, 'Sac', 22), ('Humain', 3, 'Cape', 21),
+  ('Nain', 0, 'Marteau perdu', 5);
+CREATE TABLE ArchetypeEquipement (Archetype VARCHAR(50) COLLATE JET, numero SMALLINT, objet VARCHAR(100) COLLATE JET);
+CREATE UNIQUE INDEX "ArchetypeEquipement__index" ON ArchetypeEquipement(Archetype, numero);
+INSERT INTO ArchetypeEquipement VALUES ('Zombi', 1, 'Linceul');
+INSERT INTO Objets (NomObjet, GroupeObjet) VALUES ('Dague', 'Lames légères'), ('Sac', 'Contenants'),
+  ('Cape', 'Vêtements'), ('Linceul', 'Vêtements');
 CREATE TABLE dieu (Nom VARCHAR(50) COLLATE JET, royaume VARCHAR(50) COLLATE JET, RACE VARCHAR(255) COLLATE JET,
   Surnom VARCHAR(255) COLLATE JET, Rang VARCHAR(50) COLLATE JET, Alignement VARCHAR(50) COLLATE JET,
   Attributions VARCHAR(255) COLLATE JET, adorateurs VARCHAR(255) COLLATE JET, domaines VARCHAR(255) COLLATE JET,
