@@ -38,10 +38,13 @@ UPDATE Classe SET type = 'Pnj', alignements = 'Loyal Neutre, Neutre Bon' WHERE C
 INSERT INTO Classe (Classe, affichage, type, alignements) VALUES ('Druide', 0, 'Base', 'Neutre, Loyal Bon'),
   ('Humanoïde monstrueux', 0, NULL, NULL), ('Moine', 0, 'Base', 'Loyal Bon, Loyal Neutre');
 ALTER TABLE Classe ADD COLUMN PointDeVie SMALLINT;
-UPDATE Classe SET PointDeVie = 8;
+ALTER TABLE Classe ADD COLUMN CompetenceNiveauSupp SMALLINT;
+ALTER TABLE Classe ADD COLUMN ClasseMaitre VARCHAR(50) COLLATE JET;
+UPDATE Classe SET PointDeVie = 8, CompetenceNiveauSupp = 2;
 UPDATE Classe SET PointDeVie = 10 WHERE Classe = 'Guerrier';
 UPDATE Classe SET PointDeVie = 4 WHERE Classe = 'Magicien';
-INSERT INTO Classe (Classe, affichage, type, PointDeVie) VALUES ('Géant', 0, NULL, 8);
+INSERT INTO Classe (Classe, affichage, type, PointDeVie, CompetenceNiveauSupp) VALUES ('Géant', 0, NULL, 8, 2);
+UPDATE Classe SET ClasseMaitre = Classe;
 INSERT INTO Race (RACE, Type, "Int", Niveau, Langue) VALUES ('Gnoll', 'Géant', 0, 3, 'Gnoll');
 CREATE TABLE RaceDons (race VARCHAR(50) COLLATE JET, niveau SMALLINT, Don VARCHAR(100) COLLATE JET,
   Libelle VARCHAR(100) COLLATE JET);

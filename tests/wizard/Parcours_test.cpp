@@ -310,6 +310,8 @@ TEST_F(Parcours, UneRaceANiveauxRaciauxSePasseDeClasse) {
 TEST_F(Parcours, OptionsDeClasseDansLEditeur) {
     auto& a = ouvreAssistant();
     auto& ed = ouvre();
+    // The options as written, before the creation's save reloads the editor.
+    a.crochets.CreePersonnage = [] {};
     versPageClasse(a);
     ed.cmbDomaine(0).setListIndex(1);
     ed.CmbWujen.setListIndex(0);
