@@ -109,6 +109,29 @@ QStringList Assistant::messages() {
     return l;
 }
 
+void Assistant::caracteristiquesValides(wizard::frmAssistant& a) {
+    for (int c = 0; c < 6; ++c) {
+        a.champsCarac(c)(0).setText(QString::number(10 + c));
+        a.champsCarac(c)(1).setText(QString::number(10 + c));
+    }
+    a.fldnPoints(2).setText(s(u"0"));
+}
+
+void Assistant::versPageClasse(wizard::frmAssistant& a, const QString& nom) {
+    a.fldstrnom.setText(nom);
+    a.btnSuivant.clic();
+    caracteristiquesValides(a);
+    a.btnSuivant.clic();
+    a.btnSuivant.clic();
+    ASSERT_EQ(a.pageCourante(), wizard::page::Classe) << messages().join(u'|').toStdString();
+}
+
+void Assistant::selectionne(ui::ComboBox& c, const QString& texte) {
+    const int i = c.trouve(texte);
+    ASSERT_GE(i, 0) << texte.toStdString();
+    c.choixUtilisateur(i);
+}
+
 void Assistant::image(const QString& nom, int largeur, int hauteur) {
     QDir(b.dossier.path()).mkpath(s(u"Images"));
     QFile f(QDir(b.dossier.path()).filePath(s(u"Images/") + nom + s(u".jpg")));

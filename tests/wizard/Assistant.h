@@ -22,6 +22,12 @@ protected:
     static QStringList entrees(const ui::ComboBox& c);
     // The texts of the message boxes shown so far, then forgets them.
     QStringList messages();
+    // Ability fields as the ability page leaves them: base and modified scores 10 to 15, nothing left.
+    static void caracteristiquesValides(wizard::frmAssistant& a);
+    // From the identity page to the class page, every page passing its checks.
+    void versPageClasse(wizard::frmAssistant& a, const QString& nom = s(u"Kord"));
+    // Chooses an entry of a list as the user does.
+    static void selectionne(ui::ComboBox& c, const QString& texte);
     // A picture file of the program's Images folder with that natural size in pixels.
     void image(const QString& nom, int largeur, int hauteur);
 };

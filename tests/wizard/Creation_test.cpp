@@ -43,24 +43,6 @@ protected:
         DialogueNiveau::ouvertures.clear();
         fenetres.enregistre(s(u"frmDonsComp"), [this] { return std::make_unique<DialogueNiveau>(ouvre()); });
     }
-    // Through the pages with base scores 10 to 15, to the class page.
-    void versPageClasse(frmAssistant& a) {
-        a.fldstrnom.setText(s(u"Kord"));
-        a.btnSuivant.clic();
-        for (int c = 0; c < 6; ++c) {
-            a.champsCarac(c)(0).setText(QString::number(10 + c));
-            a.champsCarac(c)(1).setText(QString::number(10 + c));
-        }
-        a.fldnPoints(2).setText(s(u"0"));
-        a.btnSuivant.clic();
-        a.btnSuivant.clic();
-        ASSERT_EQ(a.pageCourante(), wizard::page::Classe) << messages().join(u'|').toStdString();
-    }
-    static void choisit(ui::ComboBox& c, const QString& texte) {
-        const int i = c.trouve(texte);
-        ASSERT_GE(i, 0) << texte.toStdString();
-        c.choixUtilisateur(i);
-    }
     QStringList colonne(int c) {
         QStringList l;
         auto& g = ouvre().vsHistoPerso;
@@ -94,8 +76,8 @@ TEST_F(Creation, HistoriqueDesNiveauxRaciaux) {
             rnd.push(0.0);
         }
         a.Command1.clic();
-        choisit(a.CmbRace, s(u"Gnoll"));
-        choisit(a.CmbArchétype, s(c.archetype));
+        selectionne(a.CmbRace, s(u"Gnoll"));
+        selectionne(a.CmbArchétype, s(c.archetype));
         a.fldstrnom.setText(s(u"Kord"));
         a.btnSuivant.clic();
         for (int k = 0; k < 6; ++k) {
@@ -121,7 +103,7 @@ TEST_F(Creation, HistoriqueDesNiveauxRaciaux) {
 TEST_F(Creation, PersonnageDeClasse) {
     auto& a = ouvreAssistant();
     versPageClasse(a);
-    choisit(a.CmbClasse, s(u"Guerrier"));
+    selectionne(a.CmbClasse, s(u"Guerrier"));
     a.fldnNiveau.setText(s(u"3"));
     rnd.push(0.5);
     rnd.push(0.0);
@@ -154,11 +136,11 @@ TEST_F(Creation, PersonnageDeClasse) {
 TEST_F(Creation, NiveauxRaciauxPuisDeClasse) {
     auto& a = ouvreAssistant();
     a.ChkMonstre.clic();
-    choisit(a.CmbRace, s(u"Gnoll"));
+    selectionne(a.CmbRace, s(u"Gnoll"));
     for (double r : {0.5, 0.0, 0.5, 0.9})
         rnd.push(r);
     versPageClasse(a);
-    choisit(a.CmbClasse, s(u"Guerrier"));
+    selectionne(a.CmbClasse, s(u"Guerrier"));
     a.fldnNiveau.setText(s(u"2"));
     a.btnSuivant.clic();
     EXPECT_EQ(messages(),
@@ -173,9 +155,9 @@ TEST_F(Creation, NiveauxRaciauxPuisDeClasse) {
 // An item of the starting equipment missing from the catalogue is reported; the wizard comes back.
 TEST_F(Creation, ObjetAbsentDuCatalogue) {
     auto& a = ouvreAssistant();
-    choisit(a.CmbRace, s(u"Nain"));
+    selectionne(a.CmbRace, s(u"Nain"));
     versPageClasse(a);
-    choisit(a.CmbClasse, s(u"Guerrier"));
+    selectionne(a.CmbClasse, s(u"Guerrier"));
     a.btnSuivant.clic();
     ASSERT_EQ(dialogues.messages.size(), 2u);
     EXPECT_EQ(dialogues.messages[1].style & ui::mb::Critical, ui::mb::Critical);
@@ -199,7 +181,7 @@ TEST_F(Creation, UnPremierEnregistrementRefuseArreteLaCreation) {
     versPageClasse(a);
     // Another character took the name since the identity page was checked.
     personnage(s(u"Kord"));
-    choisit(a.CmbClasse, s(u"Guerrier"));
+    selectionne(a.CmbClasse, s(u"Guerrier"));
     a.btnSuivant.clic();
     EXPECT_EQ(messages(),
               QStringList{s(u"Impossible d'enregistrer vu que ce nom de personnage existe déjà")});

@@ -9,31 +9,7 @@ namespace {
 
 using wizard::frmAssistant;
 
-class Parcours : public Assistant {
-protected:
-    // Ability fields as the ability page leaves them: base 10, modified 10, nothing left to spend.
-    static void caracteristiquesValides(frmAssistant& a) {
-        for (int c = 0; c < 6; ++c) {
-            a.champsCarac(c)(0).setText(s(u"10"));
-            a.champsCarac(c)(1).setText(s(u"10"));
-        }
-        a.fldnPoints(2).setText(s(u"0"));
-    }
-    // From the identity page to the class page, every page passing its checks.
-    void versPageClasse(frmAssistant& a, const QString& nom = s(u"Kord")) {
-        a.fldstrnom.setText(nom);
-        a.btnSuivant.clic();
-        caracteristiquesValides(a);
-        a.btnSuivant.clic();
-        a.btnSuivant.clic();
-        ASSERT_EQ(a.pageCourante(), wizard::page::Classe) << messages().join(u'|').toStdString();
-    }
-    static void choisit(ui::ComboBox& c, const QString& texte) {
-        const int i = c.trouve(texte);
-        ASSERT_GE(i, 0) << texte.toStdString();
-        c.choixUtilisateur(i);
-    }
-};
+using Parcours = Assistant;
 
 // Each refusal of the identity page: its message and box, the field that gets the focus, the page kept.
 TEST_F(Parcours, VerificationsDeLIdentite) {
@@ -76,12 +52,12 @@ TEST_F(Parcours, LIdentiteVaDansLEditeur) {
     auto& a = ouvreAssistant();
     auto& ed = ouvre();
     a.fldstrnom.setText(s(u" Kord "));
-    choisit(a.CmbRace, s(u"Nain"));
-    choisit(a.CmbArchétype, s(u"Fils d'Orcus"));
-    choisit(a.CmbAlignement, s(u"Loyal Bon"));
-    choisit(a.CmbSexe, s(u"Féminin"));
-    choisit(a.CmbProfession(1), s(u"Soldat"));
-    choisit(a.CmbArtisanat(2), s(u"Forge"));
+    selectionne(a.CmbRace, s(u"Nain"));
+    selectionne(a.CmbArchétype, s(u"Fils d'Orcus"));
+    selectionne(a.CmbAlignement, s(u"Loyal Bon"));
+    selectionne(a.CmbSexe, s(u"Féminin"));
+    selectionne(a.CmbProfession(1), s(u"Soldat"));
+    selectionne(a.CmbArtisanat(2), s(u"Forge"));
     a.btnSuivant.clic();
     EXPECT_TRUE(dialogues.messages.empty());
     EXPECT_EQ(ed.fldstrnom.Text(), s(u" Kord "));
@@ -198,8 +174,8 @@ TEST_F(Parcours, VerificationsEtCopieDuPhysique) {
     a.fldnBeaute.setText(QString());
     a.fldnAge.setText(s(u"25"));
     a.fldstrDate.setText(s(u" 17/3 "));
-    choisit(a.CmbCheveux, s(u"Noirs"));
-    choisit(a.CmbDieu, s(u"Moradin"));
+    selectionne(a.CmbCheveux, s(u"Noirs"));
+    selectionne(a.CmbDieu, s(u"Moradin"));
     a.btnSuivant.clic();
     EXPECT_TRUE(dialogues.messages.empty());
     EXPECT_EQ(ed.fldnPoids.Text(), s(u"70"));
@@ -226,7 +202,7 @@ TEST_F(Parcours, ListeDesClasses) {
     for (int i = 0; i < 3; ++i)
         a.Command1.clic();
     ASSERT_EQ(a.pageCourante(), wizard::page::Identite);
-    choisit(a.CmbAlignement, s(u"Loyal Neutre"));
+    selectionne(a.CmbAlignement, s(u"Loyal Neutre"));
     versPageClasse(a);
     EXPECT_EQ(entrees(a.CmbClasse),
               (QStringList{s(u"Guerrier"), s(u"Moine"), s(u"Prêtre"), s(u"Sans avis")}));
@@ -234,8 +210,8 @@ TEST_F(Parcours, ListeDesClasses) {
     // A race with racial levels: no class at all is offered first, at level 0, and so is its own class.
     for (int i = 0; i < 3; ++i)
         a.Command1.clic();
-    choisit(a.CmbRace, s(u"Centaure"));
-    choisit(a.CmbAlignement, s(u"Neutre"));
+    selectionne(a.CmbRace, s(u"Centaure"));
+    selectionne(a.CmbAlignement, s(u"Neutre"));
     versPageClasse(a);
     EXPECT_EQ(entrees(a.CmbClasse), (QStringList{QString(), s(u"Druide"), s(u"Guerrier"),
                                                  s(u"Humanoïde monstrueux"), s(u"Magicien"), s(u"Prêtre")}));
@@ -286,7 +262,7 @@ TEST_F(Parcours, VerificationsDeLaClasse) {
     }
     EXPECT_EQ(creations, 0);
     a.fldnNiveau.setText(QString());
-    choisit(a.CmbClasse, s(u"Guerrier"));
+    selectionne(a.CmbClasse, s(u"Guerrier"));
     a.btnSuivant.clic();
     EXPECT_TRUE(messages().isEmpty());
     EXPECT_EQ(a.fldnNiveau.Text(), s(u"1"));
@@ -298,7 +274,7 @@ TEST_F(Parcours, UneRaceANiveauxRaciauxSePasseDeClasse) {
     auto& a = ouvreAssistant();
     int creations = 0;
     a.crochets.CreePersonnage = [&] { ++creations; };
-    choisit(a.CmbRace, s(u"Centaure"));
+    selectionne(a.CmbRace, s(u"Centaure"));
     versPageClasse(a);
     a.btnSuivant.clic();
     EXPECT_TRUE(messages().isEmpty());
@@ -315,7 +291,7 @@ TEST_F(Parcours, OptionsDeClasseDansLEditeur) {
     versPageClasse(a);
     ed.cmbDomaine(0).setListIndex(1);
     ed.CmbWujen.setListIndex(0);
-    choisit(a.CmbClasse, s(u"Magicien"));
+    selectionne(a.CmbClasse, s(u"Magicien"));
     a.CmbChoix(0).AddItem(s(u"Evocation"));
     a.CmbChoix(0).setListIndex(0);
     a.CmbChoix(2).AddItem(s(u"Nécromancie"));
@@ -354,7 +330,7 @@ TEST_F(Parcours, LEditeurEstVideALOuverture) {
     personnage(s(u"Aldric"));
     niveau(s(u"Aldric"), 1, s(u"Guerrier"), 1);
     auto& ed = ouvre();
-    Editeur::choisit(s(u"Aldric"));
+    choisit(s(u"Aldric"));
     ASSERT_EQ(ed.fldstrnom.Text(), s(u"Aldric"));
     ASSERT_GT(ed.vsHistoPerso.Rows(), 1);
     ed.fldnMalusXP.setText(s(u"20"));
@@ -371,16 +347,16 @@ TEST_F(Parcours, LEditeurEstVideALOuverture) {
 TEST_F(Parcours, LesErreursSontRapporteesEtLaFenetreResteOuverte) {
     auto& a = ouvreAssistant();
     // A race whose family picture is named but missing from the Images folder.
-    choisit(a.CmbRace, s(u"Dragon rouge ancien"));
+    selectionne(a.CmbRace, s(u"Dragon rouge ancien"));
     ASSERT_EQ(dialogues.messages.size(), 1u);
     EXPECT_EQ(dialogues.messages[0].style & ui::mb::Critical, ui::mb::Critical);
     dialogues.messages.clear();
     EXPECT_NE(fenetres.trouve(s(u"frmAssistant")), nullptr);
     // A failure in a page's logic, such as an ability score past the 16-bit range.
     a.crochets.CreePersonnage = [] { vb::raise(6); };
-    choisit(a.CmbRace, s(u"Humain"));
+    selectionne(a.CmbRace, s(u"Humain"));
     versPageClasse(a);
-    choisit(a.CmbClasse, s(u"Guerrier"));
+    selectionne(a.CmbClasse, s(u"Guerrier"));
     a.btnSuivant.clic();
     ASSERT_EQ(dialogues.messages.size(), 1u);
     EXPECT_EQ(dialogues.messages[0].style & ui::mb::Critical, ui::mb::Critical);
