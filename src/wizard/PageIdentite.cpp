@@ -4,7 +4,9 @@
 
 #include "editor/frmGestPerso.h"
 #include "platform/db/Database.h"
+#include "platform/ui/Dialogues.h"
 #include "platform/vb/Conversions.h"
+#include "platform/vb/Strings.h"
 #include "shell/Application.h"
 
 namespace wizard {
@@ -51,10 +53,21 @@ QString description(db::Database& regles, const QString& sql, const QString& cle
 } // namespace
 
 void frmAssistant::Form_Load() {
-    // A new character starts from an empty editor, whichever way the wizard was opened.
+    // A new character starts from an empty editor, whichever way the wizard was opened. The editor offers
+    // its own "Ajouter" only outside an edit; from the menu, an edit in progress is dropped only when the
+    // user agrees, else the wizard closes.
     if (!ouvert_) {
         ouvert_ = true;
-        editeur().NouveauPersonnage();
+        editor::frmGestPerso& ed = editeur();
+        if (ed.btnEnregistrer.Visible() && !vb::trim(ed.fldstrnom.Text()).isEmpty() &&
+            app_.dialogues().MsgBox(s(u"Les modifications non enregistrées du personnage ") +
+                                        ed.fldstrnom.Text() + s(u" seront perdues. Continuer ?"),
+                                    ui::mb::OKCancel | ui::mb::Question | ui::mb::DefaultButton2,
+                                    app_.TitreApplication) != ui::mb::OK) {
+            Unload();
+            return;
+        }
+        ed.NouveauPersonnage();
     }
     editor::frmGestPerso& ed = editeur();
     page_ = page::Identite;

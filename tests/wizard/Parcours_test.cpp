@@ -333,14 +333,37 @@ TEST_F(Parcours, LEditeurEstVideALOuverture) {
     choisit(s(u"Aldric"));
     ASSERT_EQ(ed.fldstrnom.Text(), s(u"Aldric"));
     ASSERT_GT(ed.vsHistoPerso.Rows(), 1);
-    ed.fldnMalusXP.setText(s(u"20"));
+    ASSERT_FALSE(ed.btnEnregistrer.Visible());
     fenetres.charge<frmAssistant>(s(u"frmAssistant"));
     EXPECT_EQ(ed.fldstrnom.Text(), QString());
     EXPECT_EQ(ed.vsHistoPerso.Rows(), 1);
     EXPECT_EQ(ed.vsEquip.Rows(), 1);
-    EXPECT_NE(ed.fldnMalusXP.Text(), s(u"20"));
+    EXPECT_EQ(ed.CmbRace.Text(), QString());
+    EXPECT_TRUE(ed.btnEnregistrer.Visible());
     // The editor's save now takes the new character for a new one: the stored name is refused.
     EXPECT_TRUE(ed.nomCharge().isEmpty());
+}
+
+// An edit in progress in the editor is dropped only when the user agrees; else the wizard closes.
+TEST_F(Parcours, UneModificationEnCoursNEstPerdueQueSurAccord) {
+    personnage(s(u"Aldric"));
+    auto& ed = ouvre();
+    choisit(s(u"Aldric"));
+    ed.fldstrtitre.setText(s(u"Baron"));
+    ASSERT_TRUE(ed.btnEnregistrer.Visible());
+    dialogues.repondra(ui::mb::Cancel);
+    fenetres.charge<frmAssistant>(s(u"frmAssistant"));
+    EXPECT_EQ(messages(),
+              QStringList{s(u"Les modifications non enregistrées du personnage Aldric seront perdues. "
+                            u"Continuer ?")});
+    EXPECT_EQ(fenetres.trouve(s(u"frmAssistant")), nullptr);
+    EXPECT_EQ(ed.fldstrtitre.Text(), s(u"Baron"));
+    dialogues.repondra(ui::mb::OK);
+    fenetres.charge<frmAssistant>(s(u"frmAssistant"));
+    EXPECT_EQ(messages().size(), 1);
+    EXPECT_NE(fenetres.trouve(s(u"frmAssistant")), nullptr);
+    EXPECT_EQ(ed.fldstrnom.Text(), QString());
+    EXPECT_EQ(ed.fldstrtitre.Text(), QString());
 }
 
 // A failure in an event is reported by the error convention and the wizard stays open.
