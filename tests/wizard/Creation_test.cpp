@@ -167,13 +167,6 @@ TEST_F(Creation, ObjetAbsentDuCatalogue) {
     EXPECT_TRUE(a.Visible());
 }
 
-} // namespace
-
-} // namespace testassistant
-
-namespace testassistant {
-namespace {
-
 // A first save the editor refuses stops the creation: no dialog on a character that was not saved, and the
 // wizard comes back with its answers.
 TEST_F(Creation, UnPremierEnregistrementRefuseArreteLaCreation) {
@@ -190,6 +183,24 @@ TEST_F(Creation, UnPremierEnregistrementRefuseArreteLaCreation) {
     ASSERT_NE(fenetres.trouve(s(u"frmAssistant")), nullptr);
     EXPECT_TRUE(a.Visible());
     EXPECT_EQ(a.CmbClasse.Text(), s(u"Guerrier"));
+}
+
+// A racial class without hit die in the rules is reported by name; the wizard stays on the ability page.
+TEST_F(Creation, ClasseRacialeSansDeDeVie) {
+    regles(s(u"UPDATE Classe SET PointDeVie = NULL WHERE Classe = 'Géant';"));
+    auto& a = ouvreAssistant();
+    a.ChkMonstre.clic();
+    selectionne(a.CmbRace, s(u"Gnoll"));
+    a.fldstrnom.setText(s(u"Kord"));
+    a.btnSuivant.clic();
+    caracteristiquesValides(a);
+    a.btnSuivant.clic();
+    ASSERT_EQ(dialogues.messages.size(), 1u);
+    EXPECT_EQ(dialogues.messages[0].style & ui::mb::Critical, ui::mb::Critical);
+    EXPECT_TRUE(dialogues.messages[0].texte.contains(s(u"« Géant » n'a pas de dé de vie")))
+        << dialogues.messages[0].texte.toStdString();
+    EXPECT_EQ(a.pageCourante(), wizard::page::Caracteristiques);
+    EXPECT_NE(fenetres.trouve(s(u"frmAssistant")), nullptr);
 }
 
 } // namespace
