@@ -12,6 +12,8 @@
 #include "shell/Application.h"
 #include "shell/FicheServices.h"
 
+#include <cmath>
+
 namespace wizard {
 
 namespace {
@@ -175,6 +177,14 @@ void frmAssistant::valideClasse() {
         refuse(s(u"Le niveau doit être entré en tant que valeur numérique"), ui::mb::Exclamation, Name(),
                &fldnNiveau);
         return;
+    }
+    // Level rows are whole: a fraction would make one number of rows and open the dialog on another row.
+    if (!fldnNiveau.Text().isEmpty()) {
+        const double niveau = vb::toNumberLocale(fldnNiveau.Text());
+        if (niveau != std::floor(niveau) || niveau > 32767) {
+            refuse(s(u"Le niveau doit être un nombre entier"), ui::mb::Exclamation, Name(), &fldnNiveau);
+            return;
+        }
     }
     if (fldnNiveau.Text().isEmpty()) fldnNiveau.setText(s(u"1"));
     optionsClasseDansEditeur();

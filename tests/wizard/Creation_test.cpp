@@ -152,6 +152,29 @@ TEST_F(Creation, NiveauxRaciauxPuisDeClasse) {
     EXPECT_EQ(DialogueNiveau::ouvertures, (QStringList{s(u"3/3/-1/3/1"), s(u"2/5/0/5/1")}));
 }
 
+// A zombie's racial rows are twice the racial levels: the dialog opens on the last of them. The template's
+// items follow the race's.
+TEST_F(Creation, ZombiSansClasse) {
+    auto& a = ouvreAssistant();
+    a.ChkMonstre.clic();
+    selectionne(a.CmbRace, s(u"Gnoll"));
+    selectionne(a.CmbArchétype, s(u"Zombi"));
+    for (int i = 0; i < 5; ++i)
+        rnd.push(0.5);
+    versPageClasse(a);
+    EXPECT_EQ(a.fldnNiveau.Text(), s(u"0"));
+    a.btnSuivant.clic();
+    EXPECT_EQ(messages(),
+              QStringList{s(u"Répartissez les points de compétence de Kord, Gnoll avec 6 dés de vie.")});
+    EXPECT_EQ(colonne(2), (QStringList{s(u"12"), s(u"7"), s(u"7"), s(u"7"), s(u"7"), s(u"7")}));
+    EXPECT_EQ(DialogueNiveau::ouvertures, QStringList{s(u"6/6/-1/6/1")});
+    auto& eq = ouvre().vsEquip;
+    ASSERT_EQ(eq.Rows(), 2);
+    EXPECT_EQ(eq.TextMatrix(1, 0), s(u"Linceul"));
+    EXPECT_EQ(eq.TextMatrix(1, 2), QString());
+    EXPECT_EQ(compte(s(u"PersonnageProgression"), s(u"nom"), s(u"Kord")), 6);
+}
+
 // An item of the starting equipment missing from the catalogue is reported; the wizard comes back.
 TEST_F(Creation, ObjetAbsentDuCatalogue) {
     auto& a = ouvreAssistant();

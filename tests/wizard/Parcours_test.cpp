@@ -1,6 +1,7 @@
 #include "Assistant.h"
 
 #include "platform/ui/Dialogues.h"
+#include "platform/vb/Conversions.h"
 #include "platform/vb/Error.h"
 
 namespace testassistant {
@@ -249,6 +250,14 @@ TEST_F(Parcours, VerificationsDeLaClasse) {
         testsupport::EspionFocus focus(a);
         a.btnSuivant.clic();
         EXPECT_EQ(messages(), QStringList{s(u"Le niveau doit être entré en tant que valeur numérique")});
+        EXPECT_EQ(focus.controles, QStringList{s(u"fldnNiveau")});
+    }
+    vb::setDecimalSeparator(QLatin1Char('.'));
+    for (const char16_t* niveau : {u"2.5", u"40000"}) {
+        a.fldnNiveau.setText(s(niveau));
+        testsupport::EspionFocus focus(a);
+        a.btnSuivant.clic();
+        EXPECT_EQ(messages(), QStringList{s(u"Le niveau doit être un nombre entier")});
         EXPECT_EQ(focus.controles, QStringList{s(u"fldnNiveau")});
     }
     {
