@@ -25,6 +25,10 @@ double nombre(const ui::TextBox& t) {
     return vb::leadingNumber(t.Text());
 }
 
+[[noreturn]] void raceAbsente(const QString& race) {
+    vb::raise(db::err::NoCurrentRecord, s(u"La race « ") + race + s(u" » est absente des règles."));
+}
+
 // Emptying a box: no entry of it selected, and no text.
 void vide(ui::ComboBox& c) {
     c.setListIndex(-1);
@@ -190,7 +194,9 @@ void frmAssistant::valideClasse() {
     optionsClasseDansEditeur();
     auto rs =
         app_.BaseRegles->openRecordset(s(u"select * from race where race=?"), {vb::Variant(CmbRace.Text())});
-    if (rs->eof()) vb::raise(db::err::NoCurrentRecord, db::errorDescription(db::err::NoCurrentRecord));
+    if (rs->eof())
+        vb::raise(db::err::NoCurrentRecord,
+                  s(u"La race « ") + CmbRace.Text() + s(u" » est absente des règles."));
     const vb::Variant niveauxRaciaux = rs->field(s(u"Niveau"));
     rs->close();
     const bool sansNiveauxRaciaux = niveauxRaciaux.isNull() || niveauxRaciaux.textOr().isEmpty();
@@ -227,6 +233,9 @@ void frmAssistant::construitListeClasses() {
     auto race = app_.BaseRegles->openTable(s(u"Race"));
     race->setIndex(s(u"PrimaryKey"));
     race->seek(s(u"="), {vb::Variant(CmbRace.Text())});
+    if (race->noMatch())
+        vb::raise(db::err::NoCurrentRecord,
+                  s(u"La race « ") + CmbRace.Text() + s(u" » est absente des règles."));
     const vb::Variant niveau = race->field(s(u"Niveau"));
     const QString type = race->field(s(u"Type")).textOr();
     race->close();
