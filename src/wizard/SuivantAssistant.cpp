@@ -194,9 +194,7 @@ void frmAssistant::valideClasse() {
     optionsClasseDansEditeur();
     auto rs =
         app_.BaseRegles->openRecordset(s(u"select * from race where race=?"), {vb::Variant(CmbRace.Text())});
-    if (rs->eof())
-        vb::raise(db::err::NoCurrentRecord,
-                  s(u"La race « ") + CmbRace.Text() + s(u" » est absente des règles."));
+    if (rs->eof()) raceAbsente(CmbRace.Text());
     const vb::Variant niveauxRaciaux = rs->field(s(u"Niveau"));
     rs->close();
     const bool sansNiveauxRaciaux = niveauxRaciaux.isNull() || niveauxRaciaux.textOr().isEmpty();
@@ -233,9 +231,7 @@ void frmAssistant::construitListeClasses() {
     auto race = app_.BaseRegles->openTable(s(u"Race"));
     race->setIndex(s(u"PrimaryKey"));
     race->seek(s(u"="), {vb::Variant(CmbRace.Text())});
-    if (race->noMatch())
-        vb::raise(db::err::NoCurrentRecord,
-                  s(u"La race « ") + CmbRace.Text() + s(u" » est absente des règles."));
+    if (race->noMatch()) raceAbsente(CmbRace.Text());
     const vb::Variant niveau = race->field(s(u"Niveau"));
     const QString type = race->field(s(u"Type")).textOr();
     race->close();
