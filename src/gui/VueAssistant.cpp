@@ -104,7 +104,7 @@ void caracteristiques(QWidget* p) {
     for (int c = 6; c < 9; ++c) {
         auto* tete = cree<QLabel>(p, s(u"Carac"), c);
         tete->setWordWrap(true);
-        tete->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        tete->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     }
     const char16_t* champs[] = {u"fldnFor", u"fldnDex", u"fldnCon", u"fldnInt", u"fldnSag", u"fldnCha"};
     for (int a = 0; a < 6; ++a) {

@@ -168,9 +168,9 @@ void frmAssistant::place() {
 
     // Abilities: a row per ability under the three column heads, the methods and points below.
     for (int c = 0; c < 3; ++c)
-        Carac(6 + c).Move(1460 + c * 900, 240, 880, 480);
+        Carac(6 + c).Move(1460 + c * 900, 420, c == 2 ? 1250 : 880, 480);
     for (int a = 0; a < 6; ++a) {
-        const int y = 760 + a * 420;
+        const int y = 930 + a * 400;
         Carac(a).Move(120, y + 45, 1300, Champ);
         for (int c = 0; c < 3; ++c)
             champsCarac(a)(c).Move(1500 + c * 900, y, 800, Champ);
