@@ -25,6 +25,7 @@
 #include "editor/frmAjouter.h"
 #include "editor/frmBackHist.h"
 #include "editor/frmGestPerso.h"
+#include "wizard/frmAssistant.h"
 #include "editor/frmRenommer.h"
 #include "editor/frmVendre.h"
 #include "export/frmImpression.h"
@@ -211,6 +212,8 @@ int lance(int argc, char** argv, const std::function<void()>& demarre) {
                         [&] { return std::make_unique<editor::frmBackHist>(app, fenetres); });
     fenetres.enregistre(QStringLiteral("frmDonsComp"),
                         [&] { return std::make_unique<levelup::frmDonsComp>(app, fenetres); });
+    fenetres.enregistre(QStringLiteral("frmAssistant"),
+                        [&] { return std::make_unique<wizard::frmAssistant>(app, fenetres); });
 
     // Each loaded window gets its widget; an unloaded one is destroyed once the event that unloaded it ends.
     fenetres.chargee.connect([&](shell::Fenetre& f) {
