@@ -94,6 +94,22 @@ wizard::frmAssistant& Assistant::ouvreAssistant() {
     return fenetres.charge<wizard::frmAssistant>(s(u"frmAssistant"));
 }
 
+QStringList Assistant::colonne(int c) {
+    QStringList l;
+    auto& g = ouvre().vsHistoPerso;
+    for (int r = 1; r < g.Rows(); ++r)
+        l << g.TextMatrix(r, c);
+    return l;
+}
+
+wizard::frmAssistant& Assistant::ouvreMonstre(const QString& race, const QString& archetype) {
+    auto& a = ouvreAssistant();
+    a.ChkMonstre.clic();
+    selectionne(a.CmbRace, race);
+    if (!archetype.isEmpty()) selectionne(a.CmbArchétype, archetype);
+    return a;
+}
+
 QStringList Assistant::entrees(const ui::ComboBox& c) {
     QStringList l;
     for (int i = 0; i < c.ListCount(); ++i)

@@ -1,7 +1,5 @@
-// Creating characters through the wizard's creation on the shipped rules and characters databases: each is
-// saved by the real editor and opens in the real sheet without a message.
-#include "wizard/CreationAssistant.h"
-
+// Creating characters through the wizard on the shipped rules and characters databases: each is saved by
+// the real editor and opens in the real sheet without a message.
 #include "editor/DonsCompServices.h"
 #include "editor/frmAjouter.h"
 #include "editor/frmGestPerso.h"
@@ -14,6 +12,7 @@
 #include "shell/Aides.h"
 #include "shell/Application.h"
 #include "shell/Fenetres.h"
+#include "wizard/frmAssistant.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -53,24 +52,46 @@ struct CreationLivree : ::testing::Test {
     std::vector<int> lignesDialogue;
     bool dialogueReel = false;
 
-    // Creates a character as the wizard's pages would have it, through its two steps.
-    wizard::ResultatCreation cree(const QString& nom, const QString& race, const QString& archetype,
-                                  const QString& classe, const QString& niveau) {
+    // Creates a character through the wizard's four pages, as the user fills them; true once it closed.
+    bool cree(const QString& nom, const QString& race, const QString& archetype, const QString& classe,
+              const QString& niveau) {
         auto& ed = fenetres.charge<editor::frmGestPerso>(s(u"frmGestPerso"));
         editor::frmAjouter::m_type = 2;
         ed.btnAjouter_Click();
-        // What the identity page writes into the editor.
-        ed.fldstrnom.setText(nom);
-        shell::SelectionneCombo(ed.CmbRace, race);
-        if (!archetype.isEmpty()) shell::SelectionneCombo(ed.Cmbarchetype, archetype);
-        ed.fldstrSexe.setText(s(u"Masculin"));
-        ed.fldnTotalPo.setText(s(u"0"));
-        ed.fldnTotalXP.setText(s(u"0"));
-        wizard::EntreesCreation e{nom,    race,   archetype,
-                                  classe, niveau, {s(u"15"), s(u"14"), s(u"13"), s(u"12"), s(u"10"), s(u"8")},
-                                  {}};
-        EXPECT_TRUE(wizard::DemarreHistorique(*app, ed, e));
-        return wizard::CreePersonnage(*app, fenetres, ed, e);
+        auto* a = fenetres.trouve<wizard::frmAssistant>(s(u"frmAssistant"));
+        if (!a) {
+            ADD_FAILURE() << "the editor's choice opens the wizard";
+            return false;
+        }
+        a->ChkMonstre.clic();
+        choisit(a->CmbRace, race);
+        choisit(a->CmbArchétype, archetype);
+        choisit(a->CmbAlignement, s(u"Neutre"));
+        choisit(a->CmbSexe, s(u"Masculin"));
+        a->fldstrnom.setText(nom);
+        a->btnSuivant.clic();
+        for (int c = 0; c < 6; ++c) {
+            a->champsCarac(c)(0).setText(QString::number(15 - c));
+            a->champsCarac(c)(1).setText(QString::number(15 - c));
+        }
+        a->fldnPoints(2).setText(s(u"0"));
+        a->btnSuivant.clic();
+        a->btnSuivant.clic();
+        if (a->pageCourante() != wizard::page::Classe) {
+            ADD_FAILURE() << "stopped on page " << a->pageCourante();
+            return false;
+        }
+        choisit(a->CmbClasse, classe);
+        a->fldnNiveau.setText(niveau);
+        a->btnSuivant.clic();
+        return fenetres.trouve(s(u"frmAssistant")) == nullptr;
+    }
+    static void choisit(ui::ComboBox& c, const QString& texte) {
+        const int i = c.trouve(texte);
+        if (i < 0)
+            ADD_FAILURE() << "no entry " << texte.toStdString();
+        else
+            c.choixUtilisateur(i);
     }
 
     void SetUp() override {
@@ -97,6 +118,8 @@ struct CreationLivree : ::testing::Test {
                                 [this] { return std::make_unique<DonsCompFictif>(lignesDialogue); });
         fenetres.enregistre(s(u"frmAjouter"),
                             [] { return std::make_unique<shell::Fenetre>(s(u"frmAjouter")); });
+        fenetres.enregistre(s(u"frmAssistant"),
+                            [this] { return std::make_unique<wizard::frmAssistant>(*app, fenetres); });
     }
     void TearDown() override {
         for (shell::Fenetre* f : fenetres.chargees())
@@ -122,8 +145,7 @@ TEST_F(CreationLivree, UnPersonnageCreeSOuvreDansLaFiche) {
         SCOPED_TRACE(nom.toStdString());
         dialogues.messages.clear();
         lignesDialogue.clear();
-        ASSERT_EQ(cree(nom, s(c.race), s(c.archetype), s(c.classe), s(c.niveau)),
-                  wizard::ResultatCreation::Terminee);
+        ASSERT_TRUE(cree(nom, s(c.race), s(c.archetype), s(c.classe), s(c.niveau)));
         for (const auto& m : dialogues.messages)
             EXPECT_TRUE(m.texte.startsWith(s(u"Répartissez les points de compétence de ") + nom))
                 << m.texte.toStdString();
@@ -189,7 +211,7 @@ struct CreationLivreeDialogue : CreationLivree {
 };
 
 TEST_F(CreationLivreeDialogue, LesDialoguesDuneRaceAvecUneClasse) {
-    ASSERT_EQ(cree(s(u"Grok"), s(u"Gnoll"), {}, s(u"Guerrier"), s(u"2")), wizard::ResultatCreation::Terminee);
+    ASSERT_TRUE(cree(s(u"Grok"), s(u"Gnoll"), {}, s(u"Guerrier"), s(u"2")));
     ASSERT_EQ(ouvertures.size(), 2u);
     EXPECT_EQ(ouvertures[0].mode, -1);
     EXPECT_EQ(ouvertures[0].ligne, 2);

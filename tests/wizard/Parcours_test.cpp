@@ -253,11 +253,11 @@ TEST_F(Parcours, VerificationsDeLaClasse) {
         EXPECT_EQ(focus.controles, QStringList{s(u"fldnNiveau")});
     }
     vb::setDecimalSeparator(QLatin1Char('.'));
-    for (const char16_t* niveau : {u"2.5", u"40000"}) {
+    for (const char16_t* niveau : {u"2.5", u"40000", u"61"}) {
         a.fldnNiveau.setText(s(niveau));
         testsupport::EspionFocus focus(a);
         a.btnSuivant.clic();
-        EXPECT_EQ(messages(), QStringList{s(u"Le niveau doit être un nombre entier")});
+        EXPECT_EQ(messages(), QStringList{s(u"Le niveau doit être un nombre entier de 1 à 60")});
         EXPECT_EQ(focus.controles, QStringList{s(u"fldnNiveau")});
     }
     {
