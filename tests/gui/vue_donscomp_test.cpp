@@ -55,7 +55,11 @@ TEST(VueDonsComp, ControlesTextesOrdreEtFleches) {
     ASSERT_NE(derniere, nullptr);
     EXPECT_EQ(suivant(vue->findChild<QScrollBar*>(s(u"SpinComp_0"))),
               vue->findChild<QScrollBar*>(s(u"SpinComp_1")));
-    EXPECT_EQ(suivant(derniere), vue->findChild<QWidget*>(s(u"vs1")));
+    // The feats from top to bottom: those that may be taken, the two buttons, the character's.
+    EXPECT_EQ(suivant(derniere), vue->findChild<QWidget*>(s(u"vs2")));
+    EXPECT_EQ(suivant(vue->findChild<QWidget*>(s(u"vs2"))), vue->findChild<QPushButton*>(s(u"btnAjouter")));
+    EXPECT_EQ(suivant(vue->findChild<QPushButton*>(s(u"btnEnlever"))), vue->findChild<QWidget*>(s(u"vs1")));
+    EXPECT_EQ(suivant(vue->findChild<QWidget*>(s(u"vs1"))), vue->findChild<QPushButton*>(s(u"btnOk")));
     EXPECT_EQ(suivant(vue->findChild<QPushButton*>(s(u"btnOk"))),
               vue->findChild<QPushButton*>(s(u"btnAnnuler")));
 
