@@ -8,9 +8,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QStyle>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace gui {
@@ -143,9 +143,9 @@ QWidget* vueDonsComp() {
     // The arrows slot by slot, then the feats from top to bottom, OK and Annuler.
     QWidget* precedent = nullptr;
     std::vector<QWidget*> ordre(fleches.begin(), fleches.end());
-    for (QWidget* x : {static_cast<QWidget*>(disponibles), static_cast<QWidget*>(ajouter),
-                       static_cast<QWidget*>(enlever), static_cast<QWidget*>(personnage),
-                       static_cast<QWidget*>(ok), static_cast<QWidget*>(annuler)})
+    for (QWidget* x :
+         {static_cast<QWidget*>(disponibles), static_cast<QWidget*>(ajouter), static_cast<QWidget*>(enlever),
+          static_cast<QWidget*>(personnage), static_cast<QWidget*>(ok), static_cast<QWidget*>(annuler)})
         ordre.push_back(x);
     for (QWidget* x : ordre) {
         if (precedent) QWidget::setTabOrder(precedent, x);
