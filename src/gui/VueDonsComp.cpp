@@ -2,6 +2,7 @@
 
 #include "gui/GrilleVue.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -41,14 +42,19 @@ QLabel* entete(const char16_t* texte) {
 constexpr int Lignes = 23, Colonnes = 3;
 
 // A skill name too long for its column ends with an ellipsis, so that it reads as cut; the whole name is the
-// tool tip.
+// tool tip. A skill closed to the class is greyed whatever its colour: the binder's colour holds in every
+// state of the palette.
 class NomCoupe : public QLabel {
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         const QRect r = contentsRect();
         const QString t = fontMetrics().elidedText(text(), Qt::ElideRight, r.width());
-        style()->drawItemText(&p, r, int(alignment()), palette(), isEnabled(), t, foregroundRole());
+        QPalette pal = palette();
+        if (!isEnabled())
+            pal.setColor(foregroundRole(),
+                         QApplication::palette().color(QPalette::Disabled, foregroundRole()));
+        style()->drawItemText(&p, r, int(alignment()), pal, isEnabled(), t, foregroundRole());
     }
 };
 

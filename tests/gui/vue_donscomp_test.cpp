@@ -6,6 +6,7 @@
 #include "support/AppliTest.h"
 
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -74,6 +75,35 @@ TEST(VueDonsComp, ControlesTextesOrdreEtFleches) {
     EXPECT_EQ(vue->findChild<QLabel*>(s(u"LabnRestant"))->text(), s(u"3"));
     vue->findChild<QScrollBar*>(s(u"SpinComp_0"))->triggerAction(QAbstractSlider::SliderSingleStepSub);
     EXPECT_EQ(f.labnModif(0).Caption(), s(u"0"));
+}
+
+// The darkest pixel of a widget as drawn.
+int plusSombre(QWidget* w) {
+    const QImage image = w->grab().toImage();
+    int min = 255;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            min = std::min(min, qGray(image.pixel(x, y)));
+    return min;
+}
+
+// A skill the level's class may not take is drawn greyed, whatever its colour; an open one in its colour.
+TEST(VueDonsComp, CompetenceFermeeGrisee) {
+    testsupport::AppliTest appli;
+    shell::Application& app = appli.cree();
+    shell::Fenetres fenetres;
+    levelup::frmDonsComp f(app, fenetres);
+    std::unique_ptr<QWidget> vue(gui::vueDonsComp());
+    gui::Liaison liaison(f, vue.get());
+    vue->resize(1270, 620);
+    vue->show();
+    for (int i : {0, 1}) {
+        f.LabCompetence(i).setCaption(s(u"Natation"));
+        f.LabCompetence(i).setForeColor(0);
+    }
+    f.LabCompetence(1).setEnabled(false);
+    EXPECT_LT(plusSombre(vue->findChild<QLabel*>(s(u"LabCompetence_0"))), 60);
+    EXPECT_GT(plusSombre(vue->findChild<QLabel*>(s(u"LabCompetence_1"))), 90);
 }
 
 } // namespace
