@@ -27,15 +27,20 @@ QWidget* suivant(QWidget* w) {
     return nullptr;
 }
 
-// Every control of the level-up dialog has its widget, the texts and shortcuts reach them, the focus goes
-// from the arrows to the grids and the buttons, and an arrow press reaches the model.
-TEST(VueDonsComp, ControlesTextesOrdreEtFleches) {
+// The dialog's model bound to its widget.
+class VueDonsComp : public ::testing::Test {
+protected:
     testsupport::AppliTest appli;
     shell::Application& app = appli.cree();
     shell::Fenetres fenetres;
-    levelup::frmDonsComp f(app, fenetres);
-    std::unique_ptr<QWidget> vue(gui::vueDonsComp());
-    gui::Liaison liaison(f, vue.get());
+    levelup::frmDonsComp f{app, fenetres};
+    std::unique_ptr<QWidget> vue{gui::vueDonsComp()};
+    gui::Liaison liaison{f, vue.get()};
+};
+
+// Every control of the level-up dialog has its widget, the texts and shortcuts reach them, the focus goes
+// from the arrows to the grids and the buttons, and an arrow press reaches the model.
+TEST_F(VueDonsComp, ControlesTextesOrdreEtFleches) {
 
     QStringList sansWidget;
     for (const ui::Control* c : liaison.sansWidget())
@@ -88,13 +93,7 @@ int plusSombre(QWidget* w) {
 }
 
 // A skill the level's class may not take is drawn greyed, whatever its colour; an open one in its colour.
-TEST(VueDonsComp, CompetenceFermeeGrisee) {
-    testsupport::AppliTest appli;
-    shell::Application& app = appli.cree();
-    shell::Fenetres fenetres;
-    levelup::frmDonsComp f(app, fenetres);
-    std::unique_ptr<QWidget> vue(gui::vueDonsComp());
-    gui::Liaison liaison(f, vue.get());
+TEST_F(VueDonsComp, CompetenceFermeeGrisee) {
     vue->resize(1270, 620);
     vue->show();
     for (int i : {0, 1}) {
