@@ -132,7 +132,8 @@ QWidget* vueDonsComp() {
     auto* arepartir = nomme(new QLabel, s(u"LabnArepartir"));
     auto* restant = nomme(new QLabel, s(u"LabnRestant"));
     for (QLabel* l : {arepartir, restant}) {
-        l->setFixedWidth(40);
+        // As high as their line: the binder aligns a label's text to its top.
+        l->setFixedSize(40, l->fontMetrics().height() + 2);
         l->setAlignment(Qt::AlignCenter);
     }
     bas->addWidget(arepartir);
