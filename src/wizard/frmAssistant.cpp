@@ -6,6 +6,9 @@
 #include "shell/Application.h"
 #include "shell/ConventionErreurs.h"
 #include "wizard/CreationPersonnage.h"
+#include "wizard/OptionsClasse.h"
+#include "wizard/PhysiqueAleatoire.h"
+#include "wizard/ResumeClasse.h"
 
 namespace wizard {
 
@@ -54,7 +57,8 @@ frmAssistant::frmAssistant(shell::Application& app, shell::Fenetres& fenetres)
       LabClasse(ajoute<ui::Label>(s(u"LabClasse"))), CmbClasse(ajoute<ui::ComboBox>(s(u"CmbClasse"))),
       LabNiveau(ajoute<ui::Label>(s(u"LabNiveau"))), fldnNiveau(ajoute<ui::TextBox>(s(u"fldnNiveau"))),
       CmbChoix(tableau<ui::ComboBox>(s(u"CmbChoix"), 0, 3)),
-      fldstrDescriptionClasse(ajoute<ui::TextBox>(s(u"fldstrDescriptionClasse"))), app_(app),
+      fldstrDescriptionClasse(ajoute<ui::TextBox>(s(u"fldstrDescriptionClasse"))),
+      caracteristiques(*this, app, CmbRace, CmbArchétype), app_(app),
       fenetres_(fenetres) {
     setCaption(s(u"Assistant de création de personnage"));
     KeyPreview = true;
@@ -130,7 +134,28 @@ frmAssistant::frmAssistant(shell::Application& app, shell::Fenetres& fenetres)
     place();
     relie();
     crochets.DebutHistorique = [this] { DebutHistorique(app_, *this, editeur()); };
+    // The ability page handles its own controls' events; the frame only calls it on the page flow.
+    crochets.ActualiseCarac = [this](int16_t index) { caracteristiques.ActualiseCarac(index); };
+    crochets.ValideCarac = [this] { caracteristiques.ValideCarac(); };
+    crochets.Generer_Click = [this] {
+        ControlesPhysique c{CmbRace,    CmbSexe,   fldnInt(1), fldnTaille, fldnPoids, fldnBeaute,
+                            fldstrDate, CmbCheveux, CmbYeux,   CmbDieu,    CmbTitre,  CmbProfil};
+        wizard::Generer_Click(app_, c);
+    };
+    crochets.CmbClasse_Click = [this] {
+        ControlesClasse c = controlesClasse();
+        wizard::CmbClasse_Click(app_, c, SourcesOptionsEditeur(editeur()));
+    };
+    crochets.CmbChoix_Click = [this](int i) {
+        ControlesClasse c = controlesClasse();
+        wizard::CmbChoix_Click(app_, c, i);
+    };
     crochets.CreePersonnage = [this] { CreePersonnage(app_, fenetres_, *this, editeur()); };
+}
+
+ControlesClasse frmAssistant::controlesClasse() {
+    return ControlesClasse{CmbClasse, fldnNiveau, fldstrDescriptionClasse,
+                           {&CmbChoix(0), &CmbChoix(1), &CmbChoix(2)}, CmbDieu};
 }
 
 ui::ControlArray<ui::TextBox>& frmAssistant::champsCarac(int abilite) {

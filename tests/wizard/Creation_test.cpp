@@ -73,11 +73,7 @@ TEST_F(Creation, HistoriqueDesNiveauxRaciaux) {
         selectionne(a.CmbArchétype, s(c.archetype));
         a.fldstrnom.setText(s(u"Kord"));
         a.btnSuivant.clic();
-        for (int k = 0; k < 6; ++k) {
-            a.champsCarac(k)(0).setText(QString::number(10 + k));
-            a.champsCarac(k)(1).setText(s(u"10"));
-        }
-        a.fldnPoints(2).setText(s(u"0"));
+        caracteristiquesValides(a);
         a.btnSuivant.clic();
         ASSERT_EQ(a.pageCourante(), wizard::page::Physique) << messages().join(u'|').toStdString();
         EXPECT_EQ(colonne(2), c.pv) << QString::fromUtf16(c.archetype).toStdString();

@@ -105,8 +105,9 @@ TEST_F(Parcours, VerificationsDesCaracteristiques) {
         {2, 1, u"0", u"La valeur du score modifié de Constitution doit étre supérieure à 1", u"fldnCon"},
         {4, 1, u"0", u"La valeur du score modifié de Sagesse doit étre supérieure à 1", u"fldnSag"},
         {5, 1, u"0", u"La valeur du score modifié de Charisme doit étre supérieure à 1", u"fldnCha"},
-        {6, 2, u"1", u"Il vous reste 1 point(s).", nullptr},
-        {6, 2, u"-2", u"Vous avez dépensé 2 point(s) en trop.", nullptr},
+        // A budget one above, then two below, what the scores of 10 to 15 cost (28).
+        {6, 1, u"29", u"Il vous reste 1 point(s).", nullptr},
+        {6, 1, u"26", u"Vous avez dépensé 2 point(s) en trop.", nullptr},
     };
     for (const Cas& c : cas) {
         caracteristiquesValides(a);
@@ -302,9 +303,9 @@ TEST_F(Parcours, OptionsDeClasseDansLEditeur) {
     ed.CmbWujen.setListIndex(0);
     selectionne(a.CmbClasse, s(u"Magicien"));
     a.CmbChoix(0).AddItem(s(u"Evocation"));
-    a.CmbChoix(0).setListIndex(0);
+    a.CmbChoix(0).setListIndex(a.CmbChoix(0).ListCount() - 1);
     a.CmbChoix(2).AddItem(s(u"Nécromancie"));
-    a.CmbChoix(2).setListIndex(0);
+    a.CmbChoix(2).setListIndex(a.CmbChoix(2).ListCount() - 1);
     a.btnSuivant.clic();
     EXPECT_EQ(ed.CmbEcoleSpecialisation.Text(), s(u"Evocation"));
     EXPECT_EQ(ed.CmbEcole_interdite(0).Text(), QString());
