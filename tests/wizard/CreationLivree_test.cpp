@@ -12,6 +12,7 @@
 #include "shell/Aides.h"
 #include "shell/Application.h"
 #include "shell/Fenetres.h"
+#include "wizard/CaracteristiquesAssistant.h"
 #include "wizard/frmAssistant.h"
 
 #include <QFile>
@@ -70,14 +71,19 @@ struct CreationLivree : ::testing::Test {
         choisit(a->CmbSexe, s(u"Masculin"));
         a->fldstrnom.setText(nom);
         a->btnSuivant.clic();
+        // Scores typed by hand and a budget of exactly their cost; the page recomputes the rest.
+        int32_t cout = 0;
         for (int c = 0; c < 6; ++c) {
             a->champsCarac(c)(0).setText(QString::number(15 - c));
-            a->champsCarac(c)(1).setText(QString::number(15 - c));
+            cout += wizard::PointCarac(15 - c);
         }
-        a->fldnPoints(2).setText(s(u"0"));
+        a->fldnPoints(1).setText(QString::number(cout));
+        a->caracteristiques.ActualiseCarac(6);
         a->btnSuivant.clic();
         a->btnSuivant.clic();
         if (a->pageCourante() != wizard::page::Classe) {
+            for (const auto& m : dialogues.messages)
+                ADD_FAILURE() << m.texte.toStdString();
             ADD_FAILURE() << "stopped on page " << a->pageCourante();
             return false;
         }
