@@ -113,5 +113,19 @@ TEST_F(Reprise, DemiFeeDansSaClasseRaciale) {
     EXPECT_EQ(compte(s(u"PersonnageProgression"), s(u"nom"), s(u"Kord")), 4);
 }
 
+// A half-dragon adds 2 to its racial die, up to 12: a d10 becomes a d12.
+TEST_F(Reprise, DemiDragonPlafonneADouze) {
+    regles(s(u"UPDATE Classe SET PointDeVie = 10 WHERE Classe = 'Géant'"));
+    auto& a = ouvreMonstre(s(u"Gnoll"), s(u"Demi-dragon"));
+    rnd.push(0.999);
+    rnd.push(0.0);
+    a.fldstrnom.setText(s(u"Kord"));
+    a.btnSuivant.clic();
+    caracteristiquesValides(a);
+    a.btnSuivant.clic();
+    ASSERT_EQ(a.pageCourante(), wizard::page::Physique) << messages().join(u'|').toStdString();
+    EXPECT_EQ(colonne(2), (QStringList{s(u"12"), s(u"12"), s(u"1")}));
+}
+
 } // namespace
 } // namespace testassistant

@@ -46,6 +46,7 @@ protected:
 };
 
 TEST_F(Creation, HistoriqueDesNiveauxRaciaux) {
+    regles(s(u"INSERT INTO Archetype (Archetype) VALUES ('Squelette'), ('Demi-fée')"));
     auto& a = ouvreAssistant();
     a.ChkMonstre.clic();
     struct Cas {
@@ -62,6 +63,9 @@ TEST_F(Creation, HistoriqueDesNiveauxRaciaux) {
         {u"Zombi",
          {s(u"12"), s(u"7"), s(u"1"), s(u"7"), s(u"1"), s(u"7")},
          {QString(), QString(), QString(), QString(), QString(), QString()}},
+        // A skeleton keeps the racial levels, with a die of 12 and no racial feat.
+        {u"Squelette", {s(u"12"), s(u"7"), s(u"1")}, {QString(), QString(), QString()}},
+        {u"Demi-fée", {s(u"6"), s(u"4"), s(u"1")}, {s(u"Vigilance"), QString(), s(u"Arme de prédilection")}},
     };
     for (const Cas& c : cas) {
         for (int i = 0; i < 3; ++i) {
