@@ -184,8 +184,12 @@ void Remplissage::connus() {
         QStringLiteral("SELECT NomSort, NomPerso, Niveau, classeperso FROM SortPersonnage WHERE NomPerso = ? "
                        "ORDER BY NomSort"),
         {vb::Variant(f_.NomPerso)});
-    auto sorts = p_.BaseRegles.openTable(QStringLiteral("sort"));
-    sorts->setIndex(QStringLiteral("primaryKey"));
+    // The rules' spells are opened only for a character who knows some.
+    std::unique_ptr<db::Recordset> sorts;
+    if (!rs->eof()) {
+        sorts = p_.BaseRegles.openTable(QStringLiteral("sort"));
+        sorts->setIndex(QStringLiteral("primaryKey"));
+    }
     const QString& liste = p_.ColonneClasse;
     const bool listeExiste = !liste.isEmpty() && p_.BaseRegles.fieldExists(QStringLiteral("sort"), liste);
     int R = 1;
@@ -213,7 +217,7 @@ void Remplissage::connus() {
         ++R;
     }
     rs->close();
-    sorts->close();
+    if (sorts) sorts->close();
     trieParNiveau(g);
     g.setRedraw(true);
 }

@@ -24,10 +24,6 @@ INSERT INTO sort (Nom, "Ens/Mag", "Prêtre", Druide, Feu) VALUES ('Projectile ma
   ('Soins légers', NULL, '1', '1', NULL), ('Mains brûlantes', '1', NULL, NULL, '1');
 INSERT INTO Race (RACE, Type, Niveau) VALUES ('Duergar', 'Humanoïde', NULL), ('Elfe', 'Humanoïde', NULL);
 COMMIT;)"));
-    testrecords::BasesRecords::sql(perso(), QStringLiteral(R"(
-CREATE TABLE SortPersonnage (NomPerso VARCHAR(50) COLLATE JET, classeperso VARCHAR(50) COLLATE JET,
-  NomSort VARCHAR(100) COLLATE JET, Niveau VARCHAR(4) COLLATE JET);
-CREATE INDEX "SortPersonnage__index" ON SortPersonnage(NomPerso, classeperso, NomSort);)"));
     classe(QStringLiteral("Magicien"), QStringLiteral("Intelligence"), {}, QStringLiteral("Ens/Mag"));
     classe(QStringLiteral("Ensorceleur"), QStringLiteral("Charisme"), {}, QStringLiteral("Ens/Mag"));
     classe(QStringLiteral("Prêtre"), QStringLiteral("Sagesse"), {}, QStringLiteral("Prêtre"));
