@@ -238,8 +238,12 @@ void sortsClasseEtConnus(ConstructionPage& p) {
 }
 
 void trieParNiveau(ui::Grille& g) {
-    if (g.Rows() <= g.FixedRows()) return;
-    g.Select(g.FixedRows(), colonne::Niveau);
+    const int premiere = g.FixedRows();
+    if (g.Rows() <= premiere) return;
+    // Placing the cursor would also select the first row of a list-box grid: the arrows would move it.
+    const bool choisie = g.IsSelected(premiere);
+    g.Select(premiere, colonne::Niveau);
+    g.setIsSelected(premiere, choisie);
     g.setSort(ui::flex::SortNumericAscending);
 }
 

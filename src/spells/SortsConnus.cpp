@@ -96,6 +96,7 @@ void frmFichePerso::prepareSortsConnus() {
     for (int i = 0; i < 2; ++i) {
         ui::Grille& g = vsSortClasse(i);
         g.SelectionMode = ui::flex::SelectionListBox;
+        g.ExtendLastCol = true;
         g.Editable = ui::flex::EDKbdMouse;
         g.BeforeEdit.connect(
             [this, i](int r, int c, bool& annule) { vsSortClasse_BeforeEdit(i, r, c, annule); });

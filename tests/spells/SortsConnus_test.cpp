@@ -208,3 +208,17 @@ TEST_F(Connus, ArrowKeysAddAndRemove) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Connus, ABuildLeavesNoSpellSelectedForTheArrows) {
+    for (const char16_t* n : {u"Invisibilité", u"Boule de feu", u"Charme-personne"})
+        connu(QStringLiteral("Magicien"), QString::fromUtf16(n), QStringLiteral("1"));
+    construit(QStringLiteral("Magicien"));
+    EXPECT_EQ(f().vsSortClasse(0).SelectedRows(), 0);
+    EXPECT_EQ(f().vsSortClasse(1).SelectedRows(), 0);
+    f().btnEnlevSort().Click();
+    EXPECT_EQ(noms(0).size(), 3);
+}
+
+} // namespace
