@@ -49,6 +49,10 @@ struct CasDuskblade {
     const char16_t* message;
 };
 
+void PrintTo(const CasDuskblade& c, std::ostream* os) {
+    *os << "Int " << c.intelligence << ", " << c.connus << " known";
+}
+
 class Duskblade : public Ajout, public ::testing::WithParamInterface<CasDuskblade> {};
 
 TEST_P(Duskblade, AddsItsIntelligenceToItsCantrips) {
@@ -82,6 +86,10 @@ struct CasDon {
     int lyrique, niveau;
     bool ajoute;
 };
+
+void PrintTo(const CasDon& c, std::ostream* os) {
+    *os << c.nom;
+}
 
 class DonsConnus : public Ajout, public ::testing::WithParamInterface<CasDon> {};
 
@@ -204,6 +212,10 @@ struct CasInvocation {
     int dons, niveau;
     const char16_t* message; // empty: added
 };
+
+void PrintTo(const CasInvocation& c, std::ostream* os) {
+    *os << c.nom;
+}
 
 class Invocations : public Ajout, public ::testing::WithParamInterface<CasInvocation> {};
 
