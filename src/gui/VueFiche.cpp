@@ -478,7 +478,11 @@ QWidget* pageListeSorts() {
     bas->addWidget(bouton(indice(QStringLiteral("btnImprimerListe"), 0)));
     bas->addWidget(bouton(indice(QStringLiteral("btnImprimerListe"), 1)));
     lay->addLayout(bas, 2, 0, 1, 3);
-    lay->addWidget(texte(QStringLiteral("AideSort"), 40), 3, 0, 1, 3);
+    QWidget* aide = texte(QStringLiteral("AideSort"), 40);
+    aide->setMaximumHeight(60); // a line of help: the spell grids take the room
+    lay->addWidget(aide, 3, 0, 1, 3);
+    lay->setRowStretch(0, 1);
+    lay->setRowStretch(1, 1);
     return page;
 }
 
