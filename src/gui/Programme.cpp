@@ -29,6 +29,7 @@
 #include "editor/frmRenommer.h"
 #include "editor/frmVendre.h"
 #include "export/frmImpression.h"
+#include "levelup/frmDonsComp.h"
 #include "platform/vb/Random.h"
 #include "shell/Application.h"
 #include "shell/ConventionErreurs.h"
@@ -208,6 +209,8 @@ int lance(int argc, char** argv, const std::function<void()>& demarre) {
     for (const auto& [variable, champ] : colonnesSort)
         fenetres.enregistreVariable(QStringLiteral("frmDescriptifSort"), QString::fromUtf16(variable),
                                     [&, champ](const vb::Variant& v) { etatDescriptions.*champ = v.toInteger(); });
+    fenetres.enregistreVariable(QStringLiteral("frmDescriptifCompetence"), QStringLiteral("NomCompetence"),
+                                [&](const vb::Variant& v) { etatDescriptions.NomCompetence = v.textOr(); });
     fenetres.enregistreVariable(QStringLiteral("frmDescriptionRaces"), QStringLiteral("NomRace"),
                                 [&](const vb::Variant& v) { etatDescriptions.NomRace = v.textOr(); });
     fenetres.enregistre(QStringLiteral("frmInsertionDons"),
@@ -228,6 +231,8 @@ int lance(int argc, char** argv, const std::function<void()>& demarre) {
     fenetres.enregistre(QStringLiteral("frmRenommer"), [&] { return std::make_unique<editor::frmRenommer>(app); });
     fenetres.enregistre(QStringLiteral("frmBackHist"),
                         [&] { return std::make_unique<editor::frmBackHist>(app, fenetres); });
+    fenetres.enregistre(QStringLiteral("frmDonsComp"),
+                        [&] { return std::make_unique<levelup::frmDonsComp>(app, fenetres); });
 
     // Each loaded window gets its widget; an unloaded one is destroyed once the event that unloaded it ends.
     fenetres.chargee.connect([&](shell::Fenetre& f) {

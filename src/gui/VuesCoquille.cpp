@@ -5,6 +5,7 @@
 #include "gui/HoteMdi.h"
 #include "gui/PlacementEcran.h"
 #include "gui/VueGestobj.h"
+#include "gui/VueDonsComp.h"
 #include "gui/VueFiche.h"
 #include "gui/VueImport.h"
 #include "gui/VueImpression.h"
@@ -138,6 +139,7 @@ const std::map<QString, FabriqueVue>& vuesCoquille() {
         {QStringLiteral("frmAjouter"), vueAjouter},
         {QStringLiteral("frmRenommer"), vueRenommer},
         {QStringLiteral("frmBackHist"), vueBackHist},
+        {QStringLiteral("frmDonsComp"), vueDonsComp},
     };
     return vues;
 }
