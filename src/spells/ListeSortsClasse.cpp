@@ -13,6 +13,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 
 namespace spells {
 
@@ -48,16 +49,15 @@ QString identifiant(const QString& colonne) {
     return u'"' + c + u'"';
 }
 
-// Positions in the record of the list columns that the rules table has; the others hold no spell.
-std::vector<int> positions(const db::Recordset& rs, const std::vector<QString>& noms, int16_t nombre) {
-    std::map<QString, int> parNom;
-    for (int i = 0; i < rs.fieldCount(); ++i)
-        parNom.emplace(rs.fieldName(i).toLower(), i);
-    std::vector<int> p;
+// The list columns among noms (the first nombre) that the rules table has, with its own spelling; the
+// others hold no spell.
+std::vector<QString> colonnesExistantes(const std::map<QString, QString>& champs,
+                                        const std::vector<QString>& noms, int16_t nombre) {
+    std::vector<QString> c;
     for (int k = 0; k < nombre && k < int(noms.size()); ++k)
-        if (auto it = parNom.find(noms[std::size_t(k)].toLower()); it != parNom.end())
-            p.push_back(it->second);
-    return p;
+        if (auto it = champs.find(noms[std::size_t(k)].toLower()); it != champs.end())
+            c.push_back(it->second);
+    return c;
 }
 
 class Remplissage {
@@ -112,30 +112,57 @@ void Remplissage::listeClasse() {
     // A caster without a list column in the rules has its note on the page; its list stays empty.
     if (records::EstLanceurSort(regles, classe) && !liste.isEmpty() &&
         regles.fieldExists(QStringLiteral("sort"), liste)) {
-        auto connus = f_.app().BasePerso->openTable(QStringLiteral("SortPersonnage"));
-        connus->setIndex(QStringLiteral("index"));
-        auto rs = regles.openRecordset(QStringLiteral("select * from sort order by ") + identifiant(liste) +
-                                       QStringLiteral(", nom"));
-        const std::vector<int> deClasse = positions(*rs, p_.ColonnesClasse, p_.nbColonnesClasse);
-        const std::vector<int> annexes = positions(*rs, p_.ColonnesAnnexes, p_.nbColonnesAnnexes);
+        std::map<QString, QString> champs;
+        for (const db::FieldDef& d : regles.fields(QStringLiteral("sort")))
+            champs.emplace(d.name.toLower(), d.name);
+        const std::vector<QString> deClasse =
+            colonnesExistantes(champs, p_.ColonnesClasse, p_.nbColonnesClasse);
+        const std::vector<QString> annexes =
+            colonnesExistantes(champs, p_.ColonnesAnnexes, p_.nbColonnesAnnexes);
+        // Only the columns the list needs: the spells' long texts stay in the file.
+        QStringList choisies{QStringLiteral("Nom"), identifiant(QStringLiteral("Classe/Niveau")),
+                             QStringLiteral("Ecole"), identifiant(liste)};
+        for (const QString& c : deClasse)
+            choisies << identifiant(c);
+        for (const QString& c : annexes)
+            choisies << identifiant(c);
+        constexpr int Propre = 3;
+        const int premiereAnnexe = Propre + 1 + int(deClasse.size());
+        const int fin = premiereAnnexe + int(annexes.size());
+
+        // The spells the character knows in the class are not listed.
+        std::set<QString> connus;
+        auto rc = f_.app().BasePerso->openRecordset(
+            QStringLiteral("SELECT NomSort FROM SortPersonnage WHERE NomPerso = ? AND classeperso = ?"),
+            {vb::Variant(f_.NomPerso), vb::Variant(classe)});
+        for (; !rc->eof(); rc->moveNext())
+            connus.insert(rc->field(0).textOr().toCaseFolded());
+        rc->close();
+
+        // A spell on none of the class's lists has no row.
+        QStringList surUneListe;
+        for (qsizetype k = Propre; k < choisies.size(); ++k)
+            surUneListe << choisies.at(k) + QStringLiteral(" IS NOT NULL");
+        auto rs = regles.openForwardOnly(
+            QStringLiteral("SELECT ") + choisies.join(QStringLiteral(", ")) +
+            QStringLiteral(" FROM sort WHERE ") + surUneListe.join(QStringLiteral(" OR ")) +
+            QStringLiteral(" ORDER BY ") + identifiant(liste) + QStringLiteral(", Nom"));
         int R = 1;
         for (; !rs->eof(); rs->moveNext()) {
-            const QString nom = rs->field(QStringLiteral("Nom")).textOr();
-            const QString classeNiveau = rs->field(QStringLiteral("Classe/Niveau")).textOr();
-            const vb::Variant propre = rs->field(liste);
+            const vb::Variant propre = rs->field(Propre);
             QString extra, annexe;
             bool surListe = false;
             if (!propre.isNull()) {
-                if (exclu(rs->field(QStringLiteral("Ecole")).textOr(), classeNiveau)) continue;
+                if (exclu(rs->field(2).textOr(), rs->field(1).textOr())) continue;
                 surListe = true;
             } else {
-                for (int pos : deClasse)
+                for (int pos = Propre + 1; pos < premiereAnnexe; ++pos)
                     if (const vb::Variant v = rs->field(pos); !v.isNull()) {
                         extra = ui::texteCellule(v);
                         surListe = true;
                         break;
                     }
-                for (int pos : annexes)
+                for (int pos = premiereAnnexe; pos < fin; ++pos)
                     if (const vb::Variant v = rs->field(pos); !v.isNull()) {
                         annexe = ui::texteCellule(v);
                         surListe = true;
@@ -143,12 +170,11 @@ void Remplissage::listeClasse() {
                     }
             }
             if (!surListe) continue;
-            connus->seek(QStringLiteral("="),
-                         {vb::Variant(f_.NomPerso), vb::Variant(classe), vb::Variant(nom)});
-            if (!connus->noMatch()) continue;
+            const QString nom = rs->field(0).textOr();
+            if (connus.count(nom.toCaseFolded())) continue;
             g.setRows(R + 1);
             g.setTextMatrix(R, colonne::Nom, nom);
-            g.setTextMatrix(R, colonne::ClasseNiveau, classeNiveau);
+            g.setTextMatrix(R, colonne::ClasseNiveau, rs->field(1).textOr());
             g.setTextMatrix(R, colonne::Niveau,
                             !extra.isEmpty()    ? extra
                             : !annexe.isEmpty() ? annexe
@@ -159,7 +185,6 @@ void Remplissage::listeClasse() {
             ++R;
         }
         rs->close();
-        connus->close();
     }
     g.setRedraw(true);
 }
