@@ -200,3 +200,30 @@ TEST_F(ListeMagicien, TheToggleHidesAndShowsTheClassListAndKeepsTheGrids) {
 }
 
 } // namespace
+
+namespace {
+
+// A shugenja's list leaves out the spells of the element opposed to the character's.
+TEST_F(SortsConnus, TheShugenjaListLeavesOutTheOpposedElement) {
+    regles().execute(QStringLiteral("ALTER TABLE sort ADD COLUMN Shugenja SMALLINT"));
+    classe(QStringLiteral("Shugenja"), QStringLiteral("Charisme"), {}, QStringLiteral("Shugenja"));
+    parJour(QStringLiteral("Shugenja"), 3, {4, 2});
+    for (int m = 0; m <= 2; ++m)
+        bonus(m, {0});
+    boite(0, QStringLiteral("Shugenja"), 3);
+    carac(QStringLiteral("Cha"), 14);
+    sort(QStringLiteral("Vague"), {}, QStringLiteral("Shugenja 1 (Eau)"), {{u"Shugenja", 1}});
+    sort(QStringLiteral("Brasier"), {}, QStringLiteral("Shugenja 1 (Feu)"), {{u"Shugenja", 1}});
+    sort(QStringLiteral("Bourrasque"), {}, QStringLiteral("Ens/Mag 1, Shugenja 1"), {{u"Shugenja", 1}});
+    const std::pair<const char16_t*, const char16_t*> cas[] = {{u"Feu", u"Bourrasque|Brasier"},
+                                                               {u"Eau", u"Bourrasque|Vague"},
+                                                               {u"Air", u"Bourrasque|Brasier|Vague"}};
+    for (const auto& [element, attendus] : cas) {
+        SCOPED_TRACE(QString::fromUtf16(element).toStdString());
+        f().InfoPerso.ElementShugenja = QString::fromUtf16(element);
+        construit(QStringLiteral("Shugenja"));
+        EXPECT_EQ(noms(1).join(u'|'), QString::fromUtf16(attendus));
+    }
+}
+
+} // namespace
