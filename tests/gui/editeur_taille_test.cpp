@@ -14,8 +14,6 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QStatusBar>
-#include <QStyle>
-#include <QStyleOptionGroupBox>
 #include <gtest/gtest.h>
 
 namespace {
@@ -73,8 +71,6 @@ TEST(TailleEditeur, ToutTientDansLaFenetrePrincipaleA1280x800) {
         const bool texte = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w);
         if (texte && w->width() < w->sizeHint().width()) coupes << nom + s(u" (texte coupé)");
         if (auto* g = qobject_cast<QGroupBox*>(w)) {
-            QStyleOptionGroupBox o;
-            o.initFrom(g);
             if (g->width() < g->fontMetrics().horizontalAdvance(g->title()) + 20) coupes << nom;
         }
     }

@@ -1,21 +1,24 @@
 #include "gui/HoteMdi.h"
 #include "platform/ui/Formulaire.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
-#include <QMimeData>
-#include <QUrl>
 #include <QEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMimeData>
 #include <QPointer>
 #include <QTimer>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
 
-QString q(const char* s) { return QString::fromUtf8(s); }
+QString q(const char* s) {
+    return QString::fromUtf8(s);
+}
 
 class HoteMdi : public ::testing::Test {
 protected:
@@ -69,7 +72,8 @@ TEST_F(HoteMdi, ModalRevientAuDechargement) {
     bool vuModal = false;
     QTimer::singleShot(0, [&] {
         QDialog* d = hote.dialogueModal(f);
-        vuModal = d && d->isModal() && d->windowTitle() == q("Fiche de personnage") && vue->parentWidget() == d;
+        vuModal =
+            d && d->isModal() && d->windowTitle() == q("Fiche de personnage") && vue->parentWidget() == d;
         f.Unload();
     });
     f.Show(true);
@@ -117,6 +121,34 @@ TEST_F(HoteMdi, PositionDeLaFenetreEnTwips) {
     EXPECT_EQ(f.Top, 450);
     EXPECT_EQ(f.Width, 6150);
     EXPECT_GE(redimensionnements, 1);
+}
+
+// A design size larger than the main window's area shrinks to the area, no further than the view's layout
+// allows; a smaller one is kept.
+TEST_F(HoteMdi, FenetrePlusGrandeQueLaZoneRamenee) {
+    hote.resize(640, 480);
+    QApplication::processEvents();
+    const QSize zone = hote.zone()->viewport()->size();
+    struct Cas {
+        int largeur, hauteur; // pixels
+        QSize attendue;
+    } cas[] = {{300, 200, QSize(300, 200)}, {2000, 1500, zone}, {2000, 150, QSize(zone.width(), 150)}};
+    for (const Cas& c : cas) {
+        f.Left = 0;
+        f.Top = 0;
+        f.Width = c.largeur * 15;
+        f.Height = c.hauteur * 15;
+        f.Show();
+        QMdiSubWindow* w = hote.fenetreEnfant(f);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->size(), c.attendue) << c.largeur << "x" << c.hauteur;
+        f.Unload();
+    }
+    // A view that needs more than the area keeps its minimum width.
+    vue->setMinimumWidth(zone.width() + 40);
+    f.Width = 2000 * 15;
+    f.Show();
+    EXPECT_EQ(vue->width(), zone.width() + 40);
 }
 
 TEST_F(HoteMdi, FichierDepose) {
