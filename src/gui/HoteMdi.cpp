@@ -138,7 +138,10 @@ void HoteMdi::affiche(ui::Formulaire& f, bool modal) {
             // cut.
             if (zone_->isVisible()) {
                 const QSize zone = zone_->viewport()->size();
-                voulu.setSize(voulu.size().boundedTo(zone).expandedTo(e.enfant->minimumSizeHint()));
+                // A view whose controls stand at fixed places has no minimum: it keeps its size, and the area
+                // scrolls to its edges.
+                if (e.vue->minimumSizeHint().isValid())
+                    voulu.setSize(voulu.size().boundedTo(zone).expandedTo(e.enfant->minimumSizeHint()));
                 voulu.moveTopLeft(dansZone(voulu, QRect(QPoint(0, 0), zone)));
             }
             e.enfant->setGeometry(voulu);

@@ -149,6 +149,24 @@ TEST_F(HoteMdi, FenetrePlusGrandeQueLaZoneRamenee) {
     f.Width = 2000 * 15;
     f.Show();
     EXPECT_EQ(vue->width(), zone.width() + 40);
+    f.Unload();
+}
+
+// Controls at fixed places give no minimum: such a window keeps its design size, and the area scrolls.
+TEST_F(HoteMdi, FenetreSansMiseEnPageGardeSaTaille) {
+    auto* libre = new QWidget;
+    new QLabel(q("en bas à droite"), libre);
+    ui::Formulaire g{QStringLiteral("frmLibre")};
+    hote.enregistre(g, libre);
+    hote.resize(640, 480);
+    QApplication::processEvents();
+    g.Width = 1000 * 15;
+    g.Height = 900 * 15;
+    g.Show();
+    QMdiSubWindow* w = hote.fenetreEnfant(g);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->size(), QSize(1000, 900));
+    hote.oublie(g);
 }
 
 TEST_F(HoteMdi, FichierDepose) {
