@@ -75,6 +75,12 @@ void entetesEntieres(GrilleVue* g) {
             g->setColumnWidth(c, h->sectionSizeHint(c));
 }
 
+// One line of text a row: more levels and characters show at once.
+void lignesSimples(GrilleVue* g) {
+    g->setWordWrap(false);
+    g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 8);
+}
+
 } // namespace
 
 QWidget* vueGestPerso() {
@@ -93,6 +99,7 @@ QWidget* vueGestPerso() {
         personnages->setFixedWidth(std::clamp(largeur, 200, 300));
     };
     personnages->setFixedWidth(270);
+    lignesSimples(personnages);
     racine->addWidget(personnages);
 
     auto* droite = new QVBoxLayout;
@@ -200,6 +207,7 @@ QWidget* vueGestPerso() {
     auto* histo = nomme(new GrilleVue, s(u"vsHistoPerso"));
     histo->apresStructure = [histo] { entetesEntieres(histo); };
     histo->setMinimumHeight(100);
+    lignesSimples(histo);
     niveaux->addWidget(histo, 1);
     auto* commandes = new QVBoxLayout;
     commandes->setSpacing(2);
