@@ -27,7 +27,8 @@ HoteMdi::HoteMdi(QWidget* parent) : QMainWindow(parent), zone_(new QMdiArea(this
     peintFond();
     connect(zone_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
         for (auto& [f, e] : formes_)
-            if (w && e.enfant == w) f->Activate();
+            if (w && e.enfant == w)
+                f->Activate();
     });
 }
 
@@ -75,19 +76,20 @@ void HoteMdi::enregistre(ui::Formulaire& f, QWidget* vue) {
     e.ids[2] = f.unloadRequested.connect([this, &f] { masque(f, true); });
     e.ids[3] = f.captionChanged.connect([this, &f] {
         Entree& x = formes_[&f];
-        if (x.enfant) x.enfant->setWindowTitle(f.Caption());
-        if (x.modal) x.modal->setWindowTitle(f.Caption());
+        if (x.enfant)
+            x.enfant->setWindowTitle(f.Caption());
+        if (x.modal)
+            x.modal->setWindowTitle(f.Caption());
     });
     e.ids[4] = f.detruit.connect([this, &f] { retire(f, false); });
 }
 
-void HoteMdi::oublie(ui::Formulaire& f) {
-    retire(f, true);
-}
+void HoteMdi::oublie(ui::Formulaire& f) { retire(f, true); }
 
 void HoteMdi::retire(ui::Formulaire& f, bool vivant) {
     auto it = formes_.find(&f);
-    if (it == formes_.end()) return;
+    if (it == formes_.end())
+        return;
     Entree& e = it->second;
     if (vivant) {
         f.showRequested.disconnect(e.ids[0]);
@@ -96,7 +98,8 @@ void HoteMdi::retire(ui::Formulaire& f, bool vivant) {
         f.captionChanged.disconnect(e.ids[3]);
         f.detruit.disconnect(e.ids[4]);
     }
-    if (e.modal) e.modal->reject();
+    if (e.modal)
+        e.modal->reject();
     delete e.enfant.data();
     delete e.vue.data();
     formes_.erase(it);
@@ -119,7 +122,8 @@ QDialog* HoteMdi::dialogueModal(const ui::Formulaire& f) const {
 
 void HoteMdi::affiche(ui::Formulaire& f, bool modal) {
     Entree& e = formes_[&f];
-    if (!e.vue) return;
+    if (!e.vue)
+        return;
     if (!modal) {
         if (!e.enfant) {
             e.enfant = zone_->addSubWindow(e.vue);
@@ -132,10 +136,10 @@ void HoteMdi::affiche(ui::Formulaire& f, bool modal) {
         // geometry: the form follows each move and resize of its window.
         if (f.Left != 0 || f.Top != 0 || (f.Width > 0 && f.Height > 0)) {
             QRect voulu(QPoint(versPixels(f.Left), versPixels(f.Top)), e.enfant->size());
-            if (f.Width > 0 && f.Height > 0) voulu.setSize(QSize(versPixels(f.Width), versPixels(f.Height)));
+            if (f.Width > 0 && f.Height > 0)
+                voulu.setSize(QSize(versPixels(f.Width), versPixels(f.Height)));
             // Before the main window shows, its area has no size yet: the place stays as asked. A design size
-            // larger than the area shrinks to it, as far as the view's layout lets it, so that no edge is
-            // cut.
+            // larger than the area shrinks to it, as far as the view's layout lets it, so that no edge is cut.
             if (zone_->isVisible()) {
                 const QSize zone = zone_->viewport()->size();
                 // A view whose controls stand at fixed places has no minimum: it keeps its size, and the area
@@ -152,18 +156,18 @@ void HoteMdi::affiche(ui::Formulaire& f, bool modal) {
     }
     if (e.modal) // already running
         return;
-    // A view whose controls stand at fixed places has no size hint: the dialog takes the form's size, else
-    // the view's own, or it would open with no size at all.
+    // A view whose controls stand at fixed places has no size hint: the dialog takes the form's size, else the
+    // view's own, or it would open with no size at all.
     QSize tailleVue;
     if (!e.vue->sizeHint().isValid())
-        tailleVue =
-            f.Width > 0 && f.Height > 0 ? QSize(versPixels(f.Width), versPixels(f.Height)) : e.vue->size();
+        tailleVue = f.Width > 0 && f.Height > 0 ? QSize(versPixels(f.Width), versPixels(f.Height)) : e.vue->size();
     QDialog dlg(this);
     dlg.setWindowTitle(f.Caption());
     auto* lay = new QVBoxLayout(&dlg);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->addWidget(e.vue);
-    if (!tailleVue.isEmpty()) dlg.resize(tailleVue.expandedTo(dlg.minimumSizeHint()));
+    if (!tailleVue.isEmpty())
+        dlg.resize(tailleVue.expandedTo(dlg.minimumSizeHint()));
     e.vue->show();
     dlg.installEventFilter(this);
     e.modal = &dlg;
@@ -171,7 +175,8 @@ void HoteMdi::affiche(ui::Formulaire& f, bool modal) {
     // The dialog goes; the form's widget stays with the host for the next opening. A form that unloaded
     // itself may be gone by now: only one still registered is touched.
     auto it = formes_.find(&f);
-    if (it == formes_.end()) return;
+    if (it == formes_.end())
+        return;
     if (it->second.vue) {
         it->second.vue->hide();
         it->second.vue->setParent(nullptr);
@@ -181,7 +186,8 @@ void HoteMdi::affiche(ui::Formulaire& f, bool modal) {
 
 void HoteMdi::masque(ui::Formulaire& f, bool decharge) {
     Entree& e = formes_[&f];
-    if (e.modal) e.modal->done(QDialog::Rejected);
+    if (e.modal)
+        e.modal->done(QDialog::Rejected);
     if (e.enfant) {
         e.enfant->hide();
         if (decharge) {
@@ -210,13 +216,16 @@ bool HoteMdi::eventFilter(QObject* o, QEvent* ev) {
                 f->Top = versTwips(g.y());
                 f->Width = versTwips(g.width());
                 f->Height = versTwips(g.height());
-                if (ev->type() == QEvent::Resize) f->Resize();
+                if (ev->type() == QEvent::Resize)
+                    f->Resize();
             }
         return false;
     }
-    if (ev->type() != QEvent::Close) return false;
+    if (ev->type() != QEvent::Close)
+        return false;
     for (auto& [f, e] : formes_) {
-        if (o != e.enfant.data() && o != e.modal.data()) continue;
+        if (o != e.enfant.data() && o != e.modal.data())
+            continue;
         int cancel = 0;
         f->QueryUnload(cancel);
         if (cancel != 0) {
@@ -237,17 +246,20 @@ bool HoteMdi::eventFilter(QObject* o, QEvent* ev) {
 }
 
 void HoteMdi::dragEnterEvent(QDragEnterEvent* e) {
-    if (e->mimeData()->hasUrls()) e->acceptProposedAction();
+    if (e->mimeData()->hasUrls())
+        e->acceptProposedAction();
 }
 
 void HoteMdi::dropEvent(QDropEvent* e) {
-    if (depose(*e->mimeData())) e->acceptProposedAction();
+    if (depose(*e->mimeData()))
+        e->acceptProposedAction();
 }
 
 bool HoteMdi::depose(const QMimeData& donnees) {
     for (const QUrl& u : donnees.urls())
         if (u.isLocalFile()) {
-            if (fichierDepose) fichierDepose(u.toLocalFile());
+            if (fichierDepose)
+                fichierDepose(u.toLocalFile());
             return true;
         }
     return false;

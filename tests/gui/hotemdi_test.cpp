@@ -4,21 +4,19 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QMimeData>
+#include <QUrl>
 #include <QEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMimeData>
 #include <QPointer>
 #include <QTimer>
-#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
 
-QString q(const char* s) {
-    return QString::fromUtf8(s);
-}
+QString q(const char* s) { return QString::fromUtf8(s); }
 
 class HoteMdi : public ::testing::Test {
 protected:
@@ -72,8 +70,7 @@ TEST_F(HoteMdi, ModalRevientAuDechargement) {
     bool vuModal = false;
     QTimer::singleShot(0, [&] {
         QDialog* d = hote.dialogueModal(f);
-        vuModal =
-            d && d->isModal() && d->windowTitle() == q("Fiche de personnage") && vue->parentWidget() == d;
+        vuModal = d && d->isModal() && d->windowTitle() == q("Fiche de personnage") && vue->parentWidget() == d;
         f.Unload();
     });
     f.Show(true);
