@@ -176,11 +176,12 @@ void frmAssistant::place() {
     ui::Control* questions[] = {&fldstrnom, &CmbRace, &CmbArchétype, &CmbAlignement, &CmbSexe};
     for (int i = 0; i < 5; ++i) {
         Label1(i).Move(120, Haut + i * Ligne + 45, 1500, Champ);
-        questions[i]->Move(1650, Haut + i * Ligne, 2700, Champ);
+        questions[i]->Move(1650, Haut + i * Ligne, 2400, Champ);
     }
-    ChkMonstre.Move(4500, Haut + Ligne, 1650, Champ);
-    Label1(5).Move(4380, Haut + 2 * Ligne + 45, 1900, Champ);
-    fldnAjustementNiveau.Move(4500, Haut + 3 * Ligne, 900, Champ);
+    ChkMonstre.Move(4200, Haut + Ligne, 1650, Champ);
+    // Room for the whole label before the description.
+    Label1(5).Move(4080, Haut + 2 * Ligne + 45, 2190, Champ);
+    fldnAjustementNiveau.Move(4200, Haut + 3 * Ligne, 900, Champ);
     TitreCompetence(0).Move(120, 2340, 2900, Champ);
     TitreCompetence(1).Move(3120, 2340, 2900, Champ);
     for (int i = 0; i < 4; ++i)
