@@ -4,7 +4,6 @@
 
 #include "editor/frmGestPerso.h"
 #include "shell/Application.h"
-#include "shell/ConventionErreurs.h"
 #include "wizard/CreationPersonnage.h"
 #include "wizard/OptionsClasse.h"
 #include "wizard/PhysiqueAleatoire.h"
@@ -238,7 +237,8 @@ void frmAssistant::place() {
 }
 
 void frmAssistant::evenement(const QString& procedure, const std::function<void()>& corps) {
-    shell::rapporteErreurs(app_, procedure, Name(), corps);
+    // Shared with the ability page: an event raised inside another is reported once, by the outermost.
+    caracteristiques.evenement(procedure, corps);
 }
 
 void frmAssistant::relie() {

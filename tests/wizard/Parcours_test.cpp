@@ -396,6 +396,18 @@ TEST_F(Parcours, LesErreursSontRapporteesEtLaFenetreResteOuverte) {
     EXPECT_NE(fenetres.trouve(s(u"frmAssistant")), nullptr);
 }
 
+// One user action shows one box, however deep the events it raises: showing the ability page rewrites
+// a dozen fields, each of which looks up a description the rules here lack.
+TEST_F(Parcours, UneActionEchoueAvecUneSeuleBoite) {
+    auto& a = ouvreAssistant();
+    regles(s(u"DROP TABLE Caracteristiques;"));
+    a.fldstrnom.setText(s(u"Kord"));
+    a.btnSuivant.clic();
+    ASSERT_EQ(dialogues.messages.size(), 1u);
+    EXPECT_EQ(dialogues.messages[0].style & ui::mb::Critical, ui::mb::Critical);
+    EXPECT_NE(fenetres.trouve(s(u"frmAssistant")), nullptr);
+}
+
 } // namespace
 
 } // namespace testassistant
