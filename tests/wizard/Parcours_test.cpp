@@ -137,6 +137,22 @@ TEST_F(Parcours, VerificationsDesCaracteristiques) {
     EXPECT_EQ(a.pageCourante(), wizard::page::Physique);
 }
 
+// The page flow normalises the ability page before reading it: typed fractions are checked as the whole
+// scores they become, with the page's own normalisation plugged in.
+TEST_F(Parcours, LesCaracteristiquesSontNormaliseesAvantDEtreVerifiees) {
+    auto& a = ouvreAssistant();
+    a.fldstrnom.setText(s(u"Kord"));
+    a.btnSuivant.clic();
+    for (const char16_t* saisie : {u"30.4", u"0.6"}) {
+        caracteristiquesValides(a);
+        a.fldnFor(0).setText(s(saisie));
+        a.btnSuivant.clic();
+        EXPECT_TRUE(messages().isEmpty()) << QString::fromUtf16(saisie).toStdString();
+        EXPECT_EQ(a.pageCourante(), wizard::page::Physique);
+        a.Command1.clic();
+    }
+}
+
 TEST_F(Parcours, VerificationsEtCopieDuPhysique) {
     auto& a = ouvreAssistant();
     auto& ed = ouvre();
