@@ -57,8 +57,7 @@ frmAssistant::frmAssistant(shell::Application& app, shell::Fenetres& fenetres)
       LabNiveau(ajoute<ui::Label>(s(u"LabNiveau"))), fldnNiveau(ajoute<ui::TextBox>(s(u"fldnNiveau"))),
       CmbChoix(tableau<ui::ComboBox>(s(u"CmbChoix"), 0, 3)),
       fldstrDescriptionClasse(ajoute<ui::TextBox>(s(u"fldstrDescriptionClasse"))),
-      caracteristiques(*this, app, CmbRace, CmbArchétype), app_(app),
-      fenetres_(fenetres) {
+      caracteristiques(*this, app, CmbRace, CmbArchétype), app_(app), fenetres_(fenetres) {
     setCaption(s(u"Assistant de création de personnage"));
     KeyPreview = true;
     const char16_t* onglets[] = {u"Identité", u"Caractéristiques", u"Physique", u"Classe"};
@@ -137,8 +136,8 @@ frmAssistant::frmAssistant(shell::Application& app, shell::Fenetres& fenetres)
     crochets.ActualiseCarac = [this](int16_t index) { caracteristiques.ActualiseCarac(index); };
     crochets.ValideCarac = [this] { caracteristiques.ValideCarac(); };
     crochets.Generer_Click = [this] {
-        ControlesPhysique c{CmbRace,    CmbSexe,   fldnInt(1), fldnTaille, fldnPoids, fldnBeaute,
-                            fldstrDate, CmbCheveux, CmbYeux,   CmbDieu,    CmbTitre,  CmbProfil};
+        ControlesPhysique c{CmbRace,    CmbSexe,    fldnInt(1), fldnTaille, fldnPoids, fldnBeaute,
+                            fldstrDate, CmbCheveux, CmbYeux,    CmbDieu,    CmbTitre,  CmbProfil};
         wizard::Generer_Click(app_, c);
     };
     crochets.CmbClasse_Click = [this] {
@@ -153,8 +152,8 @@ frmAssistant::frmAssistant(shell::Application& app, shell::Fenetres& fenetres)
 }
 
 ControlesClasse frmAssistant::controlesClasse() {
-    return ControlesClasse{CmbClasse, fldnNiveau, fldstrDescriptionClasse,
-                           {&CmbChoix(0), &CmbChoix(1), &CmbChoix(2)}, CmbDieu};
+    return ControlesClasse{
+        CmbClasse, fldnNiveau, fldstrDescriptionClasse, {&CmbChoix(0), &CmbChoix(1), &CmbChoix(2)}, CmbDieu};
 }
 
 ui::ControlArray<ui::TextBox>& frmAssistant::champsCarac(int abilite) {
