@@ -4,7 +4,6 @@
 
 #include "editor/frmGestPerso.h"
 #include "shell/Application.h"
-#include "shell/ConventionErreurs.h"
 #include "wizard/CreationPersonnage.h"
 #include "wizard/OptionsClasse.h"
 #include "wizard/PhysiqueAleatoire.h"
@@ -58,8 +57,7 @@ frmAssistant::frmAssistant(shell::Application& app, shell::Fenetres& fenetres)
       LabNiveau(ajoute<ui::Label>(s(u"LabNiveau"))), fldnNiveau(ajoute<ui::TextBox>(s(u"fldnNiveau"))),
       CmbChoix(tableau<ui::ComboBox>(s(u"CmbChoix"), 0, 3)),
       fldstrDescriptionClasse(ajoute<ui::TextBox>(s(u"fldstrDescriptionClasse"))),
-      caracteristiques(*this, app, CmbRace, CmbArchétype), app_(app),
-      fenetres_(fenetres) {
+      caracteristiques(*this, app, CmbRace, CmbArchétype), app_(app), fenetres_(fenetres) {
     setCaption(s(u"Assistant de création de personnage"));
     KeyPreview = true;
     const char16_t* onglets[] = {u"Identité", u"Caractéristiques", u"Physique", u"Classe"};
@@ -138,8 +136,8 @@ frmAssistant::frmAssistant(shell::Application& app, shell::Fenetres& fenetres)
     crochets.ActualiseCarac = [this](int16_t index) { caracteristiques.ActualiseCarac(index); };
     crochets.ValideCarac = [this] { caracteristiques.ValideCarac(); };
     crochets.Generer_Click = [this] {
-        ControlesPhysique c{CmbRace,    CmbSexe,   fldnInt(1), fldnTaille, fldnPoids, fldnBeaute,
-                            fldstrDate, CmbCheveux, CmbYeux,   CmbDieu,    CmbTitre,  CmbProfil};
+        ControlesPhysique c{CmbRace,    CmbSexe,    fldnInt(1), fldnTaille, fldnPoids, fldnBeaute,
+                            fldstrDate, CmbCheveux, CmbYeux,    CmbDieu,    CmbTitre,  CmbProfil};
         wizard::Generer_Click(app_, c);
     };
     crochets.CmbClasse_Click = [this] {
@@ -154,8 +152,8 @@ frmAssistant::frmAssistant(shell::Application& app, shell::Fenetres& fenetres)
 }
 
 ControlesClasse frmAssistant::controlesClasse() {
-    return ControlesClasse{CmbClasse, fldnNiveau, fldstrDescriptionClasse,
-                           {&CmbChoix(0), &CmbChoix(1), &CmbChoix(2)}, CmbDieu};
+    return ControlesClasse{
+        CmbClasse, fldnNiveau, fldstrDescriptionClasse, {&CmbChoix(0), &CmbChoix(1), &CmbChoix(2)}, CmbDieu};
 }
 
 ui::ControlArray<ui::TextBox>& frmAssistant::champsCarac(int abilite) {
@@ -239,7 +237,8 @@ void frmAssistant::place() {
 }
 
 void frmAssistant::evenement(const QString& procedure, const std::function<void()>& corps) {
-    shell::rapporteErreurs(app_, procedure, Name(), corps);
+    // Shared with the ability page: an event raised inside another is reported once, by the outermost.
+    caracteristiques.evenement(procedure, corps);
 }
 
 void frmAssistant::relie() {
@@ -265,42 +264,17 @@ void frmAssistant::relie() {
     lie(CmbTitre.Click, u"CmbTitre_Click", [this] { CmbTitre_Click(); });
 
     // The pages whose logic lives beside the frame.
-    lie(ModeManuel.Click, u"ModeManuel_Click", [this] {
-        if (crochets.ModeManuel_Click) crochets.ModeManuel_Click();
-    });
     lie(Generer.Click, u"Generer_Click", [this] {
         if (crochets.Generer_Click) crochets.Generer_Click();
     });
     lie(CmbClasse.Click, u"CmbClasse_Click", [this] {
         if (crochets.CmbClasse_Click) crochets.CmbClasse_Click();
     });
-    for (int i = 0; i < 5; ++i)
-        lie(NombrePoints(i).Click, u"NombrePoints_Click", [this, i] {
-            if (crochets.NombrePoints_Click) crochets.NombrePoints_Click(i);
-        });
-    for (int i = 0; i < 6; ++i)
-        lie(SpinComp(i).Change, u"SpinComp_Change", [this, i] {
-            if (crochets.SpinComp_Change) crochets.SpinComp_Change(i);
-        });
-    for (int i = 0; i < 9; ++i)
-        lie(Carac(i).Click, u"Carac_Click", [this, i] {
-            if (crochets.Carac_Click) crochets.Carac_Click(i);
-        });
-    for (int i = 0; i < 3; ++i) {
-        lie(fldnPoints(i).Change, u"fldnPoints_Change", [this, i] {
-            if (crochets.fldnPoints_Change) crochets.fldnPoints_Change(i);
-        });
+    for (int i = 0; i < 3; ++i)
         lie(CmbChoix(i).Click, u"CmbChoix_Click", [this, i] {
             if (crochets.CmbChoix_Click) crochets.CmbChoix_Click(i);
         });
-    }
-    const char16_t* changements[] = {u"fldnFor_Change", u"fldnDex_Change", u"fldnCon_Change",
-                                     u"fldnInt_Change", u"fldnSag_Change", u"fldnCha_Change"};
-    for (int a = 0; a < 6; ++a)
-        for (int e = 0; e < 3; ++e)
-            lie(champsCarac(a)(e).Change, changements[a], [this, a, e] {
-                if (crochets.fldnCarac_Change) crochets.fldnCarac_Change(a, e);
-            });
+    // The ability page's controls are connected by the page itself, once.
 }
 
 editor::frmGestPerso& frmAssistant::editeur() {

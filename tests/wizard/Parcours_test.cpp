@@ -137,6 +137,22 @@ TEST_F(Parcours, VerificationsDesCaracteristiques) {
     EXPECT_EQ(a.pageCourante(), wizard::page::Physique);
 }
 
+// The page flow normalises the ability page before reading it: typed fractions are checked as the whole
+// scores they become, with the page's own normalisation plugged in.
+TEST_F(Parcours, LesCaracteristiquesSontNormaliseesAvantDEtreVerifiees) {
+    auto& a = ouvreAssistant();
+    a.fldstrnom.setText(s(u"Kord"));
+    a.btnSuivant.clic();
+    for (const char16_t* saisie : {u"30.4", u"0.6"}) {
+        caracteristiquesValides(a);
+        a.fldnFor(0).setText(s(saisie));
+        a.btnSuivant.clic();
+        EXPECT_TRUE(messages().isEmpty()) << QString::fromUtf16(saisie).toStdString();
+        EXPECT_EQ(a.pageCourante(), wizard::page::Physique);
+        a.Command1.clic();
+    }
+}
+
 TEST_F(Parcours, VerificationsEtCopieDuPhysique) {
     auto& a = ouvreAssistant();
     auto& ed = ouvre();
@@ -390,6 +406,18 @@ TEST_F(Parcours, LesErreursSontRapporteesEtLaFenetreResteOuverte) {
     selectionne(a.CmbRace, s(u"Humain"));
     versPageClasse(a);
     selectionne(a.CmbClasse, s(u"Guerrier"));
+    a.btnSuivant.clic();
+    ASSERT_EQ(dialogues.messages.size(), 1u);
+    EXPECT_EQ(dialogues.messages[0].style & ui::mb::Critical, ui::mb::Critical);
+    EXPECT_NE(fenetres.trouve(s(u"frmAssistant")), nullptr);
+}
+
+// One user action shows one box, however deep the events it raises: showing the ability page rewrites
+// a dozen fields, each of which looks up a description the rules here lack.
+TEST_F(Parcours, UneActionEchoueAvecUneSeuleBoite) {
+    auto& a = ouvreAssistant();
+    regles(s(u"DROP TABLE Caracteristiques;"));
+    a.fldstrnom.setText(s(u"Kord"));
     a.btnSuivant.clic();
     ASSERT_EQ(dialogues.messages.size(), 1u);
     EXPECT_EQ(dialogues.messages[0].style & ui::mb::Critical, ui::mb::Critical);
