@@ -1,8 +1,11 @@
+#include "platform/db/Database.h"
 #include "platform/vb/Error.h"
 #include "sheet/EtapesFiche.h"
 #include "sheet/frmFichePerso.h"
 #include "shell/Application.h"
 #include "shell/ConventionErreurs.h"
+
+#include <optional>
 
 namespace sheet {
 
@@ -71,8 +74,14 @@ void frmFichePerso::RetrouveFiche() {
     ArretRecalcul = false;
     // A failure in the plain steps is reported once and abandons the recomputation; the sheet stays usable.
     bool entier = false;
+    // The sheet only reads the rules, and reads the character once the natural items of an animal form are
+    // stored (step 9): one read transaction each spares the engine's locking and file check per statement.
+    std::optional<db::Lecture> lectureRegles, lecturePerso;
     shell::rapporteErreurs(a, QStringLiteral("RetrouveFiche"), moduleFiche(), [&] {
+        if (a.BaseRegles) lectureRegles.emplace(*a.BaseRegles);
         for (int i = 0; i < DerniereEtapeSansSaut; ++i) {
+            if (etapes[i].numero == PremiereEtapeSansEcriture && a.BasePerso)
+                lecturePerso.emplace(*a.BasePerso);
             etapeCommencee(etapes[i].numero);
             etapes[i].faire(*this);
             if (ArretRecalcul) return;
@@ -83,8 +92,7 @@ void frmFichePerso::RetrouveFiche() {
     for (int i = DerniereEtapeSansSaut; i < NombreEtapesFiche; ++i) {
         etapeCommencee(etapes[i].numero);
         Saut.fait([&] { etapes[i].faire(*this); });
-        if (ArretRecalcul)
-            return; // the sheet was closed
+        if (ArretRecalcul) return; // the sheet was closed
     }
 }
 

@@ -127,6 +127,11 @@ TEST(FicheLivree, EveryShippedCharacterOpens) {
         f.KeyDown(f5, 0);
         EXPECT_EQ(boites(f), premiere) << qPrintable(nom);
     }
+    // The recomputation holds no read transaction once done: another connection can write the file.
+    auto autre = db::Database::open(b.app->CheminBasePerso);
+    EXPECT_NO_THROW(autre->execute(QStringLiteral("UPDATE Personnage SET Titre = ? WHERE Nom = ?"),
+                                   {vb::Variant(QStringLiteral("Sire")), vb::Variant(noms.front())}));
+    autre.reset();
     b.fenetres.decharge(QStringLiteral("frmFichePerso"));
     EXPECT_EQ(compte(), lignes);
 }
