@@ -1,4 +1,5 @@
 #include "platform/db/Database.h"
+#include "platform/ui/Grille.h"
 #include "platform/vb/Error.h"
 #include "sheet/EtapesFiche.h"
 #include "sheet/frmFichePerso.h"
@@ -6,10 +7,37 @@
 #include "shell/ConventionErreurs.h"
 
 #include <optional>
+#include <vector>
 
 namespace sheet {
 
 using namespace etapes;
+
+namespace {
+
+// The sheet's grids tell their views nothing while the recomputation fills them; each refreshes once at the
+// end instead of at every cell.
+class GrillesRetenues {
+public:
+    explicit GrillesRetenues(ui::Formulaire& f) {
+        for (ui::Control* c : f.Controls())
+            if (auto* g = dynamic_cast<ui::Grille*>(c)) {
+                g->retient();
+                grilles_.push_back(g);
+            }
+    }
+    ~GrillesRetenues() {
+        for (ui::Grille* g : grilles_)
+            g->relache();
+    }
+    GrillesRetenues(const GrillesRetenues&) = delete;
+    GrillesRetenues& operator=(const GrillesRetenues&) = delete;
+
+private:
+    std::vector<ui::Grille*> grilles_;
+};
+
+} // namespace
 
 const std::array<EtapeFiche, NombreEtapesFiche>& etapesFiche() {
     static const std::array<EtapeFiche, NombreEtapesFiche> liste{{
@@ -72,6 +100,7 @@ void frmFichePerso::RetrouveFiche() {
     shell::Application& a = app();
     const auto& etapes = etapesFiche();
     ArretRecalcul = false;
+    const GrillesRetenues retenues(*this);
     // A failure in the plain steps is reported once and abandons the recomputation; the sheet stays usable.
     bool entier = false;
     // The sheet only reads the rules, and reads the character once the natural items of an animal form are

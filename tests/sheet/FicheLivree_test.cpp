@@ -121,11 +121,24 @@ TEST(FicheLivree, EveryShippedCharacterOpens) {
         EXPECT_FALSE(f.fldstrRace().Text().trimmed().isEmpty()) << qPrintable(nom);
         EXPECT_FALSE(f.fldstrClasse(0).Text().isEmpty()) << qPrintable(nom);
         EXPECT_GT(f.vsEquip().Rows(), 1) << qPrintable(nom);
-        // A second recomputation (F5) gives the same boxes.
+        // A second recomputation (F5) gives the same boxes, and each grid's view hears of it once, at the
+        // end.
         const QStringList premiere = boites(f);
+        int structures = 0, cellules = 0;
+        std::vector<std::pair<ui::Grille*, std::pair<int, int>>> liens;
+        for (ui::Grille* g : {&f.vsEquip(), &f.vsComp(0), &f.vsDon()})
+            liens.push_back({g,
+                             {g->structureChanged.connect([&] { ++structures; }),
+                              g->cellsChanged.connect([&](int, int, int, int) { ++cellules; })}});
         int f5 = 116;
         f.KeyDown(f5, 0);
         EXPECT_EQ(boites(f), premiere) << qPrintable(nom);
+        EXPECT_EQ(structures, 3) << qPrintable(nom);
+        EXPECT_EQ(cellules, 0) << qPrintable(nom);
+        for (const auto& [g, ids] : liens) {
+            g->structureChanged.disconnect(ids.first);
+            g->cellsChanged.disconnect(ids.second);
+        }
     }
     // The recomputation holds no read transaction once done: another connection can write the file.
     auto autre = db::Database::open(b.app->CheminBasePerso);
