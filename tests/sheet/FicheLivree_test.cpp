@@ -16,6 +16,8 @@
 
 namespace {
 
+using namespace Qt::StringLiterals;
+
 // Every box's text, for comparing two recomputations.
 QStringList boites(sheet::frmFichePerso& f) {
     QStringList l;
@@ -304,6 +306,173 @@ TEST(FicheLivree, ShippedCharactersFollowTheRules) {
             EXPECT_EQ(totalCompetence(f, QString::fromUtf16(competence)), QString::fromUtf16(attendu))
                 << qPrintable(nom + u' ' + QString::fromUtf16(competence));
     }
+}
+
+// The fighter's whole sheet, worked out by hand: a human fighter 1 (Str 16, Dex 13, Con 14, Int 10, Wis 12,
+// Cha 8; 10 hit points rolled) with chainmail (+5, Dex cap 2, check penalty 5, 20 kg), a heavy steel shield
+// (+2, penalty 2, 7.5 kg), a longsword (1d8, 19-20/x2, 2 kg) with Weapon Focus, a backpack and four days of
+// rations, 12 gp. Every box that shows something, the grids' rows, the equipment text; the
+// special-abilities text stays empty (no class feature of a first-level fighter writes there).
+TEST(FicheLivree, TheFighterSheetInFull) {
+    BasesLivrees b;
+    auto& f = b.ouvre(QStringLiteral("Aldric"));
+    EXPECT_TRUE(b.dialogues.messages.empty());
+
+    QStringList vues;
+    for (ui::Control* c : f.Controls())
+        if (auto* t = dynamic_cast<ui::TextBox*>(c);
+            t && !t->Text().isEmpty() && c->Name() != u"AideSort" && c->Name() != u"fldstrEquipement")
+            vues << c->nomComplet() + u'=' + t->Text();
+    const QStringList attendues{
+        // identity, abilities (no racial adjustment for a human) and their modifiers
+        u"fldstrnom=Aldric"_s, u"fldstrRace=Humain  Humanoïde (Humain)"_s, u"fldstrClasse(0)=Guerrier"_s,
+        u"fldniv(0)=1"_s, u"fldnFor=16"_s, u"fldnDiversFor_1=0"_s, u"fldnTotalFor=16"_s, u"FldnBonusFor=3"_s,
+        u"fldnDex=13"_s, u"fldnDiversDex_1=0"_s, u"fldnTotalDex=13"_s, u"FldnBonusDex=1"_s, u"fldnCon=14"_s,
+        u"fldnDiversCon_1=0"_s, u"fldnTotalCon=14"_s, u"FldnBonusCon=2"_s, u"fldnInt=10"_s,
+        u"fldnDiversInt_1=0"_s, u"fldnTotalInt=10"_s, u"FldnBonusInt=0"_s, u"fldnSag=12"_s,
+        u"fldnDiversSag_1=0"_s, u"fldnTotalSag=12"_s, u"FldnBonusSag=1"_s, u"fldnCha=8"_s,
+        u"fldnDiversCha_1=0"_s, u"fldnTotalCha=8"_s, u"FldnBonusCha=-1"_s,
+        // saves: fighter 1 has a good Fortitude (+2) only
+        u"fldnBaseReflexe=0"_s, u"fldnDonReflexe=0"_s, u"fldnCaracReflexe=1"_s, u"fldnRaceReflexe=0"_s,
+        u"fldnDiversReflexe_1=0"_s, u"fldnFinalReflexe=1"_s, u"fldnBaseVigueur=2"_s, u"fldnDonVigueur=0"_s,
+        u"fldnCaracVigueur=2"_s, u"fldnRaceVigueur=0"_s, u"fldnDiversVigueur_1=0"_s, u"fldnFinalVigueur=4"_s,
+        u"fldnBaseVolonte=0"_s, u"fldnDonVolonte=0"_s, u"fldnCaracVolonte=1"_s, u"fldnRaceVolonte=0"_s,
+        u"fldnDiversVolonte_1=0"_s, u"fldnFinalVolonte=1"_s,
+        // armour class 10 + 5 + 2 + 1; touch 10 + 1; flat-footed without the Dexterity bonus
+        u"fldnCaTotal=18"_s, u"fldnCaDepourvu=17"_s, u"fldnCaContact=11"_s, u"fldnCaDepourvuContact=10"_s,
+        u"fldnCaContactIntangible=11"_s, u"fldnCaDepourvuContactIntangible=10"_s,
+        // initiative, 10 + 2 hit points, base attack +1, grapple and melee +1 + 3, ranged +1 + 1
+        u"fldnInitiativeTotal=1"_s, u"fldnPointDeVie=12"_s, u"fldstrAttaqueBase=1"_s, u"fldnLutte=4"_s,
+        u"fldnContact=4"_s, u"fldnDistance=2"_s,
+        // the longsword: +1 + 3 + 1 (Weapon Focus), 1d8 + Str 3
+        u"fldStrNomArme(0)=Epée longue"_s, u"fldstrAttaque_Melee(0)=5"_s, u"fldstrdegat(0)=1d8+3 (19,x2)"_s,
+        u"fldstrportee(0)=Contact(1)"_s, u"fldstrMagie=Don(s) de métamagie : "_s,
+        // languages, alphabets, senses (none), size, height, weight, resistances, challenge rating
+        u"fldnInfo(0)=Commun"_s, u"fldnInfo(1)=Commun"_s, u"fldnInfo(2)= "_s, u"fldnPhysique(0)=Moyenne"_s,
+        u"fldnPhysique(1)=180"_s, u"fldnPhysique(2)=82"_s, u"fldnR(0)=0"_s, u"fldnR(1)=0"_s, u"fldnR(2)=0"_s,
+        u"fldnR(3)=0"_s, u"fldnR(4)=0"_s, u"fldnR(5)=0"_s, u"fldnR(6)=0"_s, u"fldstrFP=1"_s,
+        // 32.5 kg and 201 gp (12 gp in hand and the items' costs); loads of Str 16 (76, 153, 230 lb) in kg
+        u"fldnTotal(0)=32.5"_s, u"fldnTotal(1)=201"_s, u"fldnCharge(0)=38"_s, u"fldnCharge(1)=76.5"_s,
+        u"fldnCharge(2)=115"_s,
+        // 30 ft (6 squares), 20 ft under a medium or heavy load; hustle x2, run x4 (x3 heavy); swim 1/4 and
+        // 1/2 of the land speed rounded half to even
+        u"fldnMarche(0)=6"_s, u"fldnMarche(1)=4"_s, u"fldnMarche(2)=4"_s, u"fldnFooting(0)=12"_s,
+        u"fldnFooting(1)=8"_s, u"fldnFooting(2)=8"_s, u"fldnCourse(0)=24"_s, u"fldnCourse(1)=16"_s,
+        u"fldnCourse(2)=12"_s, u"fldnVol(0)=0"_s, u"fldnVol(1)=0"_s, u"fldnNage(0)=2/3"_s, u"fldnNage(1)=1"_s,
+        u"fldnNage(2)=X"_s};
+    EXPECT_EQ(vues, attendues);
+    EXPECT_EQ(
+        f.fldnCaTotal().ToolTipText(),
+        u"Base : 10  + Taille : 0 + Armure : 5 + Bouclier : 2 + Dextérité : 1 + Naturelle : 0 + Parade : 0 "
+        u"+ Esquive : 0 + Chance : 0 + Intuition : 0 + Divers : 0"_s);
+    EXPECT_EQ(f.fldnInitiativeTotal().ToolTipText(), u"Dex 1 + Don(s) 0 = 1"_s);
+    EXPECT_EQ(f.fldStrNomArme(0).ToolTipText(), u"Arme de prédilection "_s);
+    for (ui::TextBox* vide : {&f.fldstrCapaciteClasse(), &f.fldstrCATexte(), &f.fldstrJSTexte(),
+                              &f.fldstrCompetence(), &f.fldstrRDegats()})
+        EXPECT_EQ(vide->Text(), QString()) << qPrintable(vide->nomComplet());
+
+    // Hardness and hit points: 10 for steel, 5 hit points per point of armour bonus, 20 for the shield, 5
+    // for a one-handed blade; rations at 5 sp and 0.5 kg a day.
+    EXPECT_EQ(f.fldstrEquipement().Text(),
+              u"Possession monétaire : 12 PO\r\n\r\n"
+              u"1 Cotte de mailles  150Po  20kg  Solidité : 10  Résistance : 25 pr\r\n"
+              u"1 Ecu en acier  20Po  7.5kg  Solidité : 10  Résistance : 20 pr\r\n"
+              u"1 Epée longue  15Po  2kg  Solidité : 10  Résistance : 5 pr\r\n"
+              u"4 Rations de voyage (1 jour)  2Po  2kg\r\n"
+              u"1 Sac à dos  2Po  1kg\r\n"_s);
+
+    auto lignes = [](const ui::Grille& g, int colonnes) {
+        QStringList l;
+        for (int r = 1; r < g.Rows(); ++r) {
+            QStringList cellules;
+            for (int c = 0; c < colonnes; ++c)
+                cellules << g.TextMatrix(r, c);
+            l << cellules.join(u'|');
+        }
+        return l;
+    };
+    // The three chosen feats and the fighter's bonus feat, by name.
+    EXPECT_EQ(lignes(f.vsDon(), 3),
+              (QStringList{
+                  u"Arme de prédilection [Epée longue]|Guerrier  1|+1 aux jets d'attaque avec l'arme "
+                  u"choisie."_s,
+                  u"Attaque en puissance|Guerrier  1|Echange un malus à l'attaque contre un bonus aux "
+                  u"dégâts au corps à corps."_s,
+                  u"Don supplémentaire de guerrier|Guerrier  1|"_s,
+                  u"Enchaînement|Guerrier  1|Attaque supplémentaire après avoir abattu un adversaire."_s}));
+    // The worn items: the weapon's line, then the armour and the shield.
+    EXPECT_EQ(lignes(f.vsEquip(), 2), (QStringList{u"Epée longue|Tranchant Mélée(5) Dégâts(1d8+3) (19,x2)"_s,
+                                                   u"Cotte de mailles|"_s, u"Ecu en acier|"_s}));
+
+    // Skill totals: ability modifier, ranks (Ride 2, Climb 4, Swim 2, Jump 4), armour check penalty 7
+    // (doubled for Swim), and Jump's -6 for a 20 ft speed in medium armour. Rows left blank cannot be used
+    // untrained.
+    QStringList competences;
+    for (int g = 0; g < 2; ++g)
+        for (int r = 0; r < f.vsComp(g).Rows(); ++r)
+            competences << f.vsComp(g).TextMatrix(r, 0) + u'=' + f.vsComp(g).TextMatrix(r, 9);
+    const QStringList totaux{u"Acrobaties=-6"_s,
+                             u"Art de la magie="_s,
+                             u"Artisanat (alchimie)=0"_s,
+                             u"Forge=0"_s,
+                             u"Artisanat_2=0"_s,
+                             u"Artisanat_3=0"_s,
+                             u"Bluff=-1"_s,
+                             u"Concentration=2"_s,
+                             u"Connaissances (architecture)="_s,
+                             u"Connaissances (explo souterre)="_s,
+                             u"Connaissances (folklore local)="_s,
+                             u"Connaissances (géographie)="_s,
+                             u"Connaissances (histoire)="_s,
+                             u"Connaissances (mystères)="_s,
+                             u"Connaissances (nature)="_s,
+                             u"Connaissances (noblesse)="_s,
+                             u"Connaissances (plans)="_s,
+                             u"Connaissances (religion)="_s,
+                             u"Contrefaçon=0"_s,
+                             u"Contrôle de forme=1"_s,
+                             u"Crochetage="_s,
+                             u"Décryptage="_s,
+                             u"Déguisement=-1"_s,
+                             u"Déplacement silencieux=-6"_s,
+                             u"Désamorçage/sabotage="_s,
+                             u"Détection=1"_s,
+                             u"Diplomatie=-1"_s,
+                             u"Discrétion=-6"_s,
+                             u"Dressage="_s,
+                             u"Equilibre=-6"_s,
+                             u"Equitation=3"_s,
+                             u"Escalade=0"_s,
+                             u"Escamotage=-6"_s,
+                             u"Estimation=0"_s,
+                             u"Evasion=-6"_s,
+                             u"Fouille=0"_s,
+                             u"Intimidation=-1"_s,
+                             u"Langue="_s,
+                             u"Maîtrise des cordes=1"_s,
+                             u"Natation=-9"_s,
+                             u"Perception auditive=1"_s,
+                             u"Premiers secours=1"_s,
+                             u"Profession (scribe)="_s,
+                             u"Soldat="_s,
+                             u"Profession_2="_s,
+                             u"Profession_3="_s,
+                             u"Profession_4="_s,
+                             u"Psychologie=1"_s,
+                             u"Renseignements=-1"_s,
+                             u"Représentation (art oratoire)=-1"_s,
+                             u"Représentation (chant)=-1"_s,
+                             u"Représentation (comédie)=-1"_s,
+                             u"Représentation (danse)=-1"_s,
+                             u"Représentation (instruments à clavier)=-1"_s,
+                             u"Représentation (instruments à cordes)=-1"_s,
+                             u"Représentation (instruments à percussion)=-1"_s,
+                             u"Représentation (instruments à vent)=-1"_s,
+                             u"Représentation (théâtre)=-1"_s,
+                             u"Saut=-6"_s,
+                             u"Survie=1"_s,
+                             u"Utilisation Objets magiques="_s};
+    EXPECT_EQ(competences, totaux);
 }
 
 } // namespace
