@@ -152,6 +152,10 @@ int main(int argc, char** argv) {
                                                 chemin(QStringLiteral("exemples.db")), noms, 10);
         std::printf("resident memory after ten sheets opened in turn: %.1f MB (%.1f MB before)\n", apres,
                     avant);
+        // Thirty more: memory that kept growing would be held by each sheet.
+        const double ensuite = memoireApresFiches(chemin(QStringLiteral("vesks.db")),
+                                                  chemin(QStringLiteral("exemples.db")), noms, 30);
+        std::printf("resident memory after thirty more: %.1f MB\n", ensuite);
     }
 
     for (const QString& nom : noms) {
