@@ -380,10 +380,13 @@ QWidget* grilleCompetences(int i) {
     g->horizontalHeader()->setMaximumSectionSize(210);
     g->apresStructure = [g] {
         QHeaderView* h = g->horizontalHeader();
+        // Names and key abilities are sized to their text once per refresh: a header left to size them
+        // itself measures every row again at each change of any cell.
         for (int c = 0; c < h->count(); ++c)
-            h->setSectionResizeMode(c, c == 0 || c == 4 ? QHeaderView::ResizeToContents
-                                       : c == 5         ? QHeaderView::Interactive
-                                                        : QHeaderView::Stretch);
+            h->setSectionResizeMode(c, c == 0 || c == 4 || c == 5 ? QHeaderView::Interactive
+                                                                  : QHeaderView::Stretch);
+        g->resizeColumnToContents(0);
+        g->resizeColumnToContents(4);
     };
     // The heading labels: "Compétence" over the names, the other caption's words over their columns.
     QStringList textes{QStringLiteral("Compétence")};
