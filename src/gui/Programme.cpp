@@ -10,6 +10,7 @@
 #include "gui/ConversionsQt.h"
 #include "gui/DialoguesQt.h"
 #include "gui/HoteMdi.h"
+#include "gui/ImpressionGrille.h"
 #include "gui/ImprimanteQt.h"
 #include "gui/InstanceUnique.h"
 #include "gui/Liaison.h"
@@ -38,6 +39,7 @@
 #include "shell/frmAstuce.h"
 #include "shell/frmMain.h"
 #include "sheet/frmFichePerso.h"
+#include "spells/frmMetamagie.h"
 #include "tools/frmExperience.h"
 #include "tools/frmGenerateurVille.h"
 #include "tools/frmImport.h"
@@ -206,6 +208,24 @@ int lance(int argc, char** argv, const std::function<void()>& demarre) {
     fenetres.enregistre(QStringLiteral("frmRenommer"), [&] { return std::make_unique<editor::frmRenommer>(app); });
     fenetres.enregistre(QStringLiteral("frmBackHist"),
                         [&] { return std::make_unique<editor::frmBackHist>(app, fenetres); });
+    fenetres.enregistre(QStringLiteral("frmMetamagie"),
+                        [&] { return std::make_unique<spells::frmMetamagie>(app, fenetres); });
+    // What the sheet's prepared-spells grid tells the spell description before showing it.
+    using Champ = int16_t catalogue::EtatDescriptions::*;
+    const std::pair<const char*, Champ> champsDescription[] = {
+        {"m_Index", &catalogue::EtatDescriptions::IndexGrille},
+        {"m_Row", &catalogue::EtatDescriptions::LigneSort},
+        {"m_classe", &catalogue::EtatDescriptions::ColonneClasse},
+        {"m_niveau", &catalogue::EtatDescriptions::ColonneNiveau},
+        {"m_Objet", &catalogue::EtatDescriptions::ColonneObjet},
+        {"m_Col_DD", &catalogue::EtatDescriptions::ColonneDD}};
+    for (const auto& [variable, champ] : champsDescription)
+        fenetres.enregistreVariable(QStringLiteral("frmDescriptifSort"), QString::fromLatin1(variable),
+                                    [&etatDescriptions, champ = champ](const vb::Variant& v) {
+                                        etatDescriptions.*champ = v.toInteger();
+                                    });
+    fenetres.enregistreVariable(QStringLiteral("frmDescriptifSort"), QStringLiteral("m_vsSort"),
+                                [&](const vb::Variant& v) { etatDescriptions.Origine = v.textOr(); });
 
     // Each loaded window gets its widget; an unloaded one is destroyed once the event that unloaded it ends.
     fenetres.chargee.connect([&](shell::Fenetre& f) {
@@ -229,6 +249,7 @@ int lance(int argc, char** argv, const std::function<void()>& demarre) {
         lieVueOutil(f, vue);
         // The view's followers hear of the form's end before the host deletes the view with them.
         lieVueDescription(f, vue);
+        if (auto* fiche = dynamic_cast<sheet::frmFichePerso*>(&f)) lieImpressionGrille(*fiche, vue);
         hote.enregistre(f, vue);
     });
     fenetres.chargee.connect([&](shell::Fenetre& f) {

@@ -9,6 +9,7 @@
 #include "gui/VueImport.h"
 #include "gui/VueImpression.h"
 #include "gui/VueInsertionDons.h"
+#include "gui/VueMetamagie.h"
 #include "gui/VuesEditeur.h"
 #include "shell/frmMain.h"
 
@@ -138,6 +139,7 @@ const std::map<QString, FabriqueVue>& vuesCoquille() {
         {QStringLiteral("frmAjouter"), vueAjouter},
         {QStringLiteral("frmRenommer"), vueRenommer},
         {QStringLiteral("frmBackHist"), vueBackHist},
+        {QStringLiteral("frmMetamagie"), vueMetamagie},
     };
     return vues;
 }

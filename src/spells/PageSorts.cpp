@@ -19,6 +19,7 @@
 #include "spells/RenvoiMortsVivants.h"
 #include "spells/ResumeMagie.h"
 #include "spells/SortsParJour.h"
+#include "spells/SortsPrepares.h"
 
 #include <algorithm>
 
@@ -190,6 +191,7 @@ bool Construction::construit() {
     pouvoirsDomaines(p_);
     panneauRenvoi(p_);
     colonnesListe(p_);
+    sectionSortsPrepares(p_);
     f_.fldstrMagie().setText(ResumeMagie(f_));
     ui::Grille& liste = f_.vsSortListe(0);
     if (liste.Rows() > 1) {
