@@ -61,6 +61,13 @@ void PrepareSortsPrepares(sheet::frmFichePerso& f) {
     const QStringList titres{s(u"Nom du sort") + QString(25, u' '), s(u"Niveau"), s(u"DD"), s(u"Ecole")};
     for (int c = 0; c < titres.size(); ++c)
         sorts.setTextMatrix(0, c, titres.at(c));
+    const int largeurs[] = {2600, 700, 500, 2400};
+    for (int c = 0; c < 4; ++c)
+        sorts.setColWidth(c, largeurs[c]);
+    // The slots grid: level, DC, school, range, duration, uses, metamagic.
+    const int largeursEmplacements[] = {700, 500, 2400, 1100, 1500, 1300, 2200};
+    for (int c = 1; c <= 7; ++c)
+        f.vsSortListe(1).setColWidth(c, largeursEmplacements[c - 1]);
     sorts.setToolTipText(
         s(u"Double-click pour la description du sort, flèche droite ajouter un sort et shift "
           u"droite pour la métamagie."));
