@@ -4,6 +4,8 @@
 #include "spells/EmplacementsPrepares.h"
 #include "spells/frmMetamagie.h"
 
+#include <map>
+
 namespace {
 
 using testsorts::liste;
@@ -122,6 +124,41 @@ TEST_F(TouchesPrepares, ShiftRightHeightensThroughTheDialog) {
     touche(0, ligneSort(s(u"Sommeil")), Droite, 1);
     EXPECT_EQ(ligneEmplacement(s(u"Sommeil")), -1);
     EXPECT_TRUE(stockes().isEmpty());
+}
+
+TEST_F(TouchesPrepares, ASaveThatFailsIsReportedAndKeepsTheStoredRows) {
+    touche(0, ligneSort(s(u"Sommeil")), Droite);
+    const QStringList avant = stockes();
+    ui::Grille& g = f().vsSortListe(1);
+    // More metamagic than the field holds.
+    g.setTextMatrix(ligneEmplacement(s(u"Sommeil")), 7, QString(300, u'x'));
+    touche(0, ligneSort(s(u"Projectile magique")), Droite);
+    ASSERT_EQ(dialogues.messages.size(), 1u);
+    EXPECT_EQ(stockes(), avant);
+}
+
+TEST_F(TouchesPrepares, DoubleClickOpensTheSpellDescriptionOnTheRow) {
+    const QString description = s(u"frmDescriptifSort");
+    fenetres.enregistre(description, [&] { return std::make_unique<shell::Fenetre>(description); });
+    std::map<QString, QString> variables;
+    for (const char16_t* v :
+         {u"m_Row", u"m_Index", u"m_classe", u"m_niveau", u"m_Objet", u"m_vsSort", u"m_Col_DD"})
+        fenetres.enregistreVariable(description, s(v),
+                                    [&variables, v](const vb::Variant& x) { variables[s(v)] = x.textOr(); });
+    std::map<QString, QString> auMoment;
+    main = [&](shell::Fenetre& w) {
+        if (w.Name() == description) auMoment = variables;
+    };
+    ui::Grille& g = f().vsSortListe(1);
+    const int r = ligneEmplacement(s(u"Sort n°2"));
+    g.Select(r, 0);
+    g.dblClic();
+    const std::map<QString, QString> attendu{
+        {s(u"m_Row"), QString::number(r)}, {s(u"m_Index"), s(u"1")}, {s(u"m_classe"), s(u"0")},
+        {s(u"m_niveau"), s(u"1")},         {s(u"m_Objet"), s(u"0")}, {s(u"m_vsSort"), s(u"vsSortListe")},
+        {s(u"m_Col_DD"), s(u"2")}};
+    EXPECT_EQ(auMoment, attendu);
+    EXPECT_EQ(variables[s(u"m_vsSort")], QString()) << "the menu's mode comes back";
 }
 
 class DialogueMetamagie : public Prepares {
