@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/GrillesSortsFiche.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/Formulaire.h"
 #include "platform/ui/Grille.h"
@@ -40,7 +41,8 @@ namespace sheet {
 class frmFichePerso : public shell::Fenetre,
                       public records::FicheOuverte,
                       public rules::FicheCombat,
-                      public shell::FicheServices {
+                      public shell::FicheServices,
+                      public catalogue::GrillesSortsFiche {
 public:
     frmFichePerso();
     frmFichePerso(shell::Application& app, shell::Fenetres* fenetres);
