@@ -1,42 +1,20 @@
 #include "Fiches.h"
+#include "SessionFiche.h"
 
-#include "platform/db/Database.h"
-#include "platform/ui/Dialogues.h"
-#include "platform/vb/DateTime.h"
-#include "platform/vb/Random.h"
 #include "sheet/frmFichePerso.h"
-#include "shell/Application.h"
-#include "shell/Fenetres.h"
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <map>
-#include <memory>
 
 namespace bench {
 
 std::vector<Figure> chronometreFiches(const QString& cheminRegles, const QString& cheminPerso,
                                       const QStringList& noms, int essais, double budgetMs) {
-    QTemporaryDir dossier;
-    const QString regles = dossier.filePath(QStringLiteral("vesks.db"));
-    const QString perso = dossier.filePath(QStringLiteral("perso.db"));
-    QFile::copy(cheminRegles, regles);
-    QFile::copy(cheminPerso, perso);
-    ui::DialoguesScriptes dialogues;
-    vb::FixedClock horloge{QDateTime(QDate(2024, 1, 1), QTime(12, 0))};
-    vb::Rnd rnd;
-    shell::Application app(shell::Emplacements{dossier.path(), dossier.path()}, dialogues, horloge, rnd);
-    app.CheminIni = dossier.filePath(QStringLiteral("VESK.INI"));
-    app.CheminBasePerso = perso;
-    app.BaseRegles = db::Database::open(regles);
-    app.BasePerso = db::Database::open(perso);
-    shell::Fenetres fenetres;
-    fenetres.enregistre(QStringLiteral("frmFichePerso"),
-                        [&] { return std::make_unique<sheet::frmFichePerso>(app, &fenetres); });
-    auto& fiche = fenetres.charge<sheet::frmFichePerso>(QStringLiteral("frmFichePerso"));
+    SessionFiche session(cheminRegles, cheminPerso);
+    sheet::frmFichePerso& fiche = session.fiche();
 
     std::vector<Figure> figures;
     for (const QString& nom : noms)
@@ -75,10 +53,7 @@ std::vector<Figure> chronometreFiches(const QString& cheminRegles, const QString
             std::fprintf(stderr, "sheet recomputation, step %d: %.0f%% of the time\n", tri[i].second,
                          100 * tri[i].first / total);
     }
-    if (!dialogues.messages.empty())
-        std::fprintf(stderr, "sheet recomputation: %d message(s), first: %s\n",
-                     int(dialogues.messages.size()), qPrintable(dialogues.messages.front().texte));
-    fenetres.decharge(QStringLiteral("frmFichePerso"));
+    session.rapporteMessages("sheet recomputation");
     return figures;
 }
 

@@ -1,9 +1,11 @@
 // Times the program's costly paths against the opening of the rules database, measured in the same run.
-// Usage: tavrek_bench [--rapide] [--seul TEXTE]
-//   --rapide: fewer runs, for a quick look; --seul: only the figures whose name holds TEXTE (for a profiler).
+// Usage: tavrek_bench [--rapide] [--seul TEXTE] [--documents DOSSIER]
+//   --rapide: fewer runs, for a quick look; --seul: only the figures whose name holds TEXTE (for a profiler);
+//   --documents: keeps there the Word document exported for each sample character.
 
 #include "BasesGenerees.h"
 #include "Chrono.h"
+#include "ExportWordFiche.h"
 #include "Fiches.h"
 
 #include "gui/Programme.h"
@@ -71,12 +73,14 @@ void remplitDons(sheet::frmFichePerso& fiche, records::InfoPerso& perso, db::Dat
 
 int main(int argc, char** argv) {
     bool rapide = false;
-    QString seul;
+    QString seul, documents;
     for (int i = 1; i < argc; ++i) {
         if (QByteArray(argv[i]) == "--rapide")
             rapide = true;
         else if (QByteArray(argv[i]) == "--seul" && i + 1 < argc)
             seul = QString::fromLocal8Bit(argv[++i]);
+        else if (QByteArray(argv[i]) == "--documents" && i + 1 < argc)
+            documents = QString::fromLocal8Bit(argv[++i]);
     }
     auto retenue = [&](const QString& nom) {
         return seul.isEmpty() || nom.contains(seul, Qt::CaseInsensitive);
@@ -166,6 +170,12 @@ int main(int argc, char** argv) {
         for (Figure& f :
              chronometreFiches(chemin(QStringLiteral("vesks.db")), chemin(QStringLiteral("exemples.db")),
                                noms, 500 / facteur + 3, 3000))
+            ajoute(std::move(f));
+
+    if (retenue(QStringLiteral("Word export")))
+        for (Figure& f : chronometreExportsWord(
+                 chemin(QStringLiteral("vesks.db")), chemin(QStringLiteral("exemples.db")),
+                 QStringLiteral(TAVREK_DATA_BUILD_DIR "/feuille"), noms, 200 / facteur + 3, 3000, documents))
             ajoute(std::move(f));
 
     std::unique_ptr<db::Database> travail;

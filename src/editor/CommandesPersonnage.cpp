@@ -29,13 +29,7 @@ void frmGestPerso::btnAjouter_Click() {
         fenetres_.charge(s(u"frmAjouter")).Show(true);
         const int16_t type = frmAjouter::m_type;
         if (type == 0) return;
-        shell::Efface(app_, *this);
-        vsHistoPerso.setRows(1);
-        vsEquip.setRows(1);
-        // A new character: the save refuses every stored name.
-        nomCharge_.clear();
-        // Editing even when clearing changed no field.
-        Modifperso();
+        NouveauPersonnage();
         if (type == 2) {
             if (fenetres_.disponible(s(u"frmAssistant"))) fenetres_.charge(s(u"frmAssistant")).Show(false);
             return;
@@ -45,6 +39,16 @@ void frmGestPerso::btnAjouter_Click() {
         fldstrnom.SetFocus();
         ActiveChampsClasse();
     });
+}
+
+void frmGestPerso::NouveauPersonnage() {
+    shell::Efface(app_, *this);
+    vsHistoPerso.setRows(1);
+    vsEquip.setRows(1);
+    // A new character: the save refuses every stored name.
+    nomCharge_.clear();
+    // Editing even when clearing changed no field.
+    Modifperso();
 }
 
 void frmGestPerso::btnRenommer_Click() {

@@ -96,6 +96,8 @@ void frmGestPerso::vsHistoPerso_CellButtonClick(int Row, int Col) {
             if (auto* entrees = dynamic_cast<DonsCompServices*>(&dialogue)) {
                 const int16_t niveau = niveauCellule(vsHistoPerso.TextMatrix(Row, 0)).value_or(0);
                 entrees->setEntrees(niveau, int16_t(Row), 0);
+                // The dialog works on the grid's current row.
+                if (vsHistoPerso.Row() != Row) vsHistoPerso.setRow(Row);
                 dialogue.Show(true);
             }
         }

@@ -101,6 +101,9 @@ public:
     // Checks the character on screen and writes it as one unit of work. True once written; false after a
     // refusal (shown, its field focused) or a failed write (reported), the stored character unchanged.
     bool Enregistre();
+    // A new character: every field cleared, the level and equipment grids emptied, the editor editing.
+    // The creation wizard starts from it too.
+    void NouveauPersonnage();
 
     // ---- window events
     void Form_Load() override;

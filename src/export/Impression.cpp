@@ -66,7 +66,8 @@ ResultatImpression exporte(sheet::frmFichePerso& fiche, shell::Application& app,
                 app, [&] { chemin = cheminSortie(app.dossierDonnees(), fiche.InfoPerso.Nom, s(u".docx")); }))
             return r;
         // The Word export reports its own failures.
-        if (exporteWord({fiche, app, contexte.systeme, contexte.choix, chemin})) r.chemin = chemin;
+        if (exporteWord({fiche, app, contexte.systeme, contexte.choix, chemin, rempNbSort}))
+            r.chemin = chemin;
     }
     return r;
 }

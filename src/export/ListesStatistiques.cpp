@@ -1,4 +1,5 @@
 #include "export/BlocStatistiques.h"
+#include "export/GardeEffetsDons.h"
 #include "export/SortieSautee.h"
 #include "platform/ui/Grille.h"
 #include "platform/vb/Conversions.h"
@@ -123,14 +124,7 @@ QString sortsPrepares(const ui::Grille& prepares) {
 }
 
 QString listeSorts(SortieSautee& sortie, sheet::frmFichePerso& fiche, const RempNbSort& rempNbSort) {
-    // Rebuilding the spell page adds the domain powers to the feat effects again: the sheet gets its
-    // own back, however many rebuilds the export made and whatever failed.
-    const rules::ModifDons effets = fiche.ModifDons;
-    struct Restaure {
-        sheet::frmFichePerso& fiche;
-        const rules::ModifDons& effets;
-        ~Restaure() { fiche.ModifDons = effets; }
-    } restaure{fiche, effets};
+    const exports::GardeEffetsDons garde(fiche);
 
     QString liste;
     // Whole class names, case ignored: a class is written once, whatever its spells are called.

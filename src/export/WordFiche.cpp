@@ -2,6 +2,7 @@
 #include "export/AppelWord.h"
 #include "export/ExportWord.h"
 #include "export/SectionDons.h"
+#include "export/SectionSorts.h"
 #include "export/SectionsFiche.h"
 #include "export/frmImpression.h"
 #include "sheet/frmFichePerso.h"
@@ -27,6 +28,19 @@ bool exporteWord(const DemandeWord& demande) {
         sections.descriptionDons = [&](word::Document& doc) {
             exports::ecritDescriptionDons(demande.fiche, doc, *demande.app.BaseRegles);
         };
+    sections.sortsConnus = [&](word::Document& doc) {
+        exports::ecritSortsConnus(demande.fiche, doc, *demande.app.BaseRegles);
+    };
+    if (d.ImpSorts) {
+        const exports::ChoixSorts choixSorts{demande.choix.ImpSortsJour != 0, demande.app.MiseEnFormeWord};
+        sections.descriptionSorts = [&, choixSorts](word::Document& doc) {
+            exports::ecritDescriptionSorts(demande.fiche, doc, *demande.app.BaseRegles,
+                                           *demande.app.BasePerso, choixSorts);
+        };
+    }
+    sections.listeJournaliere = [&](word::Document& doc) {
+        exports::ecritListeJournaliere(demande.fiche, doc, demande.rempNbSort);
+    };
     return exports::exporteWord(demande.app, demande.systeme, d, sections);
 }
 

@@ -35,6 +35,15 @@ ModeleGrille::~ModeleGrille() {
 }
 
 void ModeleGrille::reinitialise() {
+    // A refresh that keeps the grid's shape redraws every cell: the view keeps its scrolling and current cell.
+    const int decalage = g_.FixedRows() > 0 ? 1 : 0;
+    if (decalage == decalage_ && std::max(0, g_.Rows() - decalage) == rows_ && g_.Cols() == cols_) {
+        if (cols_ > 0)
+            Q_EMIT headerDataChanged(Qt::Horizontal, 0, cols_ - 1);
+        if (rows_ > 0 && cols_ > 0)
+            Q_EMIT dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1));
+        return;
+    }
     beginResetModel();
     decalage_ = g_.FixedRows() > 0 ? 1 : 0;
     rows_ = std::max(0, g_.Rows() - decalage_);
@@ -223,6 +232,7 @@ void GrilleVue::setGrille(ui::Grille* g) {
     if (!g)
         return;
     g_ = g;
+    courantMontre_ = {-2, -2};
     modele_ = new ModeleGrille(*g, this);
     delegue_ = new DelegueGrille(*g, this);
     setModel(modele_);
@@ -264,6 +274,8 @@ void GrilleVue::appliqueStructure() {
     const bool liste = g_->SelectionMode == ui::flex::SelectionListBox;
     setSelectionBehavior(liste || g_->SelectionMode == ui::flex::SelectionByRow ? SelectRows : SelectItems);
     setSelectionMode(liste ? ExtendedSelection : ContiguousSelection);
+    if (apresStructure)
+        apresStructure();
     maj_ = false;
     appliqueSelection();
 }
@@ -291,8 +303,11 @@ void GrilleVue::appliqueSelection() {
     const QModelIndex cur = modele_->index(modele_->ligneQt(g_->Row()), std::max(0, g_->Col()));
     if (cur.isValid()) {
         selectionModel()->setCurrentIndex(cur, QItemSelectionModel::NoUpdate);
-        scrollTo(cur);
+        // Only a cursor that moved is brought into view: a refresh keeps the user's scrolling.
+        if (std::pair(g_->Row(), g_->Col()) != courantMontre_)
+            scrollTo(cur);
     }
+    courantMontre_ = {g_->Row(), g_->Col()};
     if (const int t = g_->topRowDemande(); t >= 0) {
         const QModelIndex top = modele_->index(modele_->ligneQt(t), 0);
         if (top.isValid())

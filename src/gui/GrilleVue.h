@@ -4,6 +4,8 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -65,6 +67,9 @@ public:
     ui::Grille* grille() const { return g_; }
     ModeleGrille* modele() const { return modele_; }
     using QTableView::edit; // edit(index) goes through the grid's BeforeEdit as well
+    // Runs after the view takes the grid's structure (sizes, widths, hidden rows and columns), for a page that
+    // lays some columns out its own way.
+    std::function<void()> apresStructure;
 
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
@@ -82,6 +87,7 @@ private:
     DelegueGrille* delegue_ = nullptr;
     std::vector<int> ids_;
     bool maj_ = false;
+    std::pair<int, int> courantMontre_{-2, -2}; // the grid's cursor when the view last showed it
 };
 
 } // namespace gui

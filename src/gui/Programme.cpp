@@ -26,9 +26,11 @@
 #include "editor/frmAjouter.h"
 #include "editor/frmBackHist.h"
 #include "editor/frmGestPerso.h"
+#include "wizard/frmAssistant.h"
 #include "editor/frmRenommer.h"
 #include "editor/frmVendre.h"
 #include "export/frmImpression.h"
+#include "levelup/frmDonsComp.h"
 #include "platform/vb/Random.h"
 #include "shell/Application.h"
 #include "shell/ConventionErreurs.h"
@@ -188,6 +190,8 @@ int lance(int argc, char** argv, const std::function<void()>& demarre) {
                                 [&](const vb::Variant& v) { etatDescriptions.ModeParcours = v.toBool(); });
     fenetres.enregistreVariable(QStringLiteral("frmDescriptifSort"), QStringLiteral("Origine"),
                                 [&](const vb::Variant& v) { etatDescriptions.Origine = v.textOr(); });
+    fenetres.enregistreVariable(QStringLiteral("frmDescriptifCompetence"), QStringLiteral("NomCompetence"),
+                                [&](const vb::Variant& v) { etatDescriptions.NomCompetence = v.textOr(); });
     fenetres.enregistreVariable(QStringLiteral("frmDescriptionRaces"), QStringLiteral("NomRace"),
                                 [&](const vb::Variant& v) { etatDescriptions.NomRace = v.textOr(); });
     fenetres.enregistre(QStringLiteral("frmInsertionDons"),
@@ -226,6 +230,10 @@ int lance(int argc, char** argv, const std::function<void()>& demarre) {
                                     });
     fenetres.enregistreVariable(QStringLiteral("frmDescriptifSort"), QStringLiteral("m_vsSort"),
                                 [&](const vb::Variant& v) { etatDescriptions.Origine = v.textOr(); });
+    fenetres.enregistre(QStringLiteral("frmDonsComp"),
+                        [&] { return std::make_unique<levelup::frmDonsComp>(app, fenetres); });
+    fenetres.enregistre(QStringLiteral("frmAssistant"),
+                        [&] { return std::make_unique<wizard::frmAssistant>(app, fenetres); });
 
     // Each loaded window gets its widget; an unloaded one is destroyed once the event that unloaded it ends.
     fenetres.chargee.connect([&](shell::Fenetre& f) {

@@ -1,6 +1,7 @@
 #include "gui/VueFiche.h"
 
 #include "equipment/GroupesPlaces.h"
+#include "gui/EnteteColonnes.h"
 #include "gui/GrilleVue.h"
 #include "platform/ui/Controles.h"
 #include "records/PlacesCorps.h"
@@ -12,6 +13,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -362,16 +364,45 @@ QWidget* pageEquipement() {
     return page;
 }
 
+// One skills grid with its headings above it. Names and key abilities take the room they need; the numbers
+// share the rest, so that the grid reads well at any width; the notes column keeps its narrow design width.
+QWidget* grilleCompetences(int i) {
+    auto* bloc = new QWidget;
+    auto* lay = new QVBoxLayout(bloc);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(1);
+    GrilleVue* g = grille(indice(QStringLiteral("vsComp"), i));
+    g->setWordWrap(false);
+    g->verticalHeader()->setMinimumSectionSize(16);
+    g->verticalHeader()->setDefaultSectionSize(19); // the design's 280 twips
+    // Long names are cut rather than squeezing the numbers under their headings.
+    g->horizontalHeader()->setMinimumSectionSize(14);
+    g->horizontalHeader()->setMaximumSectionSize(210);
+    g->apresStructure = [g] {
+        QHeaderView* h = g->horizontalHeader();
+        for (int c = 0; c < h->count(); ++c)
+            h->setSectionResizeMode(c, c == 0 || c == 4 ? QHeaderView::ResizeToContents
+                                       : c == 5         ? QHeaderView::Interactive
+                                                        : QHeaderView::Stretch);
+    };
+    // The heading labels: "Compétence" over the names, the other caption's words over their columns.
+    QStringList textes{QStringLiteral("Compétence")};
+    textes << QStringLiteral("Arm  Race  Carac   Text Rg   Obj  Syn   Total").split(u' ', Qt::SkipEmptyParts);
+    lay->addWidget(new EnteteColonnes(*g, textes, {0, 1, 2, 3, 4, 6, 7, 8, 9}));
+    lay->addWidget(g, 1);
+    return bloc;
+}
+
 QWidget* pageCompetences() {
     auto* page = new QWidget;
     auto* lay = new QVBoxLayout(page);
     auto* grilles = new QHBoxLayout;
-    grilles->addWidget(grille(indice(QStringLiteral("vsComp"), 0)));
-    grilles->addWidget(grille(indice(QStringLiteral("vsComp"), 1)));
+    grilles->addWidget(grilleCompetences(0));
+    grilles->addWidget(grilleCompetences(1));
     // The grids get the room; the notes box keeps a few lines.
     lay->addLayout(grilles, 4);
     QWidget* notes = texte(QStringLiteral("fldstrCompetence"), 40);
-    notes->setMaximumHeight(110);
+    notes->setMaximumHeight(80);
     lay->addWidget(notes, 1);
     return page;
 }

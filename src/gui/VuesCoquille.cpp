@@ -5,11 +5,13 @@
 #include "gui/HoteMdi.h"
 #include "gui/PlacementEcran.h"
 #include "gui/VueGestobj.h"
+#include "gui/VueDonsComp.h"
 #include "gui/VueFiche.h"
 #include "gui/VueImport.h"
 #include "gui/VueImpression.h"
 #include "gui/VueInsertionDons.h"
 #include "gui/VueMetamagie.h"
+#include "gui/VueAssistant.h"
 #include "gui/VuesEditeur.h"
 #include "shell/frmMain.h"
 
@@ -140,6 +142,8 @@ const std::map<QString, FabriqueVue>& vuesCoquille() {
         {QStringLiteral("frmRenommer"), vueRenommer},
         {QStringLiteral("frmBackHist"), vueBackHist},
         {QStringLiteral("frmMetamagie"), vueMetamagie},
+        {QStringLiteral("frmDonsComp"), vueDonsComp},
+        {QStringLiteral("frmAssistant"), vueAssistant},
     };
     return vues;
 }

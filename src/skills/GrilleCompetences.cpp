@@ -4,19 +4,48 @@
 #include "platform/ui/Grille.h"
 #include "platform/vb/Conversions.h"
 #include "sheet/frmFichePerso.h"
+#include "shell/Fenetres.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace skills {
 
+QString FormatCompetences() {
+    // No heading texts: each column's width is a run of blanks.
+    QStringList champs;
+    for (int blancs : {50, 5, 5, 5, 8, 2, 5, 5, 5, 5})
+        champs << QString(blancs, u' ');
+    return champs.join(u'|');
+}
+
 void PrepareCompetences(sheet::frmFichePerso& f) {
-    for (int g = 0; g < 2; ++g) {
+    for (int16_t g = 0; g < 2; ++g) {
         ui::Grille& grille = f.vsComp(g);
-        grille.setCols(10);
         grille.setFixedRows(0);
         grille.setFixedCols(0);
+        grille.setFormatString(FormatCompetences());
         grille.setRows(g == 0 ? LignesGrilleGauche : LignesCompetences - LignesGrilleGauche);
+        grille.SelectionMode = ui::flex::SelectionListBox;
+        grille.ExtendLastCol = true;
+        grille.SelChange.connect([&f, g] { vsComp_SelChange(f, g); });
     }
+}
+
+void vsComp_SelChange(sheet::frmFichePerso& f, int16_t Index) {
+    const ui::Grille& grille = f.vsComp(Index);
+    if (grille.SelectedRows() < 1) return;
+    QString nom = grille.TextMatrix(grille.SelectedRow(0), 0);
+    const auto egal = [&nom](const auto& textes) {
+        return std::find(textes.elements.begin(), textes.elements.end(), nom) != textes.elements.end();
+    };
+    if (egal(f.InfoPerso.Artisanat)) nom = QStringLiteral("Artisanat 1");
+    if (egal(f.InfoPerso.Profession)) nom = QStringLiteral("Profession 1");
+    const QString fenetre = QStringLiteral("frmDescriptifCompetence");
+    shell::Fenetres* fenetres = f.fenetres();
+    if (!fenetres || !fenetres->disponible(fenetre)) return;
+    fenetres->ecritVariable(fenetre, QStringLiteral("NomCompetence"), vb::Variant(nom));
+    fenetres->charge(fenetre).Show(true);
 }
 
 QString CleCompetence(const sheet::frmFichePerso& f, const QString& nom) {

@@ -9,6 +9,8 @@ class frmFichePerso;
 
 namespace skills {
 
+class ReglesCompetences;
+
 // The skills grid pair: 33 rows on the left, 28 on the right, one list of running rows 0 to 60.
 constexpr int LignesCompetences = 61;
 constexpr int LignesGrilleGauche = 33;
@@ -19,14 +21,19 @@ constexpr int32_t CouleurFermee = int32_t(0x8000000B);
 constexpr int32_t CouleurClasse = 0x40C0;
 constexpr int32_t CouleurDerniereClasse = 0x8000;
 
-// Sets the two grids to their design geometry.
+// The grids' format string: no heading texts, the columns' widths as runs of blanks.
+QString FormatCompetences();
+// Sets the two grids to their design and connects their selection to the skill's description.
 void PrepareCompetences(sheet::frmFichePerso& f);
+// The selection of grid `Index` changed: the first selected row's skill opens its description, modal; a craft
+// or profession row opens the first craft's or profession's.
+void vsComp_SelChange(sheet::frmFichePerso& f, int16_t Index);
 
 // The craft or profession slot ("Artisanat 1" … "Profession 4") whose text equals nom, else nom itself.
 QString CleCompetence(const sheet::frmFichePerso& f, const QString& nom);
 
 // The steps of ListeCompetence after the skill rows.
-void RangsCompetences(sheet::frmFichePerso& f);
+void RangsCompetences(sheet::frmFichePerso& f, const ReglesCompetences& regles);
 void ModificateursRaciaux(sheet::frmFichePerso& f);
 void ModificateursArchetype(sheet::frmFichePerso& f);
 // The synergy bonus of r ranks (r at least 5).

@@ -2,24 +2,25 @@
 #include "platform/db/Database.h"
 #include "platform/ui/Grille.h"
 #include "platform/vb/Conversions.h"
-#include "records/InfoClasse.h"
 #include "sheet/frmFichePerso.h"
 #include "shell/Application.h"
 #include "shell/ConventionErreurs.h"
 #include "skills/ExistInDonPerso.h"
 #include "skills/GrilleCompetences.h"
+#include "skills/ReglesCompetences.h"
 
 #include <vector>
 
 namespace sheet {
 
-using vb::Variant;
 using ui::flex::cpBackColor, ui::flex::cpForeColor, ui::flex::cpFontItalic, ui::flex::cpText;
+using vb::Variant;
 
 int16_t frmFichePerso::modifCompetence(const QString& caracteristique) {
     const std::pair<const char16_t*, ui::TextBox*> boites[] = {
-        {u"Force", &FldnBonusFor()},          {u"Dextérité", &FldnBonusDex()}, {u"Constitution", &FldnBonusCon()},
-        {u"Intelligence", &FldnBonusInt()}, {u"Sagesse", &FldnBonusSag()},   {u"Charisme", &FldnBonusCha()}};
+        {u"Force", &FldnBonusFor()},        {u"Dextérité", &FldnBonusDex()},
+        {u"Constitution", &FldnBonusCon()}, {u"Intelligence", &FldnBonusInt()},
+        {u"Sagesse", &FldnBonusSag()},      {u"Charisme", &FldnBonusCha()}};
     for (const auto& [nom, boite] : boites)
         if (caracteristique == QString::fromUtf16(nom))
             return Variant(vb::leadingNumber(boite->Text())).toInteger();
@@ -95,29 +96,20 @@ void CasParticuliers(frmFichePerso& f, int16_t i, const QString& nom, int16_t& m
 
 // The class-skill level of one skill over the character's classes: −1 closed, 1 class skill, 2 class skill
 // of the last level's class.
-int16_t NiveauClasseCompetence(frmFichePerso& f, const db::Recordset& regle, const QString& nom,
+int16_t NiveauClasseCompetence(const frmFichePerso& f, const skills::RegleCompetence& regle,
                                const std::vector<QString>& classes) {
     int16_t niveau = -1;
-    for (const QString& classe : classes) {
-        int16_t valeur = 0;
-        if (records::EstTypeCreature(classe)) {
-            auto rc = f.app().BaseRegles->openTable(QStringLiteral("racecompetence"));
-            rc->setIndex(QStringLiteral("index"));
-            rc->seek(QStringLiteral("="), {Variant(f.InfoRace.Race), Variant(nom)});
-            valeur = rc->noMatch() ? 0 : 1;
-            rc->close();
-        } else {
-            const Variant v = regle.field(classe);
-            valeur = (v.isNull() || v.isEmpty()) ? int16_t(0) : v.toInteger();
-        }
-        if (valeur == 1 && classe == f.InfoPerso.DerniereClasse) niveau = 2;
+    for (std::size_t k = 0; k < classes.size(); ++k) {
+        const int16_t valeur = regle.valeursClasses[k];
+        if (valeur == 1 && classes[k] == f.InfoPerso.DerniereClasse) niveau = 2;
         if (valeur > niveau) niveau = valeur;
     }
     return niveau;
 }
 
-void LigneCompetence(frmFichePerso& f, int16_t i, const db::Recordset& regle, const std::vector<QString>& classes) {
-    const QString nom = regle.field(QStringLiteral("NOM")).textOr();
+void LigneCompetence(frmFichePerso& f, int16_t i, const skills::RegleCompetence& regle,
+                     const std::vector<QString>& classes) {
+    const QString& nom = regle.nom;
     QString affiche = nom;
     for (int k = 1; k <= 3; ++k)
         if (nom == QStringLiteral("Artisanat %1").arg(k)) affiche = f.InfoPerso.Artisanat(k);
@@ -125,34 +117,60 @@ void LigneCompetence(frmFichePerso& f, int16_t i, const db::Recordset& regle, co
         if (nom == QStringLiteral("Profession %1").arg(k)) affiche = f.InfoPerso.Profession(k);
     f.vs_set(i, 0, cpText, Variant(affiche));
 
-    const int16_t niveau = NiveauClasseCompetence(f, regle, nom, classes);
+    const int16_t niveau = NiveauClasseCompetence(f, regle, classes);
     const bool utilisable = niveau != -1;
-    const int32_t couleur = niveau == 1 ? skills::CouleurClasse : niveau == 2 ? skills::CouleurDerniereClasse : 0;
+    const int32_t couleur = niveau == 1   ? skills::CouleurClasse
+                            : niveau == 2 ? skills::CouleurDerniereClasse
+                                          : 0;
     const int32_t fond = utilisable ? skills::CouleurUtilisable : skills::CouleurFermee;
     f.vs_set(i, 0, cpBackColor, Variant(fond));
     f.vs_set(i, 0, cpForeColor, Variant(couleur));
     for (int16_t c : colonnesFond)
         f.vs_set(i, c, cpBackColor, Variant(fond));
 
-    const QString carac = regle.field(QStringLiteral("carac1")).textOr();
-    f.vs_set(i, 4, cpText, Variant(carac));
-    if (f.vs_get(i, 3, cpBackColor).toLong() == skills::CouleurUtilisable) {
-        int16_t modif = f.modifCompetence(carac);
-        CasParticuliers(f, i, f.vs_get(i, 0).textOr(), modif);
+    f.vs_set(i, 4, cpText, Variant(regle.carac1));
+    if (utilisable) {
+        int16_t modif = f.modifCompetence(regle.carac1);
+        CasParticuliers(f, i, affiche, modif);
         if (modif != 0) f.vs_set(i, 3, cpText, Variant(modif));
     }
-    f.vs_set(i, 0, cpFontItalic, Variant(regle.field(QStringLiteral("innee")).textOr() == u"N"));
+    f.vs_set(i, 0, cpFontItalic, Variant(regle.formation));
 
-    const QString cible = skills::CleCompetence(f, f.vs_get(i, 0).textOr());
+    const QString cible = skills::CleCompetence(f, affiche);
     const int16_t bonus = rules::TotalBonus(f.Bonus, QStringLiteral("Bonus Competence"), cible).toInteger();
     if (bonus != 0) f.vs_set(i, 7, cpText, Variant(bonus));
 }
+
+// Both grids stop redrawing while the rows are written, and redraw once at the end, whatever happens.
+class RedessinSuspendu {
+public:
+    explicit RedessinSuspendu(frmFichePerso& f) : f_(f) {
+        for (int g = 0; g < 2; ++g) {
+            avant_[g] = f.vsComp(g).Redraw();
+            f.vsComp(g).setRedraw(false);
+        }
+    }
+    ~RedessinSuspendu() {
+        for (int g = 0; g < 2; ++g)
+            f_.vsComp(g).setRedraw(avant_[g]);
+    }
+    RedessinSuspendu(const RedessinSuspendu&) = delete;
+    RedessinSuspendu& operator=(const RedessinSuspendu&) = delete;
+
+private:
+    frmFichePerso& f_;
+    bool avant_[2] = {true, true};
+};
 
 } // namespace
 
 void frmFichePerso::ListeCompetence() {
     shell::rapporteErreurs(app(), QStringLiteral("ListeCompetence"), moduleFiche(), [this] {
-        // Cleared before anything else, so that a character without levels shows no skill of the previous one.
+        db::Lecture lectureRegles(*app().BaseRegles);
+        db::Lecture lecturePerso(*app().BasePerso);
+        RedessinSuspendu redessin(*this);
+        // Cleared before anything else, so that a character without levels shows no skill of the previous
+        // one: its key abilities, colours and notes included.
         for (int16_t i = 0; i < skills::LignesCompetences; ++i) {
             vs_set(i, 0, cpText, Variant(QString()));
             vs_set(i, 0, cpFontItalic, Variant(false));
@@ -167,14 +185,24 @@ void frmFichePerso::ListeCompetence() {
             for (; !rs->eof(); rs->moveNext())
                 classes.push_back(rs->field(0).textOr());
         }
-        if (classes.empty()) return;
+        if (classes.empty()) {
+            for (int16_t i = 0; i < skills::LignesCompetences; ++i) {
+                vs_set(i, 4, cpText, Variant(QString()));
+                vs_set(i, 0, cpForeColor, Variant(int32_t(0)));
+                for (int16_t c : {0, 1, 2, 3, 6, 7, 8, 9})
+                    vs_set(i, c, cpBackColor, Variant(skills::CouleurUtilisable));
+            }
+            fldstrCompetence().setText(QString());
+            return;
+        }
 
-        auto regles = app().BaseRegles->openRecordset(QStringLiteral("select * from Competence order by nom"));
-        for (int16_t i = 0; !regles->eof(); regles->moveNext(), i = vb::add16(i, 1))
-            LigneCompetence(*this, i, *regles, classes);
-        regles->close();
-
-        skills::RangsCompetences(*this);
+        const skills::ReglesCompetences regles(*app().BaseRegles, classes, InfoRace.Race);
+        int16_t i = 0;
+        for (const skills::RegleCompetence& regle : regles.lignes()) {
+            LigneCompetence(*this, i, regle, classes);
+            i = vb::add16(i, 1);
+        }
+        skills::RangsCompetences(*this, regles);
         skills::ModificateursRaciaux(*this);
         skills::ModificateursArchetype(*this);
     });

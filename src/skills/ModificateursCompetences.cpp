@@ -6,6 +6,7 @@
 #include "sheet/frmFichePerso.h"
 #include "shell/Application.h"
 #include "skills/GrilleCompetences.h"
+#include "skills/ReglesCompetences.h"
 
 namespace skills {
 
@@ -45,38 +46,35 @@ void AjouteRemarque(frmFichePerso& f, int16_t i, const Variant& texte) {
 } // namespace
 
 void ModificateursRaciaux(frmFichePerso& f) {
-    auto rc = f.app().BaseRegles->openTable(QStringLiteral("RaceCompetence"));
-    rc->setIndex(QStringLiteral("index"));
+    db::Database& regles = *f.app().BaseRegles;
+    const std::vector<ModificateurCompetence> race = LignesRaceCompetence(regles, f.InfoPerso.Race);
     QString forme;
     bool formeActive = false;
     const ui::Grille& actives = f.vsCapacitePerso();
     for (int r = 1; r < actives.Rows(); ++r)
-        if (actives.TextMatrix(r, 10) == f.InfoPerso.Nom && actives.TextMatrix(r, 7) == u"Transformation animale") {
+        if (actives.TextMatrix(r, 10) == f.InfoPerso.Nom &&
+            actives.TextMatrix(r, 7) == u"Transformation animale") {
             forme = actives.TextMatrix(r, 8);
             formeActive = true;
         }
+    const std::vector<ModificateurCompetence> animal =
+        formeActive ? LignesRaceCompetence(regles, forme) : std::vector<ModificateurCompetence>{};
     QString notes;
     for (int16_t i = 0; i < LignesCompetences; ++i) {
         if (utilisable(f, i)) {
             const QString nom = f.vs_get(i, 0).textOr();
-            rc->seek(QStringLiteral("="), {Variant(f.InfoPerso.Race), Variant(nom)});
-            const bool trouve = !rc->noMatch();
+            const ModificateurCompetence* ligne = cherche(race, nom);
             if (nom == u"Discrétion") {
                 const int16_t taille = rules::ModifTailleDiscretion(f.InfoRace.Taille);
-                const double m = trouve ? rc->field(QStringLiteral("modif")).valueOr() + taille : taille;
-                f.vs_set(i, 2, cpText, Variant(m));
-            } else if (trouve) {
-                f.vs_set(i, 2, cpText, rc->field(QStringLiteral("modif")));
+                f.vs_set(i, 2, cpText, Variant(ligne ? ligne->modif.valueOr() + taille : double(taille)));
+            } else if (ligne) {
+                f.vs_set(i, 2, cpText, ligne->modif);
             }
-            if (trouve) AjouteRemarque(f, i, rc->field(QStringLiteral("Texte")));
-            if (formeActive) {
-                rc->seek(QStringLiteral("="), {Variant(forme), Variant(nom)});
-                if (!rc->noMatch()) {
-                    f.vs_set(i, 2, cpText,
-                             Variant(vb::leadingNumber(f.vs_get(i, 2).textOr()) +
-                                     rc->field(QStringLiteral("modif")).valueOr()));
-                    AjouteRemarque(f, i, rc->field(QStringLiteral("Texte")));
-                }
+            if (ligne) AjouteRemarque(f, i, ligne->texte);
+            if (const ModificateurCompetence* a = formeActive ? cherche(animal, nom) : nullptr) {
+                f.vs_set(i, 2, cpText,
+                         Variant(vb::leadingNumber(f.vs_get(i, 2).textOr()) + a->modif.valueOr()));
+                AjouteRemarque(f, i, a->texte);
             }
             const QString note = f.vs_get(i, 5).textOr();
             if (!note.isEmpty()) notes += nom + QStringLiteral(" : ") + note + QStringLiteral("\r\n");
@@ -84,24 +82,20 @@ void ModificateursRaciaux(frmFichePerso& f) {
         }
         SansTotalSansModif(f, i);
     }
-    rc->close();
     f.fldstrCompetence().setText(notes);
 }
 
 void ModificateursArchetype(frmFichePerso& f) {
-    auto ac = f.app().BaseRegles->openTable(QStringLiteral("ArchetypeCompetence"));
-    ac->setIndex(QStringLiteral("index"));
+    const std::vector<ModificateurCompetence> archetype =
+        LignesArchetypeCompetence(*f.app().BaseRegles, f.InfoPerso.Archetype);
     for (int16_t i = 0; i < LignesCompetences; ++i) {
-        if (utilisable(f, i)) {
-            ac->seek(QStringLiteral("="), {Variant(f.InfoPerso.Archetype), f.vs_get(i, 0)});
-            if (!ac->noMatch()) {
-                f.vs_set(i, 2, cpText, ac->field(QStringLiteral("modif")));
+        if (utilisable(f, i))
+            if (const ModificateurCompetence* ligne = cherche(archetype, f.vs_get(i, 0).textOr())) {
+                f.vs_set(i, 2, cpText, ligne->modif);
                 Total(f, i);
             }
-        }
         SansTotalSansModif(f, i);
     }
-    ac->close();
 }
 
 } // namespace skills

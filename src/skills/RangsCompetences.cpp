@@ -8,6 +8,7 @@
 #include "sheet/frmFichePerso.h"
 #include "shell/Application.h"
 #include "skills/GrilleCompetences.h"
+#include "skills/ReglesCompetences.h"
 
 #include <cmath>
 #include <optional>
@@ -41,14 +42,13 @@ QStringList morceaux(const Variant& v) {
     return l;
 }
 
-void Rangs(frmFichePerso& f, db::Recordset& competence) {
+void Rangs(frmFichePerso& f, const ReglesCompetences& regles) {
     // The rules number of each running row, looked up once: the rows' names do not change while the
-    // ranks are added, and a seek per row and per entry made this step the sheet's slowest.
+    // ranks are added.
     std::optional<double> numeros[LignesCompetences];
-    for (int16_t j = 0; j < LignesCompetences; ++j) {
-        competence.seek(QStringLiteral("="), {Variant(CleCompetence(f, f.vs_get(j, 0).textOr()))});
-        if (!competence.noMatch()) numeros[j] = competence.field(QStringLiteral("n°")).valueOr();
-    }
+    for (int16_t j = 0; j < LignesCompetences; ++j)
+        if (const RegleCompetence* r = regles.cherche(CleCompetence(f, f.vs_get(j, 0).textOr()), j))
+            numeros[j] = r->numero.valueOr();
     auto niveaux = f.app().BasePerso->openRecordset(
         QStringLiteral("select Competence from personnageProgression where nom = ? order by niv"),
         {Variant(f.NomPerso)});
@@ -65,32 +65,45 @@ void Rangs(frmFichePerso& f, db::Recordset& competence) {
             }
         }
     }
-    niveaux->close();
+}
+
+// The note of a conditional synergy: row `ligne` gets it when the source skill, at running row `source`,
+// has 5 ranks or more.
+void NoteSynergie(frmFichePerso& f, int16_t ligne, int16_t source, const QString& condition) {
+    const int16_t r = rangs(f, source);
+    if (r >= 5)
+        f.vs_set(ligne, 5, cpText,
+                 Variant(f.vs_get(ligne, 5).textOr() + QStringLiteral(" +") +
+                         QString::number(ValeurSynergie(r)) + u' ' + condition.trimmed()));
 }
 
 struct Conditionnel {
     const char16_t *source, *condition;
 };
 
-void Conditionnels(frmFichePerso& f, int16_t i, const QString& nom) {
+void Conditionnels(frmFichePerso& f, const ReglesCompetences& regles, int16_t i, const QString& nom) {
     static const std::pair<const char16_t*, std::vector<Conditionnel>> table[] = {
-        {u"Art de la magie", {{u"Utilisation Objets magiques", u"pour déchiffrer un sort rédigé sur un parchemin."}}},
+        {u"Art de la magie",
+         {{u"Utilisation Objets magiques", u"pour déchiffrer un sort rédigé sur un parchemin."}}},
         {u"Déguisement",
-         {{u"Bluff", u"lorsque le personnage se sait observé et fait de son mieux pour se comporter en accord "
-                     u"avec le rôle qu’il s’est choisi."}}},
+         {{u"Bluff",
+           u"lorsque le personnage se sait observé et fait de son mieux pour se comporter en accord "
+           u"avec le rôle qu’il s’est choisi."}}},
         {u"Escalade",
          {{u"Maîtrise des cordes",
            u"pour grimper à une corde, quelle qu’elle soit (à nœuds ou non, seule ou près d’un mur)."}}},
         {u"Evasion", {{u"Maîtrise des cordes", u"quand on cherche à échapper à des cordes."}}},
-        {u"Fouille", {{u"Connaissances (architecture)", u"pour trouver des passages ou compartiments secrets."}}},
+        {u"Fouille",
+         {{u"Connaissances (architecture)", u"pour trouver des passages ou compartiments secrets."}}},
         {u"Maîtrise des cordes", {{u"Evasion", u"lorsque l’on cherche à ligoter quelqu’un."}}},
         {u"Utilisation Objets magiques",
          {{u"Art de la magie", u"en rapport avec les parchemins."},
           {u"Décryptage", u"en rapport avec les parchemins."}}},
         {u"Survie",
          {{u"Connaissances (explo souterre)", u"sous terre."},
-          {u"Connaissances (nature)", u"dans un environnement naturel à la surface (collines, déserts, forêts, "
-                                      u"marécages, milieu aquatique, montagnes et plaines)."},
+          {u"Connaissances (nature)",
+           u"dans un environnement naturel à la surface (collines, déserts, forêts, "
+           u"marécages, milieu aquatique, montagnes et plaines)."},
           {u"Connaissances (géographie)", u"pour éviter de se perdre ou pour éviter des dangers."},
           {u"Connaissances (plans)", u"sur d’autres plans d’existence."},
           {u"Fouille", u"pour trouver ou suivre une piste."}}},
@@ -101,7 +114,8 @@ void Conditionnels(frmFichePerso& f, int16_t i, const QString& nom) {
             const int16_t r = rangs(f, j);
             if (r > 4)
                 f.vs_set(i, 5, cpText,
-                         Variant(f.vs_get(i, 5).textOr() + QStringLiteral(" +") + QString::number(ValeurSynergie(r)) +
+                         Variant(f.vs_get(i, 5).textOr() + QStringLiteral(" +") +
+                                 QString::number(ValeurSynergie(r)) +
                                  QStringLiteral(" sur les tests liés aux objets produits par ") +
                                  f.vs_get(j, 0).textOr() + u'.'));
         }
@@ -110,7 +124,8 @@ void Conditionnels(frmFichePerso& f, int16_t i, const QString& nom) {
     for (const auto& [competence, appels] : table)
         if (nom == QString::fromUtf16(competence)) {
             for (const Conditionnel& c : appels)
-                f.BonusSynergieConditionnel(i, QString::fromUtf16(c.source), QString::fromUtf16(c.condition));
+                if (const RegleCompetence* source = regles.cherche(QString::fromUtf16(c.source)))
+                    NoteSynergie(f, i, source->indexalpha.toInteger(), QString::fromUtf16(c.condition));
             return;
         }
 }
@@ -118,7 +133,8 @@ void Conditionnels(frmFichePerso& f, int16_t i, const QString& nom) {
 QString BonusDon(frmFichePerso& f, const QString& don, const QString& bonus) {
     if (don == u"Gymnaste +2") return QString::number(f.ModifDons.BonusGymnaste);
     if (don == u"Amélioration des compétences")
-        return QString::number(int(std::floor(records::NiveauClasse(f.InfoPerso, QStringLiteral("Maître de l'esprit")) / 2.0)));
+        return QString::number(
+            int(std::floor(records::NiveauClasse(f.InfoPerso, QStringLiteral("Maître de l'esprit")) / 2.0)));
     if (don == u"Bonus d'équitation +2") {
         const int n = records::NiveauClasse(f.InfoPerso, QStringLiteral("Preux cavalier"));
         if (n >= 1 && n <= 3) return QStringLiteral("2");
@@ -129,19 +145,19 @@ QString BonusDon(frmFichePerso& f, const QString& don, const QString& bonus) {
     return bonus;
 }
 
-void LigneRegle(frmFichePerso& f, int16_t i, db::Recordset& competence) {
+void LigneRegle(frmFichePerso& f, const ReglesCompetences& regles, int16_t i, const RegleCompetence& regle) {
     const QString nom = f.vs_get(i, 0).textOr();
     const int16_t p = vb::add16(f.ModifDons.MalusArmure, f.TotalObjets.PenaliteArmure);
     const int16_t penalite = std::max<int16_t>(p, 0);
-    if (competence.field(QStringLiteral("PenaliteArmure")).toBool() && penalite >= 1) {
+    if (regle.penalite && penalite >= 1) {
         QString texte = u'-' + QString::number(penalite);
         if (nom == u"Natation")
-            texte = f.InfoRace.Race == u"Géant des tempêtes" ? QStringLiteral("0") : u'-' + QString::number(2 * penalite);
+            texte = f.InfoRace.Race == u"Géant des tempêtes" ? QStringLiteral("0")
+                                                             : u'-' + QString::number(2 * penalite);
         f.vs_set(i, 1, cpText, Variant(texte));
     }
-    const Variant synComp = competence.field(QStringLiteral("synergie_comp"));
-    if (!synComp.isNull())
-        for (const QString& source : morceaux(synComp))
+    if (!regle.synergieComp.isNull())
+        for (const QString& source : morceaux(regle.synergieComp))
             for (int16_t j = 0; j < LignesCompetences; ++j) {
                 if (f.vs_get(j, 0).textOr().toUpper() != source.toUpper()) continue;
                 const int16_t r = rangs(f, j);
@@ -150,15 +166,13 @@ void LigneRegle(frmFichePerso& f, int16_t i, db::Recordset& competence) {
                     break;
                 }
             }
-    Conditionnels(f, i, nom);
-    const Variant synDon = competence.field(QStringLiteral("synergie_don"));
-    if (!synDon.isNull()) {
-        const QString regle = competence.field(QStringLiteral("Nom")).textOr();
-        for (const QString& morceau : morceaux(synDon)) {
+    Conditionnels(f, regles, i, nom);
+    if (!regle.synergieDon.isNull()) {
+        for (const QString& morceau : morceaux(regle.synergieDon)) {
             const int c = int(morceau.indexOf(u',')) + 1;
             if (c < 2) continue;
             const QString don = morceau.left(c - 1);
-            if (rules::ExisteDonCompetence(f.vsDon(), don, regle))
+            if (rules::ExisteDonCompetence(f.vsDon(), don, regle.nom))
                 ajoute(f, i, 8, vb::leadingNumber(BonusDon(f, don, morceau.mid(c))));
         }
     }
@@ -166,15 +180,11 @@ void LigneRegle(frmFichePerso& f, int16_t i, db::Recordset& competence) {
 
 } // namespace
 
-void RangsCompetences(frmFichePerso& f) {
-    auto competence = f.app().BaseRegles->openTable(QStringLiteral("competence"));
-    competence->setIndex(QStringLiteral("PrimaryKey"));
-    Rangs(f, *competence);
-    for (int16_t i = 0; i < LignesCompetences; ++i) {
-        competence->seek(QStringLiteral("="), {vb::Variant(f.vs_get(i, 0))});
-        if (!competence->noMatch()) LigneRegle(f, i, *competence);
-    }
-    competence->close();
+void RangsCompetences(frmFichePerso& f, const ReglesCompetences& regles) {
+    Rangs(f, regles);
+    for (int16_t i = 0; i < LignesCompetences; ++i)
+        if (const RegleCompetence* regle = regles.cherche(f.vs_get(i, 0).textOr(), i))
+            LigneRegle(f, regles, i, *regle);
 }
 
 } // namespace skills
@@ -183,18 +193,14 @@ namespace sheet {
 
 using vb::Variant;
 
-void frmFichePerso::BonusSynergieConditionnel(int16_t ligne, const QString& source, const QString& condition) {
+void frmFichePerso::BonusSynergieConditionnel(int16_t ligne, const QString& source,
+                                              const QString& condition) {
     auto competence = app().BaseRegles->openTable(QStringLiteral("competence"));
     competence->setIndex(QStringLiteral("PrimaryKey"));
     competence->seek(QStringLiteral("="), {Variant(source)});
-    if (!competence->noMatch()) {
-        const int16_t j = competence->field(QStringLiteral("indexalpha")).toInteger();
-        const int16_t r = Variant(vb::leadingNumber(vs_get(j, 6).textOr())).toInteger();
-        if (r >= 5)
-            vs_set(ligne, 5, ui::flex::cpText,
-                   Variant(vs_get(ligne, 5).textOr() + QStringLiteral(" +") +
-                           QString::number(skills::ValeurSynergie(r)) + u' ' + condition.trimmed()));
-    }
+    if (!competence->noMatch())
+        skills::NoteSynergie(*this, ligne, competence->field(QStringLiteral("indexalpha")).toInteger(),
+                             condition);
     competence->close();
 }
 

@@ -13,9 +13,19 @@ QString s(const char16_t* t) {
 FixtureExport::FixtureExport() {
     bases.creeRegles();
     testsupport::BasesTest::sql(*bases.regles, QStringLiteral(R"(
-CREATE TABLE Classe (Classe VARCHAR(50) COLLATE JET, PointDeVie SMALLINT);
+CREATE TABLE Classe (Classe VARCHAR(50) COLLATE JET, PointDeVie SMALLINT, CaracSort_DD VARCHAR(50) COLLATE JET);
 CREATE UNIQUE INDEX "Classe__PrimaryKey" ON Classe(Classe);
-INSERT INTO Classe VALUES ('Guerrier', 10), ('Magicien', 4);
+INSERT INTO Classe VALUES ('Guerrier', 10, NULL), ('Magicien', 4, 'Intelligence');
+CREATE TABLE sort (Nom VARCHAR(100) COLLATE JET, Ecole VARCHAR(100) COLLATE JET, Source VARCHAR(50) COLLATE JET,
+  "Classe/Niveau" VARCHAR(255) COLLATE JET, Composantes VARCHAR(255) COLLATE JET,
+  "Temps d’incantation" VARCHAR(255) COLLATE JET, "Portée" VARCHAR(255) COLLATE JET, Cible VARCHAR(255) COLLATE JET,
+  effet VARCHAR(255) COLLATE JET, "Zone d'effet" VARCHAR(255) COLLATE JET, "durée" VARCHAR(255) COLLATE JET,
+  "Jet de sauvegarde" VARCHAR(255) COLLATE JET, "Résistance à la magie" VARCHAR(255) COLLATE JET,
+  Explication LONGTEXT COLLATE JET);
+CREATE UNIQUE INDEX "sort__PrimaryKey" ON sort(Nom);
+INSERT INTO sort (Nom, Ecole, "Classe/Niveau", "Portée", "durée", Explication) VALUES
+  ('Lumière', 'Evocation [lumière]', 'Ens/Mag 0', 'Contact', '10 min/niveau', NULL),
+  ('Sommeil', 'Enchantement (coercition)', 'Ens/Mag 1', 'Moyenne (30 m)', '1 min/niveau', 'Endort.');
 CREATE TABLE Dongenre (Nom VARCHAR(50) COLLATE JET);
 INSERT INTO Dongenre VALUES ('Général'), ('Métamagie');
 )"));
@@ -159,6 +169,15 @@ void FixtureExport::remplitGuerrierMagicien() {
     fiche.vsPortee().setRows(2);
     fiche.vsPortee().setTextMatrix(1, 0, s(u"Magicien"));
     fiche.vsPortee().setTextMatrix(1, 1, s(u"2"));
+    ui::Grille& connus = fiche.vsSortClasse(0);
+    connus.setCols(6);
+    connus.setRows(3);
+    const char16_t* sortsConnus[][2] = {{u"Sommeil", u"1"}, {u"Lumière", u"0"}};
+    for (int r = 1; r <= 2; ++r) {
+        connus.setTextMatrix(r, 0, s(sortsConnus[r - 1][0]));
+        connus.setTextMatrix(r, 2, s(sortsConnus[r - 1][1]));
+        connus.setTextMatrix(r, 5, s(u"Magicien"));
+    }
 
     fiche.fldstrCATexte().setText(s(u"  "));
     fiche.fldstrJSTexte().setText(s(u"+2 contre les enchantements."));
@@ -169,6 +188,7 @@ void FixtureExport::remplitGuerrierMagicien() {
 void FixtureExport::rempGuerrierMagicien(const QString& classe) {
     ++appelsRemp;
     fiche.ModifDons.CADivers += 2;
+    fiche.ModifDons.DDEnchantement += 2;
     ui::Grille& g = fiche.vsSortListe(1);
     g.setRows(1);
     if (classe.compare(s(u"Magicien"), Qt::CaseInsensitive) != 0) return;

@@ -181,6 +181,7 @@ TEST_F(Commande, WordKindsWriteTheSheetDocumentFromTheirTemplateAndOpenIt) {
         sabliers.clear();
         repond = [&c](impression::frmImpression& d) {
             (c.personnel ? d.Option3 : d.Option1).clic();
+            if (c.personnel) d.ChkImprim(3).clic(); // the spell descriptions
             d.btnOk.clic();
         };
         const impression::ResultatImpression r = imprime();
@@ -196,6 +197,16 @@ TEST_F(Commande, WordKindsWriteTheSheetDocumentFromTheirTemplateAndOpenIt) {
         EXPECT_TEXTE(doc->bookmark(s(u"ChargeLegere")).text(), s(u"43 (3)"));
         EXPECT_TEXTE(doc->bookmark(s(u"VDNormLeger")).text(), s(u"6"));
         EXPECT_TEXTE(doc->bookmark(s(u"sngDieu")).text(), QString::fromLatin1(c.modele) + s(u"Pélor"));
+        // The spell parts: known spells with their DC (10 + 2 Int + level), then the daily list; a
+        // second export computes the same DCs, whatever the rebuilds of the first added.
+        const QString texte = doc->text();
+        EXPECT_TRUE(texte.contains(s(u"Lumière (Magicien)\r10 min/niveau\rContact\r12\r")));
+        EXPECT_TRUE(texte.contains(s(u"Sommeil (Magicien)\r1 min/niveau\rMoyenne\r13\r")));
+        EXPECT_TRUE(texte.contains(s(u"Liste journalière des sorts\r\rMagicien\r\rNiveau 0\rLumière\r")));
+        EXPECT_EQ(
+            texte.contains(s(u"Niveau 1   Sommeil\rEcole: Enchantement (coercition)\rNiveau : Ens/Mag 1\r"
+                             u"Portée : Moyenne (30 m)\rDurée : 1 min/niveau\rEndort.\r")),
+            c.personnel);
     }
     EXPECT_EQ(fichiers(), QStringList{s(u"Brandon.docx")});
 }

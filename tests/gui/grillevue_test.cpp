@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -158,6 +159,39 @@ TEST(GrilleVue, TopRowDansLesDeuxSens) {
     EXPECT_EQ(vue.rowAt(0), 59) << "grid row 60 is Qt row 59 below the heading";
     vue.scrollToTop();
     EXPECT_EQ(g.TopRow(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// A grid refilled with redrawing off shows its new cells and stays scrolled where the user left it; a cursor
+// moved by code is brought into view.
+TEST(GrilleVueRedessin, ARefreshKeepsTheScrollingAndAMovedCursorIsShown) {
+    ui::Grille g{QStringLiteral("vsComp")};
+    g.setFixedRows(0);
+    g.setCols(2);
+    g.setRows(60);
+    gui::GrilleVue vue;
+    vue.setGrille(&g);
+    vue.resize(300, 200);
+    vue.show();
+    QApplication::processEvents();
+    vue.verticalScrollBar()->setValue(30);
+    const int haut = vue.rowAt(0);
+    ASSERT_GT(haut, 0);
+
+    g.setRedraw(false);
+    for (int r = 0; r < g.Rows(); ++r)
+        g.setTextMatrix(r, 0, QString::number(r));
+    g.setRedraw(true);
+    QApplication::processEvents();
+    EXPECT_EQ(vue.rowAt(0), haut);
+    EXPECT_EQ(vue.model()->index(haut, 0).data().toString(), QString::number(haut));
+
+    g.Select(59, 0);
+    QApplication::processEvents();
+    EXPECT_GE(vue.rowAt(vue.viewport()->height() - 2), 59);
 }
 
 } // namespace

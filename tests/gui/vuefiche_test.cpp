@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -52,6 +54,41 @@ TEST(VueFiche, EveryControlIsBound) {
     QKeyEvent a(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
     QApplication::sendEvent(vue.get(), &a);
     EXPECT_EQ(touches, (std::vector<int>{0, 65}));
+}
+
+// Each skills grid has its headings above it, each word over its own column.
+TEST(VueFiche, SkillHeadingsStandOverTheirColumns) {
+    sheet::frmFichePerso fiche;
+    std::unique_ptr<QWidget> vue(gui::vueFichePerso());
+    gui::Liaison liaison(fiche, vue.get());
+    vue->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(2);
+    vue->resize(1280, 770);
+    vue->show();
+    QApplication::processEvents();
+    const QStringList attendus{QStringLiteral("Compétence"), QStringLiteral("Arm"),  QStringLiteral("Race"),
+                               QStringLiteral("Carac"),      QStringLiteral("Text"), QStringLiteral("Rg"),
+                               QStringLiteral("Obj"),        QStringLiteral("Syn"),  QStringLiteral("Total")};
+    const int colonnes[] = {0, 1, 2, 3, 4, 6, 7, 8, 9};
+    for (int g = 0; g < 2; ++g) {
+        auto* grille = vue->findChild<QTableView*>(QStringLiteral("vsComp_%1").arg(g));
+        ASSERT_NE(grille, nullptr);
+        QWidget* bloc = grille->parentWidget();
+        QList<QLabel*> entetes;
+        for (QLabel* l : bloc->findChildren<QLabel*>(QStringLiteral("entete")))
+            entetes << l;
+        ASSERT_EQ(entetes.size(), attendus.size());
+        for (int k = 0; k < entetes.size(); ++k) {
+            EXPECT_EQ(entetes[k]->text(), attendus[k]);
+            EXPECT_TRUE(entetes[k]->isVisible()) << k;
+            // The label's left edge lies inside its column.
+            const int x =
+                entetes[k]->mapTo(bloc, QPoint(0, 0)).x() - grille->viewport()->mapTo(bloc, QPoint(0, 0)).x();
+            const int c = colonnes[k];
+            EXPECT_GE(x, grille->columnViewportPosition(c)) << attendus[k].toStdString();
+            EXPECT_LT(x, grille->columnViewportPosition(c) + grille->columnWidth(c))
+                << attendus[k].toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace testsupport;
 
 namespace {
@@ -198,9 +200,14 @@ TEST_F(DocumentWord, AddedTableStandsAtTheBookmarkWithWidthsBordersFontsAndAlign
     titre.setBold(true);
     titre.setSize(17);
     titre.setAlignment(word::Alignment::Center);
+    titre.setKeepWithNext(true);
     t.setBorderLineStyle(word::BorderSide::Top, 1);
     t.setBorderLineWidth(word::BorderSide::Top, 12);
     t.setBorderLineWidth(word::BorderSide::InsideHorizontal, 2);
+    t.setAlignment(word::Alignment::Center);
+    t.setPadding(2, 3);
+    t.row(2).setAllowBreakAcrossPages(false);
+    t.addRow();                                           // shaped like the last row
     EXPECT_TRUE(d->hasBookmark(QStringLiteral("Liste"))); // the bookmark's paragraph follows the table
     auto r = relit(*d);
     EXPECT_EQ(r->table(2).cell(1, 1).range().text(), QStringLiteral("Liste des sorts connus"));
@@ -210,9 +217,21 @@ TEST_F(DocumentWord, AddedTableStandsAtTheBookmarkWithWidthsBordersFontsAndAlign
     EXPECT_TRUE(titreRun.child("w:rPr").child("w:b"));
     EXPECT_EQ(titreRun.child("w:rPr").child("w:sz").attribute("w:val").as_int(), 34);
     EXPECT_STREQ(titreRun.parent().child("w:pPr").child("w:jc").attribute("w:val").value(), "center");
+    EXPECT_STREQ(titreRun.parent().child("w:pPr").first_child().name(), "w:keepNext");
     pugi::xml_node tbl = titreRun.parent().parent().parent().parent();
     ASSERT_STREQ(tbl.name(), "w:tbl");
     EXPECT_EQ(tbl.child("w:tblPr").child("w:tblBorders").child("w:top").attribute("w:sz").as_int(), 12);
+    // Properties in the order the format sets: the width, the alignment, then the borders.
+    EXPECT_STREQ(tbl.child("w:tblPr").child("w:jc").attribute("w:val").value(), "center");
+    EXPECT_STREQ(tbl.child("w:tblPr").child("w:jc").next_sibling().name(), "w:tblBorders");
+    // Fixed widths; the padding in twentieths of a point; rows kept whole, the added one too.
+    EXPECT_STREQ(tbl.child("w:tblPr").child("w:tblLayout").attribute("w:type").value(), "fixed");
+    EXPECT_EQ(tbl.child("w:tblPr").child("w:tblCellMar").child("w:left").attribute("w:w").as_int(), 40);
+    EXPECT_EQ(tbl.child("w:tblPr").child("w:tblCellMar").child("w:right").attribute("w:w").as_int(), 60);
+    std::vector<bool> entieres;
+    for (pugi::xml_node tr : tbl.children("w:tr"))
+        entieres.push_back(bool(tr.child("w:trPr").child("w:cantSplit")));
+    EXPECT_EQ(entieres, (std::vector<bool>{false, true, true}));
     EXPECT_EQ(tbl.child("w:tblPr").child("w:tblBorders").child("w:insideH").attribute("w:sz").as_int(), 2);
     int somme = 0;
     for (pugi::xml_node g : tbl.child("w:tblGrid").children("w:gridCol"))

@@ -52,6 +52,8 @@ public:
     void setItalic(bool on);
     void setSize(float points);
     void setAlignment(Alignment a);
+    // Keeps the range's paragraphs on the page of what follows them (in a table, the next row).
+    void setKeepWithNext(bool keep);
     QString text() const;
 
     enum class Kind { Bookmark, Cell, Row, Nodes, After };
@@ -87,6 +89,8 @@ public:
     int cellCount() const;
     // Merges every cell of the row into its first one, keeping the cells' texts.
     void mergeCells();
+    // False keeps the row whole on one page; rows added after it inherit the setting.
+    void setAllowBreakAcrossPages(bool allow);
     // Deletes the row; the table goes with its last row.
     void remove();
 
@@ -111,6 +115,10 @@ public:
     void setColumnWidth(int column, float points);
     void setBorderLineStyle(BorderSide side, int lineStyle);
     void setBorderLineWidth(BorderSide side, int lineWidth);
+    // Places the table between the margins; a table wider than the text spreads evenly over both.
+    void setAlignment(Alignment a);
+    // The room between a cell's border and its text, on the left and on the right, in points.
+    void setPadding(float left, float right);
     void remove();
 
 private:

@@ -161,6 +161,17 @@ void Range::setAlignment(Alignment al) {
     }
 }
 
+void Range::setKeepWithNext(bool keep) {
+    const bool whole = kind_ == Kind::Cell || kind_ == Kind::Row;
+    for (pugi::xml_node p : paragraphsOfRange(node(a_), node(b_), whole)) {
+        pugi::xml_node pPr = p.child("w:pPr") ? p.child("w:pPr") : p.prepend_child("w:pPr");
+        if (keep)
+            orderedChild(pPr, "w:keepNext", paragraphPropertyOrder());
+        else
+            pPr.remove_child("w:keepNext");
+    }
+}
+
 QString Range::text() const {
     pugi::xml_node a = node(a_), b = node(b_);
     switch (kind_) {

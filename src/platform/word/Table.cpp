@@ -92,9 +92,13 @@ const char* sideName(BorderSide side) {
     raiseMemberNotFound();
 }
 
-pugi::xml_node border(pugi::xml_node tbl, BorderSide side) {
+pugi::xml_node tableProperties(pugi::xml_node tbl) {
     static const ElementOrder tableOrder{"w:tblPr", "w:tblGrid", "w:tr"};
-    pugi::xml_node tblPr = orderedChild(tbl, "w:tblPr", tableOrder);
+    return orderedChild(tbl, "w:tblPr", tableOrder);
+}
+
+pugi::xml_node border(pugi::xml_node tbl, BorderSide side) {
+    pugi::xml_node tblPr = tableProperties(tbl);
     pugi::xml_node borders = orderedChild(tblPr, "w:tblBorders", tablePropertyOrder());
     pugi::xml_node b = orderedChild(borders, sideName(side), borderOrder());
     if (!b.attribute("w:val")) b.append_attribute("w:val") = "single";
@@ -154,6 +158,18 @@ void Row::mergeCells() {
         setVal(gs, "w:val", std::to_string(total).c_str());
     }
     if (width > 0) setWidth(first, width);
+}
+
+void Row::setAllowBreakAcrossPages(bool allow) {
+    static const ElementOrder rowOrder{"w:tblPrEx", "w:trPr", "w:tc"};
+    static const ElementOrder rowPropertyOrder{
+        "w:cnfStyle",  "w:divId",    "w:gridBefore", "w:gridAfter",      "w:wBefore", "w:wAfter",
+        "w:cantSplit", "w:trHeight", "w:tblHeader",  "w:tblCellSpacing", "w:jc",      "w:hidden"};
+    pugi::xml_node trPr = orderedChild(node(tr_), "w:trPr", rowOrder);
+    if (allow)
+        trPr.remove_child("w:cantSplit");
+    else
+        orderedChild(trPr, "w:cantSplit", rowPropertyOrder);
 }
 
 void Row::remove() {
@@ -227,6 +243,21 @@ void Table::setBorderLineWidth(BorderSide side, int lineWidth) {
     setVal(border(node(tbl_), side), "w:sz", std::to_string(lineWidth).c_str());
 }
 
+void Table::setAlignment(Alignment a) {
+    pugi::xml_node jc = orderedChild(tableProperties(node(tbl_)), "w:jc", tablePropertyOrder());
+    setVal(jc, "w:val", a == Alignment::Center ? "center" : a == Alignment::Right ? "right" : "left");
+}
+
+void Table::setPadding(float left, float right) {
+    static const ElementOrder marginOrder{"w:top", "w:left", "w:bottom", "w:right"};
+    pugi::xml_node mar = orderedChild(tableProperties(node(tbl_)), "w:tblCellMar", tablePropertyOrder());
+    for (const auto& [side, points] : {std::pair{"w:left", left}, std::pair{"w:right", right}}) {
+        pugi::xml_node m = orderedChild(mar, side, marginOrder);
+        setVal(m, "w:w", std::to_string(std::lround(points * 20.0f)).c_str());
+        setVal(m, "w:type", "dxa");
+    }
+}
+
 void Table::remove() {
     pugi::xml_node tbl = node(tbl_);
     pugi::xml_node parent = tbl.parent(), next = tbl.next_sibling();
@@ -274,6 +305,8 @@ Table Document::addTable(const Range& at, int rows, int columns) {
     for (BorderSide s : {BorderSide::Top, BorderSide::Left, BorderSide::Bottom, BorderSide::Right,
                          BorderSide::InsideHorizontal, BorderSide::InsideVertical})
         border(tbl, s);
+    // Fixed column widths, as the word processor's added tables have: the content does not resize them.
+    tblPr.append_child("w:tblLayout").append_attribute("w:type") = "fixed";
     pugi::xml_node look = tblPr.append_child("w:tblLook");
     look.append_attribute("w:val") = "04A0";
 

@@ -1,0 +1,75 @@
+#include "gui/Liaison.h"
+#include "gui/VueDonsComp.h"
+#include "levelup/RangsCompetence.h"
+#include "levelup/frmDonsComp.h"
+#include "shell/Application.h"
+#include "support/AppliTest.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+QString s(const char16_t* t) {
+    return QString::fromUtf16(t);
+}
+
+// The next widget the Tab key reaches.
+QWidget* suivant(QWidget* w) {
+    for (QWidget* x = w->nextInFocusChain(); x && x != w; x = x->nextInFocusChain())
+        if (x->focusPolicy() & Qt::TabFocus) return x;
+    return nullptr;
+}
+
+// Every control of the level-up dialog has its widget, the texts and shortcuts reach them, the focus goes
+// from the arrows to the grids and the buttons, and an arrow press reaches the model.
+TEST(VueDonsComp, ControlesTextesOrdreEtFleches) {
+    testsupport::AppliTest appli;
+    shell::Application& app = appli.cree();
+    shell::Fenetres fenetres;
+    levelup::frmDonsComp f(app, fenetres);
+    std::unique_ptr<QWidget> vue(gui::vueDonsComp());
+    gui::Liaison liaison(f, vue.get());
+
+    QStringList sansWidget;
+    for (const ui::Control* c : liaison.sansWidget())
+        if (c != &f.Timer1) sansWidget << c->nomComplet();
+    EXPECT_TRUE(sansWidget.isEmpty()) << sansWidget.join(u' ').toStdString();
+
+    EXPECT_EQ(vue->findChild<QPushButton*>(s(u"btnOk"))->text(), s(u"&Ok"));
+    EXPECT_TRUE(vue->findChild<QPushButton*>(s(u"btnOk"))->isDefault());
+    EXPECT_EQ(vue->findChild<QPushButton*>(s(u"btnAnnuler"))->text(), s(u"&Annuler"));
+    EXPECT_EQ(vue->findChild<QPushButton*>(s(u"btnAjouter"))->text(), s(u"Ajouter"));
+    EXPECT_EQ(vue->findChild<QPushButton*>(s(u"btnEnlever"))->text(), s(u"Enlever"));
+    EXPECT_EQ(vue->findChild<QGroupBox*>(s(u"FrameDons"))->title(), s(u"Dons"));
+    EXPECT_LE(vue->minimumSizeHint().width(), 1280);
+    EXPECT_LE(vue->minimumSizeHint().height(), 760);
+
+    // Tab order: slot by slot along the arrows, then the feats and the buttons.
+    auto* derniere = vue->findChild<QScrollBar*>(s(u"SpinComp_68"));
+    ASSERT_NE(derniere, nullptr);
+    EXPECT_EQ(suivant(vue->findChild<QScrollBar*>(s(u"SpinComp_0"))),
+              vue->findChild<QScrollBar*>(s(u"SpinComp_1")));
+    EXPECT_EQ(suivant(derniere), vue->findChild<QWidget*>(s(u"vs1")));
+    EXPECT_EQ(suivant(vue->findChild<QPushButton*>(s(u"btnOk"))),
+              vue->findChild<QPushButton*>(s(u"btnAnnuler")));
+
+    // A class skill with points to spend: the right arrow adds a rank, shown in its label.
+    f.LabCompetence(0).setCaption(s(u"Escalade (classe)"));
+    f.LabCompetence(0).Tag = s(u"5");
+    f.LabCompetence(0).setForeColor(levelup::marque::Classe);
+    f.LabnArepartir.setCaption(s(u"4"));
+    vue->findChild<QScrollBar*>(s(u"SpinComp_0"))->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(f.labnModif(0).Caption(), s(u"1"));
+    EXPECT_EQ(vue->findChild<QLabel*>(s(u"labnModif_0"))->text(), s(u"1"));
+    EXPECT_EQ(vue->findChild<QLabel*>(s(u"LabnRestant"))->text(), s(u"3"));
+    vue->findChild<QScrollBar*>(s(u"SpinComp_0"))->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(f.labnModif(0).Caption(), s(u"0"));
+}
+
+} // namespace

@@ -1,0 +1,100 @@
+#include "PageClasse.h"
+
+#include <gtest/gtest.h>
+
+using namespace wizard;
+
+namespace {
+
+using PageOptions = wizardtest::PageClasse;
+
+} // namespace
+
+TEST_F(PageOptions, EcolesDuMagicien) {
+    choisitClasse(QStringLiteral("Magicien"));
+    CmbChoix0.setListIndex(1);
+    EXPECT_EQ(fldstrDescriptionClasse.Text(),
+              QStringLiteral("Ecole spécialisée : Evocation\r\nLes énergies."));
+    CmbChoix2.setListIndex(2); // a name with an apostrophe finds its row
+    EXPECT_EQ(fldstrDescriptionClasse.Text(),
+              QStringLiteral("Ecole interdite 2 : L'Illusion\r\nLes leurres."));
+    CmbChoix1.setListIndex(0); // the empty entry changes nothing
+    EXPECT_EQ(fldstrDescriptionClasse.Text(),
+              QStringLiteral("Ecole interdite 2 : L'Illusion\r\nLes leurres."));
+}
+
+TEST_F(PageOptions, DomainesDuPretre) {
+    choisitClasse(QStringLiteral("Prêtre"));
+    CmbChoix0.setListIndex(2);
+    EXPECT_EQ(fldstrDescriptionClasse.Text(),
+              QStringLiteral("Domaine 1 : Soleil\r\n\r\nPouvoir(s) accordé(s) :\r\nRenvoi.\r\n\r\n"
+                             "Sorts du domaine :\r\nNiveau 1 : Lumière\r\nNiveau 2 : Rayon\r\n"));
+    // A domain without its spell column, nor a row: its heading lines only.
+    CmbChoix1.setListIndex(1);
+    EXPECT_EQ(
+        fldstrDescriptionClasse.Text(),
+        QStringLiteral("Domaine 2 : Bien\r\n\r\nPouvoir(s) accordé(s) :\r\n\r\n\r\nSorts du domaine :\r\n"));
+    CmbChoix2.AddItem(QStringLiteral("Epique"));
+    CmbChoix2.setListIndex(CmbChoix2.ListCount() - 1);
+    EXPECT_TRUE(fldstrDescriptionClasse.Text().startsWith(QStringLiteral("Domaine 2 : Bien")));
+    // A typed name that is not a column reaches no SQL.
+    CmbChoix2.setText(QStringLiteral("Soleil\" from sort; --"));
+    CmbChoix_Click(*app, c, 2);
+    EXPECT_TRUE(fldstrDescriptionClasse.Text().endsWith(QStringLiteral("Sorts du domaine :\r\n")));
+    EXPECT_TRUE(appli.dialogues.messages.empty());
+}
+
+TEST_F(PageOptions, OrdreDuFeuVerrouilleLElement) {
+    choisitClasse(QStringLiteral("Shugenja"));
+    CmbChoix0.setListIndex(0); // an element before any order shows nothing
+    EXPECT_TRUE(fldstrDescriptionClasse.Text().startsWith(QStringLiteral("Shugenja\r\n")));
+
+    CmbChoix1.setListIndex(0);
+    EXPECT_EQ(
+        fldstrDescriptionClasse.Text(),
+        QStringLiteral("Ordre : Ordre de la flamme\r\n\r\nElément(s) accordé(s) : Feu\r\n\r\n"
+                       "Sorts de l'ordre :\r\nNiveau 1 : Etincelle\r\nNiveau 3 : Brasier\r\n"
+                       "\r\nSorts de l'élement Feu :\r\nNiveau 1 : Etincelle\r\nNiveau 3 : Brasier\r\n"));
+    EXPECT_EQ(CmbChoix0.Text(), QStringLiteral("Feu"));
+    EXPECT_FALSE(CmbChoix0.Enabled());
+
+    // An order open to every element unlocks the element and leaves it as it was.
+    CmbChoix1.setListIndex(1);
+    EXPECT_TRUE(CmbChoix0.Enabled());
+    EXPECT_EQ(CmbChoix0.Text(), QStringLiteral("Feu"));
+    EXPECT_EQ(fldstrDescriptionClasse.Text(),
+              QStringLiteral("Ordre : Ordre des sages\r\n\r\nElément(s) accordé(s) : Tous\r\n\r\n"
+                             "Sorts de l'ordre :\r\nNiveau 1 : Lumière\r\n"));
+    // Each element chosen afterwards appends its block.
+    CmbChoix0.setListIndex(3);
+    CmbChoix0.setListIndex(2);
+    EXPECT_TRUE(fldstrDescriptionClasse.Text().endsWith(
+        QStringLiteral("\r\nSorts de l'élement Eau :\r\nNiveau 2 : Gel\r\n"
+                       "\r\nSorts de l'élement Feu :\r\nNiveau 1 : Etincelle\r\nNiveau 3 : Brasier\r\n")));
+}
+
+TEST_F(PageOptions, OrdreSansLigne) {
+    choisitClasse(QStringLiteral("Shugenja"));
+    CmbChoix1.setListIndex(2);
+    EXPECT_EQ(
+        fldstrDescriptionClasse.Text(),
+        QStringLiteral("Ordre : Ordre perdu\r\n\r\nElément(s) accordé(s) : \r\n\r\nSorts de l'ordre :\r\n"));
+    EXPECT_TRUE(CmbChoix0.Enabled());
+    EXPECT_EQ(CmbChoix0.ListIndex(), -1);
+    EXPECT_TRUE(appli.dialogues.messages.empty());
+}
+
+TEST_F(PageOptions, AutresClassesNAffichentRien) {
+    choisitClasse(QStringLiteral("Sorcier"));
+    const QString resume = fldstrDescriptionClasse.Text();
+    CmbChoix0.setListIndex(1);
+    EXPECT_EQ(fldstrDescriptionClasse.Text(), resume);
+}
+
+TEST_F(PageOptions, UneTableAbsenteEstSignalee) {
+    testsupport::BasesTest::sql(*app->BaseRegles, QStringLiteral("DROP TABLE Ecoles"));
+    choisitClasse(QStringLiteral("Magicien"));
+    CmbChoix0.setListIndex(1);
+    ASSERT_EQ(appli.dialogues.messages.size(), 1u);
+    EXPECT_EQ(appli.dialogues.messages[0].style, ui::mb::Critical);
+}
