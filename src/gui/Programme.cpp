@@ -214,22 +214,6 @@ int lance(int argc, char** argv, const std::function<void()>& demarre) {
                         [&] { return std::make_unique<editor::frmBackHist>(app, fenetres); });
     fenetres.enregistre(QStringLiteral("frmMetamagie"),
                         [&] { return std::make_unique<spells::frmMetamagie>(app, fenetres); });
-    // What the sheet's prepared-spells grid tells the spell description before showing it.
-    using Champ = int16_t catalogue::EtatDescriptions::*;
-    const std::pair<const char*, Champ> champsDescription[] = {
-        {"m_Index", &catalogue::EtatDescriptions::IndexGrille},
-        {"m_Row", &catalogue::EtatDescriptions::LigneSort},
-        {"m_classe", &catalogue::EtatDescriptions::ColonneClasse},
-        {"m_niveau", &catalogue::EtatDescriptions::ColonneNiveau},
-        {"m_Objet", &catalogue::EtatDescriptions::ColonneObjet},
-        {"m_Col_DD", &catalogue::EtatDescriptions::ColonneDD}};
-    for (const auto& [variable, champ] : champsDescription)
-        fenetres.enregistreVariable(QStringLiteral("frmDescriptifSort"), QString::fromLatin1(variable),
-                                    [&etatDescriptions, champ = champ](const vb::Variant& v) {
-                                        etatDescriptions.*champ = v.toInteger();
-                                    });
-    fenetres.enregistreVariable(QStringLiteral("frmDescriptifSort"), QStringLiteral("m_vsSort"),
-                                [&](const vb::Variant& v) { etatDescriptions.Origine = v.textOr(); });
     fenetres.enregistre(QStringLiteral("frmDonsComp"),
                         [&] { return std::make_unique<levelup::frmDonsComp>(app, fenetres); });
     fenetres.enregistre(QStringLiteral("frmAssistant"),

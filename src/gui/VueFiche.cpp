@@ -492,11 +492,8 @@ QWidget* pageListeSorts() {
     milieu->addWidget(bouton(QStringLiteral("btnEnlevSort")));
     milieu->addStretch();
     lay->addLayout(milieu, 0, 1, 2, 1);
-    // One column for both prepared-spells grids: hiding the spells grid gives the slots its room.
-    auto* prepares = new QVBoxLayout;
-    for (int i = 0; i < 2; ++i)
-        prepares->addWidget(grille(indice(QStringLiteral("vsSortListe"), i)), 1);
-    lay->addLayout(prepares, 0, 2, 2, 1);
+    lay->addWidget(grille(indice(QStringLiteral("vsSortListe"), 0)), 0, 2);
+    lay->addWidget(grille(indice(QStringLiteral("vsSortListe"), 1)), 1, 2);
     auto* bas = new QHBoxLayout;
     for (const char16_t* b : {u"btnMontrer", u"btnCacherMontrer"})
         bas->addWidget(bouton(QString::fromUtf16(b)));
@@ -504,10 +501,6 @@ QWidget* pageListeSorts() {
     bas->addWidget(bouton(indice(QStringLiteral("btnImprimerListe"), 1)));
     lay->addLayout(bas, 2, 0, 1, 3);
     lay->addWidget(texte(QStringLiteral("AideSort"), 40), 3, 0, 1, 3);
-    // The grids take the room; the help keeps a few lines.
-    for (int r : {0, 1})
-        lay->setRowStretch(r, 4);
-    lay->setRowStretch(3, 1);
     return page;
 }
 

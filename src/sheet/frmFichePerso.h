@@ -1,6 +1,5 @@
 #pragma once
 
-#include "catalogue/GrillesSortsFiche.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/Formulaire.h"
 #include "platform/ui/Grille.h"
@@ -41,8 +40,7 @@ namespace sheet {
 class frmFichePerso : public shell::Fenetre,
                       public records::FicheOuverte,
                       public rules::FicheCombat,
-                      public shell::FicheServices,
-                      public catalogue::GrillesSortsFiche {
+                      public shell::FicheServices {
 public:
     frmFichePerso();
     frmFichePerso(shell::Application& app, shell::Fenetres* fenetres);

@@ -1,7 +1,6 @@
 // Preparing spells with the keys: Right, Shift+Right through the metamagic dialog, Delete; and the dialog.
 #include "spells/FixturePrepares.h"
 
-#include "catalogue/GrillesSortsFiche.h"
 #include "spells/EmplacementsPrepares.h"
 #include "spells/frmMetamagie.h"
 
@@ -160,10 +159,6 @@ TEST_F(TouchesPrepares, DoubleClickOpensTheSpellDescriptionOnTheRow) {
         {s(u"m_Col_DD"), s(u"2")}};
     EXPECT_EQ(auMoment, attendu);
     EXPECT_EQ(variables[s(u"m_vsSort")], QString()) << "the menu's mode comes back";
-    // The description reads the row through the sheet's grids.
-    auto* grilles = dynamic_cast<catalogue::GrillesSortsFiche*>(fenetres.trouve(s(u"frmFichePerso")));
-    ASSERT_NE(grilles, nullptr);
-    EXPECT_EQ(&grilles->vsSortListe(1), &g);
 }
 
 class DialogueMetamagie : public Prepares {
