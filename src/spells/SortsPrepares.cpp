@@ -223,10 +223,10 @@ void sortsDesObjets(ConstructionPage& p) {
         connus.setTextMatrix(R, 5, b.ObjetSource);
     }
     if (connus.Rows() > 1) {
-        connus.setRow(1);
-        connus.setRowSel(connus.Rows() - 1);
-        connus.setCol(2);
-        connus.setColSel(2);
+        // Placing the cursor for the sort must not select a spell of a list-box grid: the arrows would move it.
+        const bool choisie = connus.IsSelected(1);
+        connus.Select(1, 2);
+        connus.setIsSelected(1, choisie);
         connus.setSort(ui::flex::SortNumericAscending);
     }
     connus.setRedraw(true);

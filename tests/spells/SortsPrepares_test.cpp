@@ -239,6 +239,7 @@ TEST_F(Prepares, SpellsOfItemsJoinTheKnownSpellsInBlue) {
     rules::AjouteBonus(f().Bonus, s(u"1"), s(u"Lancer un sort"), s(u"Sort oublié"), s(u""));
     rules::AjouteBonus(f().Bonus, s(u"2"), s(u"Bonus sorts"), s(u"Premiers arcanes"), s(u""));
     boite(0, s(u"Guerrier"), 2);
+    f().vsSortClasse(0).SelectionMode = ui::flex::SelectionListBox;
     construit(s(u"Guerrier"));
     ui::Grille& niv = f().vsNivSort();
     ASSERT_EQ(niv.Rows(), 2);
@@ -247,6 +248,7 @@ TEST_F(Prepares, SpellsOfItemsJoinTheKnownSpellsInBlue) {
     ASSERT_EQ(g.Rows(), 2) << "the spell the rules do not hold is left out";
     EXPECT_EQ(ligne(g, 1).mid(0, 9), liste({u"Boule de feu", u"Ens/Mag 3, Feu 3 ", u"", u"", u"3 Arcanique",
                                             u"Baguette de feu", u"Evocation [Feu]", u"", u""}));
+    EXPECT_EQ(g.SelectedRows(), 0) << "the sort selects no spell of the list-box grid";
     EXPECT_TRUE(g.italique(1, 0));
     EXPECT_EQ(g.couleurTexte(1, 0), ui::couleur::Bleu);
     EXPECT_TRUE(g.gras(1, 2));
