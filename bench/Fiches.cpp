@@ -1,20 +1,88 @@
 #include "Fiches.h"
-#include "SessionFiche.h"
 
+#include "gui/Liaison.h"
+#include "gui/VueFiche.h"
+
+#include "platform/db/Database.h"
+#include "platform/ui/Dialogues.h"
+#include "platform/vb/DateTime.h"
+#include "platform/vb/Random.h"
 #include "sheet/frmFichePerso.h"
+#include "shell/Application.h"
+#include "shell/Fenetres.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTemporaryDir>
+#include <QWidget>
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <memory>
 
 namespace bench {
 
+namespace {
+
+// The program's part that a sheet needs, over copies of the two databases (a recomputation may add rows).
+struct Programme {
+    QTemporaryDir dossier;
+    ui::DialoguesScriptes dialogues;
+    vb::FixedClock horloge{QDateTime(QDate(2024, 1, 1), QTime(12, 0))};
+    vb::Rnd rnd;
+    std::unique_ptr<shell::Application> app;
+    shell::Fenetres fenetres;
+
+    Programme(const QString& cheminRegles, const QString& cheminPerso) {
+        const QString regles = dossier.filePath(QStringLiteral("vesks.db"));
+        const QString perso = dossier.filePath(QStringLiteral("perso.db"));
+        QFile::copy(cheminRegles, regles);
+        QFile::copy(cheminPerso, perso);
+        app = std::make_unique<shell::Application>(shell::Emplacements{dossier.path(), dossier.path()},
+                                                   dialogues, horloge, rnd);
+        app->CheminIni = dossier.filePath(QStringLiteral("VESK.INI"));
+        app->CheminBasePerso = perso;
+        app->BaseRegles = db::Database::open(regles);
+        app->BasePerso = db::Database::open(perso);
+        fenetres.enregistre(QStringLiteral("frmFichePerso"),
+                            [this] { return std::make_unique<sheet::frmFichePerso>(*app, &fenetres); });
+    }
+};
+
+// The sheet's window as the program shows it: the model bound to its widgets, so that what the grids and
+// boxes send to the screen is part of the cost.
+struct FicheVisible {
+    sheet::frmFichePerso& fiche;
+    std::unique_ptr<QWidget> vue;
+    std::unique_ptr<gui::Liaison> liaison;
+
+    explicit FicheVisible(Programme& p)
+        : fiche(p.fenetres.charge<sheet::frmFichePerso>(QStringLiteral("frmFichePerso"))),
+          vue(gui::vueFichePerso()), liaison(std::make_unique<gui::Liaison>(fiche, vue.get())) {
+        vue->resize(1280, 800);
+        vue->show();
+    }
+};
+
+// Widgets need an application object; the benchmark has none outside the program starts.
+std::unique_ptr<QApplication> applicationQt() {
+    if (QCoreApplication::instance()) return nullptr;
+    static int argc = 1;
+    static char nom[] = "tavrek_bench";
+    static char* argv[] = {nom, nullptr};
+    return std::make_unique<QApplication>(argc, argv);
+}
+
+} // namespace
+
 std::vector<Figure> chronometreFiches(const QString& cheminRegles, const QString& cheminPerso,
                                       const QStringList& noms, int essais, double budgetMs) {
-    SessionFiche session(cheminRegles, cheminPerso);
-    sheet::frmFichePerso& fiche = session.fiche();
+    const auto qapp = applicationQt();
+    Programme programme(cheminRegles, cheminPerso);
+    ui::DialoguesScriptes& dialogues = programme.dialogues;
+    auto visible = std::make_unique<FicheVisible>(programme);
+    sheet::frmFichePerso& fiche = visible->fiche;
 
     std::vector<Figure> figures;
     for (const QString& nom : noms)
@@ -23,7 +91,7 @@ std::vector<Figure> chronometreFiches(const QString& cheminRegles, const QString
                 fiche.NomPerso = nom;
                 fiche.RetrouveFiche();
             }));
-    // Where the time goes: the share of each step over the runs of every character, the five largest.
+    // Where the time goes: the share of each step over the runs of every character, the eight largest.
     {
         std::map<int, double> parEtape;
         QElapsedTimer montre;
@@ -49,12 +117,33 @@ std::vector<Figure> chronometreFiches(const QString& cheminRegles, const QString
             total += ms;
         }
         std::sort(tri.rbegin(), tri.rend());
-        for (size_t i = 0; i < tri.size() && i < 5; ++i)
-            std::fprintf(stderr, "sheet recomputation, step %d: %.0f%% of the time\n", tri[i].second,
-                         100 * tri[i].first / total);
+        const double runs = 20.0 * noms.size();
+        for (size_t i = 0; i < tri.size() && i < 8; ++i)
+            std::fprintf(stderr, "sheet recomputation, step %d: %.0f%% of the time, %.3f ms a run\n",
+                         tri[i].second, 100 * tri[i].first / total, tri[i].first / runs);
     }
-    session.rapporteMessages("sheet recomputation");
+    if (!dialogues.messages.empty())
+        std::fprintf(stderr, "sheet recomputation: %d message(s), first: %s\n",
+                     int(dialogues.messages.size()), qPrintable(dialogues.messages.front().texte));
+    visible.reset();
+    programme.fenetres.decharge(QStringLiteral("frmFichePerso"));
     return figures;
+}
+
+double memoireApresFiches(const QString& cheminRegles, const QString& cheminPerso, const QStringList& noms,
+                          int nombre) {
+    const auto qapp = applicationQt();
+    Programme programme(cheminRegles, cheminPerso);
+    for (int i = 0; i < nombre && !noms.isEmpty(); ++i) {
+        auto visible = std::make_unique<FicheVisible>(programme);
+        visible->fiche.NomPerso = noms[i % noms.size()];
+        visible->fiche.RetrouveFiche();
+        QCoreApplication::processEvents(); // the window drawn once, as on screen
+        visible.reset();
+        programme.fenetres.decharge(QStringLiteral("frmFichePerso"));
+        QCoreApplication::processEvents();
+    }
+    return memoireResidenteMo();
 }
 
 double memoireResidenteMo() {

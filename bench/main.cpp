@@ -1,12 +1,14 @@
 // Times the program's costly paths against the opening of the rules database, measured in the same run.
 // Usage: tavrek_bench [--rapide] [--seul TEXTE] [--documents DOSSIER]
-//   --rapide: fewer runs, for a quick look; --seul: only the figures whose name holds TEXTE (for a profiler);
-//   --documents: keeps there the Word document exported for each sample character.
+//   --rapide: fewer runs, for a quick look; --seul: only the figures whose name holds TEXTE (for a profiler;
+//   "memory" names the resident memory after ten sheets); --documents: keeps there the Word document exported
+//   for each sample character.
 
 #include "BasesGenerees.h"
 #include "Chrono.h"
 #include "ExportWordFiche.h"
 #include "Fiches.h"
+#include "PersoEpique.h"
 
 #include "gui/Programme.h"
 #include "platform/db/Database.h"
@@ -142,6 +144,24 @@ int main(int argc, char** argv) {
         for (; !rs->eof(); rs->moveNext())
             noms << rs->field(0).textOr();
     }
+    const QString dernierExemple = noms.isEmpty() ? QString() : noms.last();
+    // A character far larger than the samples: the sheet's long grids and lists.
+    const QString epique = QStringLiteral("Zéphyr l'Épique");
+    ajoutePersoEpique(*exemples, *regles, epique);
+    noms << epique;
+    // Memory first, before the figures below fill the process: ten sheets with their windows in turn.
+    if (retenue(QStringLiteral("memory"))) {
+        const double avant = memoireResidenteMo();
+        const double apres = memoireApresFiches(chemin(QStringLiteral("vesks.db")),
+                                                chemin(QStringLiteral("exemples.db")), noms, 10);
+        std::printf("resident memory after ten sheets opened in turn: %.1f MB (%.1f MB before)\n", apres,
+                    avant);
+        // Thirty more: memory that kept growing would be held by each sheet.
+        const double ensuite = memoireApresFiches(chemin(QStringLiteral("vesks.db")),
+                                                  chemin(QStringLiteral("exemples.db")), noms, 30);
+        std::printf("resident memory after thirty more: %.1f MB\n", ensuite);
+    }
+
     for (const QString& nom : noms) {
         records::InfoPerso perso;
         ajoute(chrono(QStringLiteral("RetrouvePerso ") + nom, 5000 / facteur, 2000, nullptr, [&] {
@@ -152,7 +172,7 @@ int main(int argc, char** argv) {
 
     {
         records::InfoPerso perso;
-        records::RetrouvePerso(*exemples, *regles, perso, noms.last(), capacites);
+        records::RetrouvePerso(*exemples, *regles, perso, dernierExemple, capacites);
         fiche.fldstrnom().setText(perso.Nom);
         remplitDons(fiche, perso, *regles);
         ajoute(chrono(QStringLiteral("feat pass, %1 feats").arg(fiche.vsDon().Rows() - 1), 500 / facteur,

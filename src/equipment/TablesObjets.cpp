@@ -30,8 +30,9 @@ bool TablesObjets::ligne(int16_t pos, QString& nom) {
 
 bool TablesObjets::charge(const QString& nom, rules::InfoObjet& objet, bool actif, bool nonPlace) {
     if (!objets_) ouvre();
-    return rules::RetrouveObjet(*f_.app().BasePerso, *objets_, *proprietes_, nom, objet, f_.Bonus,
-                                actif ? -1 : 0, f_.InfoPerso.Nom, nonPlace ? -1 : 0) != 0;
+    if (!lignes_) lignes_ = rules::LignesEquipement(*f_.app().BasePerso, f_.InfoPerso.Nom);
+    return rules::RetrouveObjet(*objets_, *proprietes_, nom, objet, f_.Bonus, actif ? -1 : 0, *lignes_,
+                                nonPlace ? -1 : 0) != 0;
 }
 
 vb::Variant TablesObjets::champ(const QString& nom) const {

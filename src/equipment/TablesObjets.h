@@ -2,9 +2,12 @@
 
 #include "platform/db/Database.h"
 #include "rules/InfoObjet.h"
+#include "rules/ProprietesObjet.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace sheet {
 class frmFichePerso;
@@ -35,6 +38,8 @@ private:
     void ouvre();
     sheet::frmFichePerso& f_;
     std::unique_ptr<db::Recordset> equipement_, objets_, proprietes_;
+    // The character's item lines, read once for all the items loaded: nothing writes them meanwhile.
+    std::optional<std::vector<rules::LigneEquipement>> lignes_;
 };
 
 } // namespace equipment

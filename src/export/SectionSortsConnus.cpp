@@ -6,9 +6,9 @@
 #include "platform/vb/Conversions.h"
 #include "platform/word/Document.h"
 #include "records/AidesRegles.h"
-#include "records/ProprietesSorts.h"
 #include "rules/DonsDivers.h"
 #include "sheet/frmFichePerso.h"
+#include "spells/CaracSortClasse.h"
 #include "spells/ColonnesListe.h"
 
 #include <QSet>
@@ -36,12 +36,13 @@ QString frequence(const QString& texte) {
     return texte.isEmpty() ? QString() : QStringLiteral("    ** ") + texte + QStringLiteral(" **");
 }
 
-// The save DC of a spell of that level and class: "--" for a class without a DC ability.
+// The save DC of a spell of that level and class: "--" for a class without a DC ability. A modifier of
+// -1 (a score of 8 or 9) is a real one and gives a DC.
 QString texteDD(sheet::frmFichePerso& f, db::Database& regles, const QString& classe, const QString& niveau,
                 const QString& ecole, const QString& classeNiveau) {
-    const int16_t carac = records::CaracSortDD(regles, f, classe);
-    if (carac == -1) return QStringLiteral("--");
-    const double dd = 10 + carac + vb::leadingNumber(niveau) +
+    const spells::AptitudeSort carac = spells::caracteristiquesSort(regles, f, classe).dd;
+    if (carac.absente) return QStringLiteral("--");
+    const double dd = 10 + carac.valeur + vb::leadingNumber(niveau) +
                       rules::DON_BonusDDSort(ecole, f.ModifDons, classeNiveau, f.InfoPerso.ElementShugenja);
     return vb::numberToText(dd);
 }

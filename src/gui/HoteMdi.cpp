@@ -138,9 +138,16 @@ void HoteMdi::affiche(ui::Formulaire& f, bool modal) {
             QRect voulu(QPoint(versPixels(f.Left), versPixels(f.Top)), e.enfant->size());
             if (f.Width > 0 && f.Height > 0)
                 voulu.setSize(QSize(versPixels(f.Width), versPixels(f.Height)));
-            // Before the main window shows, its area has no size yet: the place stays as asked.
-            if (zone_->isVisible())
-                voulu.moveTopLeft(dansZone(voulu, QRect(QPoint(0, 0), zone_->viewport()->size())));
+            // Before the main window shows, its area has no size yet: the place stays as asked. A design size
+            // larger than the area shrinks to it, as far as the view's layout lets it, so that no edge is cut.
+            if (zone_->isVisible()) {
+                const QSize zone = zone_->viewport()->size();
+                // A view whose controls stand at fixed places has no minimum: it keeps its size, and the area
+                // scrolls to its edges.
+                if (e.vue->minimumSizeHint().isValid())
+                    voulu.setSize(voulu.size().boundedTo(zone).expandedTo(e.enfant->minimumSizeHint()));
+                voulu.moveTopLeft(dansZone(voulu, QRect(QPoint(0, 0), zone)));
+            }
             e.enfant->setGeometry(voulu);
         }
         e.enfant->show();

@@ -1,6 +1,7 @@
 #include "gui/Programme.h"
 
 #include "catalogue/EtatDescriptions.h"
+#include "catalogue/GrillesSortsFiche.h"
 #include "catalogue/OuvertureDescriptions.h"
 #include "catalogue/frmDescriptifCompetence.h"
 #include "catalogue/frmDescriptifDon.h"
@@ -61,6 +62,14 @@
 namespace gui {
 
 namespace {
+
+// The sheet as the spell descriptions find its spell grids.
+class FicheAvecGrillesSorts : public sheet::frmFichePerso, public catalogue::GrillesSortsFiche {
+public:
+    using sheet::frmFichePerso::frmFichePerso;
+    ui::Grille& vsSortClasse(int index) override { return sheet::frmFichePerso::vsSortClasse(index); }
+    ui::Grille& vsSortListe(int index) override { return sheet::frmFichePerso::vsSortListe(index); }
+};
 
 QString dossierConfiguration() {
     const QByteArray xdg = qgetenv("XDG_CONFIG_HOME");
@@ -163,7 +172,7 @@ int lance(int argc, char** argv, const std::function<void()>& demarre) {
     fenetres.enregistre(QStringLiteral("frmGestobj"),
                         [&] { return std::make_unique<catalogue::frmGestobj>(app, demandeNom); });
     fenetres.enregistre(QStringLiteral("frmFichePerso"),
-                        [&] { return std::make_unique<sheet::frmFichePerso>(app, &fenetres); });
+                        [&] { return std::make_unique<FicheAvecGrillesSorts>(app, &fenetres); });
     impression::ContexteImpression contexteImpression(systeme);
     contexteImpression.sablier = [](bool occupe) {
         if (occupe)
@@ -190,6 +199,19 @@ int lance(int argc, char** argv, const std::function<void()>& demarre) {
                                 [&](const vb::Variant& v) { etatDescriptions.ModeParcours = v.toBool(); });
     fenetres.enregistreVariable(QStringLiteral("frmDescriptifSort"), QStringLiteral("Origine"),
                                 [&](const vb::Variant& v) { etatDescriptions.Origine = v.textOr(); });
+    // The names under which the sheet's spell grids set them.
+    fenetres.enregistreVariable(QStringLiteral("frmDescriptifSort"), QStringLiteral("m_vsSort"),
+                                [&](const vb::Variant& v) { etatDescriptions.Origine = v.textOr(); });
+    const std::pair<const char16_t*, int16_t catalogue::EtatDescriptions::*> colonnesSort[] = {
+        {u"m_Index", &catalogue::EtatDescriptions::IndexGrille},
+        {u"m_Row", &catalogue::EtatDescriptions::LigneSort},
+        {u"m_classe", &catalogue::EtatDescriptions::ColonneClasse},
+        {u"m_niveau", &catalogue::EtatDescriptions::ColonneNiveau},
+        {u"m_Objet", &catalogue::EtatDescriptions::ColonneObjet},
+        {u"m_Col_DD", &catalogue::EtatDescriptions::ColonneDD}};
+    for (const auto& [variable, champ] : colonnesSort)
+        fenetres.enregistreVariable(QStringLiteral("frmDescriptifSort"), QString::fromUtf16(variable),
+                                    [&, champ](const vb::Variant& v) { etatDescriptions.*champ = v.toInteger(); });
     fenetres.enregistreVariable(QStringLiteral("frmDescriptifCompetence"), QStringLiteral("NomCompetence"),
                                 [&](const vb::Variant& v) { etatDescriptions.NomCompetence = v.textOr(); });
     fenetres.enregistreVariable(QStringLiteral("frmDescriptionRaces"), QStringLiteral("NomRace"),

@@ -2,13 +2,16 @@
 
 #include "gui/GrilleVue.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace gui {
@@ -38,6 +41,23 @@ QLabel* entete(const char16_t* texte) {
 
 constexpr int Lignes = 23, Colonnes = 3;
 
+// A skill name too long for its column ends with an ellipsis, so that it reads as cut; the whole name is the
+// tool tip. A skill closed to the class is greyed whatever its colour: the binder's colour holds in every
+// state of the palette.
+class NomCoupe : public QLabel {
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QRect r = contentsRect();
+        const QString t = fontMetrics().elidedText(text(), Qt::ElideRight, r.width());
+        QPalette pal = palette();
+        if (!isEnabled())
+            pal.setColor(foregroundRole(),
+                         QApplication::palette().color(QPalette::Disabled, foregroundRole()));
+        style()->drawItemText(&p, r, int(alignment()), pal, isEnabled(), t, foregroundRole());
+    }
+};
+
 } // namespace
 
 QWidget* vueDonsComp() {
@@ -66,10 +86,10 @@ QWidget* vueDonsComp() {
         g->setColumnStretch(0, 1);
         for (int ligne = 0; ligne < Lignes; ++ligne) {
             const int i = colonne * Lignes + ligne;
-            auto* competence = nomme(new QLabel, indice(u"LabCompetence", i));
+            auto* competence = nomme(new NomCoupe, indice(u"LabCompetence", i));
             competence->setCursor(Qt::PointingHandCursor);
-            // Long names are cut rather than widening the window; the whole name is the tool tip.
-            competence->setMinimumWidth(164);
+            // Long names are cut rather than widening the window.
+            competence->setMinimumWidth(160);
             competence->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
             g->addWidget(competence, ligne + 1, 0);
             for (const char16_t* nom : {u"LabPtsAttrib", u"labnModif", u"labnFinal"}) {
@@ -104,7 +124,7 @@ QWidget* vueDonsComp() {
     }
     lcadre->addLayout(boutons);
     lcadre->addWidget(personnage, 2);
-    cadre->setFixedWidth(300);
+    cadre->setFixedWidth(330);
     haut->addWidget(cadre);
 
     auto* bas = new QHBoxLayout;
@@ -112,7 +132,8 @@ QWidget* vueDonsComp() {
     auto* arepartir = nomme(new QLabel, s(u"LabnArepartir"));
     auto* restant = nomme(new QLabel, s(u"LabnRestant"));
     for (QLabel* l : {arepartir, restant}) {
-        l->setFixedWidth(40);
+        // As high as their line: the binder aligns a label's text to its top.
+        l->setFixedSize(40, l->fontMetrics().height() + 2);
         l->setAlignment(Qt::AlignCenter);
     }
     bas->addWidget(arepartir);
@@ -126,12 +147,12 @@ QWidget* vueDonsComp() {
     bas->addWidget(annuler);
     racine->addLayout(bas);
 
-    // The arrows slot by slot, then the two grids, their buttons, OK and Annuler.
+    // The arrows slot by slot, then the feats from top to bottom, OK and Annuler.
     QWidget* precedent = nullptr;
     std::vector<QWidget*> ordre(fleches.begin(), fleches.end());
-    for (QWidget* x : {static_cast<QWidget*>(personnage), static_cast<QWidget*>(disponibles),
-                       static_cast<QWidget*>(ajouter), static_cast<QWidget*>(enlever),
-                       static_cast<QWidget*>(ok), static_cast<QWidget*>(annuler)})
+    for (QWidget* x :
+         {static_cast<QWidget*>(disponibles), static_cast<QWidget*>(ajouter), static_cast<QWidget*>(enlever),
+          static_cast<QWidget*>(personnage), static_cast<QWidget*>(ok), static_cast<QWidget*>(annuler)})
         ordre.push_back(x);
     for (QWidget* x : ordre) {
         if (precedent) QWidget::setTabOrder(precedent, x);

@@ -480,18 +480,27 @@ QWidget* pageCapacites() {
 QWidget* pageListeSorts() {
     auto* page = new QWidget;
     auto* lay = new QGridLayout(page);
-    auto* sorts = new QVBoxLayout;
-    sorts->addWidget(grille(indice(QStringLiteral("vsSortClasse"), 0)), 1);
-    sorts->addWidget(grille(indice(QStringLiteral("vsSortClasse"), 1)), 1);
+    // The known spells and the class list side by side, the two arrows between them.
+    auto* sorts = new QHBoxLayout;
+    sorts->addWidget(grille(indice(QStringLiteral("vsSortClasse"), 0)), 2);
+    auto* fleches = new QWidget;
+    fleches->setObjectName(QStringLiteral("Picture2"));
+    auto* milieu = new QVBoxLayout(fleches);
+    milieu->setContentsMargins(0, 0, 0, 0);
+    milieu->addStretch();
+    for (const char16_t* b : {u"btnAjoutSort", u"btnEnlevSort"}) {
+        QPushButton* fleche = bouton(QString::fromUtf16(b));
+        fleche->setFixedWidth(40);
+        milieu->addWidget(fleche);
+    }
+    milieu->addStretch();
+    sorts->addWidget(fleches);
+    sorts->addWidget(grille(indice(QStringLiteral("vsSortClasse"), 1)), 3);
     QGroupBox* cadreSorts = groupe(QStringLiteral("Sorts"), sorts);
     cadreSorts->setObjectName(QStringLiteral("FrameSort"));
     lay->addWidget(cadreSorts, 0, 0, 2, 1);
-    auto* milieu = new QVBoxLayout;
-    milieu->addStretch();
-    milieu->addWidget(bouton(QStringLiteral("btnAjoutSort")));
-    milieu->addWidget(bouton(QStringLiteral("btnEnlevSort")));
-    milieu->addStretch();
-    lay->addLayout(milieu, 0, 1, 2, 1);
+    lay->setColumnStretch(0, 3);
+    lay->setColumnStretch(2, 2);
     lay->addWidget(grille(indice(QStringLiteral("vsSortListe"), 0)), 0, 2);
     lay->addWidget(grille(indice(QStringLiteral("vsSortListe"), 1)), 1, 2);
     auto* bas = new QHBoxLayout;
@@ -500,7 +509,11 @@ QWidget* pageListeSorts() {
     bas->addWidget(bouton(indice(QStringLiteral("btnImprimerListe"), 0)));
     bas->addWidget(bouton(indice(QStringLiteral("btnImprimerListe"), 1)));
     lay->addLayout(bas, 2, 0, 1, 3);
-    lay->addWidget(texte(QStringLiteral("AideSort"), 40), 3, 0, 1, 3);
+    QWidget* aide = texte(QStringLiteral("AideSort"), 40);
+    aide->setMaximumHeight(60); // a line of help: the spell grids take the room
+    lay->addWidget(aide, 3, 0, 1, 3);
+    lay->setRowStretch(0, 1);
+    lay->setRowStretch(1, 1);
     return page;
 }
 

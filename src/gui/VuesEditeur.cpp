@@ -7,12 +7,17 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <vector>
 
 namespace gui {
 
@@ -60,25 +65,50 @@ QComboBox* liste(const char16_t* nom, int i) {
     return liste(s(nom) + u'_' + QString::number(i));
 }
 
+// Every visible column at least as wide as its heading: the design widths count 6 pixels a letter, which
+// the bold headings overrun.
+void entetesEntieres(GrilleVue* g) {
+    QHeaderView* h = g->horizontalHeader();
+    if (h->isHidden()) return;
+    for (int c = 0; c < h->count(); ++c)
+        if (!g->isColumnHidden(c) && g->columnWidth(c) < h->sectionSizeHint(c))
+            g->setColumnWidth(c, h->sectionSizeHint(c));
+}
+
+// One line of text a row: more levels and characters show at once.
+void lignesSimples(GrilleVue* g) {
+    g->setWordWrap(false);
+    g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 8);
+}
+
 } // namespace
 
 QWidget* vueGestPerso() {
     auto* w = new QWidget;
     auto* racine = new QHBoxLayout(w);
     racine->setContentsMargins(4, 4, 4, 4);
+    racine->setSpacing(4);
 
     auto* personnages = nomme(new GrilleVue, s(u"vsPerso"));
-    // Narrow enough that the whole editor, its stacked buttons included, fits a 1280x800 screen.
-    personnages->setMinimumWidth(200);
-    personnages->setMaximumWidth(260);
+    // As wide as its visible columns, so that the race shows beside the name.
+    personnages->apresStructure = [personnages] {
+        entetesEntieres(personnages);
+        int largeur = 2 * personnages->frameWidth() + personnages->verticalScrollBar()->sizeHint().width();
+        for (int c = 0; c < personnages->model()->columnCount(); ++c)
+            if (!personnages->isColumnHidden(c)) largeur += personnages->columnWidth(c);
+        personnages->setFixedWidth(std::clamp(largeur, 200, 300));
+    };
+    personnages->setFixedWidth(270);
+    lignesSimples(personnages);
     racine->addWidget(personnages);
 
     auto* droite = new QVBoxLayout;
-    droite->setSpacing(4);
+    droite->setSpacing(3);
     racine->addLayout(droite, 1);
 
     // Identity on the left, the class-specific choices on the right.
     auto* haut = new QHBoxLayout;
+    haut->setSpacing(10);
     droite->addLayout(haut);
     auto* identite = new QGridLayout;
     Grille2 id(identite);
@@ -87,8 +117,11 @@ QWidget* vueGestPerso() {
     gras.setBold(true);
     nom->setFont(gras);
     id.ajoute(nullptr, nom);
-    id.ajoute(nullptr, nomme(new QComboBox, s(u"CmbRace")));
-    qobject_cast<QComboBox*>(identite->itemAtPosition(0, 3)->widget())->setEditable(true);
+    // The race keeps any text; its longest name does not widen the window.
+    auto* race = liste(s(u"CmbRace"));
+    race->setEditable(true);
+    race->setMinimumContentsLength(12);
+    id.ajoute(nullptr, race);
     id.ajoute(u"Archétype", liste(s(u"Cmbarchetype")));
     id.ajoute(u"Alignement:", liste(s(u"CmbAlignement")));
     id.ajoute(u"Profil", champ(u"fldstrprofil"));
@@ -104,6 +137,8 @@ QWidget* vueGestPerso() {
     id.ajoute(u"Age", champ(u"fldnAge"));
     id.ajoute(u"MalusXP", champ(u"fldnMalusXP"));
     id.ajoute(u"Expérience (XP)", champ(u"fldnTotalXP"));
+    identite->setColumnStretch(1, 1);
+    identite->setColumnStretch(3, 1);
     haut->addLayout(identite, 1);
 
     auto* classe = new QGridLayout;
@@ -126,46 +161,53 @@ QWidget* vueGestPerso() {
     cl.ajoute(elu[2], liste(u"CmbElu", 2));
     cl.ajoute(u"Elément Shugenja", liste(u"CmbShugenja", 0));
     cl.ajoute(u"Ordre Shugenja", liste(u"CmbShugenja", 1));
-    haut->addLayout(classe, 1);
+    haut->addLayout(classe);
 
     // Money, languages, crafts, professions and the equipment grid.
     auto* cadre = nomme(new QGroupBox, s(u"FrameEquipement"));
     auto* lcadre = new QHBoxLayout(cadre);
-    lcadre->setContentsMargins(6, 2, 6, 2);
+    lcadre->setContentsMargins(6, 2, 6, 4);
     auto* biens = new QGridLayout;
     biens->setVerticalSpacing(3);
+    biens->setHorizontalSpacing(4);
     int l = 0;
-    auto ligne = [&](const char16_t* texte, QWidget* champ) {
-        if (texte) biens->addWidget(new QLabel(s(texte)), l, 0);
-        biens->addWidget(champ, l++, 1);
+    // A field, or a row of lists, under a label in the first column.
+    auto ligne = [&](const char16_t* texte, const std::vector<QWidget*>& champs) {
+        biens->addWidget(new QLabel(s(texte)), l, 0);
+        for (int i = 0; i < int(champs.size()); ++i)
+            biens->addWidget(champs[std::size_t(i)], l, 1 + i * 6 / int(champs.size()), 1,
+                             6 / int(champs.size()));
+        ++l;
     };
-    ligne(u"Richesse (PO)", champ(u"fldnTotalPo"));
-    ligne(u"Langues", champ(u"fldstrLangueConnue"));
-    ligne(u"Alphabets", champ(u"fldstrAlphabet"));
-    for (int i = 0; i < 3; ++i)
-        ligne(i == 0 ? u"Artisanats" : nullptr, liste(u"CmbArtisanat", i));
-    auto* professions = new QGridLayout;
-    for (int i = 0; i < 4; ++i)
-        professions->addWidget(liste(u"CmbProfession", i), i / 2, i % 2);
-    biens->addWidget(new QLabel(s(u"Professions")), l, 0);
-    biens->addLayout(professions, l++, 1);
-    lcadre->addLayout(biens, 2);
+    ligne(u"Richesse (PO)", {champ(u"fldnTotalPo")});
+    ligne(u"Langues", {champ(u"fldstrLangueConnue")});
+    ligne(u"Alphabets", {champ(u"fldstrAlphabet")});
+    ligne(u"Artisanats", {liste(u"CmbArtisanat", 0), liste(u"CmbArtisanat", 1), liste(u"CmbArtisanat", 2)});
+    ligne(u"Professions", {liste(u"CmbProfession", 0), liste(u"CmbProfession", 1)});
+    biens->addWidget(liste(u"CmbProfession", 2), l, 1, 1, 3);
+    biens->addWidget(liste(u"CmbProfession", 3), l++, 4, 1, 3);
+    biens->setRowStretch(l, 1);
+    lcadre->addLayout(biens, 1);
     auto* objets = new QVBoxLayout;
+    objets->setSpacing(3);
     auto* equipement = nomme(new GrilleVue, s(u"vsEquip"));
-    equipement->setMinimumHeight(90);
+    equipement->apresStructure = [equipement] { entetesEntieres(equipement); };
+    equipement->setMinimumHeight(100);
     objets->addWidget(equipement, 1);
     auto* boutonsObjets = new QHBoxLayout;
     boutonsObjets->addWidget(nomme(new QPushButton, s(u"btnEquipInserer_0")));
     boutonsObjets->addWidget(nomme(new QPushButton, s(u"btnEquipInserer_1")));
     boutonsObjets->addWidget(nomme(new QPushButton, s(u"btnEquipEnlever")));
     objets->addLayout(boutonsObjets);
-    lcadre->addLayout(objets, 3);
-    droite->addWidget(cadre, 2);
+    lcadre->addLayout(objets, 2);
+    droite->addWidget(cadre, 3);
 
     // The level history and its commands.
     auto* niveaux = new QHBoxLayout;
     auto* histo = nomme(new GrilleVue, s(u"vsHistoPerso"));
-    histo->setMinimumHeight(90);
+    histo->apresStructure = [histo] { entetesEntieres(histo); };
+    histo->setMinimumHeight(100);
+    lignesSimples(histo);
     niveaux->addWidget(histo, 1);
     auto* commandes = new QVBoxLayout;
     commandes->setSpacing(2);
@@ -175,7 +217,7 @@ QWidget* vueGestPerso() {
     commandes->addWidget(nomme(new QCheckBox, s(u"ChkDonsObtenus")));
     commandes->addStretch();
     niveaux->addLayout(commandes);
-    droite->addLayout(niveaux, 3);
+    droite->addLayout(niveaux, 2);
 
     // The stacked command buttons: placed by the form model, not by a layout.
     auto* barre = new QWidget;

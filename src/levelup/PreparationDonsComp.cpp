@@ -188,7 +188,9 @@ bool frmDonsComp::rangsCompetences(editor::frmGestPerso& ed, int ligne) {
     dons->close();
 
     ChargementEnCours = false;
-    LabnArepartir.setCaption(QString::number(vb::sub16(int16_t(totalPoints_), int16_t(depenses))));
+    // The points are 16-bit: a total out of range is an error, not a wrapped number.
+    LabnArepartir.setCaption(
+        QString::number(vb::sub16(vb::checked16(totalPoints_), vb::checked16(depenses))));
     labnModif_Change(0);
     for (int i = 0; i < Emplacements; ++i) {
         const int final = int(ui::valeurTexte(labnFinal(i).Caption()));

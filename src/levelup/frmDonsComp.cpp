@@ -101,10 +101,12 @@ ui::Grille* frmDonsComp::grilleFiche(const char* nom) const {
 void frmDonsComp::Form_Load() {
     rapporteErreurs(app_, s(u"Form_Load"), kModule, [&] {
         prepareGrilles(vs1, vs2);
-        vs1.setColWidth(col1::Affiche, 3600);
+        vs1.setColWidth(col1::Affiche, 3900);
         vs1.setColWidth(col1::Niveau, 450);
-        vs2.setColWidth(col2::Affiche, 2100);
-        vs2.setColWidth(col2::Genre, 1100);
+        // Name, kind and source fit the frame side by side.
+        vs2.setColWidth(col2::Affiche, 1900);
+        vs2.setColWidth(col2::Genre, 1000);
+        vs2.setColWidth(col2::Source, 1400);
         Timer1.setInterval(15);
     });
 }

@@ -30,22 +30,29 @@ void sommeProprietes(db::Recordset& tableProprietes, const QString& nomObjet, co
 
 } // namespace
 
+std::vector<LigneEquipement> LignesEquipement(db::Database& BasePerso, const QString& nomPerso) {
+    std::vector<LigneEquipement> lignes;
+    auto equipement = BasePerso.openRecordset(
+        QStringLiteral("select NomObjet,Type from equipement where personnage=?"), {vb::Variant(nomPerso)});
+    while (!equipement->eof()) {
+        lignes.push_back({texte(equipement->field(QStringLiteral("NomObjet"))),
+                          equipement->field(QStringLiteral("Type"))});
+        equipement->moveNext();
+    }
+    equipement->close();
+    return lignes;
+}
+
 int16_t RetrouveObjet(db::Database& BasePerso, db::Recordset& tableObjets, db::Recordset& tableProprietes,
                       const QString& nomObjet, InfoObjet& objet, ListeBonus& liste, int16_t actif,
                       const QString& nomPerso, int16_t nonPlace) {
-    std::vector<LigneEquipement> lignes;
-    {
-        auto equipement =
-            BasePerso.openRecordset(QStringLiteral("select NomObjet,Type from equipement where personnage=?"),
-                                    {vb::Variant(nomPerso)});
-        while (!equipement->eof()) {
-            lignes.push_back({texte(equipement->field(QStringLiteral("NomObjet"))),
-                              equipement->field(QStringLiteral("Type"))});
-            equipement->moveNext();
-        }
-        equipement->close();
-    }
+    return RetrouveObjet(tableObjets, tableProprietes, nomObjet, objet, liste, actif,
+                         LignesEquipement(BasePerso, nomPerso), nonPlace);
+}
 
+int16_t RetrouveObjet(db::Recordset& tableObjets, db::Recordset& tableProprietes, const QString& nomObjet,
+                      InfoObjet& objet, ListeBonus& liste, int16_t actif,
+                      const std::vector<LigneEquipement>& lignes, int16_t nonPlace) {
     objet = InfoObjet{};
 
     tableObjets.setIndex(QStringLiteral("primarykey"));

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 namespace db {
 class Database;
@@ -52,5 +53,13 @@ struct InfoObjet {
 int16_t RetrouveObjet(db::Database& BasePerso, db::Recordset& tableObjets, db::Recordset& tableProprietes,
                       const QString& nomObjet, InfoObjet& objet, ListeBonus& liste, int16_t actif,
                       const QString& nomPerso, int16_t nonPlace);
+
+struct LigneEquipement;
+// The item lines of the character nomPerso, as RetrouveObjet reads them.
+std::vector<LigneEquipement> LignesEquipement(db::Database& BasePerso, const QString& nomPerso);
+// The same, the character's item lines read beforehand: a caller loading several items reads them once.
+int16_t RetrouveObjet(db::Recordset& tableObjets, db::Recordset& tableProprietes, const QString& nomObjet,
+                      InfoObjet& objet, ListeBonus& liste, int16_t actif,
+                      const std::vector<LigneEquipement>& lignes, int16_t nonPlace);
 
 } // namespace rules

@@ -7,6 +7,8 @@
 #include "sheet/NombresFiche.h"
 #include "sheet/frmFichePerso.h"
 
+#include <algorithm>
+
 namespace sheet {
 
 namespace {
@@ -137,15 +139,18 @@ void ClasseArmure(frmFichePerso& f) {
     };
     int16_t parade = 0;
     s.fait([&] { parade = rules::DON_BouclierDeParade(dons, m.CABouclier); });
-    somme(f.fldnCaDepourvu(),
-          {m.CABouclier, m.CAArmure, m.CANaturelle, m.CAChance, m.CAIntuition, m.CAParade, m.CADivers});
+    // Caught flat-footed, a character loses a Dexterity bonus but keeps a penalty: leaving the penalty out
+    // would make the flat-footed class higher than the plain one.
+    const int16_t malusDex = std::min<int16_t>(p.BonusDexCA, 0);
+    somme(f.fldnCaDepourvu(), {m.CABouclier, m.CAArmure, m.CANaturelle, m.CAChance, m.CAIntuition, m.CAParade,
+                               m.CADivers, malusDex});
     somme(f.fldnCaContact(),
           {parade, m.CAEsquive, m.CAParade, m.CAChance, m.CAIntuition, p.BonusDexCA, m.CADivers});
-    somme(f.fldnCaDepourvuContact(), {parade, m.CAChance, m.CAIntuition, m.CAParade, m.CADivers});
+    somme(f.fldnCaDepourvuContact(), {parade, m.CAChance, m.CAIntuition, m.CAParade, m.CADivers, malusDex});
     somme(f.fldnCaContactIntangible(), {parade, m.CAEsquive, m.CAParade, m.CAChance, m.CAIntuition,
                                         p.BonusDexCA, m.CAForceArmure, m.CAForceBouclier, m.CADivers});
-    somme(f.fldnCaDepourvuContactIntangible(),
-          {parade, m.CAChance, m.CAIntuition, m.CAParade, m.CAForceArmure, m.CAForceBouclier, m.CADivers});
+    somme(f.fldnCaDepourvuContactIntangible(), {parade, m.CAChance, m.CAIntuition, m.CAParade,
+                                                m.CAForceArmure, m.CAForceBouclier, m.CADivers, malusDex});
     f.fldnCaDepourvu().setToolTipText(QStringLiteral("Classe d'armure pris au dépourvue"));
     f.fldnCaContact().setToolTipText(QStringLiteral("Classe d'armure au contact"));
     f.fldnCaDepourvuContact().setToolTipText(QStringLiteral("Classe d'armure pris au dépourvue au contact"));

@@ -26,6 +26,8 @@ struct EtapeFiche {
 constexpr int NombreEtapesFiche = 47;
 // Steps 1 to 13 run plainly (a failure ends the recomputation, reported once); steps 14 on in skip mode.
 constexpr int DerniereEtapeSansSaut = 13;
+// The steps from this one on write nothing to the characters database.
+constexpr int PremiereEtapeSansEcriture = 10;
 const std::array<EtapeFiche, NombreEtapesFiche>& etapesFiche();
 
 // The opening steps.

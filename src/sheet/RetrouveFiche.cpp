@@ -1,12 +1,43 @@
+#include "platform/db/Database.h"
+#include "platform/ui/Grille.h"
 #include "platform/vb/Error.h"
 #include "sheet/EtapesFiche.h"
 #include "sheet/frmFichePerso.h"
 #include "shell/Application.h"
 #include "shell/ConventionErreurs.h"
 
+#include <optional>
+#include <vector>
+
 namespace sheet {
 
 using namespace etapes;
+
+namespace {
+
+// The sheet's grids tell their views nothing while the recomputation fills them; each refreshes once at the
+// end instead of at every cell.
+class GrillesRetenues {
+public:
+    explicit GrillesRetenues(ui::Formulaire& f) {
+        for (ui::Control* c : f.Controls())
+            if (auto* g = dynamic_cast<ui::Grille*>(c)) {
+                g->retient();
+                grilles_.push_back(g);
+            }
+    }
+    ~GrillesRetenues() {
+        for (ui::Grille* g : grilles_)
+            g->relache();
+    }
+    GrillesRetenues(const GrillesRetenues&) = delete;
+    GrillesRetenues& operator=(const GrillesRetenues&) = delete;
+
+private:
+    std::vector<ui::Grille*> grilles_;
+};
+
+} // namespace
 
 const std::array<EtapeFiche, NombreEtapesFiche>& etapesFiche() {
     static const std::array<EtapeFiche, NombreEtapesFiche> liste{{
@@ -69,10 +100,17 @@ void frmFichePerso::RetrouveFiche() {
     shell::Application& a = app();
     const auto& etapes = etapesFiche();
     ArretRecalcul = false;
+    const GrillesRetenues retenues(*this);
     // A failure in the plain steps is reported once and abandons the recomputation; the sheet stays usable.
     bool entier = false;
+    // The sheet only reads the rules, and reads the character once the natural items of an animal form are
+    // stored (step 9): one read transaction each spares the engine's locking and file check per statement.
+    std::optional<db::Lecture> lectureRegles, lecturePerso;
     shell::rapporteErreurs(a, QStringLiteral("RetrouveFiche"), moduleFiche(), [&] {
+        if (a.BaseRegles) lectureRegles.emplace(*a.BaseRegles);
         for (int i = 0; i < DerniereEtapeSansSaut; ++i) {
+            if (etapes[i].numero == PremiereEtapeSansEcriture && a.BasePerso)
+                lecturePerso.emplace(*a.BasePerso);
             etapeCommencee(etapes[i].numero);
             etapes[i].faire(*this);
             if (ArretRecalcul) return;
@@ -83,8 +121,7 @@ void frmFichePerso::RetrouveFiche() {
     for (int i = DerniereEtapeSansSaut; i < NombreEtapesFiche; ++i) {
         etapeCommencee(etapes[i].numero);
         Saut.fait([&] { etapes[i].faire(*this); });
-        if (ArretRecalcul)
-            return; // the sheet was closed
+        if (ArretRecalcul) return; // the sheet was closed
     }
 }
 

@@ -94,6 +94,7 @@ void frmFichePerso::prepare() {
     for (int i = 0; i < 8; ++i)
         fldstrClasse(i).DblClick.connect([this, i] { fldstrClasse_DblClick(i); });
     prepareEquipement();
+    prepareSortsConnus();
 }
 
 std::array<frmFichePerso::LigneCarac, 6> frmFichePerso::lignesCarac() {

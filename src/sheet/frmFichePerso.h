@@ -187,6 +187,7 @@ public:
     FICHE_CONTROLE(CommandButton, btnEnlevSort)
     FICHE_CONTROLE(CommandButton, btnCacherMontrer)
     FICHE_TABLEAU(CommandButton, btnImprimerListe, 0, 2)
+    FICHE_CONTROLE(PictureBox, Picture2)
 
     // ---- Pages and timers
     FICHE_CONTROLE(TabStrip, SSTab1)
@@ -265,6 +266,17 @@ public:
     int16_t modifCompetence(const QString& caracteristique);
     void BonusSynergieConditionnel(int16_t ligne, const QString& source, const QString& condition);
     void rempNbSort(const QString& classe);
+    // Known spells (spells/): the class-list toggle, the store, the two arrows, the imposed-spells check
+    // and the events of the two grids.
+    void btnMontrer_Click();
+    void EnregSort();
+    void btnEnlevSort_Click();
+    void btnAjoutSort_Click();
+    QString VerifSortConnusPlus(const QString& classe, int16_t niveau);
+    void vsSortClasse_BeforeEdit(int Index, int Row, int Col, bool& Cancel);
+    void vsSortClasse_CellButtonClick(int Index, int Row, int Col);
+    void vsSortClasse_DblClick(int Index);
+    void vsSortClasse_KeyDown(int Index, int& KeyCode, int Shift);
     void ListeCapacite();
     int16_t ImprimeWord();
     bool Valide2Armes();
@@ -305,6 +317,7 @@ public:
 private:
     void prepare();
     void prepareEquipement();
+    void prepareSortsConnus();
 
     shell::Application* app_ = nullptr;
     shell::Fenetres* fenetres_ = nullptr;

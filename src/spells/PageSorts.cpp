@@ -14,6 +14,7 @@
 #include "spells/ColonnesListe.h"
 #include "spells/ConstructionPage.h"
 #include "spells/LanceursRaciaux.h"
+#include "spells/ListeSortsClasse.h"
 #include "spells/NiveauLanceur.h"
 #include "spells/ProgressionPrestige.h"
 #include "spells/RenvoiMortsVivants.h"
@@ -191,6 +192,7 @@ bool Construction::construit() {
     pouvoirsDomaines(p_);
     panneauRenvoi(p_);
     colonnesListe(p_);
+    sortsClasseEtConnus(p_);
     sectionSortsPrepares(p_);
     f_.fldstrMagie().setText(ResumeMagie(f_));
     ui::Grille& liste = f_.vsSortListe(0);

@@ -64,6 +64,11 @@ public:
     void fldnCarac_Change(int carac); // the change of any of the ability's three fields
     void fldnPoints_Change(int index);
 
+    // A user's event: its failure is shown and logged, and the page stays as it is. Events raised from
+    // inside another one let their failure travel to the outermost. The wizard runs its own events through
+    // this too, so that one action shows one box whichever page's events it raises.
+    void evenement(const QString& procedure, const std::function<void()>& corps);
+
     // The fixed texts of the page.
     static const QString texteScoreBase;
     static QString texteMethode(int index);
@@ -73,9 +78,6 @@ private:
     std::array<int, 6> ajustements(); // race plus template, by ability
     QString descriptionCaracteristique(const QString& nom);
     int base(int carac) const;
-    // A user's event: its failure is shown and logged, and the page stays as it is. Events raised from
-    // inside another one let their failure travel to the outermost.
-    void evenement(const QString& procedure, const std::function<void()>& corps);
 
     shell::Application& app_;
     const ui::ComboBox& CmbRace_;

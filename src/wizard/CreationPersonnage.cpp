@@ -1,5 +1,6 @@
 #include "wizard/CreationPersonnage.h"
 
+#include "editor/DeVie.h"
 #include "editor/DonsCompServices.h"
 #include "editor/frmGestPerso.h"
 #include "platform/db/Database.h"
@@ -8,6 +9,7 @@
 #include "platform/vb/Error.h"
 #include "records/AidesRegles.h"
 #include "records/InfoClasse.h"
+#include "records/PlacesCorps.h"
 #include "shell/Application.h"
 #include "shell/FicheServices.h"
 #include "shell/frmAcceder.h"
@@ -91,9 +93,10 @@ void dialogueNiveau(shell::Fenetres& fenetres, editor::frmGestPerso& ed, int lig
 }
 
 // The starting items of a race or template, numbered 0 to 25 with gaps allowed, after the rows already
-// in the grid. An item missing from the catalogue stops the creation with its name.
+// in the grid. An item missing from the catalogue is left out and its name added to `absents`: stopping
+// there would leave the level-up dialogs' answers unsaved and the wizard unable to finish.
 void equipementDeDepart(db::Database& regles, editor::frmGestPerso& ed, const QString& table,
-                        const QString& nom, bool avecPlace, int& n) {
+                        const QString& nom, bool avecPlace, int& n, QStringList& absents) {
     auto objets = regles.openTable(s(u"Objets"));
     objets->setIndex(s(u"PrimaryKey"));
     auto rs = regles.openTable(table);
@@ -103,22 +106,18 @@ void equipementDeDepart(db::Database& regles, editor::frmGestPerso& ed, const QS
         if (rs->noMatch()) continue;
         const QString objet = rs->field(s(u"objet")).textOr();
         objets->seek(s(u"="), {vb::Variant(objet)});
-        if (objets->noMatch())
-            manque(s(u"L'objet « ") + objet + s(u" » de l'équipement de départ de « ") + nom +
-                   s(u" » est absent du catalogue des objets."));
+        if (objets->noMatch()) {
+            absents << objet;
+            continue;
+        }
         ++n;
         ui::Grille& g = ed.vsEquip;
         g.setRows(n + 1);
         g.setTextMatrix(n, 0, objet);
         g.setTextMatrix(n, 1, objets->field(s(u"GroupeObjet")).textOr());
-        QString place;
-        if (avecPlace) {
-            // The sheet has body slots 0 to 20: a higher number is no slot.
-            const vb::Variant emplacement = rs->field(s(u"Emplacement"));
-            if (!estVide(emplacement) && emplacement.valueOr() >= 0 && emplacement.valueOr() <= 20)
-                place = QString::number(int(emplacement.valueOr()));
-        }
-        g.setTextMatrix(n, 2, place);
+        // A number outside the sheet's body slots is no slot: the item is carried.
+        const int place = avecPlace ? records::PlaceCorps(rs->field(s(u"Emplacement"))) : -1;
+        g.setTextMatrix(n, 2, place >= 0 ? QString::number(place) : QString());
         g.setTextMatrix(n, 4, s(u"Oui"));
         g.setTextMatrix(n, 5, s(u"1"));
     }
@@ -178,12 +177,15 @@ void CreePersonnage(shell::Application& app, shell::Fenetres& fenetres, frmAssis
     const bool niveauxRaciaux = !estVide(r.niveau);
     const int n = niveauxRaciaux ? int(r.niveau.valueOr()) : 0;
     const int lignesRaciales = !niveauxRaciaux ? 0 : archetype == s(u"Zombi") ? std::min(20, 2 * n) : n;
-    const bool mortVivant = records::EstArchetypeMortVivant(archetype);
     const double niveau = classe.isEmpty() ? 0 : vb::toNumberLocale(a.fldnNiveau.Text());
     const int niveauxClasse = classe.isEmpty() ? 0 : vb::roundToInteger(niveau);
 
+    // Rows of an earlier pass through this page (a stopped creation) go: the class or level may have changed.
+    g.setRows(std::max(lignesRaciales, 1) + 1);
     if (!classe.isEmpty()) {
-        const int d = mortVivant ? 12 : deDeVie(regles, classe);
+        // The template's rule as the editor's save checks it: a half-fey's own creature class rolls a d6,
+        // so a roll of the class's plain die could be refused by the save.
+        const int d = editor::DeVieArchetype(int16_t(deDeVie(regles, classe)), classe, archetype);
         if (!niveauxRaciaux) {
             // The first level of the character has the whole die.
             nouvelleLigne(g, 1, 1, classe, d);
@@ -205,7 +207,12 @@ void CreePersonnage(shell::Application& app, shell::Fenetres& fenetres, frmAssis
             if (!fini) a.Show(false);
         }
     } retour{a};
-    if (!enregistre(fenetres, ed)) return;
+    if (!enregistre(fenetres, ed)) {
+        app.dialogues().MsgBox(
+            s(u"La création du personnage est interrompue : il n'a pas pu être enregistré."),
+            ui::mb::OKOnly | ui::mb::Exclamation, a.Name());
+        return;
+    }
     const QString prefixe = s(u"Répartissez les points de compétence de ") + nom + s(u", ");
     if (niveauxRaciaux) {
         app.dialogues().MsgBox(prefixe + race + s(u" avec ") + QString::number(lignesRaciales) +
@@ -218,9 +225,17 @@ void CreePersonnage(shell::Application& app, shell::Fenetres& fenetres, frmAssis
                        niveauxRaciaux ? lignesRaciales + niveauxClasse : int(std::floor(niveau)), false);
     }
     int objets = 0;
-    equipementDeDepart(regles, ed, s(u"Raceequipement"), race, true, objets);
+    QStringList absents;
+    equipementDeDepart(regles, ed, s(u"Raceequipement"), race, true, objets, absents);
     if (!archetype.isEmpty())
-        equipementDeDepart(regles, ed, s(u"ArchetypeEquipement"), archetype, false, objets);
+        equipementDeDepart(regles, ed, s(u"ArchetypeEquipement"), archetype, false, objets, absents);
+    if (!absents.isEmpty()) {
+        absents.removeDuplicates();
+        app.dialogues().MsgBox(s(u"Objet(s) de départ absent(s) du catalogue des objets, non ajouté(s) à "
+                                 u"l'équipement : ") +
+                                   absents.join(s(u", ")),
+                               ui::mb::OKOnly | ui::mb::Exclamation, a.Name());
+    }
     enregistre(fenetres, ed);
     ed.ChkDonsAPrendre.setValue(1);
     retour.fini = true;

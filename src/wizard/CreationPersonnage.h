@@ -12,6 +12,10 @@ namespace wizard {
 
 class frmAssistant;
 
+// The highest class level the class page accepts: far past the epic levels the rules describe, and small
+// enough that every count of the level-up dialog stays within its 16-bit values.
+constexpr int NiveauClasseMaximum = 60;
+
 // The editor's level history starts again from the ability page: the base scores on row 1 and, for a race
 // with racial hit dice, one row per racial level with its hit points and racial feat. The equipment grid
 // is emptied.

@@ -12,14 +12,7 @@ struct CrochetsAssistant {
     // Ability-scores page: recompute (0..5 one ability, 6 all) and normalise, as the page flow calls them.
     std::function<void(int16_t index)> ActualiseCarac;
     std::function<void()> ValideCarac;
-    // Its controls' events.
-    std::function<void(int index)> NombrePoints_Click;
-    std::function<void()> ModeManuel_Click;
-    std::function<void(int index)> SpinComp_Change;
-    std::function<void(int index)> Carac_Click;
-    // An ability's field changed: ability 0..5 (Force..Charisme), element 0..2 (base, modified, modifier).
-    std::function<void(int abilite, int element)> fldnCarac_Change;
-    std::function<void(int index)> fldnPoints_Change;
+    // Its controls' own events are connected by the page itself (CaracteristiquesAssistant).
 
     // Physique page: "&Générer".
     std::function<void()> Generer_Click;

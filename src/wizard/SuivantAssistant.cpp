@@ -11,6 +11,7 @@
 #include "shell/Aides.h"
 #include "shell/Application.h"
 #include "shell/FicheServices.h"
+#include "wizard/CreationPersonnage.h"
 
 #include <cmath>
 
@@ -185,8 +186,9 @@ void frmAssistant::valideClasse() {
     // Level rows are whole: a fraction would make one number of rows and open the dialog on another row.
     if (!fldnNiveau.Text().isEmpty()) {
         const double niveau = vb::toNumberLocale(fldnNiveau.Text());
-        if (niveau != std::floor(niveau) || niveau > 32767) {
-            refuse(s(u"Le niveau doit être un nombre entier"), ui::mb::Exclamation, Name(), &fldnNiveau);
+        if (niveau != std::floor(niveau) || niveau > NiveauClasseMaximum) {
+            refuse(s(u"Le niveau doit être un nombre entier de 1 à ") + QString::number(NiveauClasseMaximum),
+                   ui::mb::Exclamation, Name(), &fldnNiveau);
             return;
         }
     }

@@ -4,8 +4,10 @@
 
 #include "editor/frmGestPerso.h"
 #include "shell/Application.h"
-#include "shell/ConventionErreurs.h"
 #include "wizard/CreationPersonnage.h"
+#include "wizard/OptionsClasse.h"
+#include "wizard/PhysiqueAleatoire.h"
+#include "wizard/ResumeClasse.h"
 
 namespace wizard {
 
@@ -54,8 +56,8 @@ frmAssistant::frmAssistant(shell::Application& app, shell::Fenetres& fenetres)
       LabClasse(ajoute<ui::Label>(s(u"LabClasse"))), CmbClasse(ajoute<ui::ComboBox>(s(u"CmbClasse"))),
       LabNiveau(ajoute<ui::Label>(s(u"LabNiveau"))), fldnNiveau(ajoute<ui::TextBox>(s(u"fldnNiveau"))),
       CmbChoix(tableau<ui::ComboBox>(s(u"CmbChoix"), 0, 3)),
-      fldstrDescriptionClasse(ajoute<ui::TextBox>(s(u"fldstrDescriptionClasse"))), app_(app),
-      fenetres_(fenetres) {
+      fldstrDescriptionClasse(ajoute<ui::TextBox>(s(u"fldstrDescriptionClasse"))),
+      caracteristiques(*this, app, CmbRace, CmbArchétype), app_(app), fenetres_(fenetres) {
     setCaption(s(u"Assistant de création de personnage"));
     KeyPreview = true;
     const char16_t* onglets[] = {u"Identité", u"Caractéristiques", u"Physique", u"Classe"};
@@ -130,7 +132,28 @@ frmAssistant::frmAssistant(shell::Application& app, shell::Fenetres& fenetres)
     place();
     relie();
     crochets.DebutHistorique = [this] { DebutHistorique(app_, *this, editeur()); };
+    // The ability page handles its own controls' events; the frame only calls it on the page flow.
+    crochets.ActualiseCarac = [this](int16_t index) { caracteristiques.ActualiseCarac(index); };
+    crochets.ValideCarac = [this] { caracteristiques.ValideCarac(); };
+    crochets.Generer_Click = [this] {
+        ControlesPhysique c{CmbRace,    CmbSexe,    fldnInt(1), fldnTaille, fldnPoids, fldnBeaute,
+                            fldstrDate, CmbCheveux, CmbYeux,    CmbDieu,    CmbTitre,  CmbProfil};
+        wizard::Generer_Click(app_, c);
+    };
+    crochets.CmbClasse_Click = [this] {
+        ControlesClasse c = controlesClasse();
+        wizard::CmbClasse_Click(app_, c, SourcesOptionsEditeur(editeur()));
+    };
+    crochets.CmbChoix_Click = [this](int i) {
+        ControlesClasse c = controlesClasse();
+        wizard::CmbChoix_Click(app_, c, i);
+    };
     crochets.CreePersonnage = [this] { CreePersonnage(app_, fenetres_, *this, editeur()); };
+}
+
+ControlesClasse frmAssistant::controlesClasse() {
+    return ControlesClasse{
+        CmbClasse, fldnNiveau, fldstrDescriptionClasse, {&CmbChoix(0), &CmbChoix(1), &CmbChoix(2)}, CmbDieu};
 }
 
 ui::ControlArray<ui::TextBox>& frmAssistant::champsCarac(int abilite) {
@@ -151,11 +174,12 @@ void frmAssistant::place() {
     ui::Control* questions[] = {&fldstrnom, &CmbRace, &CmbArchétype, &CmbAlignement, &CmbSexe};
     for (int i = 0; i < 5; ++i) {
         Label1(i).Move(120, Haut + i * Ligne + 45, 1500, Champ);
-        questions[i]->Move(1650, Haut + i * Ligne, 2700, Champ);
+        questions[i]->Move(1650, Haut + i * Ligne, 2400, Champ);
     }
-    ChkMonstre.Move(4500, Haut + Ligne, 1650, Champ);
-    Label1(5).Move(4380, Haut + 2 * Ligne + 45, 1900, Champ);
-    fldnAjustementNiveau.Move(4500, Haut + 3 * Ligne, 900, Champ);
+    ChkMonstre.Move(4200, Haut + Ligne, 1650, Champ);
+    // Room for the whole label before the description.
+    Label1(5).Move(4080, Haut + 2 * Ligne + 45, 2190, Champ);
+    fldnAjustementNiveau.Move(4200, Haut + 3 * Ligne, 900, Champ);
     TitreCompetence(0).Move(120, 2340, 2900, Champ);
     TitreCompetence(1).Move(3120, 2340, 2900, Champ);
     for (int i = 0; i < 4; ++i)
@@ -213,7 +237,8 @@ void frmAssistant::place() {
 }
 
 void frmAssistant::evenement(const QString& procedure, const std::function<void()>& corps) {
-    shell::rapporteErreurs(app_, procedure, Name(), corps);
+    // Shared with the ability page: an event raised inside another is reported once, by the outermost.
+    caracteristiques.evenement(procedure, corps);
 }
 
 void frmAssistant::relie() {
@@ -239,42 +264,17 @@ void frmAssistant::relie() {
     lie(CmbTitre.Click, u"CmbTitre_Click", [this] { CmbTitre_Click(); });
 
     // The pages whose logic lives beside the frame.
-    lie(ModeManuel.Click, u"ModeManuel_Click", [this] {
-        if (crochets.ModeManuel_Click) crochets.ModeManuel_Click();
-    });
     lie(Generer.Click, u"Generer_Click", [this] {
         if (crochets.Generer_Click) crochets.Generer_Click();
     });
     lie(CmbClasse.Click, u"CmbClasse_Click", [this] {
         if (crochets.CmbClasse_Click) crochets.CmbClasse_Click();
     });
-    for (int i = 0; i < 5; ++i)
-        lie(NombrePoints(i).Click, u"NombrePoints_Click", [this, i] {
-            if (crochets.NombrePoints_Click) crochets.NombrePoints_Click(i);
-        });
-    for (int i = 0; i < 6; ++i)
-        lie(SpinComp(i).Change, u"SpinComp_Change", [this, i] {
-            if (crochets.SpinComp_Change) crochets.SpinComp_Change(i);
-        });
-    for (int i = 0; i < 9; ++i)
-        lie(Carac(i).Click, u"Carac_Click", [this, i] {
-            if (crochets.Carac_Click) crochets.Carac_Click(i);
-        });
-    for (int i = 0; i < 3; ++i) {
-        lie(fldnPoints(i).Change, u"fldnPoints_Change", [this, i] {
-            if (crochets.fldnPoints_Change) crochets.fldnPoints_Change(i);
-        });
+    for (int i = 0; i < 3; ++i)
         lie(CmbChoix(i).Click, u"CmbChoix_Click", [this, i] {
             if (crochets.CmbChoix_Click) crochets.CmbChoix_Click(i);
         });
-    }
-    const char16_t* changements[] = {u"fldnFor_Change", u"fldnDex_Change", u"fldnCon_Change",
-                                     u"fldnInt_Change", u"fldnSag_Change", u"fldnCha_Change"};
-    for (int a = 0; a < 6; ++a)
-        for (int e = 0; e < 3; ++e)
-            lie(champsCarac(a)(e).Change, changements[a], [this, a, e] {
-                if (crochets.fldnCarac_Change) crochets.fldnCarac_Change(a, e);
-            });
+    // The ability page's controls are connected by the page itself, once.
 }
 
 editor::frmGestPerso& frmAssistant::editeur() {

@@ -4,6 +4,7 @@
 #include "platform/ui/TabStrip.h"
 #include "shell/Fenetres.h"
 #include "wizard/AjustementImage.h"
+#include "wizard/CaracteristiquesAssistant.h"
 #include "wizard/CrochetsAssistant.h"
 
 #include <QString>
@@ -18,6 +19,8 @@ class frmGestPerso;
 }
 
 namespace wizard {
+
+struct ControlesClasse;
 
 // Page numbers of the wizard's tab control.
 namespace page {
@@ -89,6 +92,8 @@ public:
 
     // The pages' logic that lives beside the frame.
     CrochetsAssistant crochets;
+    // The ability-scores page, over the controls above; it connects its own controls' events.
+    CaracteristiquesAssistant caracteristiques;
 
     // The six ability fields in page order, Force to Charisme.
     ui::ControlArray<ui::TextBox>& champsCarac(int abilite);
@@ -130,6 +135,7 @@ private:
     void relie();
     void place();
     editor::frmGestPerso& editeur();
+    ControlesClasse controlesClasse();
     bool refuse(const QString& message, int style, const QString& titre, ui::Control* focus);
     bool verifieIdentite();
     void copieIdentite();

@@ -13,9 +13,10 @@ QString s(const char16_t* t) {
 FixtureExport::FixtureExport() {
     bases.creeRegles();
     testsupport::BasesTest::sql(*bases.regles, QStringLiteral(R"(
-CREATE TABLE Classe (Classe VARCHAR(50) COLLATE JET, PointDeVie SMALLINT, CaracSort_DD VARCHAR(50) COLLATE JET);
+CREATE TABLE Classe (Classe VARCHAR(50) COLLATE JET, PointDeVie SMALLINT, CaracSort_DD VARCHAR(50) COLLATE JET,
+  CaracSort_Bonus VARCHAR(50) COLLATE JET, CaracSort_Niv VARCHAR(50) COLLATE JET);
 CREATE UNIQUE INDEX "Classe__PrimaryKey" ON Classe(Classe);
-INSERT INTO Classe VALUES ('Guerrier', 10, NULL), ('Magicien', 4, 'Intelligence');
+INSERT INTO Classe (Classe, PointDeVie, CaracSort_DD) VALUES ('Guerrier', 10, NULL), ('Magicien', 4, 'Intelligence');
 CREATE TABLE sort (Nom VARCHAR(100) COLLATE JET, Ecole VARCHAR(100) COLLATE JET, Source VARCHAR(50) COLLATE JET,
   "Classe/Niveau" VARCHAR(255) COLLATE JET, Composantes VARCHAR(255) COLLATE JET,
   "Temps d’incantation" VARCHAR(255) COLLATE JET, "Portée" VARCHAR(255) COLLATE JET, Cible VARCHAR(255) COLLATE JET,

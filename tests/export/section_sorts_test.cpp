@@ -31,9 +31,11 @@ protected:
         FicheExport::SetUp();
         regles = db::Database::create(chemin("regles.db"));
         testsupport::BasesTest::sql(*regles, s(uR"(
-CREATE TABLE Classe (Classe VARCHAR(50) COLLATE JET, CaracSort_DD VARCHAR(50) COLLATE JET);
+CREATE TABLE Classe (Classe VARCHAR(50) COLLATE JET, CaracSort_Bonus VARCHAR(50) COLLATE JET,
+  CaracSort_Niv VARCHAR(50) COLLATE JET, CaracSort_DD VARCHAR(50) COLLATE JET);
 CREATE UNIQUE INDEX "Classe__PrimaryKey" ON Classe(Classe);
-INSERT INTO Classe VALUES ('Magicien', 'Intelligence'), ('Prêtre', 'Sagesse'), ('Guerrier', NULL);
+INSERT INTO Classe (Classe, CaracSort_DD) VALUES ('Magicien', 'Intelligence'), ('Prêtre', 'Sagesse'),
+  ('Guerrier', NULL);
 CREATE TABLE sort (Nom VARCHAR(100) COLLATE JET, Ecole VARCHAR(100) COLLATE JET, Source VARCHAR(50) COLLATE JET,
   "Classe/Niveau" VARCHAR(255) COLLATE JET, Composantes VARCHAR(255) COLLATE JET,
   "Temps d’incantation" VARCHAR(255) COLLATE JET, "Portée" VARCHAR(255) COLLATE JET,
@@ -174,8 +176,8 @@ TEST_F(SectionSorts, KnownSpellsGroupedByLevelAsTextWithMarkersRangesAndDCs) {
                   {s(u"*E* Lumière (Magicien)"), s(u"10 min/niveau"), s(u"Contact"), s(u"14")},
                   // A class without a DC ability.
                   {s(u"Détection de la magie    ** 3/jour ** (Guerrier)"), {}, s(u"Moyenne"), s(u"--")},
-                  // A DC ability whose modifier is -1 reads the same.
-                  {s(u"*E* Lumière (Prêtre)"), s(u"10 min/niveau"), s(u"Contact"), s(u"--")},
+                  // A DC ability whose modifier is -1 is a real one: 10 - 1 (Sag) + 0 + 1 (feat).
+                  {s(u"*E* Lumière (Prêtre)"), s(u"10 min/niveau"), s(u"Contact"), s(u"10")},
                   // Sorted as text, "12" comes before "2"; its DC takes its value.
                   {entete.arg(12)},
                   {s(u"Sort épique (Magicien)"), {}, {}, s(u"25")},

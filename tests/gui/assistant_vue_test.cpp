@@ -8,7 +8,9 @@
 #include "shell/Fenetres.h"
 #include "wizard/frmAssistant.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
@@ -66,4 +68,48 @@ TEST(VueAssistant, ControlesPlacesCommeLeModele) {
     EXPECT_FALSE(nom->isVisible());
     EXPECT_EQ(age->mapTo(onglets, QPoint(0, 0)),
               QPoint(gui::versPixels(a.fldnAge.Left()), gui::versPixels(a.fldnAge.Top())));
+}
+
+// On each page, every caption shows whole in its box and its text runs into no other control (the level
+// adjustment label once ran under the description).
+TEST(VueAssistant, LegendesEntieresSurChaquePage) {
+    Contexte c;
+    wizard::frmAssistant a(c.app, c.fenetres);
+    std::unique_ptr<QWidget> vue(gui::vuesCoquille().at(QStringLiteral("frmAssistant"))());
+    gui::Liaison liaison(a, vue.get());
+    vue->resize(gui::versPixels(12480), gui::versPixels(7395));
+    vue->show();
+    auto* onglets = vue->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+    ASSERT_TRUE(onglets);
+    for (int page : {wizard::page::Identite, wizard::page::Caracteristiques, wizard::page::Physique,
+                     wizard::page::Classe}) {
+        // The page straight on the tab control: the model's page flow reads the rules database.
+        onglets->setCurrentIndex(page);
+        QApplication::processEvents();
+        QWidget* surface =
+            onglets->currentWidget()->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_TRUE(surface);
+        const QList<QWidget*> controles = surface->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        QStringList fautes;
+        for (QWidget* w : controles) {
+            QString texte;
+            if (auto* l = qobject_cast<QLabel*>(w))
+                texte = l->text();
+            else if (auto* b = qobject_cast<QAbstractButton*>(w))
+                texte = b->text();
+            if (!w->isVisible() || texte.isEmpty()) continue;
+            const auto* l = qobject_cast<QLabel*>(w);
+            const bool entier = l && l->wordWrap() ? l->heightForWidth(w->width()) <= w->height()
+                                                   : w->sizeHint().width() <= w->width();
+            if (!entier) fautes << w->objectName() + QStringLiteral(" coupé");
+            // The line through the middle of the text, as long as the text.
+            const QRect ligne(w->x(), w->y() + w->height() / 2, std::min(w->width(), w->sizeHint().width()),
+                              1);
+            for (QWidget* autre : controles)
+                if (autre != w && autre->isVisible() && autre->geometry().intersects(ligne))
+                    fautes << w->objectName() + QStringLiteral(" sur ") + autre->objectName();
+        }
+        EXPECT_TRUE(fautes.isEmpty())
+            << "page " << page << ": " << fautes.join(QStringLiteral(", ")).toStdString();
+    }
 }

@@ -1,6 +1,7 @@
 #include "gui/HoteMdi.h"
 #include "platform/ui/Formulaire.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QMimeData>
@@ -117,6 +118,52 @@ TEST_F(HoteMdi, PositionDeLaFenetreEnTwips) {
     EXPECT_EQ(f.Top, 450);
     EXPECT_EQ(f.Width, 6150);
     EXPECT_GE(redimensionnements, 1);
+}
+
+// A design size larger than the main window's area shrinks to the area, no further than the view's layout
+// allows; a smaller one is kept.
+TEST_F(HoteMdi, FenetrePlusGrandeQueLaZoneRamenee) {
+    hote.resize(640, 480);
+    QApplication::processEvents();
+    const QSize zone = hote.zone()->viewport()->size();
+    struct Cas {
+        int largeur, hauteur; // pixels
+        QSize attendue;
+    } cas[] = {{300, 200, QSize(300, 200)}, {2000, 1500, zone}, {2000, 150, QSize(zone.width(), 150)}};
+    for (const Cas& c : cas) {
+        f.Left = 0;
+        f.Top = 0;
+        f.Width = c.largeur * 15;
+        f.Height = c.hauteur * 15;
+        f.Show();
+        QMdiSubWindow* w = hote.fenetreEnfant(f);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->size(), c.attendue) << c.largeur << "x" << c.hauteur;
+        f.Unload();
+    }
+    // A view that needs more than the area keeps its minimum width.
+    vue->setMinimumWidth(zone.width() + 40);
+    f.Width = 2000 * 15;
+    f.Show();
+    EXPECT_EQ(vue->width(), zone.width() + 40);
+    f.Unload();
+}
+
+// Controls at fixed places give no minimum: such a window keeps its design size, and the area scrolls.
+TEST_F(HoteMdi, FenetreSansMiseEnPageGardeSaTaille) {
+    auto* libre = new QWidget;
+    new QLabel(q("en bas à droite"), libre);
+    ui::Formulaire g{QStringLiteral("frmLibre")};
+    hote.enregistre(g, libre);
+    hote.resize(640, 480);
+    QApplication::processEvents();
+    g.Width = 1000 * 15;
+    g.Height = 900 * 15;
+    g.Show();
+    QMdiSubWindow* w = hote.fenetreEnfant(g);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->size(), QSize(1000, 900));
+    hote.oublie(g);
 }
 
 TEST_F(HoteMdi, FichierDepose) {

@@ -6,6 +6,7 @@
 #include "support/AppliTest.h"
 
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -26,15 +27,20 @@ QWidget* suivant(QWidget* w) {
     return nullptr;
 }
 
-// Every control of the level-up dialog has its widget, the texts and shortcuts reach them, the focus goes
-// from the arrows to the grids and the buttons, and an arrow press reaches the model.
-TEST(VueDonsComp, ControlesTextesOrdreEtFleches) {
+// The dialog's model bound to its widget.
+class VueDonsComp : public ::testing::Test {
+protected:
     testsupport::AppliTest appli;
     shell::Application& app = appli.cree();
     shell::Fenetres fenetres;
-    levelup::frmDonsComp f(app, fenetres);
-    std::unique_ptr<QWidget> vue(gui::vueDonsComp());
-    gui::Liaison liaison(f, vue.get());
+    levelup::frmDonsComp f{app, fenetres};
+    std::unique_ptr<QWidget> vue{gui::vueDonsComp()};
+    gui::Liaison liaison{f, vue.get()};
+};
+
+// Every control of the level-up dialog has its widget, the texts and shortcuts reach them, the focus goes
+// from the arrows to the grids and the buttons, and an arrow press reaches the model.
+TEST_F(VueDonsComp, ControlesTextesOrdreEtFleches) {
 
     QStringList sansWidget;
     for (const ui::Control* c : liaison.sansWidget())
@@ -55,7 +61,11 @@ TEST(VueDonsComp, ControlesTextesOrdreEtFleches) {
     ASSERT_NE(derniere, nullptr);
     EXPECT_EQ(suivant(vue->findChild<QScrollBar*>(s(u"SpinComp_0"))),
               vue->findChild<QScrollBar*>(s(u"SpinComp_1")));
-    EXPECT_EQ(suivant(derniere), vue->findChild<QWidget*>(s(u"vs1")));
+    // The feats from top to bottom: those that may be taken, the two buttons, the character's.
+    EXPECT_EQ(suivant(derniere), vue->findChild<QWidget*>(s(u"vs2")));
+    EXPECT_EQ(suivant(vue->findChild<QWidget*>(s(u"vs2"))), vue->findChild<QPushButton*>(s(u"btnAjouter")));
+    EXPECT_EQ(suivant(vue->findChild<QPushButton*>(s(u"btnEnlever"))), vue->findChild<QWidget*>(s(u"vs1")));
+    EXPECT_EQ(suivant(vue->findChild<QWidget*>(s(u"vs1"))), vue->findChild<QPushButton*>(s(u"btnOk")));
     EXPECT_EQ(suivant(vue->findChild<QPushButton*>(s(u"btnOk"))),
               vue->findChild<QPushButton*>(s(u"btnAnnuler")));
 
@@ -70,6 +80,29 @@ TEST(VueDonsComp, ControlesTextesOrdreEtFleches) {
     EXPECT_EQ(vue->findChild<QLabel*>(s(u"LabnRestant"))->text(), s(u"3"));
     vue->findChild<QScrollBar*>(s(u"SpinComp_0"))->triggerAction(QAbstractSlider::SliderSingleStepSub);
     EXPECT_EQ(f.labnModif(0).Caption(), s(u"0"));
+}
+
+// The darkest pixel of a widget as drawn.
+int plusSombre(QWidget* w) {
+    const QImage image = w->grab().toImage();
+    int min = 255;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            min = std::min(min, qGray(image.pixel(x, y)));
+    return min;
+}
+
+// A skill the level's class may not take is drawn greyed, whatever its colour; an open one in its colour.
+TEST_F(VueDonsComp, CompetenceFermeeGrisee) {
+    vue->resize(1270, 620);
+    vue->show();
+    for (int i : {0, 1}) {
+        f.LabCompetence(i).setCaption(s(u"Natation"));
+        f.LabCompetence(i).setForeColor(0);
+    }
+    f.LabCompetence(1).setEnabled(false);
+    EXPECT_LT(plusSombre(vue->findChild<QLabel*>(s(u"LabCompetence_0"))), 60);
+    EXPECT_GT(plusSombre(vue->findChild<QLabel*>(s(u"LabCompetence_1"))), 90);
 }
 
 } // namespace

@@ -92,3 +92,29 @@ TEST(VueFiche, SkillHeadingsStandOverTheirColumns) {
 }
 
 } // namespace
+
+namespace {
+
+// The toggle of the spells page: its button hides the class list and the arrows between the two spell grids.
+TEST(VueFiche, TheClassListToggleHidesTheListAndItsArrows) {
+    sheet::frmFichePerso fiche;
+    std::unique_ptr<QWidget> vue(gui::vueFichePerso());
+    gui::Liaison liaison(fiche, vue.get());
+    vue->show();
+    fiche.btnMontrer().setCaption(QStringLiteral("&Montrer tous les sorts de la classe "));
+    fiche.btnMontrer().Click();
+    auto* onglets = vue->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+    ASSERT_NE(onglets, nullptr);
+    onglets->setCurrentIndex(6);
+    auto* liste = vue->findChild<QWidget*>(QStringLiteral("vsSortClasse_1"));
+    auto* fleches = vue->findChild<QWidget*>(QStringLiteral("Picture2"));
+    auto* bouton = vue->findChild<QPushButton*>(QStringLiteral("btnMontrer"));
+    ASSERT_TRUE(liste && fleches && bouton);
+    EXPECT_TRUE(liste->isVisible() && fleches->isVisible());
+    EXPECT_EQ(bouton->text(), QStringLiteral("&Cacher les sorts de la classe "));
+    bouton->click();
+    EXPECT_FALSE(liste->isVisible() || fleches->isVisible());
+    EXPECT_EQ(bouton->text(), QStringLiteral("&Montrer tous les sorts de la classe "));
+}
+
+} // namespace

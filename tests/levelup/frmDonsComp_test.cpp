@@ -364,3 +364,19 @@ TEST_F(DonsComp, DescriptionsDesCompetencesEtDesDons) {
     EXPECT_FALSE(parcours);
     EXPECT_TRUE(don->Visible());
 }
+
+TEST_F(DonsComp, DesPointsDepensesHorsDesSeizeBitsSontUneErreur) {
+    // A stored level whose points do not fit the 16-bit count must not wrap into a large number to spend.
+    niveauBob(1, s(u"Guerrier"), 1, 12, s(u"5-40000-1|"));
+    niveauBob(2, s(u"Guerrier"), 2);
+    editeurBob();
+    auto* d = ouvreNiveau(2);
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(dialogues.messages.size(), 1u);
+    EXPECT_EQ(dialogues.messages[0].style & ui::mb::Critical, ui::mb::Critical);
+    EXPECT_FALSE(d->btnOk.Enabled());
+    const int acrobaties = emplacement(*d, 5);
+    ASSERT_GE(acrobaties, 0);
+    presse(*d, acrobaties, +1);
+    EXPECT_EQ(d->labnModif(acrobaties).Caption(), QString()) << "no rank without points to distribute";
+}

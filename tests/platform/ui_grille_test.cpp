@@ -360,6 +360,36 @@ TEST(Grille, RedrawRegroupeLesRafraichissements) {
     EXPECT_EQ(structures, 1);
 }
 
+// A hold silences the view above Redraw: switching Redraw on inside it sends nothing, nested holds wait for
+// the last, and the release refreshes once, only when Redraw is on.
+TEST(Grille, RetenueAuDessusDeRedraw) {
+    Grille g(QStringLiteral("vs3"));
+    int structures = 0, cellules = 0;
+    g.structureChanged.connect([&] { ++structures; });
+    g.cellsChanged.connect([&](int, int, int, int) { ++cellules; });
+    g.retient();
+    g.retient();
+    g.setRows(3);
+    g.setTextMatrix(1, 1, q("y"));
+    g.setRedraw(false);
+    g.setRedraw(true);
+    g.relache();
+    EXPECT_EQ(structures + cellules, 0);
+    g.relache();
+    EXPECT_EQ(structures, 1);
+    EXPECT_EQ(cellules, 0);
+    g.relache(); // one release too many changes nothing
+    g.setTextMatrix(1, 1, q("z"));
+    EXPECT_EQ(cellules, 1);
+
+    g.setRedraw(false);
+    g.retient();
+    g.relache();
+    EXPECT_EQ(structures, 1);
+    g.setRedraw(true);
+    EXPECT_EQ(structures, 2);
+}
+
 TEST(Grille, CouleursSurUnePlage) {
     Grille g(QStringLiteral("vs2"));
     g.setRows(4);

@@ -88,7 +88,8 @@ TEST(ClasseArmure, Parts) {
          14,
          12,
          u"12 10 12 10 12 10"},
-        {"negative Dexterity", {}, {}, 8, 10, u"9 10 9 10 9 10"},
+        // A Dexterity penalty stays when caught flat-footed.
+        {"negative Dexterity", {}, {}, 8, 10, u"9 9 9 9 9 9"},
     };
     for (const Cas& c : cas) {
         frmFichePerso f;

@@ -41,7 +41,10 @@ CREATE INDEX "Equipement__index" ON Equipement(personnage, Pos);
 CREATE INDEX "Equipement__EquipementnomObjet" ON Equipement(NomObjet);
 CREATE TABLE PersonnageDons (Nom VARCHAR(50) COLLATE JET, Classe VARCHAR(50) COLLATE JET, Niveau SMALLINT,
   dons VARCHAR(100) COLLATE JET, Libelle VARCHAR(100) COLLATE JET, niv SMALLINT);
-CREATE INDEX "PersonnageDons__index" ON PersonnageDons(Nom, Classe, Niveau, dons, Libelle);)"));
+CREATE INDEX "PersonnageDons__index" ON PersonnageDons(Nom, Classe, Niveau, dons, Libelle);
+CREATE TABLE SortPersonnage (NomPerso VARCHAR(50) COLLATE JET, classeperso VARCHAR(50) COLLATE JET,
+  NomSort VARCHAR(100) COLLATE JET, Niveau VARCHAR(4) COLLATE JET);
+CREATE INDEX "SortPersonnage__index" ON SortPersonnage(NomPerso, classeperso, NomSort);)"));
     b.classe(QStringLiteral("Guerrier"), 10, QStringLiteral("Guerrier"));
     b.progression(QStringLiteral("Guerrier"), 2, [](int n) {
         return testrecords::BasesRecords::Progression{n, 0, 2, 0};

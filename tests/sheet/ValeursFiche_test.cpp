@@ -97,11 +97,11 @@ std::vector<Doree> dorees() {
                       {u"fldnContact", u"10"},
                       {u"fldnDistance", u"4"},
                       {u"fldnCaTotal", u"17"},
-                      {u"fldnCaDepourvu", u"18"},
+                      {u"fldnCaDepourvu", u"17"},
                       {u"fldnCaContact", u"8"},
-                      {u"fldnCaDepourvuContact", u"9"},
+                      {u"fldnCaDepourvuContact", u"8"},
                       {u"fldnCaContactIntangible", u"8"},
-                      {u"fldnCaDepourvuContactIntangible", u"9"},
+                      {u"fldnCaDepourvuContactIntangible", u"8"},
                       {u"fldnInfo(2)", u"Vision dans le noir 18 m  Vision nocturne"}},
                      u"Base : 10  + Taille : -1 + Armure : 0 + Bouclier : 0 + Dextérité : -1 + Naturelle : 9 "
                      u"+ Parade : "

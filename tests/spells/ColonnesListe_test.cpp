@@ -181,13 +181,14 @@ TEST_F(Colonnes, SpecialistAndDomainTest) {
 }
 
 // The build runs the column step after the turning section.
-TEST_F(Colonnes, TheBuildSetsTheShowAllCaption) {
+TEST_F(Colonnes, TheBuildEndsWithTheClassListShown) {
     parJour(QStringLiteral("Magicien"), 3, {4, 2, 1});
     bonus(0, {0});
     carac(QStringLiteral("Int"), 11);
     boite(0, QStringLiteral("Magicien"), 3);
     construit(QStringLiteral("Magicien"));
-    EXPECT_EQ(f().btnMontrer().Caption(), QStringLiteral("&Montrer tous les sorts de la classe Magicien"));
+    EXPECT_EQ(f().btnMontrer().Caption(), QStringLiteral("&Cacher les sorts de la classe Magicien"));
+    EXPECT_TRUE(f().vsSortClasse(1).Visible());
 }
 
 } // namespace

@@ -16,8 +16,10 @@ V nombre(const std::optional<int>& n) {
 void Sorts::SetUp() {
     FicheFixture::SetUp();
     testrecords::BasesRecords::sql(regles(), QStringLiteral(R"(BEGIN;
-CREATE TABLE sort (Nom VARCHAR(100) COLLATE JET, Air VARCHAR(10), "Ens/Mag" VARCHAR(10), Feu VARCHAR(10),
+CREATE TABLE sort (Nom VARCHAR(100) COLLATE JET, Ecole VARCHAR(100) COLLATE JET, version DOUBLE,
+  "Classe/Niveau" VARCHAR(255) COLLATE JET, Air VARCHAR(10), "Ens/Mag" VARCHAR(10), Feu VARCHAR(10),
   Soleil VARCHAR(10), "Prêtre" VARCHAR(10), Druide VARCHAR(10), Vide VARCHAR(10), Composantes VARCHAR(50));
+CREATE UNIQUE INDEX "sort__PrimaryKey" ON sort(Nom);
 INSERT INTO sort (Nom, "Ens/Mag", "Prêtre", Druide, Feu) VALUES ('Projectile magique', '1', NULL, NULL, NULL),
   ('Soins légers', NULL, '1', '1', NULL), ('Mains brûlantes', '1', NULL, NULL, '1');
 INSERT INTO Race (RACE, Type, Niveau) VALUES ('Duergar', 'Humanoïde', NULL), ('Elfe', 'Humanoïde', NULL);

@@ -9,6 +9,19 @@ void Assistant::SetUp() {
     Editeur::SetUp();
     regles(s(uR"(
 ALTER TABLE Race ADD COLUMN "Int" SMALLINT;
+ALTER TABLE Race ADD COLUMN "For" SMALLINT;
+ALTER TABLE Race ADD COLUMN Dex SMALLINT;
+ALTER TABLE Race ADD COLUMN Con SMALLINT;
+ALTER TABLE Race ADD COLUMN Sag SMALLINT;
+ALTER TABLE Race ADD COLUMN Cha SMALLINT;
+ALTER TABLE Archetype ADD COLUMN "For" SMALLINT;
+ALTER TABLE Archetype ADD COLUMN Dex SMALLINT;
+ALTER TABLE Archetype ADD COLUMN Con SMALLINT;
+ALTER TABLE Archetype ADD COLUMN "Int" SMALLINT;
+ALTER TABLE Archetype ADD COLUMN Sag SMALLINT;
+ALTER TABLE Archetype ADD COLUMN Cha SMALLINT;
+CREATE TABLE Caracteristiques (Nom VARCHAR(50) COLLATE JET, Description LONGTEXT COLLATE JET);
+INSERT INTO Caracteristiques VALUES ('Force', 'La force physique.');
 ALTER TABLE Race ADD COLUMN Niveau SMALLINT;
 ALTER TABLE Race ADD COLUMN AdjNiv SMALLINT;
 ALTER TABLE Race ADD COLUMN Langue VARCHAR(255) COLLATE JET;
@@ -24,7 +37,7 @@ INSERT INTO Race (RACE, Type, "Int", Niveau, AdjNiv) VALUES
   ('Dragon rouge ancien', 'Dragon', 4, NULL, NULL);
 ALTER TABLE Archetype ADD COLUMN Description LONGTEXT COLLATE JET;
 UPDATE Archetype SET Description = 'Un mort qui marche.' WHERE Archetype = 'Zombi';
-INSERT INTO Archetype VALUES ('Fils d''Orcus', 'Un fils du démon.');
+INSERT INTO Archetype (Archetype, Description) VALUES ('Fils d''Orcus', 'Un fils du démon.');
 ALTER TABLE Alignements ADD COLUMN Description LONGTEXT COLLATE JET;
 UPDATE Alignements SET Description = 'Ni bien ni mal.' WHERE Nom = 'Neutre';
 INSERT INTO Alignements VALUES ('Loyal Neutre', 3, 'La loi avant tout.');
@@ -45,6 +58,36 @@ UPDATE Classe SET PointDeVie = 10 WHERE Classe = 'Guerrier';
 UPDATE Classe SET PointDeVie = 4 WHERE Classe = 'Magicien';
 INSERT INTO Classe (Classe, affichage, type, PointDeVie, CompetenceNiveauSupp) VALUES ('Géant', 0, NULL, 8, 2);
 UPDATE Classe SET ClasseMaitre = Classe;
+ALTER TABLE Classe ADD COLUMN armes_armures LONGTEXT COLLATE JET;
+ALTER TABLE Classe ADD COLUMN sorts LONGTEXT COLLATE JET;
+ALTER TABLE Classe ADD COLUMN anciens LONGTEXT COLLATE JET;
+ALTER TABLE ClasseProgression ADD COLUMN attaque SMALLINT;
+ALTER TABLE ClasseProgression ADD COLUMN Reflexe SMALLINT;
+ALTER TABLE ClasseProgression ADD COLUMN Vigueur SMALLINT;
+ALTER TABLE ClasseProgression ADD COLUMN Volonte SMALLINT;
+ALTER TABLE ClasseProgression ADD COLUMN s_n_0 SMALLINT;
+ALTER TABLE ClasseProgression ADD COLUMN s_n_1 SMALLINT;
+ALTER TABLE ClasseProgression ADD COLUMN s_n_2 SMALLINT;
+ALTER TABLE ClasseProgression ADD COLUMN s_n_3 SMALLINT;
+ALTER TABLE ClasseProgression ADD COLUMN s_n_4 SMALLINT;
+ALTER TABLE ClasseProgression ADD COLUMN s_n_5 SMALLINT;
+ALTER TABLE ClasseProgression ADD COLUMN s_n_6 SMALLINT;
+ALTER TABLE ClasseProgression ADD COLUMN s_n_7 SMALLINT;
+ALTER TABLE ClasseProgression ADD COLUMN s_n_8 SMALLINT;
+ALTER TABLE ClasseProgression ADD COLUMN s_n_9 SMALLINT;
+ALTER TABLE ClasseProgression ADD COLUMN s_c_0 SMALLINT;
+ALTER TABLE ClasseProgression ADD COLUMN s_c_1 SMALLINT;
+ALTER TABLE ClasseProgression ADD COLUMN s_c_2 SMALLINT;
+ALTER TABLE ClasseProgression ADD COLUMN s_c_3 SMALLINT;
+ALTER TABLE ClasseProgression ADD COLUMN s_c_4 SMALLINT;
+ALTER TABLE ClasseProgression ADD COLUMN s_c_5 SMALLINT;
+ALTER TABLE ClasseProgression ADD COLUMN s_c_6 SMALLINT;
+ALTER TABLE ClasseProgression ADD COLUMN s_c_7 SMALLINT;
+ALTER TABLE ClasseProgression ADD COLUMN s_c_8 SMALLINT;
+ALTER TABLE ClasseProgression ADD COLUMN s_c_9 SMALLINT;
+CREATE TABLE Competence (nom VARCHAR(50) COLLATE JET NOT NULL, "Prêtre" SMALLINT, Guerrier SMALLINT,
+  Magicien SMALLINT, Druide SMALLINT, Moine SMALLINT, "Géant" SMALLINT);
+INSERT INTO Competence VALUES ('Concentration', 1, 0, 1, 1, 1, 0), ('Escalade', 0, 1, 0, 0, 1, 1);
 INSERT INTO Race (RACE, Type, "Int", Niveau, Langue) VALUES ('Gnoll', 'Géant', 0, 3, 'Gnoll');
 CREATE TABLE RaceDons (race VARCHAR(50) COLLATE JET, niveau SMALLINT, Don VARCHAR(100) COLLATE JET,
   Libelle VARCHAR(100) COLLATE JET);
@@ -94,6 +137,22 @@ wizard::frmAssistant& Assistant::ouvreAssistant() {
     return fenetres.charge<wizard::frmAssistant>(s(u"frmAssistant"));
 }
 
+QStringList Assistant::colonne(int c) {
+    QStringList l;
+    auto& g = ouvre().vsHistoPerso;
+    for (int r = 1; r < g.Rows(); ++r)
+        l << g.TextMatrix(r, c);
+    return l;
+}
+
+wizard::frmAssistant& Assistant::ouvreMonstre(const QString& race, const QString& archetype) {
+    auto& a = ouvreAssistant();
+    a.ChkMonstre.clic();
+    selectionne(a.CmbRace, race);
+    if (!archetype.isEmpty()) selectionne(a.CmbArchétype, archetype);
+    return a;
+}
+
 QStringList Assistant::entrees(const ui::ComboBox& c) {
     QStringList l;
     for (int i = 0; i < c.ListCount(); ++i)
@@ -110,11 +169,15 @@ QStringList Assistant::messages() {
 }
 
 void Assistant::caracteristiquesValides(wizard::frmAssistant& a) {
+    // Typed by hand, then a budget of exactly what they cost: the page recomputes everything else.
+    int32_t cout = 0;
     for (int c = 0; c < 6; ++c) {
         a.champsCarac(c)(0).setText(QString::number(10 + c));
-        a.champsCarac(c)(1).setText(QString::number(10 + c));
+        cout += wizard::PointCarac(10 + c);
     }
-    a.fldnPoints(2).setText(s(u"0"));
+    a.fldnPoints(1).setText(QString::number(cout));
+    // A text set to what it already holds raises no change: recompute in any case.
+    a.caracteristiques.ActualiseCarac(6);
 }
 
 void Assistant::versPageClasse(wizard::frmAssistant& a, const QString& nom) {

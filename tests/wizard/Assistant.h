@@ -18,6 +18,10 @@ protected:
 
     // The editor shown, then the wizard, as the main menu opens them.
     wizard::frmAssistant& ouvreAssistant();
+    // The same, with the monsters shown and a race and template chosen on the identity page.
+    wizard::frmAssistant& ouvreMonstre(const QString& race, const QString& archetype = {});
+    // One column of the editor's level grid, its data rows in order.
+    QStringList colonne(int c);
     // The entries of a combo box, in order.
     static QStringList entrees(const ui::ComboBox& c);
     // The texts of the message boxes shown so far, then forgets them.

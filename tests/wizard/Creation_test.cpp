@@ -43,16 +43,10 @@ protected:
         DialogueNiveau::ouvertures.clear();
         fenetres.enregistre(s(u"frmDonsComp"), [this] { return std::make_unique<DialogueNiveau>(ouvre()); });
     }
-    QStringList colonne(int c) {
-        QStringList l;
-        auto& g = ouvre().vsHistoPerso;
-        for (int r = 1; r < g.Rows(); ++r)
-            l << g.TextMatrix(r, c);
-        return l;
-    }
 };
 
 TEST_F(Creation, HistoriqueDesNiveauxRaciaux) {
+    regles(s(u"INSERT INTO Archetype (Archetype) VALUES ('Squelette'), ('Demi-fée')"));
     auto& a = ouvreAssistant();
     a.ChkMonstre.clic();
     struct Cas {
@@ -69,6 +63,9 @@ TEST_F(Creation, HistoriqueDesNiveauxRaciaux) {
         {u"Zombi",
          {s(u"12"), s(u"7"), s(u"1"), s(u"7"), s(u"1"), s(u"7")},
          {QString(), QString(), QString(), QString(), QString(), QString()}},
+        // A skeleton keeps the racial levels, with a die of 12 and no racial feat.
+        {u"Squelette", {s(u"12"), s(u"7"), s(u"1")}, {QString(), QString(), QString()}},
+        {u"Demi-fée", {s(u"6"), s(u"4"), s(u"1")}, {s(u"Vigilance"), QString(), s(u"Arme de prédilection")}},
     };
     for (const Cas& c : cas) {
         for (int i = 0; i < 3; ++i) {
@@ -80,11 +77,7 @@ TEST_F(Creation, HistoriqueDesNiveauxRaciaux) {
         selectionne(a.CmbArchétype, s(c.archetype));
         a.fldstrnom.setText(s(u"Kord"));
         a.btnSuivant.clic();
-        for (int k = 0; k < 6; ++k) {
-            a.champsCarac(k)(0).setText(QString::number(10 + k));
-            a.champsCarac(k)(1).setText(s(u"10"));
-        }
-        a.fldnPoints(2).setText(s(u"0"));
+        caracteristiquesValides(a);
         a.btnSuivant.clic();
         ASSERT_EQ(a.pageCourante(), wizard::page::Physique) << messages().join(u'|').toStdString();
         EXPECT_EQ(colonne(2), c.pv) << QString::fromUtf16(c.archetype).toStdString();
@@ -134,9 +127,7 @@ TEST_F(Creation, PersonnageDeClasse) {
 // Racial levels and class levels: the class levels count from 1 for another class; the dialog opens on the
 // last racial row in wizard mode, then on the last row in class mode.
 TEST_F(Creation, NiveauxRaciauxPuisDeClasse) {
-    auto& a = ouvreAssistant();
-    a.ChkMonstre.clic();
-    selectionne(a.CmbRace, s(u"Gnoll"));
+    auto& a = ouvreMonstre(s(u"Gnoll"));
     for (double r : {0.5, 0.0, 0.5, 0.9})
         rnd.push(r);
     versPageClasse(a);
@@ -155,10 +146,7 @@ TEST_F(Creation, NiveauxRaciauxPuisDeClasse) {
 // A zombie's racial rows are twice the racial levels: the dialog opens on the last of them. The template's
 // items follow the race's.
 TEST_F(Creation, ZombiSansClasse) {
-    auto& a = ouvreAssistant();
-    a.ChkMonstre.clic();
-    selectionne(a.CmbRace, s(u"Gnoll"));
-    selectionne(a.CmbArchétype, s(u"Zombi"));
+    auto& a = ouvreMonstre(s(u"Gnoll"), s(u"Zombi"));
     for (int i = 0; i < 5; ++i)
         rnd.push(0.5);
     versPageClasse(a);
@@ -175,7 +163,8 @@ TEST_F(Creation, ZombiSansClasse) {
     EXPECT_EQ(compte(s(u"PersonnageProgression"), s(u"nom"), s(u"Kord")), 6);
 }
 
-// An item of the starting equipment missing from the catalogue is reported; the wizard comes back.
+// An item of the starting equipment missing from the catalogue is named and left out; the creation goes on
+// to the second save, which keeps the level-up dialog's answers, and the wizard closes.
 TEST_F(Creation, ObjetAbsentDuCatalogue) {
     auto& a = ouvreAssistant();
     selectionne(a.CmbRace, s(u"Nain"));
@@ -183,11 +172,14 @@ TEST_F(Creation, ObjetAbsentDuCatalogue) {
     selectionne(a.CmbClasse, s(u"Guerrier"));
     a.btnSuivant.clic();
     ASSERT_EQ(dialogues.messages.size(), 2u);
-    EXPECT_EQ(dialogues.messages[1].style & ui::mb::Critical, ui::mb::Critical);
-    EXPECT_TRUE(dialogues.messages[1].texte.contains(s(u"Marteau perdu")))
-        << dialogues.messages[1].texte.toStdString();
-    ASSERT_NE(fenetres.trouve(s(u"frmAssistant")), nullptr);
-    EXPECT_TRUE(a.Visible());
+    EXPECT_EQ(
+        dialogues.messages[1].texte,
+        s(u"Objet(s) de départ absent(s) du catalogue des objets, non ajouté(s) à l'équipement : Marteau "
+          u"perdu"));
+    EXPECT_EQ(dialogues.messages[1].style, ui::mb::OKOnly | ui::mb::Exclamation);
+    EXPECT_EQ(DialogueNiveau::ouvertures, QStringList{s(u"1/1/0/1/1")});
+    EXPECT_EQ(fenetres.trouve(s(u"frmAssistant")), nullptr);
+    EXPECT_EQ(ouvre().ChkDonsAPrendre.Value(), 1);
 }
 
 // A first save the editor refuses stops the creation: no dialog on a character that was not saved, and the
@@ -199,8 +191,10 @@ TEST_F(Creation, UnPremierEnregistrementRefuseArreteLaCreation) {
     personnage(s(u"Kord"));
     selectionne(a.CmbClasse, s(u"Guerrier"));
     a.btnSuivant.clic();
-    EXPECT_EQ(messages(),
-              QStringList{s(u"Impossible d'enregistrer vu que ce nom de personnage existe déjà")});
+    EXPECT_EQ(
+        messages(),
+        (QStringList{s(u"Impossible d'enregistrer vu que ce nom de personnage existe déjà"),
+                     s(u"La création du personnage est interrompue : il n'a pas pu être enregistré.")}));
     EXPECT_TRUE(DialogueNiveau::ouvertures.isEmpty());
     EXPECT_EQ(ouvre().vsEquip.Rows(), 1);
     ASSERT_NE(fenetres.trouve(s(u"frmAssistant")), nullptr);

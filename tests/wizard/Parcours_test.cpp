@@ -105,8 +105,9 @@ TEST_F(Parcours, VerificationsDesCaracteristiques) {
         {2, 1, u"0", u"La valeur du score modifié de Constitution doit étre supérieure à 1", u"fldnCon"},
         {4, 1, u"0", u"La valeur du score modifié de Sagesse doit étre supérieure à 1", u"fldnSag"},
         {5, 1, u"0", u"La valeur du score modifié de Charisme doit étre supérieure à 1", u"fldnCha"},
-        {6, 2, u"1", u"Il vous reste 1 point(s).", nullptr},
-        {6, 2, u"-2", u"Vous avez dépensé 2 point(s) en trop.", nullptr},
+        // A budget one above, then two below, what the scores of 10 to 15 cost (28).
+        {6, 1, u"29", u"Il vous reste 1 point(s).", nullptr},
+        {6, 1, u"26", u"Vous avez dépensé 2 point(s) en trop.", nullptr},
     };
     for (const Cas& c : cas) {
         caracteristiquesValides(a);
@@ -134,6 +135,22 @@ TEST_F(Parcours, VerificationsDesCaracteristiques) {
     EXPECT_EQ(normalisations, avant + 1);
     EXPECT_EQ(historiques, 1);
     EXPECT_EQ(a.pageCourante(), wizard::page::Physique);
+}
+
+// The page flow normalises the ability page before reading it: typed fractions are checked as the whole
+// scores they become, with the page's own normalisation plugged in.
+TEST_F(Parcours, LesCaracteristiquesSontNormaliseesAvantDEtreVerifiees) {
+    auto& a = ouvreAssistant();
+    a.fldstrnom.setText(s(u"Kord"));
+    a.btnSuivant.clic();
+    for (const char16_t* saisie : {u"30.4", u"0.6"}) {
+        caracteristiquesValides(a);
+        a.fldnFor(0).setText(s(saisie));
+        a.btnSuivant.clic();
+        EXPECT_TRUE(messages().isEmpty()) << QString::fromUtf16(saisie).toStdString();
+        EXPECT_EQ(a.pageCourante(), wizard::page::Physique);
+        a.Command1.clic();
+    }
 }
 
 TEST_F(Parcours, VerificationsEtCopieDuPhysique) {
@@ -253,11 +270,11 @@ TEST_F(Parcours, VerificationsDeLaClasse) {
         EXPECT_EQ(focus.controles, QStringList{s(u"fldnNiveau")});
     }
     vb::setDecimalSeparator(QLatin1Char('.'));
-    for (const char16_t* niveau : {u"2.5", u"40000"}) {
+    for (const char16_t* niveau : {u"2.5", u"40000", u"61"}) {
         a.fldnNiveau.setText(s(niveau));
         testsupport::EspionFocus focus(a);
         a.btnSuivant.clic();
-        EXPECT_EQ(messages(), QStringList{s(u"Le niveau doit être un nombre entier")});
+        EXPECT_EQ(messages(), QStringList{s(u"Le niveau doit être un nombre entier de 1 à 60")});
         EXPECT_EQ(focus.controles, QStringList{s(u"fldnNiveau")});
     }
     {
@@ -302,9 +319,9 @@ TEST_F(Parcours, OptionsDeClasseDansLEditeur) {
     ed.CmbWujen.setListIndex(0);
     selectionne(a.CmbClasse, s(u"Magicien"));
     a.CmbChoix(0).AddItem(s(u"Evocation"));
-    a.CmbChoix(0).setListIndex(0);
+    a.CmbChoix(0).setListIndex(a.CmbChoix(0).ListCount() - 1);
     a.CmbChoix(2).AddItem(s(u"Nécromancie"));
-    a.CmbChoix(2).setListIndex(0);
+    a.CmbChoix(2).setListIndex(a.CmbChoix(2).ListCount() - 1);
     a.btnSuivant.clic();
     EXPECT_EQ(ed.CmbEcoleSpecialisation.Text(), s(u"Evocation"));
     EXPECT_EQ(ed.CmbEcole_interdite(0).Text(), QString());
@@ -389,6 +406,18 @@ TEST_F(Parcours, LesErreursSontRapporteesEtLaFenetreResteOuverte) {
     selectionne(a.CmbRace, s(u"Humain"));
     versPageClasse(a);
     selectionne(a.CmbClasse, s(u"Guerrier"));
+    a.btnSuivant.clic();
+    ASSERT_EQ(dialogues.messages.size(), 1u);
+    EXPECT_EQ(dialogues.messages[0].style & ui::mb::Critical, ui::mb::Critical);
+    EXPECT_NE(fenetres.trouve(s(u"frmAssistant")), nullptr);
+}
+
+// One user action shows one box, however deep the events it raises: showing the ability page rewrites
+// a dozen fields, each of which looks up a description the rules here lack.
+TEST_F(Parcours, UneActionEchoueAvecUneSeuleBoite) {
+    auto& a = ouvreAssistant();
+    regles(s(u"DROP TABLE Caracteristiques;"));
+    a.fldstrnom.setText(s(u"Kord"));
     a.btnSuivant.clic();
     ASSERT_EQ(dialogues.messages.size(), 1u);
     EXPECT_EQ(dialogues.messages[0].style & ui::mb::Critical, ui::mb::Critical);

@@ -11,8 +11,7 @@ namespace ui {
 
 ListeCombo ListeCombo::lit(const QString& texte) {
     ListeCombo l;
-    if (texte.isEmpty())
-        return l;
+    if (texte.isEmpty()) return l;
     if (texte == QStringLiteral("..."))
         l.genre = Bouton;
     else if (texte.startsWith(u'|')) {
@@ -29,22 +28,26 @@ QString texteCellule(const vb::Variant& v) {
     using T = vb::Variant::Type;
     switch (v.type()) {
     case T::Empty:
-    case T::Null: return QString();
-    case T::Boolean: return *v.get<bool>() ? QStringLiteral("-1") : QStringLiteral("0");
+    case T::Null:
+        return QString();
+    case T::Boolean:
+        return *v.get<bool>() ? QStringLiteral("-1") : QStringLiteral("0");
     case T::Integer:
     case T::Long:
     case T::Double: {
         QString s = vb::numberToText(v.toDouble());
         const QChar sep = vb::decimalSeparator();
-        if (sep != u'.')
-            s.replace(sep, u'.');
+        if (sep != u'.') s.replace(sep, u'.');
         return s;
     }
-    default: return v.toText();
+    default:
+        return v.toText();
     }
 }
 
-double valeurTexte(const QString& texte) { return vb::leadingNumber(texte); }
+double valeurTexte(const QString& texte) {
+    return vb::leadingNumber(texte);
+}
 
 int Grille::largeurTexte(const QString& t) {
     // About 6 pixels a character in the default font, 3 for a blank (padding blanks set the widths of
@@ -71,12 +74,10 @@ Grille::Ligne Grille::nouvelleLigne() const {
 }
 
 void Grille::verifieLigne(int r) const {
-    if (r < 0 || r >= Rows())
-        erreurUi(errui::IndicePropriete);
+    if (r < 0 || r >= Rows()) erreurUi(errui::IndicePropriete);
 }
 void Grille::verifieColonne(int c) const {
-    if (c < 0 || c >= Cols())
-        erreurUi(errui::IndicePropriete);
+    if (c < 0 || c >= Cols()) erreurUi(errui::IndicePropriete);
 }
 void Grille::verifie(int r, int c) const {
     verifieLigne(r);
@@ -93,13 +94,11 @@ Grille::Cellule& Grille::cellule(int r, int c) {
 }
 
 void Grille::structure() {
-    if (redraw_)
-        structureChanged();
+    if (dessine()) structureChanged();
 }
 
 void Grille::cellules(int r1, int c1, int r2, int c2) {
-    if (redraw_)
-        cellsChanged(r1, c1, r2, c2);
+    if (dessine()) cellsChanged(r1, c1, r2, c2);
 }
 
 void Grille::recadre() {
@@ -111,15 +110,12 @@ void Grille::recadre() {
     col_ = clampCol(col_ < 0 ? fixedCols_ : col_);
     colSel_ = clampCol(colSel_ < 0 ? col_ : colSel_);
     topRow_ = clampRow(topRow_ < 0 ? fixedRows_ : topRow_);
-    if (editing_ && (editRow_ >= n || editCol_ >= m))
-        editing_ = false;
+    if (editing_ && (editRow_ >= n || editCol_ >= m)) editing_ = false;
 }
 
 void Grille::setRows(int n) {
-    if (n < 0)
-        erreurUi(errui::ValeurPropriete);
-    if (n == Rows())
-        return;
+    if (n < 0) erreurUi(errui::ValeurPropriete);
+    if (n == Rows()) return;
     rows_.resize(std::size_t(n), nouvelleLigne());
     fixedRows_ = std::min(fixedRows_, n);
     recadre();
@@ -127,10 +123,8 @@ void Grille::setRows(int n) {
 }
 
 void Grille::setCols(int n) {
-    if (n < 0)
-        erreurUi(errui::ValeurPropriete);
-    if (n == Cols())
-        return;
+    if (n < 0) erreurUi(errui::ValeurPropriete);
+    if (n == Cols()) return;
     cols_.resize(std::size_t(n));
     for (auto& l : rows_)
         l.cells.resize(std::size_t(n));
@@ -140,16 +134,14 @@ void Grille::setCols(int n) {
 }
 
 void Grille::setFixedRows(int n) {
-    if (n < 0 || n > Rows())
-        erreurUi(errui::ValeurPropriete);
+    if (n < 0 || n > Rows()) erreurUi(errui::ValeurPropriete);
     fixedRows_ = n;
     recadre();
     structure();
 }
 
 void Grille::setFixedCols(int n) {
-    if (n < 0 || n > Cols())
-        erreurUi(errui::ValeurPropriete);
+    if (n < 0 || n > Cols()) erreurUi(errui::ValeurPropriete);
     fixedCols_ = n;
     recadre();
     structure();
@@ -157,51 +149,54 @@ void Grille::setFixedCols(int n) {
 
 // ---- cells
 
-const QString& Grille::TextMatrix(int r, int c) const { return cellule(r, c).text; }
+const QString& Grille::TextMatrix(int r, int c) const {
+    return cellule(r, c).text;
+}
 
 void Grille::setTextMatrix(int r, int c, const QString& t) {
     Cellule& cell = cellule(r, c);
-    if (cell.text == t)
-        return;
+    if (cell.text == t) return;
     cell.text = t;
     cellules(r, c, r, c);
 }
 
 QString Grille::Text() const {
-    if (row_ < 0 || col_ < 0)
-        return QString();
+    if (row_ < 0 || col_ < 0) return QString();
     return TextMatrix(row_, col_);
 }
 
 void Grille::setText(const QString& t) {
-    if (row_ < 0 || col_ < 0)
-        erreurUi(errui::IndicePropriete);
+    if (row_ < 0 || col_ < 0) erreurUi(errui::IndicePropriete);
     setTextMatrix(row_, col_, t);
 }
 
 vb::Variant Grille::Cell(int setting, int r, int c) const {
     const Cellule& cell = cellule(r, c);
     switch (setting) {
-    case flex::cpText: return vb::Variant(cell.text);
-    case flex::cpAlignment: return vb::Variant(int32_t(alignement(r, c)));
-    case flex::cpBackColor: return vb::Variant(int32_t(couleurFond(r, c)));
-    case flex::cpForeColor: return vb::Variant(int32_t(couleurTexte(r, c)));
-    case flex::cpFontBold: return vb::Variant(gras(r, c));
-    case flex::cpFontItalic: return vb::Variant(italique(r, c));
-    case flex::cpValue: return vb::Variant(valeurTexte(cell.text));
-    default: erreurUi(errui::ValeurPropriete);
+    case flex::cpText:
+        return vb::Variant(cell.text);
+    case flex::cpAlignment:
+        return vb::Variant(int32_t(alignement(r, c)));
+    case flex::cpBackColor:
+        return vb::Variant(int32_t(couleurFond(r, c)));
+    case flex::cpForeColor:
+        return vb::Variant(int32_t(couleurTexte(r, c)));
+    case flex::cpFontBold:
+        return vb::Variant(gras(r, c));
+    case flex::cpFontItalic:
+        return vb::Variant(italique(r, c));
+    case flex::cpValue:
+        return vb::Variant(valeurTexte(cell.text));
+    default:
+        erreurUi(errui::ValeurPropriete);
     }
 }
 
 void Grille::setCell(int setting, int r1, int c1, int r2, int c2, const vb::Variant& v) {
-    if (r2 < 0)
-        r2 = r1;
-    if (c2 < 0)
-        c2 = c1;
-    if (r1 > r2)
-        std::swap(r1, r2);
-    if (c1 > c2)
-        std::swap(c1, c2);
+    if (r2 < 0) r2 = r1;
+    if (c2 < 0) c2 = c1;
+    if (r1 > r2) std::swap(r1, r2);
+    if (c1 > c2) std::swap(c1, c2);
     verifie(r1, c1);
     verifie(r2, c2);
     for (int r = r1; r <= r2; ++r)
@@ -209,13 +204,26 @@ void Grille::setCell(int setting, int r1, int c1, int r2, int c2, const vb::Vari
             Cellule& cell = rows_[std::size_t(r)].cells[std::size_t(c)];
             switch (setting) {
             case flex::cpText:
-            case flex::cpValue: cell.text = texteCellule(v); break;
-            case flex::cpAlignment: cell.alignment = v.toInteger(); break;
-            case flex::cpBackColor: cell.back = Couleur(v.toLong()); break;
-            case flex::cpForeColor: cell.fore = Couleur(v.toLong()); break;
-            case flex::cpFontBold: cell.bold = v.toBool() ? 1 : 0; break;
-            case flex::cpFontItalic: cell.italic = v.toBool() ? 1 : 0; break;
-            default: erreurUi(errui::ValeurPropriete);
+            case flex::cpValue:
+                cell.text = texteCellule(v);
+                break;
+            case flex::cpAlignment:
+                cell.alignment = v.toInteger();
+                break;
+            case flex::cpBackColor:
+                cell.back = Couleur(v.toLong());
+                break;
+            case flex::cpForeColor:
+                cell.fore = Couleur(v.toLong());
+                break;
+            case flex::cpFontBold:
+                cell.bold = v.toBool() ? 1 : 0;
+                break;
+            case flex::cpFontItalic:
+                cell.italic = v.toBool() ? 1 : 0;
+                break;
+            default:
+                erreurUi(errui::ValeurPropriete);
             }
         }
     cellules(r1, c1, r2, c2);
@@ -223,8 +231,7 @@ void Grille::setCell(int setting, int r1, int c1, int r2, int c2, const vb::Vari
 
 Couleur Grille::couleurFond(int r, int c) const {
     const Cellule& cell = cellule(r, c);
-    if (cell.back != kAucune)
-        return cell.back;
+    if (cell.back != kAucune) return cell.back;
     return r < fixedRows_ || c < fixedCols_ ? couleur::FaceBouton : BackColor();
 }
 
@@ -249,16 +256,14 @@ int Grille::alignement(int r, int c) const {
 }
 
 void Grille::AddItem(const QString& item, int index) {
-    if (index < -1 || index > Rows())
-        erreurUi(errui::IndicePropriete);
+    if (index < -1 || index > Rows()) erreurUi(errui::IndicePropriete);
     Ligne l = nouvelleLigne();
     // Cut in place: lists fill thousands of rows this way.
     qsizetype debut = 0;
     for (int c = 0; c < Cols(); ++c) {
         const qsizetype fin = item.indexOf(u'\t', debut);
         l.cells[std::size_t(c)].text = item.mid(debut, fin < 0 ? -1 : fin - debut);
-        if (fin < 0)
-            break;
+        if (fin < 0) break;
         debut = fin + 1;
     }
     if (index < 0)
@@ -276,10 +281,8 @@ void Grille::RemoveItem(int r) {
     verifieLigne(r);
     rows_.erase(rows_.begin() + r);
     fixedRows_ = std::min(fixedRows_, Rows());
-    if (row_ > r)
-        --row_, --rowSel_;
-    if (editing_ && editRow_ == r)
-        editing_ = false;
+    if (row_ > r) --row_, --rowSel_;
+    if (editing_ && editRow_ == r) editing_ = false;
     recadre();
     structure();
 }
@@ -345,8 +348,7 @@ void Grille::setFormatString(const QString& f) {
     redraw_ = false;
     const QStringList fields = colPart.split(u'|');
     setCols(int(fields.size()));
-    if (fixedRows_ > 0 && Rows() == 0)
-        setRows(1);
+    if (fixedRows_ > 0 && Rows() == 0) setRows(1);
     for (int c = 0; c < int(fields.size()); ++c) {
         QString t = fields[c];
         int align = flex::AlignGeneral;
@@ -356,18 +358,15 @@ void Grille::setFormatString(const QString& f) {
             align = flex::AlignCenterCenter;
         else if (t.startsWith(u'>'))
             align = flex::AlignRightCenter;
-        if (align != flex::AlignGeneral)
-            t.remove(0, 1);
+        if (align != flex::AlignGeneral) t.remove(0, 1);
         auto& col = cols_[std::size_t(c)];
         col.alignment = align;
         col.width = largeurTexte(t);
-        if (fixedRows_ > 0)
-            rows_[0].cells[std::size_t(c)].text = t.trimmed();
+        if (fixedRows_ > 0) rows_[0].cells[std::size_t(c)].text = t.trimmed();
     }
     if (semi >= 0 && Cols() > 0) {
         const QStringList heads = f.mid(semi + 1).split(u'|');
-        if (Rows() < fixedRows_ + int(heads.size()))
-            setRows(fixedRows_ + int(heads.size()));
+        if (Rows() < fixedRows_ + int(heads.size())) setRows(fixedRows_ + int(heads.size()));
         for (int i = 0; i < int(heads.size()); ++i)
             rows_[std::size_t(fixedRows_ + i)].cells[0].text = heads[i].trimmed();
     }
@@ -376,8 +375,7 @@ void Grille::setFormatString(const QString& f) {
 }
 
 void Grille::AutoSize(int c1, int c2) {
-    if (c2 < 0)
-        c2 = c1;
+    if (c2 < 0) c2 = c1;
     verifieColonne(c1);
     verifieColonne(c2);
     for (int c = std::min(c1, c2); c <= std::max(c1, c2); ++c) {
@@ -392,19 +390,15 @@ void Grille::AutoSize(int c1, int c2) {
 // ---- cursor and selection
 
 void Grille::selectionNotee(bool changed) {
-    if (!changed)
-        return;
-    if (redraw_)
-        notify(Propriete::Selection);
+    if (!changed) return;
+    if (dessine()) notify(Propriete::Selection);
     SelChange();
 }
 
 void Grille::Select(int row, int col, int rowSel, int colSel) {
     verifie(row, col);
-    if (rowSel < 0)
-        rowSel = row;
-    if (colSel < 0)
-        colSel = col;
+    if (rowSel < 0) rowSel = row;
+    if (colSel < 0) colSel = col;
     verifie(rowSel, colSel);
     bool changed = row != row_ || col != col_ || rowSel != rowSel_ || colSel != colSel_;
     row_ = row;
@@ -419,39 +413,44 @@ void Grille::Select(int row, int col, int rowSel, int colSel) {
     selectionNotee(changed);
 }
 
-void Grille::setRow(int r) { Select(r, col_ < 0 ? 0 : col_); }
-void Grille::setCol(int c) { Select(row_ < 0 ? 0 : row_, c); }
-void Grille::setRowSel(int r) { Select(row_, col_, r, colSel_); }
-void Grille::setColSel(int c) { Select(row_, col_, rowSel_, c); }
+void Grille::setRow(int r) {
+    Select(r, col_ < 0 ? 0 : col_);
+}
+void Grille::setCol(int c) {
+    Select(row_ < 0 ? 0 : row_, c);
+}
+void Grille::setRowSel(int r) {
+    Select(row_, col_, r, colSel_);
+}
+void Grille::setColSel(int c) {
+    Select(row_, col_, rowSel_, c);
+}
 
 void Grille::setTopRow(int r) {
     verifieLigne(r);
     topRow_ = r;
     topRowDemande_ = r;
-    if (redraw_)
-        notify(Propriete::Selection);
+    if (dessine()) notify(Propriete::Selection);
 }
 
 void Grille::ShowCell(int r, int c) {
     verifie(r, c);
     if (r < topRow_)
         setTopRow(r);
-    else if (redraw_)
+    else if (dessine())
         notify(Propriete::Selection);
 }
 
 bool Grille::IsSelected(int r) const {
     verifieLigne(r);
-    if (SelectionMode == flex::SelectionListBox)
-        return rows_[std::size_t(r)].selected;
+    if (SelectionMode == flex::SelectionListBox) return rows_[std::size_t(r)].selected;
     return row_ >= 0 && r >= std::min(row_, rowSel_) && r <= std::max(row_, rowSel_);
 }
 
 void Grille::setIsSelected(int r, bool v) {
     verifieLigne(r);
     if (SelectionMode != flex::SelectionListBox) {
-        if (v)
-            Select(r, col_ < 0 ? 0 : col_);
+        if (v) Select(r, col_ < 0 ? 0 : col_);
         return;
     }
     auto& l = rows_[std::size_t(r)];
@@ -467,27 +466,21 @@ int Grille::SelectedRows() const {
 }
 
 int Grille::SelectedRow(int i) const {
-    if (i < 0 || i >= SelectedRows())
-        erreurUi(errui::IndicePropriete);
-    if (SelectionMode != flex::SelectionListBox)
-        return std::min(row_, rowSel_) + i;
+    if (i < 0 || i >= SelectedRows()) erreurUi(errui::IndicePropriete);
+    if (SelectionMode != flex::SelectionListBox) return std::min(row_, rowSel_) + i;
     for (int r = 0; r < Rows(); ++r)
-        if (rows_[std::size_t(r)].selected && i-- == 0)
-            return r;
+        if (rows_[std::size_t(r)].selected && i-- == 0) return r;
     erreurUi(errui::IndicePropriete);
 }
 
 int Grille::FindRow(const QString& value, int start, int col, bool caseSensitive, bool fullMatch) const {
-    if (start < 0)
-        start = fixedRows_;
-    if (col < 0)
-        col = col_;
+    if (start < 0) start = fixedRows_;
+    if (col < 0) col = col_;
     verifieColonne(col);
     const auto cs = caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
     for (int r = start; r < Rows(); ++r) {
         const QString& t = rows_[std::size_t(r)].cells[std::size_t(col)].text;
-        if (fullMatch ? t.compare(value, cs) == 0 : t.startsWith(value, cs))
-            return r;
+        if (fullMatch ? t.compare(value, cs) == 0 : t.startsWith(value, cs)) return r;
     }
     return -1;
 }
@@ -509,13 +502,14 @@ int compareCles(int sort, const QString& a, const QString& b) {
         return x < y ? -1 : x > y ? 1 : 0;
     }
     case flex::SortStringAscending:
-    case flex::SortStringDescending: return a.compare(b, Qt::CaseSensitive);
+    case flex::SortStringDescending:
+        return a.compare(b, Qt::CaseSensitive);
     case flex::SortStringNoCaseAscending:
-    case flex::SortStringNoCaseDescending: return a.compare(b, Qt::CaseInsensitive);
+    case flex::SortStringNoCaseDescending:
+        return a.compare(b, Qt::CaseInsensitive);
     default: {
         double x, y;
-        if (estNombre(a, x) && estNombre(b, y))
-            return x < y ? -1 : x > y ? 1 : 0;
+        if (estNombre(a, x) && estNombre(b, y)) return x < y ? -1 : x > y ? 1 : 0;
         return a.compare(b, Qt::CaseInsensitive);
     }
     }
@@ -529,26 +523,22 @@ bool descendant(int sort) {
 } // namespace
 
 void Grille::setSort(int sort) {
-    if (sort == flex::SortNone)
-        return;
+    if (sort == flex::SortNone) return;
     if (sort < flex::SortGenericAscending || sort > flex::SortStringDescending)
         erreurUi(errui::ValeurPropriete);
-    if (col_ < 0)
-        return;
+    if (col_ < 0) return;
     int first = fixedRows_, last = Rows() - 1;
     if (row_ >= 0 && rowSel_ != row_) {
         first = std::max(fixedRows_, std::min(row_, rowSel_));
         last = std::max(row_, rowSel_);
     }
-    if (first >= last)
-        return;
+    if (first >= last) return;
     const int c1 = std::min(col_, colSel_), c2 = std::max(col_, colSel_);
     const bool desc = descendant(sort);
     std::stable_sort(rows_.begin() + first, rows_.begin() + last + 1, [&](const Ligne& a, const Ligne& b) {
         for (int c = c1; c <= c2; ++c) {
             const int k = compareCles(sort, a.cells[std::size_t(c)].text, b.cells[std::size_t(c)].text);
-            if (k != 0)
-                return desc ? k > 0 : k < 0;
+            if (k != 0) return desc ? k > 0 : k < 0;
         }
         return false;
     });
@@ -556,10 +546,18 @@ void Grille::setSort(int sort) {
 }
 
 void Grille::setRedraw(bool v) {
-    if (v == redraw_)
-        return;
+    if (v == redraw_) return;
     redraw_ = v;
-    if (v) {
+    if (dessine()) {
+        structureChanged();
+        notify(Propriete::Selection);
+    }
+}
+
+void Grille::relache() {
+    if (retenues_ == 0) return;
+    --retenues_;
+    if (dessine()) {
         structureChanged();
         notify(Propriete::Selection);
     }
@@ -578,19 +576,16 @@ void Grille::setColComboList(int c, const QString& l) {
 }
 
 ListeCombo Grille::listeEdition() const {
-    if (!ComboList.isEmpty())
-        return ListeCombo::lit(ComboList);
+    if (!ComboList.isEmpty()) return ListeCombo::lit(ComboList);
     const int c = editing_ ? editCol_ : col_;
     return c >= 0 && c < Cols() ? ListeCombo::lit(cols_[std::size_t(c)].comboList) : ListeCombo();
 }
 
 bool Grille::EditCell() {
-    if (row_ < 0 || col_ < 0)
-        return false;
+    if (row_ < 0 || col_ < 0) return false;
     bool cancel = false;
     BeforeEdit(row_, col_, cancel);
-    if (cancel)
-        return false;
+    if (cancel) return false;
     editing_ = true;
     editRow_ = row_;
     editCol_ = col_;
@@ -602,12 +597,12 @@ bool Grille::EditCell() {
 bool Grille::commenceEdition(int r, int c) {
     if (editing_) // opened by EditCell from code, or already open
         return r == editRow_ && c == editCol_;
-    if (Editable == flex::EDNone || !Enabled() || r < fixedRows_ || c < fixedCols_ || r >= Rows() || c >= Cols())
+    if (Editable == flex::EDNone || !Enabled() || r < fixedRows_ || c < fixedCols_ || r >= Rows() ||
+        c >= Cols())
         return false;
     bool cancel = false;
     BeforeEdit(r, c, cancel);
-    if (cancel)
-        return false;
+    if (cancel) return false;
     editing_ = true;
     editRow_ = r;
     editCol_ = c;
@@ -616,13 +611,11 @@ bool Grille::commenceEdition(int r, int c) {
 }
 
 bool Grille::termineEdition(const QString& texte) {
-    if (!editing_)
-        return false;
+    if (!editing_) return false;
     EditText = texte;
     bool cancel = false;
     ValidateEdit(editRow_, editCol_, cancel);
-    if (cancel || !editing_)
-        return false;
+    if (cancel || !editing_) return false;
     const int r = editRow_, c = editCol_;
     editing_ = false;
     setTextMatrix(r, c, EditText);
@@ -630,11 +623,12 @@ bool Grille::termineEdition(const QString& texte) {
     return true;
 }
 
-void Grille::annuleEdition() { editing_ = false; }
+void Grille::annuleEdition() {
+    editing_ = false;
+}
 
 void Grille::clicBoutonCellule() {
-    if (row_ >= 0 && col_ >= 0)
-        CellButtonClick(editing_ ? editRow_ : row_, editing_ ? editCol_ : col_);
+    if (row_ >= 0 && col_ >= 0) CellButtonClick(editing_ ? editRow_ : row_, editing_ ? editCol_ : col_);
 }
 
 void Grille::remplit(const QStringList& entetes, const std::vector<QStringList>& lignes) {
@@ -659,8 +653,7 @@ void Grille::remplit(const QStringList& entetes, const std::vector<QStringList>&
 // ---- the view's input
 
 void Grille::selectionUtilisateur(int row, int col, int rowSel, int colSel) {
-    if (row < 0 || row >= Rows() || col < 0 || col >= Cols())
-        return;
+    if (row < 0 || row >= Rows() || col < 0 || col >= Cols()) return;
     Select(row, col, std::clamp(rowSel, 0, Rows() - 1), std::clamp(colSel, 0, Cols() - 1));
 }
 
@@ -679,8 +672,7 @@ void Grille::lignesUtilisateur(const std::vector<int>& lignes, int courante) {
 }
 
 void Grille::clicEntete(int c) {
-    if (ExplorerBar == 0 || c < 0 || c >= Cols() || Rows() == 0)
-        return;
+    if (ExplorerBar == 0 || c < 0 || c >= Cols() || Rows() == 0) return;
     // A second click on the same heading reverses the order.
     static const int sens[] = {flex::SortGenericAscending, flex::SortGenericDescending};
     const bool again = c == col_ && dernierTriEntete_ == flex::SortGenericAscending;

@@ -111,7 +111,7 @@ public:
     int TopRow() const { return topRow_; }
     void setTopRow(int r);
     int topRowDemande() { return std::exchange(topRowDemande_, -1); } // the view scrolls there once
-    void noteTopRow(int r) { topRow_ = r; }                              // the view scrolled
+    void noteTopRow(int r) { topRow_ = r; }                           // the view scrolled
     void ShowCell(int r, int c);
     int SelectionMode = flex::SelectionFree;
     bool IsSelected(int r) const;
@@ -128,6 +128,10 @@ public:
 
     bool Redraw() const { return redraw_; }
     void setRedraw(bool v);
+    // A hold over the view, above Redraw: while a hold lasts the grid tells its view nothing, whatever Redraw
+    // says; when the last one ends, a grid whose Redraw is on sends one refresh. Holds nest.
+    void retient() { ++retenues_; }
+    void relache();
 
     // ---- editing
     int Editable = flex::EDNone;
@@ -144,7 +148,7 @@ public:
     QString EditText;
 
     // ---- the view's input
-    bool commenceEdition(int r, int c); // a user edit; false when refused or cancelled
+    bool commenceEdition(int r, int c);        // a user edit; false when refused or cancelled
     bool termineEdition(const QString& texte); // ValidateEdit, write, AfterEdit; false when cancelled
     void annuleEdition();
     void clicBoutonCellule();
@@ -206,6 +210,8 @@ private:
     int fixedRows_ = 1, fixedCols_ = 0;
     int row_ = -1, col_ = -1, rowSel_ = -1, colSel_ = -1, topRow_ = -1;
     bool redraw_ = true;
+    int retenues_ = 0;
+    bool dessine() const { return redraw_ && retenues_ == 0; }
     bool editing_ = false;
     int editRow_ = -1, editCol_ = -1;
     QString formatString_;

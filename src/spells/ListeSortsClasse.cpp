@@ -1,0 +1,309 @@
+#include "spells/ListeSortsClasse.h"
+
+#include "platform/db/Database.h"
+#include "platform/ui/Couleurs.h"
+#include "platform/vb/Conversions.h"
+#include "records/ProprietesSorts.h"
+#include "records/TextesStatistiques.h"
+#include "rules/DonsDivers.h"
+#include "sheet/frmFichePerso.h"
+#include "shell/Application.h"
+#include "spells/CaracSortClasse.h"
+#include "spells/ConstructionPage.h"
+
+#include <map>
+#include <optional>
+#include <set>
+
+namespace spells {
+
+namespace {
+
+using ui::flex::cpFontBold;
+using ui::flex::cpForeColor;
+
+const QString Montrer = QStringLiteral("&Montrer tous les sorts de la classe");
+
+// The headings and widths of a format text, without changing the grid's columns: the format names fewer
+// columns than the grids hold, and the grids keep their data while the user toggles.
+void entetes(ui::Grille& g, const QStringList& champs) {
+    for (int c = 0; c < champs.size() && c < g.Cols(); ++c) {
+        g.setTextMatrix(0, c, champs.at(c).trimmed());
+        g.setColWidth(c, ui::Grille::largeurTexte(champs.at(c)));
+    }
+}
+
+QString blancs(int n) {
+    return QString(n, u' ');
+}
+
+void marqueNiveau(ui::Grille& g, int r, bool vert) {
+    g.setCell(cpFontBold, r, colonne::Niveau, vb::Variant(vert));
+    g.setCell(cpForeColor, r, colonne::Niveau,
+              vb::Variant(int32_t(vert ? ui::couleur::Vert : ui::couleur::Noir)));
+}
+
+QString identifiant(const QString& colonne) {
+    QString c = colonne;
+    c.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + c + u'"';
+}
+
+// The list columns among noms (the first nombre) that the rules table has, with its own spelling; the
+// others hold no spell.
+std::vector<QString> colonnesExistantes(const std::map<QString, QString>& champs,
+                                        const std::vector<QString>& noms, int16_t nombre) {
+    std::vector<QString> c;
+    for (int k = 0; k < nombre && k < int(noms.size()); ++k)
+        if (auto it = champs.find(noms[std::size_t(k)].toLower()); it != champs.end())
+            c.push_back(it->second);
+    return c;
+}
+
+class Remplissage {
+public:
+    explicit Remplissage(ConstructionPage& p) : p_(p), f_(p.f) {}
+    void listeClasse();
+    void connus();
+
+private:
+    bool exclu(const QString& ecole, const QString& classeNiveau) const;
+    vb::Variant dd(const QString& classe, int16_t niveau, const QString& ecole, const QString& classeNiveau);
+
+    ConstructionPage& p_;
+    sheet::frmFichePerso& f_;
+    std::map<QString, CaracteristiquesSort> caracs_;
+};
+
+bool Remplissage::exclu(const QString& ecole, const QString& classeNiveau) const {
+    const QString& liste = p_.ColonneClasse;
+    const records::InfoPerso& perso = f_.InfoPerso;
+    if (liste == QStringLiteral("Ens/Mag") &&
+        (!f_.labTypeMagicien().Caption().isEmpty() || !perso.EcoleInterdite(1).isEmpty())) {
+        const QString& premiere = perso.EcoleInterdite(1);
+        if (!premiere.isEmpty() && ecole.contains(premiere, Qt::CaseInsensitive)) return true;
+        const bool autres = !perso.EcoleInterdite(2).isEmpty() || !perso.EcoleInterdite(3).isEmpty() ||
+                            !perso.EcoleInterdite(4).isEmpty();
+        // The extra forbidden school feat counts only beside a second forbidden school.
+        if (autres) {
+            for (int k = 2; k <= 4; ++k) {
+                const QString& e = perso.EcoleInterdite(k);
+                if (!e.isEmpty() && ecole.contains(e, Qt::CaseInsensitive)) return true;
+            }
+            for (const LigneDon& d : p_.dons)
+                if (d.nom == QStringLiteral("Ecole interdite supplémentaire") && !d.parametre.isEmpty() &&
+                    ecole.contains(d.parametre, Qt::CaseInsensitive))
+                    return true;
+        }
+    }
+    if (liste == QStringLiteral("Shugenja") &&
+        !records::SortElementOppose(classeNiveau, perso.ElementShugenja))
+        return true;
+    return false;
+}
+
+void Remplissage::listeClasse() {
+    ui::Grille& g = f_.vsSortClasse(1);
+    g.setRows(1);
+    g.setRedraw(false);
+    db::Database& regles = p_.BaseRegles;
+    const QString& classe = p_.demandee;
+    const QString& liste = p_.ColonneClasse;
+    // A caster without a list column in the rules has its note on the page; its list stays empty.
+    if (records::EstLanceurSort(regles, classe) && !liste.isEmpty() &&
+        regles.fieldExists(QStringLiteral("sort"), liste)) {
+        std::map<QString, QString> champs;
+        for (const db::FieldDef& d : regles.fields(QStringLiteral("sort")))
+            champs.emplace(d.name.toLower(), d.name);
+        const std::vector<QString> deClasse =
+            colonnesExistantes(champs, p_.ColonnesClasse, p_.nbColonnesClasse);
+        const std::vector<QString> annexes =
+            colonnesExistantes(champs, p_.ColonnesAnnexes, p_.nbColonnesAnnexes);
+        // Only the columns the list needs: the spells' long texts stay in the file.
+        QStringList choisies{QStringLiteral("Nom"), identifiant(QStringLiteral("Classe/Niveau")),
+                             QStringLiteral("Ecole"), identifiant(liste)};
+        for (const QString& c : deClasse)
+            choisies << identifiant(c);
+        for (const QString& c : annexes)
+            choisies << identifiant(c);
+        constexpr int Propre = 3;
+        const int premiereAnnexe = Propre + 1 + int(deClasse.size());
+        const int fin = premiereAnnexe + int(annexes.size());
+
+        // The spells the character knows in the class are not listed.
+        std::set<QString> connus;
+        auto rc = f_.app().BasePerso->openRecordset(
+            QStringLiteral("SELECT NomSort FROM SortPersonnage WHERE NomPerso = ? AND classeperso = ?"),
+            {vb::Variant(f_.NomPerso), vb::Variant(classe)});
+        for (; !rc->eof(); rc->moveNext())
+            connus.insert(rc->field(0).textOr().toCaseFolded());
+        rc->close();
+
+        // A spell on none of the class's lists has no row.
+        QStringList surUneListe;
+        for (qsizetype k = Propre; k < choisies.size(); ++k)
+            surUneListe << choisies.at(k) + QStringLiteral(" IS NOT NULL");
+        auto rs = regles.openForwardOnly(
+            QStringLiteral("SELECT ") + choisies.join(QStringLiteral(", ")) +
+            QStringLiteral(" FROM sort WHERE ") + surUneListe.join(QStringLiteral(" OR ")) +
+            QStringLiteral(" ORDER BY ") + identifiant(liste) + QStringLiteral(", Nom"));
+        int R = 1;
+        for (; !rs->eof(); rs->moveNext()) {
+            const vb::Variant propre = rs->field(Propre);
+            QString extra, annexe;
+            bool surListe = false;
+            if (!propre.isNull()) {
+                if (exclu(rs->field(2).textOr(), rs->field(1).textOr())) continue;
+                surListe = true;
+            } else {
+                for (int pos = Propre + 1; pos < premiereAnnexe; ++pos)
+                    if (const vb::Variant v = rs->field(pos); !v.isNull()) {
+                        extra = ui::texteCellule(v);
+                        surListe = true;
+                        break;
+                    }
+                for (int pos = premiereAnnexe; pos < fin; ++pos)
+                    if (const vb::Variant v = rs->field(pos); !v.isNull()) {
+                        annexe = ui::texteCellule(v);
+                        surListe = true;
+                        break;
+                    }
+            }
+            if (!surListe) continue;
+            const QString nom = rs->field(0).textOr();
+            if (connus.count(nom.toCaseFolded())) continue;
+            g.setRows(R + 1);
+            g.setTextMatrix(R, colonne::Nom, nom);
+            g.setTextMatrix(R, colonne::ClasseNiveau, rs->field(1).textOr());
+            g.setTextMatrix(R, colonne::Niveau,
+                            !extra.isEmpty()    ? extra
+                            : !annexe.isEmpty() ? annexe
+                                                : ui::texteCellule(propre));
+            marqueNiveau(g, R, !extra.isEmpty());
+            g.setTextMatrix(R, colonne::Aide, QString());
+            g.setTextMatrix(R, colonne::Classe, classe);
+            ++R;
+        }
+        rs->close();
+    }
+    g.setRedraw(true);
+}
+
+vb::Variant Remplissage::dd(const QString& classe, int16_t niveau, const QString& ecole,
+                            const QString& classeNiveau) {
+    auto it = caracs_.find(classe);
+    if (it == caracs_.end())
+        it = caracs_.emplace(classe, caracteristiquesSort(p_.BaseRegles, f_, classe)).first;
+    // A class without a save-DC ability shows no DC, as the spells-per-day grid does.
+    if (it->second.dd.absente) return vb::Variant(QStringLiteral("-"));
+    const int16_t bonus =
+        rules::DON_BonusDDSort(ecole, f_.ModifDons, classeNiveau, f_.InfoPerso.ElementShugenja);
+    return vb::Variant(vb::add16(vb::add16(vb::add16(niveau, bonus), 10), it->second.dd.valeur));
+}
+
+void Remplissage::connus() {
+    ui::Grille& g = f_.vsSortClasse(0);
+    g.setRedraw(false);
+    g.setRows(1);
+    auto rs = f_.app().BasePerso->openRecordset(
+        QStringLiteral("SELECT NomSort, NomPerso, Niveau, classeperso FROM SortPersonnage WHERE NomPerso = ? "
+                       "ORDER BY NomSort"),
+        {vb::Variant(f_.NomPerso)});
+    // The rules' spells are opened only for a character who knows some.
+    std::unique_ptr<db::Recordset> sorts;
+    if (!rs->eof()) {
+        sorts = p_.BaseRegles.openTable(QStringLiteral("sort"));
+        sorts->setIndex(QStringLiteral("primaryKey"));
+    }
+    const QString& liste = p_.ColonneClasse;
+    const bool listeExiste = !liste.isEmpty() && p_.BaseRegles.fieldExists(QStringLiteral("sort"), liste);
+    int R = 1;
+    for (; !rs->eof(); rs->moveNext()) {
+        sorts->seek(QStringLiteral("="), {rs->field(QStringLiteral("NomSort"))});
+        if (sorts->noMatch()) continue;
+        const bool horsListe = !listeExiste || sorts->field(liste).isNull();
+        const QString classe = rs->field(QStringLiteral("classeperso")).textOr();
+        const QString classeNiveau = sorts->field(QStringLiteral("Classe/Niveau")).textOr();
+        const QString ecole = sorts->field(QStringLiteral("Ecole")).textOr();
+        const QString niveau = rs->field(QStringLiteral("Niveau")).textOr();
+        g.setRows(R + 1);
+        g.setTextMatrix(R, colonne::Nom, sorts->field(QStringLiteral("Nom")).textOr());
+        g.setTextMatrix(R, colonne::Ecole, ecole);
+        g.setTextMatrix(R, colonne::ClasseNiveau, classeNiveau);
+        g.setTextMatrix(R, colonne::Niveau, niveau);
+        marqueNiveau(g, R, horsListe);
+        g.setTextMatrix(R, colonne::Aide, QString());
+        const int16_t n = vb::roundToInteger(vb::leadingNumber(niveau));
+        g.setTextMatrix(R, colonne::Frequence, records::FrequenceUtilisation(classeNiveau, n, classe));
+        g.setTextMatrix(R, colonne::Classe, classe);
+        g.setTextMatrix(R, colonne::DD, dd(classe, n, ecole, classeNiveau));
+        if (classe != p_.demandee)
+            g.setCell(cpForeColor, R, colonne::Nom, vb::Variant(int32_t(ui::couleur::Rouge)));
+        ++R;
+    }
+    rs->close();
+    if (sorts) sorts->close();
+    trieParNiveau(g);
+    g.setRedraw(true);
+}
+
+} // namespace
+
+void sortsClasseEtConnus(ConstructionPage& p) {
+    sheet::frmFichePerso& f = p.f;
+    for (int i = 0; i < 2; ++i)
+        if (f.vsSortClasse(i).Cols() != (i == 0 ? colonne::NombreConnus : colonne::NombreListe))
+            f.vsSortClasse(i).setCols(i == 0 ? colonne::NombreConnus : colonne::NombreListe);
+    // Every build leaves the class list shown.
+    f.btnMontrer().setCaption(Montrer + u' ' + f.ClasseSortAffichee);
+    f.btnMontrer_Click();
+    Remplissage r(p);
+    r.listeClasse();
+    r.connus();
+}
+
+void trieParNiveau(ui::Grille& g) {
+    const int premiere = g.FixedRows();
+    if (g.Rows() <= premiere) return;
+    // Placing the cursor would also select the first row of a list-box grid: the arrows would move it.
+    const bool choisie = g.IsSelected(premiere);
+    g.Select(premiere, colonne::Niveau);
+    g.setIsSelected(premiere, choisie);
+    g.setSort(ui::flex::SortNumericAscending);
+}
+
+} // namespace spells
+
+namespace sheet {
+
+void frmFichePerso::btnMontrer_Click() {
+    using spells::colonne::Aide;
+    ui::Grille& connus = vsSortClasse(0);
+    ui::Grille& liste = vsSortClasse(1);
+    const bool montrer = btnMontrer().Caption().contains(spells::Montrer, Qt::CaseInsensitive);
+    const QString niv = QStringLiteral("Niv") + spells::blancs(1);
+    if (montrer) {
+        liste.setVisible(true);
+        spells::entetes(connus, {QStringLiteral("Sorts detenus")});
+        spells::entetes(liste, {QStringLiteral("Sorts de classe") + spells::blancs(23),
+                                QStringLiteral("Classe/Niveau") + spells::blancs(67), niv,
+                                QStringLiteral("Aide"), QStringLiteral("Classe")});
+    } else {
+        spells::entetes(connus, {QStringLiteral("Sorts detenus") + spells::blancs(71),
+                                 QStringLiteral("Classe/Niveau") + spells::blancs(82), niv,
+                                 QStringLiteral("Aide"), QStringLiteral("Classe")});
+        liste.setVisible(false);
+    }
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&btnAjoutSort(), &btnEnlevSort(), &Picture2()})
+        c->setVisible(montrer);
+    connus.setWidth(montrer ? 2235 : 10290);
+    for (int c = 1; c <= Aide; ++c)
+        if (c < connus.Cols()) connus.setColHidden(c, montrer);
+    btnMontrer().setCaption((montrer ? QStringLiteral("&Cacher les sorts de la classe") : spells::Montrer) +
+                            u' ' + ClasseSortAffichee);
+    for (ui::Grille* g : {&connus, &liste})
+        for (int c : {4, 5})
+            if (c < g->Cols()) g->setColHidden(c, true);
+}
+
+} // namespace sheet
