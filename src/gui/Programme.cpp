@@ -11,6 +11,7 @@
 #include "gui/ConversionsQt.h"
 #include "gui/DialoguesQt.h"
 #include "gui/HoteMdi.h"
+#include "gui/ImpressionGrille.h"
 #include "gui/ImprimanteQt.h"
 #include "gui/InstanceUnique.h"
 #include "gui/Liaison.h"
@@ -41,6 +42,7 @@
 #include "shell/frmAstuce.h"
 #include "shell/frmMain.h"
 #include "sheet/frmFichePerso.h"
+#include "spells/frmMetamagie.h"
 #include "tools/frmExperience.h"
 #include "tools/frmGenerateurVille.h"
 #include "tools/frmImport.h"
@@ -232,6 +234,8 @@ int lance(int argc, char** argv, const std::function<void()>& demarre) {
     fenetres.enregistre(QStringLiteral("frmRenommer"), [&] { return std::make_unique<editor::frmRenommer>(app); });
     fenetres.enregistre(QStringLiteral("frmBackHist"),
                         [&] { return std::make_unique<editor::frmBackHist>(app, fenetres); });
+    fenetres.enregistre(QStringLiteral("frmMetamagie"),
+                        [&] { return std::make_unique<spells::frmMetamagie>(app, fenetres); });
     fenetres.enregistre(QStringLiteral("frmDonsComp"),
                         [&] { return std::make_unique<levelup::frmDonsComp>(app, fenetres); });
     fenetres.enregistre(QStringLiteral("frmAssistant"),
@@ -259,6 +263,7 @@ int lance(int argc, char** argv, const std::function<void()>& demarre) {
         lieVueOutil(f, vue);
         // The view's followers hear of the form's end before the host deletes the view with them.
         lieVueDescription(f, vue);
+        if (auto* fiche = dynamic_cast<sheet::frmFichePerso*>(&f)) lieImpressionGrille(*fiche, vue);
         hote.enregistre(f, vue);
     });
     fenetres.chargee.connect([&](shell::Fenetre& f) {

@@ -10,6 +10,7 @@
 #include "gui/VueImport.h"
 #include "gui/VueImpression.h"
 #include "gui/VueInsertionDons.h"
+#include "gui/VueMetamagie.h"
 #include "gui/VueAssistant.h"
 #include "gui/VuesEditeur.h"
 #include "shell/frmMain.h"
@@ -140,6 +141,7 @@ const std::map<QString, FabriqueVue>& vuesCoquille() {
         {QStringLiteral("frmAjouter"), vueAjouter},
         {QStringLiteral("frmRenommer"), vueRenommer},
         {QStringLiteral("frmBackHist"), vueBackHist},
+        {QStringLiteral("frmMetamagie"), vueMetamagie},
         {QStringLiteral("frmDonsComp"), vueDonsComp},
         {QStringLiteral("frmAssistant"), vueAssistant},
     };

@@ -10,6 +10,7 @@
 #include "skills/CapacitesActives.h"
 #include "skills/GrilleDon.h"
 #include "skills/GrilleCompetences.h"
+#include "spells/SortsPrepares.h"
 
 namespace sheet {
 
@@ -47,6 +48,7 @@ void frmFichePerso::prepare() {
     // Prepared spells: columns 1, 6 and 7 of the second grid are shown again by each recomputation.
     for (int i = 0; i < 2; ++i)
         vsSortListe(i).setCols(8);
+    spells::PrepareSortsPrepares(*this);
 
     btnActualiser_.setCaption(QStringLiteral("Actualiser (F5)"));
     btnImprimer_.setCaption(QStringLiteral("Export (F3)"));

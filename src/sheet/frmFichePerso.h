@@ -216,6 +216,16 @@ public:
     int16_t NiveauSortMax = 0;
     QString NiveauLanceur;
     bool SortRacialAttribue = false, SortRacialCaseVide = false;
+    // Prepared spells of the shown class that the last page build could not put in a slot: saved again with
+    // the slots, so that they are kept.
+    struct SortListeCache {
+        QString NomSort;
+        vb::Variant Niveau, Metamagie, EmplacementSort;
+    };
+    std::vector<SortListeCache> SortsListeCaches;
+    QString ClasseSortsListeCaches;
+    // Asks the view to print a grid under a document name, through the printer dialog.
+    ui::Signal<ui::Grille&, const QString&> impressionGrille;
     // The feat-effect record as the recomputation left it, before the spells page added its powers to it.
     std::optional<rules::ModifDons> ModifDonsAvantPage;
     // The load value handed to the speeds at the end of the recomputation.

@@ -20,6 +20,7 @@
 #include "spells/RenvoiMortsVivants.h"
 #include "spells/ResumeMagie.h"
 #include "spells/SortsParJour.h"
+#include "spells/SortsPrepares.h"
 
 #include <algorithm>
 
@@ -192,6 +193,7 @@ bool Construction::construit() {
     panneauRenvoi(p_);
     colonnesListe(p_);
     sortsClasseEtConnus(p_);
+    sectionSortsPrepares(p_);
     f_.fldstrMagie().setText(ResumeMagie(f_));
     ui::Grille& liste = f_.vsSortListe(0);
     if (liste.Rows() > 1) {

@@ -56,6 +56,13 @@ CREATE INDEX "SortPersonnage__index" ON SortPersonnage(NomPerso, classeperso, No
     b.perso->execute(
         QStringLiteral("UPDATE Personnage SET Sexe = 'F', Age = 23, Cheveux = 'roux', Yeux = 'verts', "
                        "Taille = 165, Poids = 54 WHERE Nom = 'Lia'"));
+    // The known and prepared spells, which every build of the spells page reads.
+    testrecords::BasesRecords::sql(*b.perso, QStringLiteral(R"(
+CREATE TABLE IF NOT EXISTS SortPersonnage (NomPerso VARCHAR(50) COLLATE JET, classeperso VARCHAR(50) COLLATE JET,
+  NomSort VARCHAR(50) COLLATE JET, Niveau VARCHAR(4) COLLATE JET);
+CREATE TABLE IF NOT EXISTS SortListe (NomPerso VARCHAR(255) COLLATE JET, ClassePerso VARCHAR(255) COLLATE JET,
+  NomSort VARCHAR(255) COLLATE JET, Niveau SMALLINT, Metamagie VARCHAR(255) COLLATE JET,
+  EmplacementSort VARCHAR(50) COLLATE JET);)"));
 
     app = std::make_unique<shell::Application>(shell::Emplacements{programme.path(), config.path()},
                                                dialogues, horloge, rnd);
