@@ -504,8 +504,11 @@ QWidget* pageListeSorts() {
     lay->addWidget(cadreSorts, 0, 0, 2, 1);
     lay->setColumnStretch(0, 3);
     lay->setColumnStretch(2, 2);
-    lay->addWidget(grille(indice(QStringLiteral("vsSortListe"), 0)), 0, 2);
-    lay->addWidget(grille(indice(QStringLiteral("vsSortListe"), 1)), 1, 2);
+    // One box for both lists: when the spells grid is hidden the slots grid takes its room, and gives it back.
+    auto* listes = new QVBoxLayout;
+    listes->addWidget(grille(indice(QStringLiteral("vsSortListe"), 0)), 1);
+    listes->addWidget(grille(indice(QStringLiteral("vsSortListe"), 1)), 1);
+    lay->addLayout(listes, 0, 2, 2, 1);
     auto* bas = new QHBoxLayout;
     for (const char16_t* b : {u"btnMontrer", u"btnCacherMontrer"})
         bas->addWidget(bouton(QString::fromUtf16(b)));
