@@ -8,6 +8,7 @@
 #include "sheet/frmFichePerso.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGridLayout>
@@ -480,6 +481,26 @@ QWidget* pageCapacites() {
     return page;
 }
 
+// Hiding the spells grid widens the slots grid, as the model does: the slots column gets half the page width
+// while it stands alone (the known spells keep room to read), and gives it back when the spells grid shows again.
+class PartLargeur : public QObject {
+public:
+    PartLargeur(QGridLayout* lay, QWidget* sorts) : QObject(sorts), lay_(lay) { sorts->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::HideToParent || e->type() == QEvent::ShowToParent) {
+            const bool seul = e->type() == QEvent::HideToParent;
+            lay_->setColumnStretch(0, seul ? 1 : 3);
+            lay_->setColumnStretch(2, seul ? 1 : 2);
+        }
+        return false;
+    }
+
+private:
+    QGridLayout* lay_;
+};
+
 QWidget* pageListeSorts() {
     auto* page = new QWidget;
     auto* lay = new QGridLayout(page);
@@ -506,7 +527,9 @@ QWidget* pageListeSorts() {
     lay->setColumnStretch(2, 2);
     // One box for both lists: when the spells grid is hidden the slots grid takes its room, and gives it back.
     auto* listes = new QVBoxLayout;
-    listes->addWidget(grille(indice(QStringLiteral("vsSortListe"), 0)), 1);
+    GrilleVue* sortsPreparables = grille(indice(QStringLiteral("vsSortListe"), 0));
+    new PartLargeur(lay, sortsPreparables);
+    listes->addWidget(sortsPreparables, 1);
     listes->addWidget(grille(indice(QStringLiteral("vsSortListe"), 1)), 1);
     lay->addLayout(listes, 0, 2, 2, 1);
     auto* bas = new QHBoxLayout;

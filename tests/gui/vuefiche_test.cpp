@@ -149,7 +149,7 @@ TEST(VueFiche, TheSlotsGridTakesTheRoomOfTheHiddenSpellsGrid) {
     const QRect cache = emplacements->geometry();
     EXPECT_LE(cache.top(), zoneSorts.top());
     EXPECT_GE(cache.height(), montre.height() + zoneSorts.height());
-    EXPECT_GE(cache.width(), montre.width());
+    EXPECT_GT(cache.width(), montre.width());
 
     bouton->click();
     QApplication::processEvents();
