@@ -59,6 +59,12 @@ GrilleVue* grille(const QString& nom) {
     return g;
 }
 
+// The height of a grid showing its heading and the given number of rows, without a scroll bar.
+int hauteurGrille(GrilleVue* g, int lignes) {
+    const int entete = g->fontMetrics().height() + 8;
+    return lignes * g->verticalHeader()->defaultSectionSize() + entete + 2 * g->frameWidth() + 2;
+}
+
 QPushButton* bouton(const QString& nom) {
     auto* b = new QPushButton;
     b->setObjectName(nom);
@@ -415,7 +421,8 @@ QWidget* pageCompetences() {
 QGroupBox* cadreRenvoi() {
     auto* h = new QHBoxLayout;
     GrilleVue* g = grille(QStringLiteral("vsVadeRetro"));
-    g->setFixedHeight(72);
+    // Exactly its heading and its one row: the spells-per-day grid above needs the room.
+    g->setFixedHeight(hauteurGrille(g, 1));
     h->addWidget(g, 1);
     auto* valeurs = new QFormLayout;
     valeurs->addRow(QStringLiteral("Niveau du repousseur"),
@@ -438,7 +445,11 @@ QWidget* pageMagie() {
     haut->addStretch();
     haut->addWidget(etiquette(QStringLiteral("labTypeMagicien"), true));
     lay->addLayout(haut, 0, 0, 1, 2);
-    lay->addWidget(grille(QStringLiteral("vsNivSort")), 1, 0, 1, 2);
+    // The spells-per-day grid keeps room for its seven rows (class, mana, DC, three counts, total): the totals
+    // row must not hide under a scroll bar when the turning panel is shown.
+    GrilleVue* parJour = grille(QStringLiteral("vsNivSort"));
+    parJour->setMinimumHeight(hauteurGrille(parJour, 7));
+    lay->addWidget(parJour, 1, 0, 1, 2);
     QLabel* manquants = etiquette(QStringLiteral("labSortsManquants"));
     manquants->setStyleSheet(QStringLiteral("QLabel { color: #a00000; }"));
     lay->addWidget(manquants, 2, 0, 1, 2);
