@@ -445,8 +445,8 @@ QWidget* pageMagie() {
     haut->addStretch();
     haut->addWidget(etiquette(QStringLiteral("labTypeMagicien"), true));
     lay->addLayout(haut, 0, 0, 1, 2);
-    // The spells-per-day grid keeps room for its seven rows (class, mana, DC, three counts, total): the totals
-    // row must not hide under a scroll bar when the turning panel is shown.
+    // The spells-per-day grid keeps room for its seven rows (class, mana, DC, three counts, total): the
+    // totals row must not hide under a scroll bar when the turning panel is shown.
     GrilleVue* parJour = grille(QStringLiteral("vsNivSort"));
     parJour->setMinimumHeight(hauteurGrille(parJour, 7));
     lay->addWidget(parJour, 1, 0, 1, 2);
@@ -493,10 +493,13 @@ QWidget* pageCapacites() {
 }
 
 // Hiding the spells grid widens the slots grid, as the model does: the slots column gets half the page width
-// while it stands alone (the known spells keep room to read), and gives it back when the spells grid shows again.
+// while it stands alone (the known spells keep room to read), and gives it back when the spells grid shows
+// again.
 class PartLargeur : public QObject {
 public:
-    PartLargeur(QGridLayout* lay, QWidget* sorts) : QObject(sorts), lay_(lay) { sorts->installEventFilter(this); }
+    PartLargeur(QGridLayout* lay, QWidget* sorts) : QObject(sorts), lay_(lay) {
+        sorts->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override {
@@ -536,7 +539,8 @@ QWidget* pageListeSorts() {
     lay->addWidget(cadreSorts, 0, 0, 2, 1);
     lay->setColumnStretch(0, 3);
     lay->setColumnStretch(2, 2);
-    // One box for both lists: when the spells grid is hidden the slots grid takes its room, and gives it back.
+    // One box for both lists: when the spells grid is hidden the slots grid takes its room, and gives it
+    // back.
     auto* listes = new QVBoxLayout;
     GrilleVue* sortsPreparables = grille(indice(QStringLiteral("vsSortListe"), 0));
     new PartLargeur(lay, sortsPreparables);

@@ -45,8 +45,8 @@ TEST(VueFiche, EveryControlIsBound) {
     Q_EMIT ajuste->textEdited(QStringLiteral("2"));
     EXPECT_EQ(fiche.fldnDiversFor_2().Text(), QStringLiteral("2"));
 
-    // With nothing focused the window gets the keys, and sees them first: F3 goes to the export, which sets the
-    // code to 0 before the later handlers see it; another key passes unchanged.
+    // With nothing focused the window gets the keys, and sees them first: F3 goes to the export, which sets
+    // the code to 0 before the later handlers see it; another key passes unchanged.
     std::vector<int> touches;
     fiche.KeyDown.connect([&](int& code, int) { touches.push_back(code); });
     QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
@@ -121,7 +121,8 @@ TEST(VueFiche, TheClassListToggleHidesTheListAndItsArrows) {
 
 namespace {
 
-// Hiding the spells grid of the prepared list gives its room to the slots grid; showing it takes the room back.
+// Hiding the spells grid of the prepared list gives its room to the slots grid; showing it takes the room
+// back.
 TEST(VueFiche, TheSlotsGridTakesTheRoomOfTheHiddenSpellsGrid) {
     sheet::frmFichePerso fiche;
     std::unique_ptr<QWidget> vue(gui::vueFichePerso());
