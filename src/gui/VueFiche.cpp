@@ -8,6 +8,7 @@
 #include "sheet/frmFichePerso.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGridLayout>
@@ -56,6 +57,12 @@ GrilleVue* grille(const QString& nom) {
     auto* g = new GrilleVue;
     g->setObjectName(nom);
     return g;
+}
+
+// The height of a grid showing its heading and the given number of rows, without a scroll bar.
+int hauteurGrille(GrilleVue* g, int lignes) {
+    const int entete = g->fontMetrics().height() + 8;
+    return lignes * g->verticalHeader()->defaultSectionSize() + entete + 2 * g->frameWidth() + 2;
 }
 
 QPushButton* bouton(const QString& nom) {
@@ -414,7 +421,8 @@ QWidget* pageCompetences() {
 QGroupBox* cadreRenvoi() {
     auto* h = new QHBoxLayout;
     GrilleVue* g = grille(QStringLiteral("vsVadeRetro"));
-    g->setFixedHeight(72);
+    // Exactly its heading and its one row: the spells-per-day grid above needs the room.
+    g->setFixedHeight(hauteurGrille(g, 1));
     h->addWidget(g, 1);
     auto* valeurs = new QFormLayout;
     valeurs->addRow(QStringLiteral("Niveau du repousseur"),
@@ -437,7 +445,11 @@ QWidget* pageMagie() {
     haut->addStretch();
     haut->addWidget(etiquette(QStringLiteral("labTypeMagicien"), true));
     lay->addLayout(haut, 0, 0, 1, 2);
-    lay->addWidget(grille(QStringLiteral("vsNivSort")), 1, 0, 1, 2);
+    // The spells-per-day grid keeps room for its seven rows (class, mana, DC, three counts, total): the
+    // totals row must not hide under a scroll bar when the turning panel is shown.
+    GrilleVue* parJour = grille(QStringLiteral("vsNivSort"));
+    parJour->setMinimumHeight(hauteurGrille(parJour, 7));
+    lay->addWidget(parJour, 1, 0, 1, 2);
     QLabel* manquants = etiquette(QStringLiteral("labSortsManquants"));
     manquants->setStyleSheet(QStringLiteral("QLabel { color: #a00000; }"));
     lay->addWidget(manquants, 2, 0, 1, 2);
@@ -480,6 +492,29 @@ QWidget* pageCapacites() {
     return page;
 }
 
+// Hiding the spells grid widens the slots grid, as the model does: the slots column gets half the page width
+// while it stands alone (the known spells keep room to read), and gives it back when the spells grid shows
+// again.
+class PartLargeur : public QObject {
+public:
+    PartLargeur(QGridLayout* lay, QWidget* sorts) : QObject(sorts), lay_(lay) {
+        sorts->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::HideToParent || e->type() == QEvent::ShowToParent) {
+            const bool seul = e->type() == QEvent::HideToParent;
+            lay_->setColumnStretch(0, seul ? 1 : 3);
+            lay_->setColumnStretch(2, seul ? 1 : 2);
+        }
+        return false;
+    }
+
+private:
+    QGridLayout* lay_;
+};
+
 QWidget* pageListeSorts() {
     auto* page = new QWidget;
     auto* lay = new QGridLayout(page);
@@ -504,8 +539,14 @@ QWidget* pageListeSorts() {
     lay->addWidget(cadreSorts, 0, 0, 2, 1);
     lay->setColumnStretch(0, 3);
     lay->setColumnStretch(2, 2);
-    lay->addWidget(grille(indice(QStringLiteral("vsSortListe"), 0)), 0, 2);
-    lay->addWidget(grille(indice(QStringLiteral("vsSortListe"), 1)), 1, 2);
+    // One box for both lists: when the spells grid is hidden the slots grid takes its room, and gives it
+    // back.
+    auto* listes = new QVBoxLayout;
+    GrilleVue* sortsPreparables = grille(indice(QStringLiteral("vsSortListe"), 0));
+    new PartLargeur(lay, sortsPreparables);
+    listes->addWidget(sortsPreparables, 1);
+    listes->addWidget(grille(indice(QStringLiteral("vsSortListe"), 1)), 1);
+    lay->addLayout(listes, 0, 2, 2, 1);
     auto* bas = new QHBoxLayout;
     for (const char16_t* b : {u"btnMontrer", u"btnCacherMontrer"})
         bas->addWidget(bouton(QString::fromUtf16(b)));

@@ -45,8 +45,8 @@ TEST(VueFiche, EveryControlIsBound) {
     Q_EMIT ajuste->textEdited(QStringLiteral("2"));
     EXPECT_EQ(fiche.fldnDiversFor_2().Text(), QStringLiteral("2"));
 
-    // With nothing focused the window gets the keys, and sees them first: F3 goes to the export, which sets the
-    // code to 0 before the later handlers see it; another key passes unchanged.
+    // With nothing focused the window gets the keys, and sees them first: F3 goes to the export, which sets
+    // the code to 0 before the later handlers see it; another key passes unchanged.
     std::vector<int> touches;
     fiche.KeyDown.connect([&](int& code, int) { touches.push_back(code); });
     QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
@@ -115,6 +115,48 @@ TEST(VueFiche, TheClassListToggleHidesTheListAndItsArrows) {
     bouton->click();
     EXPECT_FALSE(liste->isVisible() || fleches->isVisible());
     EXPECT_EQ(bouton->text(), QStringLiteral("&Montrer tous les sorts de la classe "));
+}
+
+} // namespace
+
+namespace {
+
+// Hiding the spells grid of the prepared list gives its room to the slots grid; showing it takes the room
+// back.
+TEST(VueFiche, TheSlotsGridTakesTheRoomOfTheHiddenSpellsGrid) {
+    sheet::frmFichePerso fiche;
+    std::unique_ptr<QWidget> vue(gui::vueFichePerso());
+    gui::Liaison liaison(fiche, vue.get());
+    vue->resize(1280, 760);
+    vue->show();
+    auto* onglets = vue->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+    ASSERT_NE(onglets, nullptr);
+    onglets->setCurrentIndex(6);
+    fiche.vsSortListe(0).setRows(3);
+    fiche.vsSortListe(1).setRows(3);
+    fiche.vsSortListe(1).setTextMatrix(1, 0, QStringLiteral("Magicien"));
+    auto* sorts = vue->findChild<QWidget*>(QStringLiteral("vsSortListe_0"));
+    auto* emplacements = vue->findChild<QWidget*>(QStringLiteral("vsSortListe_1"));
+    auto* bouton = vue->findChild<QPushButton*>(QStringLiteral("btnCacherMontrer"));
+    ASSERT_TRUE(sorts && emplacements && bouton);
+    QApplication::processEvents();
+    const QRect montre = emplacements->geometry();
+    const QRect zoneSorts = sorts->geometry();
+    ASSERT_TRUE(sorts->isVisible());
+
+    bouton->click();
+    QApplication::processEvents();
+    ASSERT_FALSE(sorts->isVisible());
+    const QRect cache = emplacements->geometry();
+    EXPECT_LE(cache.top(), zoneSorts.top());
+    EXPECT_GE(cache.height(), montre.height() + zoneSorts.height());
+    EXPECT_GT(cache.width(), montre.width());
+
+    bouton->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(sorts->isVisible());
+    EXPECT_EQ(emplacements->geometry(), montre);
+    EXPECT_EQ(sorts->geometry(), zoneSorts);
 }
 
 } // namespace
