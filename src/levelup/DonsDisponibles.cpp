@@ -3,6 +3,7 @@
 #include "levelup/DonsNiveau.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Grille.h"
+#include "records/LectureChamps.h"
 #include "records/ProprietesSorts.h"
 #include "rules/ClassesArmes.h"
 
@@ -78,8 +79,8 @@ public:
             nom_ = dons->field(s(u"Nom")).textOr();
             genre_ = dons->field(s(u"Genre")).textOr();
             source_ = dons->field(s(u"Source")).textOr();
-            multiple_ = dons->field(s(u"Multiple")).isNull() ? false : dons->field(s(u"Multiple")).toBool();
-            const bool lieArme = !dons->field(s(u"liearme")).isNull() && dons->field(s(u"liearme")).toBool();
+            multiple_ = records::booleenOuFaux(dons->field(s(u"Multiple")));
+            const bool lieArme = records::booleenOuFaux(dons->field(s(u"liearme")));
             if (!dons->field(s(u"Nom")).isNull() || lieArme) un(lieArme, listesSorts);
             dons->moveNext();
         }
@@ -164,9 +165,9 @@ private:
             tous->setIndex(s(u"nom"));
             if (!tous->eof()) tous->moveFirst();
             while (!tous->eof()) {
-                const vb::Variant p = tous->field(s(u"pouvoir"));
                 const QString nom = tous->field(s(u"Nom")).textOr();
-                if ((!p.isNull() && p.toBool()) || nom == s(u"Décharge fantastique")) pouvoirs << nom;
+                if (records::booleenOuFaux(tous->field(s(u"pouvoir"))) || nom == s(u"Décharge fantastique"))
+                    pouvoirs << nom;
                 tous->moveNext();
             }
             tous->close();
