@@ -14,6 +14,10 @@ inline int16_t entierOuZero(const vb::Variant& v) { return v.isNull() ? int16_t(
 inline int32_t longOuZero(const vb::Variant& v) { return v.isNull() ? 0 : v.toLong(); }
 inline double reelOuZero(const vb::Variant& v) { return v.isNull() ? 0.0 : v.toDouble(); }
 inline bool booleenOuFaux(const vb::Variant& v) { return v.isNull() ? false : v.toBool(); }
+// A column with nothing in it: Null, Empty or an empty text.
+inline bool champVide(const vb::Variant& v) {
+    return v.isNull() || v.isEmpty() || (v.isText() && v.textOr().isEmpty());
+}
 inline QString texteRequis(const vb::Variant& v) { return v.toText(); }
 inline int16_t entierRequis(const vb::Variant& v) { return v.toInteger(); }
 

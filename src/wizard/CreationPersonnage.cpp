@@ -9,6 +9,7 @@
 #include "platform/vb/Error.h"
 #include "records/AidesRegles.h"
 #include "records/InfoClasse.h"
+#include "records/LectureChamps.h"
 #include "records/PlacesCorps.h"
 #include "shell/Application.h"
 #include "shell/FicheServices.h"
@@ -24,10 +25,6 @@ namespace {
 
 QString s(const char16_t* t) {
     return QString::fromUtf16(t);
-}
-
-bool estVide(const vb::Variant& v) {
-    return v.isNull() || v.isEmpty() || (v.isText() && v.textOr().isEmpty());
 }
 
 // A gap in the rules the creation cannot go past, reported with what is missing.
@@ -53,7 +50,8 @@ int deDeVie(db::Database& regles, const QString& classe) {
     auto rs = regles.openRecordset(s(u"select PointDeVie from classe where classe=?"), {vb::Variant(classe)});
     const vb::Variant pv = rs->eof() ? vb::Variant::null() : rs->field(0);
     rs->close();
-    if (estVide(pv)) manque(s(u"La classe « ") + classe + s(u" » n'a pas de dé de vie dans les règles."));
+    if (records::champVide(pv))
+        manque(s(u"La classe « ") + classe + s(u" » n'a pas de dé de vie dans les règles."));
     return int(pv.valueOr());
 }
 
@@ -137,7 +135,7 @@ void DebutHistorique(shell::Application& app, frmAssistant& a, editor::frmGestPe
         g.setTextMatrix(1, 3 + c, vb::Variant(vb::leadingNumber(a.champsCarac(c)(0).Text())));
     const QString race = a.CmbRace.Text(), archetype = a.CmbArchétype.Text();
     const LigneRace r = litRace(regles, race);
-    if (estVide(r.niveau)) return;
+    if (records::champVide(r.niveau)) return;
     const int n = int(r.niveau.valueOr());
     int d = deDeVie(regles, r.type);
     if (records::EstArchetypeMortVivant(archetype))
@@ -174,7 +172,7 @@ void CreePersonnage(shell::Application& app, shell::Fenetres& fenetres, frmAssis
     const QString race = a.CmbRace.Text(), archetype = a.CmbArchétype.Text(), classe = a.CmbClasse.Text();
     const QString nom = a.fldstrnom.Text();
     const LigneRace r = litRace(regles, race);
-    const bool niveauxRaciaux = !estVide(r.niveau);
+    const bool niveauxRaciaux = !records::champVide(r.niveau);
     const int n = niveauxRaciaux ? int(r.niveau.valueOr()) : 0;
     const int lignesRaciales = !niveauxRaciaux ? 0 : archetype == s(u"Zombi") ? std::min(20, 2 * n) : n;
     const double niveau = classe.isEmpty() ? 0 : vb::toNumberLocale(a.fldnNiveau.Text());

@@ -7,6 +7,7 @@
 #include "platform/ui/Dialogues.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Strings.h"
+#include "records/LectureChamps.h"
 #include "shell/Application.h"
 
 namespace wizard {
@@ -16,10 +17,6 @@ QString s(const char16_t* t) {
     return QString::fromUtf16(t);
 }
 const QString Ligne = QStringLiteral("\r\n");
-
-bool estVide(const vb::Variant& v) {
-    return v.isNull() || v.isEmpty() || (v.isText() && v.textOr().isEmpty());
-}
 
 // The entries of a list from `premier` on, in place of the combo's own.
 void copieListe(ui::ComboBox& cible, const ui::ComboBox& source, int premier) {
@@ -119,9 +116,9 @@ void frmAssistant::remplitRaces() {
         const vb::Variant intelligence = table->field(s(u"Int"));
         const vb::Variant niveau = table->field(s(u"Niveau"));
         const vb::Variant ajustement = table->field(s(u"AdjNiv"));
-        if (estVide(intelligence) || intelligence.valueOr() <= -7) continue;
-        if (!estVide(niveau) && niveau.valueOr() >= 2) continue;
-        if (!estVide(ajustement) && ajustement.valueOr() > ajustementMax) continue;
+        if (records::champVide(intelligence) || intelligence.valueOr() <= -7) continue;
+        if (!records::champVide(niveau) && niveau.valueOr() >= 2) continue;
+        if (!records::champVide(ajustement) && ajustement.valueOr() > ajustementMax) continue;
         CmbRace.AddItem(race);
     }
     table->close();
