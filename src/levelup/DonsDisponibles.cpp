@@ -1,6 +1,7 @@
 #include "levelup/DonsDisponibles.h"
 
 #include "levelup/DonsNiveau.h"
+#include "levelup/NomsParmi.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Grille.h"
 #include "records/LectureChamps.h"
@@ -16,12 +17,6 @@ namespace {
 
 QString s(const char16_t* t) {
     return QString::fromUtf16(t);
-}
-
-bool parmi(const QString& nom, std::initializer_list<const char16_t*> noms) {
-    for (const char16_t* n : noms)
-        if (nom == s(n)) return true;
-    return false;
 }
 
 QStringList noms(db::Database& base, const QString& sql) {

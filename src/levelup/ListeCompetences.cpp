@@ -1,5 +1,6 @@
 #include "levelup/ListeCompetences.h"
 
+#include "levelup/NomsParmi.h"
 #include "platform/db/Database.h"
 #include "platform/vb/Error.h"
 
@@ -11,12 +12,6 @@ namespace {
 
 QString s(const char16_t* t) {
     return QString::fromUtf16(t);
-}
-
-bool parmi(const QString& nom, std::initializer_list<const char16_t*> noms) {
-    for (const char16_t* n : noms)
-        if (nom == s(n)) return true;
-    return false;
 }
 
 // The three skills each dragon totem makes class skills.
