@@ -8,6 +8,7 @@
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
+#include "records/LectureChamps.h"
 #include "shell/Aides.h"
 #include "shell/Application.h"
 #include "shell/FicheServices.h"
@@ -199,7 +200,7 @@ void frmAssistant::valideClasse() {
     if (rs->eof()) raceAbsente(CmbRace.Text());
     const vb::Variant niveauxRaciaux = rs->field(s(u"Niveau"));
     rs->close();
-    const bool sansNiveauxRaciaux = niveauxRaciaux.isNull() || niveauxRaciaux.textOr().isEmpty();
+    const bool sansNiveauxRaciaux = records::champVide(niveauxRaciaux);
     if (sansNiveauxRaciaux || !CmbClasse.Text().isEmpty())
         if (nombre(fldnNiveau) < 1) fldnNiveau.setText(s(u"1"));
     if (sansNiveauxRaciaux && CmbClasse.Text().isEmpty()) {
@@ -237,7 +238,7 @@ void frmAssistant::construitListeClasses() {
     const vb::Variant niveau = race->field(s(u"Niveau"));
     const QString type = race->field(s(u"Type")).textOr();
     race->close();
-    if (!niveau.isNull() && !niveau.textOr().isEmpty()) {
+    if (!records::champVide(niveau)) {
         CmbClasse.AddItem(QString());
         fldnNiveau.setText(s(u"0"));
     }
