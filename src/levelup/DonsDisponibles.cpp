@@ -185,7 +185,7 @@ private:
                 if (objets_->noMatch()) continue;
                 const vb::Variant groupe = objets_->field(s(u"GroupeObjet"));
                 // A weapon without a group gives no choice; the rest of the list is still built.
-                if (groupe.isNull() || groupe.textOr().isEmpty()) continue;
+                if (records::champVide(groupe)) continue;
                 choix(groupe.textOr());
             }
             return;
