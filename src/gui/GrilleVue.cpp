@@ -37,7 +37,8 @@ ModeleGrille::~ModeleGrille() {
 void ModeleGrille::reinitialise() {
     // A refresh that keeps the grid's shape redraws every cell: the view keeps its scrolling and current cell.
     const int decalage = g_.FixedRows() > 0 ? 1 : 0;
-    if (decalage == decalage_ && std::max(0, g_.Rows() - decalage) == rows_ && g_.Cols() == cols_) {
+    const int lignes = std::max(0, g_.Rows() - decalage);
+    if (decalage == decalage_ && lignes == rows_ && g_.Cols() == cols_) {
         if (cols_ > 0)
             Q_EMIT headerDataChanged(Qt::Horizontal, 0, cols_ - 1);
         if (rows_ > 0 && cols_ > 0)
@@ -45,8 +46,8 @@ void ModeleGrille::reinitialise() {
         return;
     }
     beginResetModel();
-    decalage_ = g_.FixedRows() > 0 ? 1 : 0;
-    rows_ = std::max(0, g_.Rows() - decalage_);
+    decalage_ = decalage;
+    rows_ = lignes;
     cols_ = g_.Cols();
     endResetModel();
 }

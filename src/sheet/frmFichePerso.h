@@ -264,7 +264,6 @@ public:
     vb::Variant vs_get(int16_t i, int16_t colonne, int16_t reglage = 0);
     void vs_set(int16_t i, int16_t colonne, int16_t reglage, const vb::Variant& valeur);
     int16_t modifCompetence(const QString& caracteristique);
-    void BonusSynergieConditionnel(int16_t ligne, const QString& source, const QString& condition);
     void rempNbSort(const QString& classe);
     // Known spells (spells/): the class-list toggle, the store, the two arrows, the imposed-spells check
     // and the events of the two grids.

@@ -9,6 +9,8 @@
 #include "skills/GrilleCompetences.h"
 #include "skills/ReglesCompetences.h"
 
+#include <QScopeGuard>
+
 #include <vector>
 
 namespace sheet {
@@ -141,34 +143,20 @@ void LigneCompetence(frmFichePerso& f, int16_t i, const skills::RegleCompetence&
     if (bonus != 0) f.vs_set(i, 7, cpText, Variant(bonus));
 }
 
-// Both grids stop redrawing while the rows are written, and redraw once at the end, whatever happens.
-class RedessinSuspendu {
-public:
-    explicit RedessinSuspendu(frmFichePerso& f) : f_(f) {
-        for (int g = 0; g < 2; ++g) {
-            avant_[g] = f.vsComp(g).Redraw();
-            f.vsComp(g).setRedraw(false);
-        }
-    }
-    ~RedessinSuspendu() {
-        for (int g = 0; g < 2; ++g)
-            f_.vsComp(g).setRedraw(avant_[g]);
-    }
-    RedessinSuspendu(const RedessinSuspendu&) = delete;
-    RedessinSuspendu& operator=(const RedessinSuspendu&) = delete;
-
-private:
-    frmFichePerso& f_;
-    bool avant_[2] = {true, true};
-};
-
 } // namespace
 
 void frmFichePerso::ListeCompetence() {
     shell::rapporteErreurs(app(), QStringLiteral("ListeCompetence"), moduleFiche(), [this] {
         db::Lecture lectureRegles(*app().BaseRegles);
         db::Lecture lecturePerso(*app().BasePerso);
-        RedessinSuspendu redessin(*this);
+        // Both grids tell their views nothing while the rows are written, and refresh once at the end,
+        // whatever happens.
+        for (int16_t g = 0; g < 2; ++g)
+            vsComp(g).retient();
+        const auto relache = qScopeGuard([this] {
+            for (int16_t g = 0; g < 2; ++g)
+                vsComp(g).relache();
+        });
         // Cleared before anything else, so that a character without levels shows no skill of the previous
         // one: its key abilities, colours and notes included.
         for (int16_t i = 0; i < skills::LignesCompetences; ++i) {

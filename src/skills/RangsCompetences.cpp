@@ -188,20 +188,3 @@ void RangsCompetences(frmFichePerso& f, const ReglesCompetences& regles) {
 }
 
 } // namespace skills
-
-namespace sheet {
-
-using vb::Variant;
-
-void frmFichePerso::BonusSynergieConditionnel(int16_t ligne, const QString& source,
-                                              const QString& condition) {
-    auto competence = app().BaseRegles->openTable(QStringLiteral("competence"));
-    competence->setIndex(QStringLiteral("PrimaryKey"));
-    competence->seek(QStringLiteral("="), {Variant(source)});
-    if (!competence->noMatch())
-        skills::NoteSynergie(*this, ligne, competence->field(QStringLiteral("indexalpha")).toInteger(),
-                             condition);
-    competence->close();
-}
-
-} // namespace sheet
