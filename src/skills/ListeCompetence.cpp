@@ -158,7 +158,7 @@ void frmFichePerso::ListeCompetence() {
                 vsComp(g).relache();
         });
         // Cleared before anything else, so that a character without levels shows no skill of the previous
-        // one: its key abilities, colours and notes included.
+        // one (its key abilities, colours and notes are reset below when there is no class row).
         for (int16_t i = 0; i < skills::LignesCompetences; ++i) {
             vs_set(i, 0, cpText, Variant(QString()));
             vs_set(i, 0, cpFontItalic, Variant(false));
@@ -174,6 +174,7 @@ void frmFichePerso::ListeCompetence() {
                 classes.push_back(rs->field(0).textOr());
         }
         if (classes.empty()) {
+            // A normal pass rewrites these for every row; with no class it must clear them itself.
             for (int16_t i = 0; i < skills::LignesCompetences; ++i) {
                 vs_set(i, 4, cpText, Variant(QString()));
                 vs_set(i, 0, cpForeColor, Variant(int32_t(0)));
