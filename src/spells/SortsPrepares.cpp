@@ -11,6 +11,7 @@
 #include "spells/ColonnesListe.h"
 #include "spells/ConstructionPage.h"
 #include "spells/EmplacementsPrepares.h"
+#include "spells/ListeSortsClasse.h"
 
 #include <cmath>
 
@@ -222,13 +223,7 @@ void sortsDesObjets(ConstructionPage& p) {
                              ui::texteCellule(Variant(vb::leadingNumber(b.Valeur))) + u' ' + b.TypeBonus);
         connus.setTextMatrix(R, 5, b.ObjetSource);
     }
-    if (connus.Rows() > 1) {
-        // Placing the cursor for the sort must not select a spell of a list-box grid: the arrows would move it.
-        const bool choisie = connus.IsSelected(1);
-        connus.Select(1, 2);
-        connus.setIsSelected(1, choisie);
-        connus.setSort(ui::flex::SortNumericAscending);
-    }
+    trieParNiveau(connus);
     connus.setRedraw(true);
 }
 
