@@ -13,12 +13,6 @@ using vb::Variant;
 
 namespace {
 
-QString identifiant(const QString& nom) {
-    QString q = nom;
-    q.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + q + u'"';
-}
-
 std::vector<ModificateurCompetence> modificateurs(db::Database& regles, const QString& requete,
                                                   const QString& cle, bool texte) {
     std::vector<ModificateurCompetence> lignes;
@@ -46,7 +40,7 @@ ReglesCompetences::ReglesCompetences(db::Database& regles, const std::vector<QSt
         if (!regles.fieldExists(QStringLiteral("Competence"), classe))
             vb::raise(db::err::ItemNotFound, db::errorDescription(db::err::ItemNotFound, classe));
         colonneClasse.push_back(8 + int(colonneClasse.size()));
-        colonnes += QStringLiteral(", ") + identifiant(classe);
+        colonnes += QStringLiteral(", ") + db::identifiantSql(classe);
     }
     QSet<QString> listees; // the race's skills, folded as the table's key compares them
     if (typeCreature) {

@@ -216,8 +216,8 @@ QString listeSortsDomaine(sheet::frmFichePerso& f, int16_t niveau) {
             ui::mb::Exclamation);
     if (retenus.isEmpty()) return QString();
     QStringList champs;
-    for (QString c : retenus)
-        champs << u'"' + c.replace(u'"', s(u"\"\"")) + u'"';
+    for (const QString& c : retenus)
+        champs << db::identifiantSql(c);
     auto rs = regles.openRecordset(s(u"SELECT Nom, ") + champs.join(s(u", ")) + s(u" FROM sort"));
     QStringList liste;
     for (; !rs->eof(); rs->moveNext())

@@ -43,12 +43,6 @@ void marqueNiveau(ui::Grille& g, int r, bool vert) {
               vb::Variant(int32_t(vert ? ui::couleur::Vert : ui::couleur::Noir)));
 }
 
-QString identifiant(const QString& colonne) {
-    QString c = colonne;
-    c.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + c + u'"';
-}
-
 // The list columns among noms (the first nombre) that the rules table has, with its own spelling; the
 // others hold no spell.
 std::vector<QString> colonnesExistantes(const std::map<QString, QString>& champs,
@@ -120,12 +114,12 @@ void Remplissage::listeClasse() {
         const std::vector<QString> annexes =
             colonnesExistantes(champs, p_.ColonnesAnnexes, p_.nbColonnesAnnexes);
         // Only the columns the list needs: the spells' long texts stay in the file.
-        QStringList choisies{QStringLiteral("Nom"), identifiant(QStringLiteral("Classe/Niveau")),
-                             QStringLiteral("Ecole"), identifiant(liste)};
+        QStringList choisies{QStringLiteral("Nom"), db::identifiantSql(QStringLiteral("Classe/Niveau")),
+                             QStringLiteral("Ecole"), db::identifiantSql(liste)};
         for (const QString& c : deClasse)
-            choisies << identifiant(c);
+            choisies << db::identifiantSql(c);
         for (const QString& c : annexes)
-            choisies << identifiant(c);
+            choisies << db::identifiantSql(c);
         constexpr int Propre = 3;
         const int premiereAnnexe = Propre + 1 + int(deClasse.size());
         const int fin = premiereAnnexe + int(annexes.size());
@@ -146,7 +140,7 @@ void Remplissage::listeClasse() {
         auto rs = regles.openForwardOnly(
             QStringLiteral("SELECT ") + choisies.join(QStringLiteral(", ")) +
             QStringLiteral(" FROM sort WHERE ") + surUneListe.join(QStringLiteral(" OR ")) +
-            QStringLiteral(" ORDER BY ") + identifiant(liste) + QStringLiteral(", Nom"));
+            QStringLiteral(" ORDER BY ") + db::identifiantSql(liste) + QStringLiteral(", Nom"));
         int R = 1;
         for (; !rs->eof(); rs->moveNext()) {
             const vb::Variant propre = rs->field(Propre);

@@ -325,10 +325,8 @@ void Construction::noteManquants(const QString& classe, bool aBloc) {
     const QString liste = records::ListeSort(regles, classe);
     bool sansListe = liste.isEmpty() || !regles.fieldExists(QStringLiteral("sort"), liste);
     if (!sansListe) {
-        QString colonne = liste;
-        colonne.replace(u'"', QStringLiteral("\"\""));
-        auto rs = regles.openRecordset(QStringLiteral("SELECT 1 FROM sort WHERE \"") + colonne +
-                                       QStringLiteral("\" IS NOT NULL LIMIT 1"));
+        auto rs = regles.openRecordset(QStringLiteral("SELECT 1 FROM sort WHERE ") + db::identifiantSql(liste) +
+                                       QStringLiteral(" IS NOT NULL LIMIT 1"));
         sansListe = rs->eof();
     }
     const QString note = noteSortsManquants(classe, sansSortsParJour, sansListe);

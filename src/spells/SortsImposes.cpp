@@ -45,11 +45,9 @@ QString VerifSortConnusPlus(db::Database& regles, const ui::Grille& connus, cons
                             int16_t n) {
     // A class that is no column of the rules has no list: it always passes.
     if (!regles.fieldExists(QStringLiteral("sort"), classe)) return QString();
-    QString colonne = classe;
-    colonne.replace(u'"', QStringLiteral("\"\""));
-    auto rs = regles.openRecordset(QStringLiteral("SELECT Nom, \"") + colonne +
-                                   QStringLiteral("\" FROM sort WHERE \"") + colonne +
-                                   QStringLiteral("\" IS NOT NULL ORDER BY \"") + colonne + u'"');
+    const QString colonne = db::identifiantSql(classe);
+    auto rs = regles.openRecordset(QStringLiteral("SELECT Nom, ") + colonne + QStringLiteral(" FROM sort WHERE ") +
+                                   colonne + QStringLiteral(" IS NOT NULL ORDER BY ") + colonne);
     std::vector<SortListe> liste;
     for (; !rs->eof(); rs->moveNext())
         liste.push_back({rs->field(0).textOr(), rs->field(1).toDouble()});

@@ -11,8 +11,10 @@
 #include "spells/ColonnesListe.h"
 #include "spells/ConstructionPage.h"
 #include "spells/EmplacementsPrepares.h"
+#include "spells/ListeSortsClasse.h"
 
 #include <cmath>
+#include <map>
 
 namespace spells {
 
@@ -38,10 +40,26 @@ QString texte(const db::Recordset& rs, const char16_t* champ) {
     return rs.field(s(champ)).textOr();
 }
 
+// The save-DC ability bonus of each class met, looked up once per loop rather than once per spell.
+class CaracDD {
+public:
+    explicit CaracDD(sheet::frmFichePerso& f) : f_(f) {}
+    int16_t operator()(const QString& classe) {
+        auto it = valeurs_.find(classe);
+        if (it == valeurs_.end())
+            it = valeurs_.emplace(classe, records::CaracSortDD(*f_.app().BaseRegles, f_, classe)).first;
+        return it->second;
+    }
+
+private:
+    sheet::frmFichePerso& f_;
+    std::map<QString, int16_t> valeurs_;
+};
+
 // Save DC of a spell known at level niveau in class classe.
-int16_t ddSort(sheet::frmFichePerso& f, const db::Recordset& sort, const Variant& niveau,
+int16_t ddSort(sheet::frmFichePerso& f, CaracDD& carac, const db::Recordset& sort, const Variant& niveau,
                const QString& classe) {
-    const int16_t dd = records::CaracSortDD(*f.app().BaseRegles, f, classe);
+    const int16_t dd = carac(classe);
     const int16_t bonus = rules::DON_BonusDDSort(texte(sort, u"Ecole"), f.ModifDons,
                                                  texte(sort, u"Classe/Niveau"), f.InfoPerso.ElementShugenja);
     return vb::checked16(int64_t(dd) + 10 + niveau.toInteger() + bonus);
@@ -107,6 +125,7 @@ void listeSortsPreparables(ConstructionPage& p) {
     // A class list column the rules do not have gives no level: every spell then counts as off the list.
     const bool colonnePropre =
         !p.ColonneClasse.isEmpty() && p.BaseRegles.fieldExists(s(u"sort"), p.ColonneClasse);
+    CaracDD carac(f);
     for (; !connus->eof(); connus->moveNext()) {
         const auto sort = sortRegles(p.BaseRegles, connus->field(0).textOr());
         if (!sort) continue;
@@ -121,7 +140,7 @@ void listeSortsPreparables(ConstructionPage& p) {
         if (horsListe && connus->field(2).textOr() == s(u"Prêtre") &&
             TestSpecialisationDomaine(f, texte(*sort, u"Ecole"), texte(*sort, u"Classe/Niveau")) == 2)
             g.setCell(cpFontBold, N, 1, Variant(true));
-        g.setTextMatrix(N, 2, QString::number(ddSort(f, *sort, niveau, connus->field(2).textOr())));
+        g.setTextMatrix(N, 2, QString::number(ddSort(f, carac, *sort, niveau, connus->field(2).textOr())));
     }
 }
 
@@ -134,6 +153,7 @@ void placeSortsPrepares(ConstructionPage& p) {
     auto stockes = perso.openRecordset(
         s(u"SELECT * FROM SortListe WHERE NomPerso = ? AND ClassePerso = ? ORDER BY Niveau, NomSort"),
         {Variant(f.InfoPerso.Nom), Variant(p.demandee)});
+    CaracDD carac(f);
     for (; !stockes->eof(); stockes->moveNext()) {
         const QString nom = stockes->field(2).textOr();
         const Variant niveau = stockes->field(s(u"Niveau"));
@@ -163,7 +183,7 @@ void placeSortsPrepares(ConstructionPage& p) {
         }
         const Variant niveauConnu = connu->field(0);
         g.setTextMatrix(cible, 0, nom);
-        g.setTextMatrix(cible, 2, QString::number(ddSort(f, *sort, niveauConnu, p.demandee)));
+        g.setTextMatrix(cible, 2, QString::number(ddSort(f, carac, *sort, niveauConnu, p.demandee)));
         g.setTextMatrix(cible, 3, texte(*sort, u"Ecole"));
         g.setTextMatrix(cible, 7, stockes->field(s(u"Metamagie")).textOr());
         g.setTextMatrix(cible, 6,
@@ -222,13 +242,7 @@ void sortsDesObjets(ConstructionPage& p) {
                              ui::texteCellule(Variant(vb::leadingNumber(b.Valeur))) + u' ' + b.TypeBonus);
         connus.setTextMatrix(R, 5, b.ObjetSource);
     }
-    if (connus.Rows() > 1) {
-        // Placing the cursor for the sort must not select a spell of a list-box grid: the arrows would move it.
-        const bool choisie = connus.IsSelected(1);
-        connus.Select(1, 2);
-        connus.setIsSelected(1, choisie);
-        connus.setSort(ui::flex::SortNumericAscending);
-    }
+    trieParNiveau(connus);
     connus.setRedraw(true);
 }
 

@@ -35,9 +35,7 @@ QString text(sqlite3_stmt* st, int col) {
 } // namespace
 
 QByteArray quoteIdentifier(const QString& name) {
-    QString q = name;
-    q.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return (QLatin1Char('"') + q + QLatin1Char('"')).toUtf8();
+    return identifiantSql(name).toUtf8();
 }
 
 int columnBySpelling(QHash<QString, int>& cache, const QHash<QString, int>& byFolded, const QString& name) {

@@ -108,6 +108,12 @@ bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::Case
 
 void setEcrituresDurables(bool durables) { ecrituresDurables = durables; }
 
+QString identifiantSql(const QString& nom) {
+    QString q = nom;
+    q.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + q + u'"';
+}
+
 Database::Database(std::shared_ptr<detail::Connection> conn) : conn_(std::move(conn)) {}
 
 Database::~Database() { conn_->close(); }

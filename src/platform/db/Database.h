@@ -78,6 +78,9 @@ void registerCollations(sqlite3* db);
 // The collation itself, usable in code that must sort as the databases do.
 int jetCompare(const QString& a, const QString& b);
 
+// A table or column name quoted for an SQL text: "name", with its own double quotes doubled.
+QString identifiantSql(const QString& nom);
+
 // One open database file (a Jet database as the program used it, kept in SQLite).
 class Database {
 public:
