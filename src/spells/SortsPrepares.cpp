@@ -8,6 +8,7 @@
 #include "rules/DonsDivers.h"
 #include "sheet/frmFichePerso.h"
 #include "shell/Application.h"
+#include "spells/CaracSortClasse.h"
 #include "spells/ColonnesListe.h"
 #include "spells/ConstructionPage.h"
 #include "spells/EmplacementsPrepares.h"
@@ -40,29 +41,31 @@ QString texte(const db::Recordset& rs, const char16_t* champ) {
     return rs.field(s(champ)).textOr();
 }
 
-// The save-DC ability bonus of each class met, looked up once per loop rather than once per spell.
+// The save-DC ability of each class met, looked up once per loop rather than once per spell.
 class CaracDD {
 public:
     explicit CaracDD(sheet::frmFichePerso& f) : f_(f) {}
-    int16_t operator()(const QString& classe) {
+    AptitudeSort operator()(const QString& classe) {
         auto it = valeurs_.find(classe);
         if (it == valeurs_.end())
-            it = valeurs_.emplace(classe, records::CaracSortDD(*f_.app().BaseRegles, f_, classe)).first;
+            it = valeurs_.emplace(classe, caracteristiquesSort(*f_.app().BaseRegles, f_, classe).dd).first;
         return it->second;
     }
 
 private:
     sheet::frmFichePerso& f_;
-    std::map<QString, int16_t> valeurs_;
+    std::map<QString, AptitudeSort> valeurs_;
 };
 
-// Save DC of a spell known at level niveau in class classe.
-int16_t ddSort(sheet::frmFichePerso& f, CaracDD& carac, const db::Recordset& sort, const Variant& niveau,
+// Save DC of a spell known at level niveau in class classe; "-" for a class without a save-DC ability
+// (a modifier of -1 is a real one), as the known-spells grid shows it.
+QString ddSort(sheet::frmFichePerso& f, CaracDD& carac, const db::Recordset& sort, const Variant& niveau,
                const QString& classe) {
-    const int16_t dd = carac(classe);
+    const AptitudeSort dd = carac(classe);
+    if (dd.absente) return s(u"-");
     const int16_t bonus = rules::DON_BonusDDSort(texte(sort, u"Ecole"), f.ModifDons,
                                                  texte(sort, u"Classe/Niveau"), f.InfoPerso.ElementShugenja);
-    return vb::checked16(int64_t(dd) + 10 + niveau.toInteger() + bonus);
+    return QString::number(vb::checked16(int64_t(dd.valeur) + 10 + niveau.toInteger() + bonus));
 }
 
 } // namespace
@@ -140,7 +143,7 @@ void listeSortsPreparables(ConstructionPage& p) {
         if (horsListe && connus->field(2).textOr() == s(u"Prêtre") &&
             TestSpecialisationDomaine(f, texte(*sort, u"Ecole"), texte(*sort, u"Classe/Niveau")) == 2)
             g.setCell(cpFontBold, N, 1, Variant(true));
-        g.setTextMatrix(N, 2, QString::number(ddSort(f, carac, *sort, niveau, connus->field(2).textOr())));
+        g.setTextMatrix(N, 2, ddSort(f, carac, *sort, niveau, connus->field(2).textOr()));
     }
 }
 
@@ -183,7 +186,7 @@ void placeSortsPrepares(ConstructionPage& p) {
         }
         const Variant niveauConnu = connu->field(0);
         g.setTextMatrix(cible, 0, nom);
-        g.setTextMatrix(cible, 2, QString::number(ddSort(f, carac, *sort, niveauConnu, p.demandee)));
+        g.setTextMatrix(cible, 2, ddSort(f, carac, *sort, niveauConnu, p.demandee));
         g.setTextMatrix(cible, 3, texte(*sort, u"Ecole"));
         g.setTextMatrix(cible, 7, stockes->field(s(u"Metamagie")).textOr());
         g.setTextMatrix(cible, 6,

@@ -74,6 +74,11 @@ TEST_F(MagicienPrepare, SpellsGridListsTheKnownSpellsOfTheClassByLevel) {
     EXPECT_EQ(g.couleurTexte(1, 1), ui::couleur::Noir);
     EXPECT_EQ(g.couleurTexte(2, 1), ui::couleur::Vert);
     EXPECT_FALSE(g.gras(2, 1)) << "bold marks a cleric's domain spell only";
+
+    // A class without a save-DC ability shows no DC, as the known-spells grid does.
+    regles().execute(QStringLiteral("UPDATE Classe SET CaracSort_DD = NULL WHERE Classe = 'Magicien'"));
+    construit(s(u"Magicien"));
+    EXPECT_EQ(ligne(g, 1), liste({u"Sommeil", u"1", u"-", u"Enchantement"}));
 }
 
 class PretrePrepare : public Prepares {
