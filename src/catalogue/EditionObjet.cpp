@@ -119,6 +119,16 @@ bool frmGestobj::verifieSaisie() {
             return false;
         }
     }
+    // A negative price or weight would be stored, then refused by the buy dialog at its own price.
+    const std::pair<ui::TextBox*, const char16_t*> positifs[] = {
+        {&fldnCoutTotal, u"Le cout total de l'objet ne peut pas être négatif"},
+        {&fldnPoidsBase, u"Le poids de l'objet ne peut pas être négatif"}};
+    for (const auto& [champ, message] : positifs) {
+        if (!blanc(champ->Text()) && vb::toNumberLocale(champ->Text()) < 0) {
+            refuse(QString::fromUtf16(message), *champ, true);
+            return false;
+        }
+    }
     if (!blanc(fldstrdescription.Text())) fldstrdescription.setText(vb::trim(fldstrdescription.Text()));
     return true;
 }

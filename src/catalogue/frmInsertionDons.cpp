@@ -305,10 +305,8 @@ void frmInsertionDons::btnEnregistrer_Click() {
         rs->addNew();
         rs->setField(QStringLiteral("Nom"), Variant(nom));
     }
-    // A blank version field keeps the feat without a version rather than turning it into 0.
-    const QString version = fldnVersion.Text().trimmed();
-    rs->setField(QStringLiteral("version"),
-                 version.isEmpty() ? Variant::null() : Variant(vb::leadingNumber(version)));
+    // Read as far as it is a number: a blank field, like a word, is version 0.
+    rs->setField(QStringLiteral("version"), Variant(vb::leadingNumber(fldnVersion.Text())));
     rs->setField(QStringLiteral("Genre"), Variant(cmbGenre.Text()));
     rs->setField(QStringLiteral("Source"), Variant(joinsSource(cmbSource.Text(), fldnPage.Text())));
     const std::pair<const char16_t*, QString> textes[] = {{u"résumé", fldstrResume.Text()},

@@ -109,7 +109,7 @@ void FrmLstArticle::BtnOK_Click() {
         // A purchase of nothing, of a part of an item or of a negative count would move gold the wrong way.
         const double nombre = vb::toNumberLocale(fldnNombre.Text());
         if (nombre < 1 || nombre != std::floor(nombre) || nombre > 32767) {
-            refuse(s(u"Le nombre d'objet doit être un nombre entier d'au moins 1"), fldnNombre);
+            refuse(s(u"Le nombre d'objet doit être un nombre entier compris entre 1 et 32767"), fldnNombre);
             return;
         }
         if (fldnPrixUnitaire.Text().isEmpty()) fldnPrixUnitaire.setText(s(u"0"));

@@ -94,10 +94,12 @@ bool frmGenerateurVille::verifie() {
         message(QStringLiteral("Saisie d'une valeur numérique pour la population"), fldnPopulation);
         return false;
     }
-    // The figures are 32-bit: a larger population is refused before anything is drawn.
-    if (std::fabs(std::nearbyint(vb::toNumberLocale(fldnPopulation.Text()))) > PopulationMaximum) {
-        message(QStringLiteral("La population doit être comprise entre -") + entier(PopulationMaximum) +
-                    QStringLiteral(" et ") + entier(PopulationMaximum) + QStringLiteral(" habitants"),
+    // The figures are 32-bit: a larger population is refused before anything is drawn; a place of no one
+    // (or fewer) would report negative revenues.
+    const double population = std::nearbyint(vb::toNumberLocale(fldnPopulation.Text()));
+    if (!(population >= 1 && population <= PopulationMaximum)) {
+        message(QStringLiteral("La population doit être comprise entre 1 et ") + entier(PopulationMaximum) +
+                    QStringLiteral(" habitants"),
                 fldnPopulation);
         return false;
     }

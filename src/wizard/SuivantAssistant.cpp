@@ -2,6 +2,7 @@
 // of classes and options.
 #include "wizard/frmAssistant.h"
 
+#include "editor/ValeurColonne.h"
 #include "editor/frmGestPerso.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogues.h"
@@ -15,6 +16,8 @@
 #include "wizard/CreationPersonnage.h"
 
 #include <cmath>
+#include <optional>
+#include <tuple>
 
 namespace wizard {
 
@@ -161,6 +164,29 @@ bool frmAssistant::verifiePhysique() {
     for (const auto& [champ, message] : nombres)
         if (!champ->Text().isEmpty() && !vb::isNumericLocale(champ->Text()))
             return refuse(s(message), ui::mb::Exclamation, Name(), champ);
+    // The ranges the save applies, checked here rather than at the end of the creation; an age is never
+    // negative.
+    const std::vector<db::FieldDef> colonnes = app_.BasePerso->fields(s(u"Personnage"));
+    const std::tuple<ui::TextBox*, const char16_t*, const char16_t*> plages[] = {
+        {&fldnTaille, u"taille", u"La taille"},
+        {&fldnPoids, u"poids", u"Le poids"},
+        {&fldnBeaute, u"Beaute", u"La beauté"},
+        {&fldnAge, u"Age", u"L'age"}};
+    for (const auto& [champ, colonne, libelle] : plages) {
+        if (champ->Text().isEmpty()) continue;
+        std::optional<QString> raison;
+        if (champ == &fldnAge) {
+            const double age = vb::toNumberLocale(champ->Text());
+            if (!(age >= 0 && age <= 32767 && std::floor(age) == age))
+                raison = s(u"doit être un nombre entier compris entre 0 et 32767");
+        } else {
+            for (const db::FieldDef& def : colonnes)
+                if (def.name.compare(s(colonne), Qt::CaseInsensitive) == 0)
+                    raison = editor::RefusColonne(def, vb::Variant(champ->Text()));
+        }
+        if (raison)
+            return refuse(s(libelle) + QLatin1Char(' ') + *raison, ui::mb::Exclamation, Name(), champ);
+    }
     return true;
 }
 

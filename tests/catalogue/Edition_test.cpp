@@ -31,6 +31,10 @@ TEST_F(Catalogue, SaveChecksRefuseBadInputWithTheirMessageAndKeepEverything) {
          u"Saisie d'une portée numérique", &w.fldnPortee, 0},
         {"letters in the charges", [&] { w.fldnCharge.saisie(QStringLiteral("x")); },
          u"Saisie d'un nombre de charge numérique", &w.fldnCharge, 0},
+        {"negative cost", [&] { w.fldnCoutTotal.saisie(QStringLiteral("-500")); },
+         u"Le cout total de l'objet ne peut pas être négatif", &w.fldnCoutTotal, 0},
+        {"negative weight", [&] { w.fldnPoidsBase.saisie(QStringLiteral("-3")); },
+         u"Le poids de l'objet ne peut pas être négatif", &w.fldnPoidsBase, 0},
     };
     for (const Cas& c : cas) {
         choisit(QStringLiteral("Dague de jet"));

@@ -167,19 +167,42 @@ TEST_F(InsertionDons, SavesEveryFieldAndJoinsBookAndPage) {
         texte(q("SELECT Multiple || pouvoir || prive || liearme || epique || tare || trait FROM Donsperso")),
         q("-1-100000"));
 
-    // Without a page only the book; a version that is not a number is 0; empty texts stay Null.
+    // Without a page only the book; empty texts stay Null.
     saisit(q("Enchaînement"), q("Combat"), q("Manuel des joueurs"));
     f->fldnVersion.saisie(q("trois"));
     f->btnEnregistrer.clic();
     const QString ligne = q(" FROM Donsperso WHERE Nom = 'Enchaînement'");
     EXPECT_EQ(texte(q("SELECT Source") + ligne), q("Manuel des joueurs"));
-    EXPECT_EQ(texte(q("SELECT version") + ligne), q("0"));
     EXPECT_EQ(texte(q("SELECT Explication") + ligne), q("<Null>"));
     EXPECT_EQ(texte(q("SELECT Caracteristique") + ligne), q("<Null>"));
 }
 
+TEST_F(InsertionDons, TheVersionIsReadAsFarAsItIsANumberAndABlankIsZero) {
+    const std::pair<const char*, double> cas[] = {
+        {"3.5", 3.5}, {"trois", 0},   {"", 0},    {"   ", 0}, {"3.5e", 3.5},
+        {"1e400", 1}, {" 3 .0 b", 3}, {"-2", -2}, {"3,5", 3}, {".5", 0.5},
+    };
+    for (const char* separateur : {".", ","}) {
+        vb::setDecimalSeparator(QLatin1Char(*separateur));
+        for (const auto& [saisie, attendu] : cas) {
+            ouvre();
+            saisit(q("Esquive"), q("Combat"), q("Codex martial"));
+            f->fldnVersion.saisie(QString::fromUtf8(saisie));
+            f->btnEnregistrer.clic();
+            EXPECT_TRUE(dialogues.messages.empty()) << saisie;
+            const Variant version =
+                app->BasePerso->openRecordset(q("SELECT version FROM Donsperso"))->field(0);
+            EXPECT_FALSE(version.isNull()) << saisie << " " << separateur;
+            EXPECT_EQ(version.toDouble(), attendu) << saisie << " " << separateur;
+            f.reset();
+            BasesTest::sql(*app->BasePerso, q("DELETE FROM Donsperso"));
+        }
+    }
+}
+
 TEST_F(InsertionDons, ShowsAStoredFeatAndSavingItUnchangedKeepsVersionAndSource) {
-    // Versions that a careless text would not give back exactly, under both decimal separators.
+    // Versions that a careless text would not give back exactly, under both decimal separators; a feat
+    // stored without a version shows a blank field, saved as 0.
     donPerso(q("'Attaque en puissance', 0.30000000000000004, 'Combat', 'Manuel des joueurs p98', 'Résumé', "
                "'Texte', NULL, 0, -1, 0, 0, 0, 0, 0"));
     donPerso(
@@ -204,7 +227,8 @@ TEST_F(InsertionDons, ShowsAStoredFeatAndSavingItUnchangedKeepsVersionAndSource)
         EXPECT_TRUE(f->cmbCaracteristique.Enabled());
         f->btnEnregistrer.clic(); // shows the last feat
         EXPECT_EQ(f->cmbNom.Text(), q("Coriace"));
-        EXPECT_EQ(f->fldnVersion.Text(), QString());
+        // Blank until the first save, which stores 0.
+        EXPECT_EQ(f->fldnVersion.Text(), separateur == QLatin1Char('.') ? QString() : q("0"));
         f->btnEnregistrer.clic();
     }
     EXPECT_EQ(lignes(), 3);
@@ -215,7 +239,7 @@ TEST_F(InsertionDons, ShowsAStoredFeatAndSavingItUnchangedKeepsVersionAndSource)
               q("Manuel des joueurs p98|Codex p pirate|Livre"));
     EXPECT_EQ(texte(q("SELECT group_concat(IFNULL(version, 'N'), '|') FROM (SELECT version FROM Donsperso "
                       "ORDER BY Nom)")),
-              q("0.3|3.5|N"));
+              q("0.3|3.5|0.0"));
 }
 
 TEST_F(InsertionDons, ARulesFeatNameIsWarnedAboutThenSaved) {

@@ -117,8 +117,8 @@ TEST_F(Equipement, BoutonDeCelluleRemplaceLaLigne) {
     EXPECT_EQ(f().fldnTotalPo.Text(), s(u"96"));
 }
 
-// A purchase of nothing or of a negative count, or at a negative price, would give gold: refused, nothing
-// moves and the picker stays open.
+// A purchase of nothing or of a negative count, or at a negative price, would give gold; a count past 16
+// bits cannot be stored: refused, nothing moves and the picker stays open.
 TEST_F(Equipement, AchatsRefuses) {
     struct Cas {
         const char16_t* nombre;
@@ -128,9 +128,11 @@ TEST_F(Equipement, AchatsRefuses) {
     const Cas cas[] = {
         {u"", u"10", u"Le nombre d'objet doit être entrée en tant que valeur numérique"},
         {u"abc", u"10", u"Le nombre d'objet doit être entrée en tant que valeur numérique"},
-        {u"0", u"10", u"Le nombre d'objet doit être un nombre entier d'au moins 1"},
-        {u"-3", u"10", u"Le nombre d'objet doit être un nombre entier d'au moins 1"},
-        {u"1.5", u"10", u"Le nombre d'objet doit être un nombre entier d'au moins 1"},
+        {u"0", u"10", u"Le nombre d'objet doit être un nombre entier compris entre 1 et 32767"},
+        {u"-3", u"10", u"Le nombre d'objet doit être un nombre entier compris entre 1 et 32767"},
+        {u"1.5", u"10", u"Le nombre d'objet doit être un nombre entier compris entre 1 et 32767"},
+        {u"32768", u"10", u"Le nombre d'objet doit être un nombre entier compris entre 1 et 32767"},
+        {u"99999999", u"10", u"Le nombre d'objet doit être un nombre entier compris entre 1 et 32767"},
         {u"2", u"dix", u"Le prix unitaire de l'objet doit être entrée en tant que valeur numérique"},
         {u"2", u"-10", u"Le prix unitaire de l'objet ne peut pas être négatif"},
     };

@@ -122,11 +122,12 @@ TEST_F(VuesOutils, TownGeneratorWidgetsAreBound) {
     EXPECT_EQ(type->currentText(), u"Isolée"_s);
     EXPECT_FALSE(type->isEditable());
     tape(vue->findChild<QLineEdit*>(u"fldstrnom"_s), u"Ys"_s);
+    tape(vue->findChild<QLineEdit*>(u"fldnPopulation"_s), u"1"_s); // the 0 it opens on is refused
     for (int i = 0; i < 28; ++i) // a Lieu dit draws 28 values when every die shows 1
         rnd.push(0.0);
     vue->findChild<QPushButton*>(u"cmdGenerer"_s)->click();
     const QString rapport = vue->findChild<QPlainTextEdit*>(u"fldstrSortie"_s)->toPlainText();
-    EXPECT_TRUE(rapport.startsWith(u"Ys, Lieu dit de 0 habitants.\n"_s)) << rapport.left(80).toStdString();
+    EXPECT_TRUE(rapport.startsWith(u"Ys, Lieu dit de 1 habitants.\n"_s)) << rapport.left(80).toStdString();
     EXPECT_EQ(rnd.remaining(), 0u);
     vue->findChild<QPushButton*>(u"cmbPrint"_s)->click();
     EXPECT_EQ(imprimante.appels.size(), 3);

@@ -211,32 +211,37 @@ TEST_F(Ville, TaxAndTitheUnderACommaSeparatorAndPopulationAsTyped) {
     EXPECT_EQ(lignes(genere(u"Ys"_s, u"12,5"_s))[0], u"Ys, Lieu dit de 12,5 habitants."_s);
     EXPECT_EQ(lignes(genere(u"Ys"_s, u"12,5"_s))[2], u"Liquidite disponible : 24 Po"_s); // 12 inhabitants
     EXPECT_EQ(lignes(genere(u"Ys"_s, u"13,5"_s))[2], u"Liquidite disponible : 28 Po"_s); // 14
-    EXPECT_EQ(lignes(genere(u"  Ys"_s, u"0"_s))[0], u"  Ys, Lieu dit de 0 habitants."_s);
+    EXPECT_EQ(lignes(genere(u"  Ys"_s, u"1"_s))[0], u"  Ys, Lieu dit de 1 habitants."_s);
 }
 
-TEST_F(Ville, InitialContentsMakeAnEmptyPlaceWithNegativeLevelOneCounts) {
+TEST_F(Ville, InitialContentsAreRefusedAndAPlaceOfOneHasNegativeLevelOneCounts) {
+    // The window opens on a population of 0, which draws nothing.
+    EXPECT_EQ(genere(f->fldstrnom.Text(), f->fldnPopulation.Text()), QString());
+    EXPECT_EQ(messages(), QStringList{u"La population doit être comprise entre 1 et 429496 habitants"_s});
+    EXPECT_EQ(tirages.tirages, 0);
+
     // Every die shows 1: the power centre rolls 0; of the NPC classes (modifier -3) only "Gens du peuple"
-    // reaches a level (4d4 - 3), so the rest is 0 - 1.
-    const QString rapport = genere(f->fldstrnom.Text(), f->fldnPopulation.Text());
+    // reaches a level (4d4 - 3), so the rest is 1 - 1.
+    const QString rapport = genere(u"Nom"_s, u"1"_s);
     const QStringList l = lignes(rapport);
-    EXPECT_EQ(l[0], u"Nom, Lieu dit de 0 habitants."_s);
-    EXPECT_EQ(l.mid(1, 2), (QStringList{u"Limite financière : 0 Po"_s, u"Liquidite disponible : 0 Po"_s}));
+    EXPECT_EQ(l[0], u"Nom, Lieu dit de 1 habitants."_s);
+    EXPECT_EQ(l.mid(1, 2), (QStringList{u"Limite financière : 40 Po"_s, u"Liquidite disponible : 2 Po"_s}));
     EXPECT_EQ(l.mid(5, 3),
-              (QStringList{u"Revenus en or : 0 Po/mois"_s, u"Revenus en matières premières : 0 Po/mois"_s,
-                           u"Revenus totaux : 0 Po/mois"_s}));
+              (QStringList{u"Revenus en or : 0 Po/mois"_s, u"Revenus en matières premières : 2 Po/mois"_s,
+                           u"Revenus totaux : 2 Po/mois"_s}));
     EXPECT_EQ(l[20], u"Traditionnel d'alignement Loyal bon"_s);
     EXPECT_EQ(l.mid(23, 8),
               (QStringList{u"Gens du peuple : 1 de niveau 1"_s, QString(),
-                           u"Les classes de Pnj de niveau 1"_s, u"Gens du peuple : -1"_s,
-                           u"Homme d'armes : -1"_s, u"Expert : -1"_s, u"Adepte : -1"_s, u"Noble : -1"_s}));
+                           u"Les classes de Pnj de niveau 1"_s, u"Gens du peuple : 0"_s,
+                           u"Homme d'armes : 0"_s, u"Expert : 0"_s, u"Adepte : 0"_s, u"Noble : 0"_s}));
     EXPECT_TRUE(rapport.endsWith(u"Humains : 0\r\nHalfelins : 0\r\nElfes : 0\r\nAutres races : 0\r\n\r\n"_s));
 
-    // A Guerrier whose level roll gives 5 adds 1 + 2 + 4 + 8 = 15 NPCs, leaving a rest of -16.
+    // A Guerrier whose level roll gives 5 adds 1 + 2 + 4 + 8 = 15 NPCs, leaving a rest of -15.
     tirages.tirages = 0;
     tirages.ensuite = [](int rang) { return rang == 17 ? face(8, 8) : 0.0; }; // the Guerrier's 1d8 - 3
-    const QStringList n = lignes(genere(u"Nom"_s, u"0"_s));
+    const QStringList n = lignes(genere(u"Nom"_s, u"1"_s));
     EXPECT_EQ(n[24], u"Guerrier : 1 de niveau 5, 2 de niveau 3, 4 de niveau 2, 8 de niveau 1"_s);
-    EXPECT_EQ(n.mid(27, 5), (QStringList{u"Gens du peuple : -15"_s, u"Homme d'armes : -1"_s, u"Expert : -1"_s,
+    EXPECT_EQ(n.mid(27, 5), (QStringList{u"Gens du peuple : -14"_s, u"Homme d'armes : -1"_s, u"Expert : -1"_s,
                                          u"Adepte : -1"_s, u"Noble : -1"_s}));
 }
 
@@ -271,7 +276,7 @@ TEST_F(Ville, CommanderOfTheGuard) {
                 return 0.0;
             }
         };
-        const QString rapport = genere(u"Nom"_s, u"0"_s);
+        const QString rapport = genere(u"Nom"_s, u"1"_s);
         EXPECT_TRUE(rapport.contains(u"Commandant de la garde/prévôt\r\n"_s + c.ligne + u"\r\n"_s))
             << c.d100 << " " << rapport.toStdString();
     }
@@ -329,11 +334,16 @@ TEST_F(Ville, ChecksRefuseBeforeAnythingIsDrawn) {
         {u"Ys"_s, u"10"_s, u"0"_s, u""_s, u"Saisie d'une valeur numérique pour la dîme"_s},
         {u"Ys"_s, u"10"_s, u"1e306"_s, u"0"_s, u"Saisie d'une valeur numérique pour les impôts"_s},
         {u"Ys"_s, u"429497"_s, u"0"_s, u"0"_s,
-         u"La population doit être comprise entre -429496 et 429496 habitants"_s},
+         u"La population doit être comprise entre 1 et 429496 habitants"_s},
         {u"Ys"_s, u"-500000"_s, u"0"_s, u"0"_s,
-         u"La population doit être comprise entre -429496 et 429496 habitants"_s},
+         u"La population doit être comprise entre 1 et 429496 habitants"_s},
         {u"Ys"_s, u"1e12"_s, u"0"_s, u"0"_s,
-         u"La population doit être comprise entre -429496 et 429496 habitants"_s},
+         u"La population doit être comprise entre 1 et 429496 habitants"_s},
+        // A place of no one, or fewer, would report negative revenues.
+        {u"Ys"_s, u"0"_s, u"0"_s, u"0"_s, u"La population doit être comprise entre 1 et 429496 habitants"_s},
+        {u"Ys"_s, u"-5"_s, u"0"_s, u"0"_s, u"La population doit être comprise entre 1 et 429496 habitants"_s},
+        {u"Ys"_s, u"0,5"_s, u"0"_s, u"0"_s,
+         u"La population doit être comprise entre 1 et 429496 habitants"_s}, // 0 inhabitants
     };
     for (const Cas& c : cas) {
         f->fldstrSortie.setText(u"ancien rapport"_s);

@@ -170,6 +170,17 @@ TEST_F(Parcours, VerificationsEtCopieDuPhysique) {
         {u"170", u"70", u"beau", u"", u"La beauté doit être entrée en tant que valeur numérique",
          u"fldnBeaute"},
         {u"170", u"70", u"12", u"vieux", u"L'age doit être entré en tant que valeur numérique", u"fldnAge"},
+        // The ranges the save applies, refused on this page rather than when the character is written.
+        {u"32768", u"70", u"12", u"25", u"La taille doit être un nombre entier compris entre -32768 et 32767",
+         u"fldnTaille"},
+        {u"170", u"40000", u"12", u"25", u"Le poids doit être un nombre entier compris entre -32768 et 32767",
+         u"fldnPoids"},
+        {u"170", u"70", u"-40000", u"25",
+         u"La beauté doit être un nombre entier compris entre -32768 et 32767", u"fldnBeaute"},
+        {u"170", u"70", u"12", u"99999999", u"L'age doit être un nombre entier compris entre 0 et 32767",
+         u"fldnAge"},
+        {u"170", u"70", u"12", u"-1", u"L'age doit être un nombre entier compris entre 0 et 32767",
+         u"fldnAge"},
     };
     for (const Cas& c : cas) {
         a.fldnTaille.setText(s(c.taille));
@@ -179,10 +190,11 @@ TEST_F(Parcours, VerificationsEtCopieDuPhysique) {
         testsupport::EspionFocus focus(a);
         a.btnSuivant.clic();
         ASSERT_EQ(dialogues.messages.size(), 1u);
-        EXPECT_EQ(dialogues.messages[0].texte, s(c.message));
+        EXPECT_EQ(dialogues.messages[0].texte, s(c.message)) << dialogues.messages[0].texte.toStdString();
         EXPECT_EQ(dialogues.messages[0].style, ui::mb::Exclamation);
         EXPECT_EQ(dialogues.messages[0].titre, s(u"frmAssistant"));
         EXPECT_EQ(focus.controles, QStringList{s(c.focus)});
+        EXPECT_EQ(a.pageCourante(), wizard::page::Physique);
         dialogues.messages.clear();
     }
     EXPECT_EQ(ed.fldnTaille.Text(), QString());
