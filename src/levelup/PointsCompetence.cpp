@@ -1,6 +1,7 @@
 #include "levelup/PointsCompetence.h"
 
 #include "platform/ui/Grille.h"
+#include "platform/vb/Conversions.h"
 #include "skills/GrilleDon.h"
 
 #include <algorithm>
@@ -10,20 +11,26 @@ namespace levelup {
 
 namespace {
 
+// The working values are 16-bit: each sum is checked as it is made, as the run-time does (error 6).
+int ajoute(int a, int b) {
+    return vb::add16(vb::checked16(a), vb::checked16(b));
+}
+
 int modifCarac(int score) {
-    return int(std::floor((score - 10) / 2.0));
+    return int(std::floor(ajoute(score, -10) / 2.0));
 }
 
 int pointsBase(const QString& archetype, const LigneNiveau& l, int m, int e, int r) {
     const int c = l.competenceClasse;
+    const auto points = [&](int base) { return std::max(1, ajoute(ajoute(ajoute(base, m), e), r)); };
     if (archetype == QStringLiteral("Squelette") || archetype == QStringLiteral("Zombi")) return 0;
     if (l.typeCreature) {
         if (archetype == QStringLiteral("Demi-céleste") || archetype == QStringLiteral("Demi-fiélon"))
-            return std::max(1, 8 + m + e + r);
+            return points(8);
         if (archetype == QStringLiteral("Demi-dragon") || archetype == QStringLiteral("Demi-fée"))
-            return std::max(1, std::max(6, c) + m + e + r);
+            return points(std::max(6, c));
     }
-    return std::max(1, c + m + e + r);
+    return points(c);
 }
 
 } // namespace
@@ -54,18 +61,18 @@ ResultatPoints calculePoints(const EntreesPoints& e) {
         int x = 0;
         for (const DonFiche& d : e.dons) {
             if (d.nom == QStringLiteral("Ouvert d'esprit") && d.niveau == r)
-                x += 5;
+                x = ajoute(x, 5);
             else if (d.nom == QStringLiteral("Skill tricks") && d.niveau == r)
-                x -= 2;
+                x = ajoute(x, -2);
             else if (d.nom == QStringLiteral("Baiser de la nymphe") && d.niveau <= r)
-                x += 1;
+                x = ajoute(x, 1);
         }
         bonus = std::max(bonus, l.bonusIntelligence);
-        intel += l.intelligence;
-        const int m = modifCarac(intel + bonus + l.modifInt);
+        intel = ajoute(intel, l.intelligence);
+        const int m = modifCarac(ajoute(ajoute(intel, bonus), l.modifInt));
         int p = pointsBase(e.archetype, l, m, ePts, e.competenceRace);
         if (e.totalInt == QStringLiteral("-") || l.competenceClasse == 0) p = 0;
-        res.total += (r == 1 ? 4 * p : p) + x;
+        res.total = ajoute(ajoute(res.total, r == 1 ? vb::mul16(4, vb::checked16(p)) : p), x);
         if (l.lanceurSort && !res.lanceurs.contains(l.classe, Qt::CaseInsensitive))
             res.lanceurs.append(l.classe);
     }
@@ -77,7 +84,10 @@ ResultatPoints calculePoints(const EntreesPoints& e) {
 std::vector<LigneNiveau> lignesNiveau(const ui::Grille& vsHistoPerso, int ligne,
                                       const RechercheClasse& regles) {
     std::vector<LigneNiveau> lignes;
-    auto nombre = [&](int r, int c) { return int(ui::valeurTexte(vsHistoPerso.TextMatrix(r, c))); };
+    // Rounded half to even, as the editor stores and reads them.
+    auto nombre = [&](int r, int c) {
+        return int(vb::roundToInteger(ui::valeurTexte(vsHistoPerso.TextMatrix(r, c))));
+    };
     for (int r = 1; r <= ligne && r < vsHistoPerso.Rows(); ++r) {
         LigneNiveau l;
         l.classe = vsHistoPerso.TextMatrix(r, 1);

@@ -1,6 +1,7 @@
 #include "levelup/PointsCompetence.h"
 
 #include "platform/ui/Grille.h"
+#include "platform/vb/Error.h"
 
 #include <gtest/gtest.h>
 
@@ -125,6 +126,44 @@ TEST(PointsCompetence, MessagesDansLOrdreDesLignes) {
     EXPECT_TRUE(calculePoints(e).message.isEmpty());
 }
 
+TEST(PointsCompetence, LesValeursDeTravailDepassantSeizeBitsSontUneErreur) {
+    auto avec = [](std::vector<LigneNiveau> l, int intelRace = 0) {
+        EntreesPoints e;
+        e.totalInt = QStringLiteral("12");
+        e.intelligenceRace = intelRace;
+        e.lignes = std::move(l);
+        return e;
+    };
+    auto bonus = [](LigneNiveau l, int b, int modif) {
+        l.bonusIntelligence = b;
+        l.modifInt = modif;
+        return l;
+    };
+    const std::pair<const char*, EntreesPoints> cas[] = {
+        {"intelligence 32766 + 2", avec({ligne(1, 32766), ligne(2, 2)})},
+        {"intelligence de race -32768 - 1", avec({ligne(1, -1)}, -32768)},
+        {"intelligence + bonus de classe", avec({bonus(ligne(1, 32760), 10, 0)})},
+        {"intelligence + ajustement de la ligne", avec({bonus(ligne(1, 32760), 0, 10)})},
+        {"points de la classe + modificateur", avec({ligne(1, 12, 32767)})},
+        {"quatre fois les points du premier niveau", avec({ligne(1, 10, 10000)})},
+        {"total courant", avec({ligne(1, 10, 1), ligne(2, 0, 20000), ligne(3, 0, 20000)})},
+    };
+    for (const auto& [nom, entrees] : cas) {
+        try {
+            calculePoints(entrees);
+            ADD_FAILURE() << nom << ": no error";
+        } catch (const vb::Error& err) {
+            EXPECT_EQ(err.number(), vb::err::Overflow) << nom;
+        }
+    }
+    // Up to the bound itself, no error.
+    EntreesPoints limite = avec({ligne(1, 32765), ligne(2, 2)});
+    limite.totalInt = QStringLiteral("-");
+    const ResultatPoints r = calculePoints(limite);
+    EXPECT_EQ(r.intelligence, 32767);
+    EXPECT_EQ(r.total, 0);
+}
+
 TEST(PointsCompetence, LanceursSansDoublonNiCasse) {
     EntreesPoints e;
     e.lignes = {ligne(1, 12), ligne(2), ligne(1)};
@@ -168,4 +207,36 @@ TEST(PointsCompetence, LignesLuesDeLaGrilleDesNiveaux) {
     // Row 3 has no level: its message comes before row 4's unknown class.
     EXPECT_EQ(calculePoints(e).message, QStringLiteral("Saisie d'un niveau obligatoire"));
     EXPECT_EQ(lignesNiveau(histo, 2, {}).size(), 2u);
+}
+
+TEST(PointsCompetence, LesNombresDeLaGrilleDesNiveauxSontArrondisAuPair) {
+    // As the editor stores and reads them: half to even, never truncated.
+    ui::Grille histo{QStringLiteral("vsHistoPerso")};
+    histo.setCols(32);
+    histo.setRows(2);
+    histo.setTextMatrix(1, 1, QStringLiteral("Magicien"));
+    const struct {
+        const char* texte;
+        int attendu;
+    } cas[] = {{"2.5", 2}, {"3.5", 4}, {"1.6", 2}, {"12.5", 12}, {"13.5", 14}, {"-1.5", -2}, {"7", 7}};
+    for (int colonne : {0, 6, 31}) {
+        for (const auto& c : cas) {
+            histo.setTextMatrix(1, 0, QStringLiteral("1"));
+            histo.setTextMatrix(1, 6, QStringLiteral("12"));
+            histo.setTextMatrix(1, 31, QString());
+            histo.setTextMatrix(1, colonne, QString::fromUtf8(c.texte));
+            int demande = -1;
+            const auto l = lignesNiveau(histo, 1, [&](const QString&, int n) -> std::optional<ClasseRegles> {
+                demande = n;
+                return ClasseRegles{2, 0, false, true};
+            });
+            ASSERT_EQ(l.size(), 1u);
+            const int lu = colonne == 0 ? l[0].niveau : colonne == 6 ? l[0].intelligence : l[0].modifInt;
+            EXPECT_EQ(lu, c.attendu) << colonne << " " << c.texte;
+            if (colonne == 0 && c.attendu >= 1) EXPECT_EQ(demande, c.attendu) << c.texte;
+        }
+        // A number past 16 bits is an overflow, not a wrapped value.
+        histo.setTextMatrix(1, colonne, QStringLiteral("40000"));
+        EXPECT_THROW(lignesNiveau(histo, 1, {}), vb::Error) << colonne;
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "levelup/DonsNiveau.h"
 #include "levelup/RangsCompetence.h"
+#include "platform/vb/Error.h"
 
 using namespace testniveau;
 
@@ -379,4 +380,21 @@ TEST_F(DonsComp, DesPointsDepensesHorsDesSeizeBitsSontUneErreur) {
     ASSERT_GE(acrobaties, 0);
     presse(*d, acrobaties, +1);
     EXPECT_EQ(d->labnModif(acrobaties).Caption(), QString()) << "no rank without points to distribute";
+}
+
+TEST_F(DonsComp, UneIntelligenceHorsDesSeizeBitsArreteLaPreparationAvantLesCompetences) {
+    // A running Intelligence of 32766 + 2 must not wrap into points: the error comes before any skill line.
+    niveauBob(1, s(u"Guerrier"), 1, 32766);
+    niveauBob(2, s(u"Guerrier"), 2, 2);
+    editeurBob();
+    auto* d = ouvreNiveau(2);
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(dialogues.messages.size(), 1u);
+    EXPECT_EQ(dialogues.messages[0].style & ui::mb::Critical, ui::mb::Critical);
+    EXPECT_TRUE(dialogues.messages[0].texte.contains(vb::standardDescription(vb::err::Overflow)))
+        << dialogues.messages[0].texte.toStdString();
+    EXPECT_FALSE(d->btnOk.Enabled());
+    EXPECT_EQ(d->LabnArepartir.Caption(), QString());
+    for (int i = 0; i < levelup::frmDonsComp::Emplacements; ++i)
+        EXPECT_EQ(d->LabCompetence(i).Tag, QString()) << i;
 }
