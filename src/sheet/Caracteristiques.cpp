@@ -66,12 +66,15 @@ void CaracteristiquesDons(frmFichePerso& f) {
 
     f.EcartConstitution = 0;
     const ui::Grille& g = f.vsCapacitePerso();
+    // A form sets the base scores: it goes first, so that what rage and frenzy add is kept whatever the
+    // order of the grid.
+    for (int r = 1; r < g.Rows() && g.Cols() > 10; ++r)
+        if (g.TextMatrix(r, 10) == f.InfoPerso.Nom && g.TextMatrix(r, 7) == cleFormeAnimale())
+            s.fait([&] { formeAnimale(f, g.TextMatrix(r, 8)); });
     for (int r = 1; r < g.Rows() && g.Cols() > 10; ++r) {
         if (g.TextMatrix(r, 10) != f.InfoPerso.Nom) continue;
         const QString& cle = g.TextMatrix(r, 7);
-        if (cle == cleFormeAnimale()) {
-            s.fait([&] { formeAnimale(f, g.TextMatrix(r, 8)); });
-        } else if (cle == QStringLiteral("Rage de barbare")) {
+        if (cle == QStringLiteral("Rage de barbare")) {
             ajouteAuScore(f, f.fldnFor(), m.BonusRageForceCon);
             ajouteAuScore(f, f.fldnCon(), m.BonusRageForceCon);
             s.fait([&] {

@@ -24,6 +24,16 @@ protected:
         return l;
     }
     ui::Grille grille{QStringLiteral("vsCapacitePerso")};
+    // Lia's own scores, no miscellaneous part.
+    static auto scores(sheet::frmFichePerso& f) {
+        const int valeurs[6] = {12, 14, 14, 10, 10, 10};
+        auto lignes = f.lignesCarac();
+        for (int i = 0; i < 6; ++i) {
+            lignes[i].score.setText(QString::number(valeurs[i]));
+            lignes[i].divers1.setText(QStringLiteral("0"));
+        }
+        return lignes;
+    }
 };
 
 TEST_F(FormeAnimale, NaturalItemsFollowTheHighestPositionAndAreAddedOnce) {
@@ -136,12 +146,7 @@ TEST_F(FormeAnimale, ScoresOfTheFormAndHitPointsOfTheCharacter) {
     f.InfoPerso.NiveauTotal = 5;
     f.InfoPerso.PV = 30;
     capacite(f.vsCapacitePerso(), Lia, Forme, Ours);
-    const int scores[6] = {12, 14, 14, 10, 10, 10};
-    auto lignes = f.lignesCarac();
-    for (int i = 0; i < 6; ++i) {
-        lignes[i].score.setText(QString::number(scores[i]));
-        lignes[i].divers1.setText(QStringLiteral("0"));
-    }
+    auto lignes = scores(f);
     sheet::etapes::CaracteristiquesDons(f);
     EXPECT_EQ(f.fldnFor().Text(), QStringLiteral("26"));
     EXPECT_EQ(f.fldnDex().Text(), QStringLiteral("12"));
@@ -157,6 +162,30 @@ TEST_F(FormeAnimale, ScoresOfTheFormAndHitPointsOfTheCharacter) {
     sheet::etapes::CaracteristiquesDons(f);
     EXPECT_EQ(f.fldnFor().Text(), QStringLiteral("12"));
     EXPECT_EQ(f.EcartConstitution, 0);
+}
+
+// A form sets the base scores, so it comes before the abilities that add to them, whatever the order of
+// the grid (sorted by name, rage first); the grid keeps its order.
+TEST_F(FormeAnimale, RageAndFrenzyAddToTheScoresOfTheForm) {
+    sheet::frmFichePerso& f = fiche();
+    f.InfoPerso.Nom = Lia;
+    f.ModifDons.BonusRageForceCon = 4;
+    f.ModifDons.BonusFrenesie = 6;
+    f.ModifDons.MalusRageCA = 2;
+    ui::Grille& g = f.vsCapacitePerso();
+    capacite(g, Lia, QStringLiteral("Frénésie"), QString());
+    capacite(g, Lia, QStringLiteral("Rage de barbare"), QString());
+    capacite(g, Lia, Forme, Ours);
+    scores(f);
+    sheet::etapes::CaracteristiquesDons(f);
+    EXPECT_EQ(f.fldnFor().Text(), QStringLiteral("36")); // the bear's 26, rage 4, frenzy 6
+    EXPECT_EQ(f.fldnDex().Text(), QStringLiteral("12"));
+    EXPECT_EQ(f.fldnCon().Text(), QStringLiteral("22"));
+    EXPECT_EQ(f.EcartConstitution, 4); // the form's own change: rage's +4 still counts for hit points
+    EXPECT_EQ(f.ModifDons.CADivers, -6);
+    EXPECT_EQ(g.TextMatrix(1, 7), QStringLiteral("Frénésie"));
+    EXPECT_EQ(g.TextMatrix(2, 7), QStringLiteral("Rage de barbare"));
+    EXPECT_EQ(g.TextMatrix(3, 7), Forme);
 }
 
 } // namespace
