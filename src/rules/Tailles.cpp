@@ -3,10 +3,12 @@
 #include "platform/ui/Controles.h"
 #include "platform/ui/Grille.h"
 #include "platform/vb/Conversions.h"
+#include "platform/vb/Error.h"
 #include "rules/ClassesArmes.h"
 #include "rules/FicheCombat.h"
 
 #include <array>
+#include <cmath>
 
 namespace rules {
 
@@ -73,20 +75,17 @@ void CalculCharge(FicheCombat& fiche, int16_t quadrupede, const QString& taille,
     else if (r >= 0 && quadrupede == -1)
         facteur = kChargeQuadrupede[r];
 
-    // Beyond the table, ten points of Strength multiply the load by four; only once, so 40 and more
-    // read the same rows times 16.
+    // Beyond the table, each further ten points of Strength multiply the row ten points below by four.
     int f = force;
-    if (f >= 30) {
-        if (f < 40) {
-            f -= 10;
-            facteur *= 4;
-        } else {
-            f -= 20;
-            facteur *= 16;
-        }
+    while (f >= 30) {
+        f -= 10;
+        facteur *= 4;
     }
     Charges c{0, 0, 0};
     if (f >= 1 && f <= 29) c = kCharges[f - 1];
+    // Past a Strength of about 5000 the loads leave the range of a double.
+    for (double charge : {c.legere * facteur, c.moyenne * facteur, c.lourde * facteur})
+        if (!std::isfinite(charge)) vb::raise(vb::err::Overflow);
 
     fiche.fldnCharge(0).setText(vb::numberToText(c.legere * facteur));
     fiche.fldnCharge(1).setText(vb::numberToText(c.moyenne * facteur));

@@ -2,6 +2,7 @@
 
 #include "SupportRegles.h"
 #include "platform/vb/Conversions.h"
+#include "platform/vb/Error.h"
 
 #include <gtest/gtest.h>
 
@@ -58,12 +59,17 @@ TEST_F(CalculChargeTest, LimitesEcritesDansLesTroisBoites) {
     const CasCharge cas[] = {
         {0, u"Moyenne", 10, u"17,5", u"33", u"50"},
         {-1, u"Moyenne", 10, u"26,25", u"49,5", u"75"},
-        // Beyond the table: row 20 times 4 at 30, row 29 times 4 at 39, row 20 times 16 at 40.
+        // Beyond the table: row 20 times 4 at 30, row 29 times 4 at 39, row 20 times 16 at 40, and each
+        // further ten points times 4 again.
         {0, u"Moyenne", 30, u"266", u"532", u"800"},
         {0, u"Moyenne", 39, u"932", u"1866", u"2800"},
         {0, u"Moyenne", 40, u"1064", u"2128", u"3200"},
         {0, u"Moyenne", 49, u"3728", u"7464", u"11200"},
-        {0, u"Moyenne", 50, u"0", u"0", u"0"},
+        {0, u"Moyenne", 50, u"4256", u"8512", u"12800"},
+        {0, u"Moyenne", 59, u"14912", u"29856", u"44800"},
+        {0, u"Moyenne", 60, u"17024", u"34048", u"51200"},
+        {0, u"Moyenne", 100, u"4358144", u"8716288", u"13107200"},
+        {-1, u"Gigantesque", 55, u"102144", u"204672", u"307200"}, // row 25 times 64 times 12
         {0, u"Moyenne", 0, u"0", u"0", u"0"},
         {0, u"Moyenne", -4, u"0", u"0", u"0"},
         {0, u"Infime", 1, u"0,1875", u"0,375", u"0,625"},
@@ -79,6 +85,22 @@ TEST_F(CalculChargeTest, LimitesEcritesDansLesTroisBoites) {
         EXPECT_EQ(fiche.charge[0].Text(), t(c.legere));
         EXPECT_EQ(fiche.charge[1].Text(), t(c.moyenne));
         EXPECT_EQ(fiche.charge[2].Text(), t(c.lourde));
+    }
+}
+
+TEST_F(CalculChargeTest, UneForceQuiDepasseLesDoublesEstUnDepassement) {
+    armes::FicheCombatTest fiche;
+    rules::CalculCharge(fiche, 0, t(u"Moyenne"), 1000); // row 20 times 4 to the 98th
+    EXPECT_NE(fiche.charge[2].Text(), t(u"0"));
+    EXPECT_FALSE(fiche.charge[2].Text().isEmpty());
+    for (int force : {5130, 32767}) {
+        armes::FicheCombatTest f;
+        try {
+            rules::CalculCharge(f, 0, t(u"Moyenne"), int16_t(force));
+            ADD_FAILURE() << force << ": no error";
+        } catch (const vb::Error& e) {
+            EXPECT_EQ(e.number(), vb::err::Overflow) << force;
+        }
     }
 }
 
