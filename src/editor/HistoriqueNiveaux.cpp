@@ -139,7 +139,8 @@ void frmGestPerso::ChkDonsAPrendre_Click() {
                 if (!progression->noMatch())
                     for (int d = 1; d <= 6; ++d) {
                         const QString don = progression->field(s(u"don_") + QString::number(d)).textOr();
-                        if (!don.isEmpty() && records::DonSupplementaire(*app_.BaseRegles, don, QString()))
+                        if (!don.isEmpty() &&
+                            records::DonSupplementaire(*app_.BaseRegles, don, QString(), &app_))
                             ++dus;
                     }
             }

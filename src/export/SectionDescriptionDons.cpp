@@ -22,7 +22,7 @@ void ecritDescriptionDons(sheet::frmFichePerso& f, word::Document& d, db::Databa
     while (r < g.Rows()) {
         const QString nomRegles = g.TextMatrix(r, 6);
         if (g.RowHidden(r) || nomRegles.isEmpty() ||
-            records::DonSupplementaire(regles, nomRegles, g.TextMatrix(r, 4))) {
+            records::DonSupplementaire(regles, nomRegles, g.TextMatrix(r, 4), journal(f))) {
             ++r;
             continue;
         }

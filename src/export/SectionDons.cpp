@@ -63,6 +63,10 @@ int lignesIdentiques(const ui::Grille& g, int r) {
     return n;
 }
 
+shell::Application* journal(sheet::frmFichePerso& f) {
+    return f.detache() ? nullptr : &f.app();
+}
+
 void ecritDons(sheet::frmFichePerso& f, word::Document& d, db::Database& regles) {
     ui::Grille& g = f.vsDon();
     // The sheet keeps this order: the descriptions that follow read the grid sorted.
@@ -71,7 +75,8 @@ void ecritDons(sheet::frmFichePerso& f, word::Document& d, db::Database& regles)
     TextesDons t;
     int r = 1;
     while (r < g.Rows()) {
-        if (g.RowHidden(r) || records::DonSupplementaire(regles, g.TextMatrix(r, 6), g.TextMatrix(r, 4))) {
+        if (g.RowHidden(r) ||
+            records::DonSupplementaire(regles, g.TextMatrix(r, 6), g.TextMatrix(r, 4), journal(f))) {
             ++r;
             continue;
         }

@@ -14,6 +14,9 @@ class Database;
 namespace ui {
 class Grille;
 }
+namespace shell {
+class Application;
+}
 
 namespace exports {
 
@@ -23,6 +26,8 @@ struct ChoixDons {
     bool histoire = false;
 };
 
+// Where a feat missing from the rules is noted: the sheet's application, none for a detached sheet.
+shell::Application* journal(sheet::frmFichePerso& f);
 // The feat grid's row r and the rows right below with the very same name: they make one entry.
 int lignesIdentiques(const ui::Grille& g, int r);
 // The feats the feat lists name, each in bold with its description, in the grid's name order under a

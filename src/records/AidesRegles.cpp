@@ -6,6 +6,8 @@
 #include "platform/vb/Random.h"
 #include "platform/vb/Strings.h"
 #include "records/LectureChamps.h"
+#include "shell/Application.h"
+#include "shell/ConventionErreurs.h"
 
 #include <QStringList>
 
@@ -16,6 +18,9 @@ int16_t Maximum(const vb::Variant& a, const vb::Variant& b) {
 }
 
 int16_t Minimum(const vb::Variant& a, const vb::Variant& b) {
+    // A Null second value is "no cap".
+    if (b.isNull())
+        return a.toInteger();
     return vb::compare(b, a) < 0 ? b.toInteger() : a.toInteger();
 }
 
@@ -101,12 +106,22 @@ int16_t DecoupeListe(const vb::Variant& texte, std::vector<rules::Bonus>& liste)
     return compte;
 }
 
-bool DonSupplementaire(db::Database& BaseRegles, const QString& nom, const QString& complement) {
+bool DonSupplementaire(db::Database& BaseRegles, const QString& nom, const QString& complement,
+                       shell::Application* journal) {
     if (nom.isEmpty() || !complement.isEmpty())
         return false;
     auto rs = BaseRegles.openTable(QStringLiteral("Dons"));
     rs->setIndex(QStringLiteral("nom"));
     rs->seek(QStringLiteral("="), {vb::Variant(nom)});
+    if (rs->noMatch()) {
+        if (journal)
+            shell::journaliseUneFois(
+                *journal,
+                vb::Error(db::err::NoCurrentRecord,
+                          QStringLiteral("Le don « ") + nom + QStringLiteral(" » est absent des règles.")),
+                QStringLiteral("DonSupplementaire"), QStringLiteral("Module1"));
+        return false;
+    }
     const bool oui = booleenOuFaux(rs->field(QStringLiteral("supplementaire")));
     rs->close();
     return oui;

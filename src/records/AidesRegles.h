@@ -13,6 +13,9 @@ class Database;
 namespace vb {
 class RandomSource;
 }
+namespace shell {
+class Application;
+}
 
 namespace records {
 
@@ -33,7 +36,10 @@ QString CategoriePortee(const QString& portee);
 // Parses a skill-ranks text ("12-2-1|30-4-4|") into liste's numbers; returns the entries parsed.
 int16_t DecoupeListe(const vb::Variant& texte, std::vector<rules::Bonus>& liste);
 
-bool DonSupplementaire(db::Database& BaseRegles, const QString& nom, const QString& complement);
+// Whether a feat is an extra one. A feat missing from the rules is not; it is noted once in the error log
+// of `journal` (none for a sheet detached from the program).
+bool DonSupplementaire(db::Database& BaseRegles, const QString& nom, const QString& complement,
+                       shell::Application* journal);
 bool EstNain(const QString& race);
 bool EstDonGenre(db::Database& BaseRegles, const QString& nom);
 bool EstDonDeProgression(db::Database& BaseRegles, const QString& don, const QString& classe, int16_t niveau);

@@ -16,7 +16,12 @@ QString CouleurDragon(const QString& nom) {
         if (vb::instr(nom, mot, false) > 0)
             return mot == QStringLiteral("d'or") ? QStringLiteral("or") : mot;
     }
-    return nom;
+    return QString();
+}
+
+QString CleSouffle(const QString& nom) {
+    const QString couleur = CouleurDragon(nom);
+    return couleur.isEmpty() ? nom : couleur;
 }
 
 int16_t AgeDragon(const QString& nom) {
@@ -86,7 +91,7 @@ QString SouffleDragon(const QString& nom, const QString& taille) {
                QStringLiteral(" cases), effet ") + QString::number(a) + QStringLiteral(" points de force");
     };
 
-    const QString couleur = CouleurDragon(nom);
+    const QString couleur = CleSouffle(nom);
     if (couleur == QStringLiteral("Golem de fer"))
         return QStringLiteral(" Nuage de gaz empoisonné, cube de 3 mètres d’arête devant le golem, se dissipe "
                               "au bout de 1 round, action libre utilisable tous les 1d4+1 rounds");

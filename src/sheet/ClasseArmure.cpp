@@ -98,9 +98,8 @@ void ClasseArmure(frmFichePerso& f) {
     });
     s.fait([&] {
         // No cap (Null) leaves the modifier whole.
-        const vb::Variant dex(valeurFiche(f.FldnBonusDex().Text()));
-        const vb::Variant& cap = f.TotalObjets.BonusDexMax;
-        p.BonusDexCA = cap.isNull() ? dex.toInteger() : records::Minimum(dex, cap);
+        p.BonusDexCA =
+            records::Minimum(vb::Variant(valeurFiche(f.FldnBonusDex().Text())), f.TotalObjets.BonusDexMax);
     });
     if (aLeDon(dons, QStringLiteral("Garde de la pierre")) &&
         s.si([&] { return nombreFiche(f.FldnBonusCon().Text()) > p.BonusDexCA; }))

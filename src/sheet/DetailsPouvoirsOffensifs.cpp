@@ -207,7 +207,7 @@ void souffle(frmFichePerso& f) {
         {u"cuivre", u"2d4"},
         {u"or", u"2d10"},
     };
-    QString D = cherche(degats, records::CouleurDragon(f.InfoRace.Race));
+    QString D = cherche(degats, records::CleSouffle(f.InfoRace.Race));
     if (D.isEmpty()) D = QStringLiteral("6d8");
     const int16_t K = ageAuMoins1(f);
     AjouteLigneEntiere(f, q(u"Dégât du soufle : "), [&] {

@@ -6,6 +6,7 @@
 #include "platform/vb/Random.h"
 #include "shell/JournalErreurs.h"
 
+#include <QSet>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -54,8 +55,15 @@ public:
     ui::Dialogues& dialogues() { return dialogues_; }
     vb::Clock& horloge() { return horloge_; }
     vb::RandomSource& rnd() { return rnd_; }
+    // True the first time a key is given in this run: for what the error log notes once only.
+    bool premiereFois(const QString& cle) {
+        if (notes_.contains(cle)) return false;
+        notes_.insert(cle);
+        return true;
+    }
 
 private:
+    QSet<QString> notes_;
     Emplacements emplacements_;
     QString dossierDonnees_;
     ui::Dialogues& dialogues_;

@@ -52,6 +52,12 @@ bool rapporteErreurs(Application& app, const QString& procedure, const QString& 
     }
 }
 
+void journaliseUneFois(Application& app, const vb::Error& e, const QString& procedure,
+                       const QString& module) {
+    if (app.premiereFois(e.description()))
+        app.FichierLog.ajouteLigne(ligneJournal(app.horloge().now(), e, procedure, module));
+}
+
 bool essaie(Application& app, const std::function<void()>& etape, bool dansTousLesModes) {
     if (app.ModeDebug != 0 && !dansTousLesModes) {
         etape();

@@ -30,6 +30,10 @@ void sauteErreurs(Application& app, std::initializer_list<std::function<void()>>
 // Runs one statement in skip mode; returns false when it failed (and was skipped).
 bool essaie(Application& app, const std::function<void()>& etape, bool dansTousLesModes = false);
 
+// Data missing from the rules that a procedure can do without: the log line only, no box, and once a run for
+// the same description, whatever ModeDebug.
+void journaliseUneFois(Application& app, const vb::Error& e, const QString& procedure, const QString& module);
+
 // The last-resort report: the error's number and description, then the program ends (the caller ends it).
 QString texteRapportFinal(const vb::Error& e);
 

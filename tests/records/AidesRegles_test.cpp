@@ -4,8 +4,11 @@
 #include "records/AidesRegles.h"
 #include "records/BasesRecords.h"
 
-#include <gtest/gtest.h>
+#include "support/AppliTest.h"
 #include "support/Erreurs.h"
+#include <gtest/gtest.h>
+
+#include <QFile>
 
 using testsupport::numeroErreur;
 
@@ -41,6 +44,15 @@ TEST(MaximumMinimum, TieTakesTheFirstEvenWhenOnlyItConverts) {
     // Empty ties with the empty text; only the empty text would fail the conversion.
     EXPECT_EQ(records::Maximum(Variant(), Variant(QString())), 0);
     EXPECT_EQ(records::Minimum(Variant(), Variant(QString())), 0);
+}
+
+TEST(MaximumMinimum, ANullSecondValueIsNoCap) {
+    const std::pair<Variant, int> cas[] = {{Variant(int16_t(5)), 5},
+                                           {Variant(int16_t(-3)), -3},
+                                           {Variant(2.5), 2},
+                                           {Variant(QStringLiteral("7")), 7}};
+    for (const auto& [a, attendu] : cas)
+        EXPECT_EQ(records::Minimum(a, Variant::null()), attendu) << a.toText().toStdString();
 }
 
 TEST(MaximumMinimum, TextThatIsNoNumberFailsOnlyWhenTaken) {
@@ -167,14 +179,35 @@ TEST_F(AidesBase, RichesseNiveauByKind) {
 
 TEST_F(AidesBase, DonSupplementaire) {
     regles().execute(QStringLiteral("INSERT INTO Dons VALUES ('Robustesse', -1), ('Esquive', NULL)"));
-    EXPECT_TRUE(records::DonSupplementaire(regles(), QStringLiteral("Robustesse"), QString()));
-    EXPECT_FALSE(records::DonSupplementaire(regles(), QStringLiteral("Esquive"), QString()));
-    EXPECT_FALSE(records::DonSupplementaire(regles(), QStringLiteral("Robustesse"), QStringLiteral("Épée")));
-    // Neither an empty name nor a choice reads the table, so an unknown name fails only otherwise.
-    EXPECT_FALSE(records::DonSupplementaire(regles(), QString(), QString()));
-    EXPECT_FALSE(records::DonSupplementaire(regles(), QStringLiteral("Inconnu"), QStringLiteral("x")));
-    EXPECT_EQ(numeroErreur([&] { records::DonSupplementaire(regles(), QStringLiteral("Inconnu"), QString()); }),
-              db::err::NoCurrentRecord);
+    EXPECT_TRUE(records::DonSupplementaire(regles(), QStringLiteral("Robustesse"), QString(), nullptr));
+    EXPECT_FALSE(records::DonSupplementaire(regles(), QStringLiteral("Esquive"), QString(), nullptr));
+    EXPECT_FALSE(
+        records::DonSupplementaire(regles(), QStringLiteral("Robustesse"), QStringLiteral("Épée"), nullptr));
+    EXPECT_FALSE(records::DonSupplementaire(regles(), QString(), QString(), nullptr));
+    EXPECT_FALSE(
+        records::DonSupplementaire(regles(), QStringLiteral("Inconnu"), QStringLiteral("x"), nullptr));
+}
+
+TEST_F(AidesBase, UnDonAbsentDesReglesNEstPasSupplementaireEtEstNoteUneFoisAuJournal) {
+    testsupport::AppliTest appli;
+    shell::Application& app = appli.cree();
+    const QString chemin = appli.config.filePath(QStringLiteral("errvb.log"));
+    ASSERT_TRUE(app.FichierLog.ouvre(chemin));
+    for (int fois = 0; fois < 3; ++fois) {
+        EXPECT_FALSE(records::DonSupplementaire(regles(), QStringLiteral("Inconnu"), QString(), &app));
+        EXPECT_FALSE(records::DonSupplementaire(regles(), QStringLiteral("Oublié"), QString(), &app));
+    }
+    // Without an error log (a detached sheet), the answer is the same.
+    EXPECT_FALSE(records::DonSupplementaire(regles(), QStringLiteral("Inconnu"), QString(), nullptr));
+    EXPECT_TRUE(appli.dialogues.messages.empty());
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(
+        QString::fromUtf8(f.readAll()),
+        QStringLiteral("17/05/2026 10:00:00 Erreur n° : (3021) Le don « Inconnu » est absent des règles. "
+                       "Procedure : DonSupplementaire  Module : Module1\r\n"
+                       "17/05/2026 10:00:00 Erreur n° : (3021) Le don « Oublié » est absent des règles. "
+                       "Procedure : DonSupplementaire  Module : Module1\r\n"));
 }
 
 TEST_F(AidesBase, EstDonGenreComparesExactly) {

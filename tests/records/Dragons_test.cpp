@@ -17,7 +17,13 @@ TEST_F(Dragons, Colour) {
     EXPECT_EQ(CouleurDragon(QStringLiteral("Dragon d'or adulte")), QStringLiteral("or"));
     EXPECT_EQ(CouleurDragon(QStringLiteral("Dragon BLEU jeune")), QStringLiteral("bleu"));
     EXPECT_EQ(CouleurDragon(QStringLiteral("Tortue dragon")), QStringLiteral("tortue"));
-    EXPECT_EQ(CouleurDragon(QStringLiteral("Golem de fer")), QStringLiteral("Golem de fer"));
+    // No colour word: nothing, not the name, which a caller could take for a colour.
+    EXPECT_EQ(CouleurDragon(QStringLiteral("Golem de fer")), QString());
+    EXPECT_EQ(CouleurDragon(QStringLiteral("Orque")), QString());
+    EXPECT_EQ(CouleurDragon(QString()), QString());
+    // The breath tables still know the creatures of no colour by their whole name.
+    EXPECT_EQ(CleSouffle(QStringLiteral("Golem de fer")), QStringLiteral("Golem de fer"));
+    EXPECT_EQ(CleSouffle(QStringLiteral("Chimère rouge")), QStringLiteral("rouge"));
 }
 
 TEST_F(Dragons, AgeLongerNamesFirst) {
@@ -55,6 +61,11 @@ TEST_F(Dragons, BreathByColourSizeAndAge) {
                   QStringLiteral("Cône de gaz affaiblissant de 15 m de longueur (10 cases), effet 8 points de force"));
     EXPECT_EQ(SouffleDragon(QStringLiteral("Béhir"), QStringLiteral("Très grande")),
               QStringLiteral("Ligne d’électricité de 6 mètres de long, 1 fois tous les 10 rounds"));
+    EXPECT_EQ(
+        SouffleDragon(QStringLiteral("Chimère"), QStringLiteral("Grande")),
+        QStringLiteral("Selon la couleur, bleu et Noir ligne de 12 m ou blanc, rouge et vert cône de 12m"));
+    EXPECT_TRUE(SouffleDragon(QStringLiteral("Golem de fer"), QStringLiteral("Grande"))
+                    .startsWith(QStringLiteral(" Nuage de gaz empoisonné")));
     // A fixed name with a colour word in it breathes as that colour.
     EXPECT_EQ(SouffleDragon(QStringLiteral("Chimère rouge"), QStringLiteral("Grande")),
               QStringLiteral("Cône de feu de 12 m de longueur (8 cases)"));

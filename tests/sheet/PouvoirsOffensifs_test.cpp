@@ -199,6 +199,8 @@ TEST_F(AttaquesSpeciales, BreathByColourAndAge) {
         {u"Dragon blanc dragonnet", u"Très petite", u"1d6", u"9 m"},
         {u"Dragon tortue", u"Gigantesque", u"20d6", u"9 m"},
         {u"Manticore", u"Grande", u"6d8", u"9 m"},
+        {u"Chimère", u"Grande", u"3d8", u"9 m"},
+        {u"Béhir", u"Très grande", u"7d6", u"9 m"},
         {u"Dracoliche vieux", u"Grande", u"48d8", u"72 m"},
         {u"Golem de fer", u"Grande",
          u"effet initial : affaiblissement temporaire de 1d4 points de Constitution, effet secondaire : "
