@@ -47,6 +47,7 @@ frmDescriptifDon::frmDescriptifDon(shell::Application& app, shell::Fenetres& fen
       BtnFermer(ajoute<ui::CommandButton>(QStringLiteral("BtnFermer"))), app_(app), fenetres_(fenetres),
       etat_(etat) {
     setCaption(QStringLiteral("Description du don"));
+    MDIChild = false;
     // Client area 8415 x 8490 plus borders and title bar.
     Width = 8535;
     Height = 8985;

@@ -2,6 +2,7 @@
 
 #include "gui/ConversionsQt.h"
 #include "gui/PlacementEcran.h"
+#include "platform/ui/Controles.h"
 #include "platform/ui/Formulaire.h"
 
 #include <QCloseEvent>
@@ -16,6 +17,18 @@
 #include <QVBoxLayout>
 
 namespace gui {
+
+namespace {
+
+// The button that Escape presses, when the form has one that can be pressed.
+ui::CommandButton* boutonAnnuler(const ui::Formulaire& f) {
+    for (ui::Control* c : f.Controls())
+        if (auto* b = dynamic_cast<ui::CommandButton*>(c); b && b->Cancel && b->Enabled() && b->Visible())
+            return b;
+    return nullptr;
+}
+
+} // namespace
 
 HoteMdi::HoteMdi(QWidget* parent) : QMainWindow(parent), zone_(new QMdiArea(this)) {
     setCentralWidget(zone_);
@@ -76,8 +89,8 @@ void HoteMdi::enregistre(ui::Formulaire& f, QWidget* vue) {
     e.ids[2] = f.unloadRequested.connect([this, &f] { masque(f, true); });
     e.ids[3] = f.captionChanged.connect([this, &f] {
         Entree& x = formes_[&f];
-        if (x.enfant)
-            x.enfant->setWindowTitle(f.Caption());
+        if (QWidget* c = x.cadre())
+            c->setWindowTitle(f.Caption());
         if (x.modal)
             x.modal->setWindowTitle(f.Caption());
     });
@@ -85,6 +98,12 @@ void HoteMdi::enregistre(ui::Formulaire& f, QWidget* vue) {
 }
 
 void HoteMdi::oublie(ui::Formulaire& f) { retire(f, true); }
+
+QWidget* HoteMdi::Entree::cadre() const {
+    if (enfant)
+        return enfant.data();
+    return independante ? vue.data() : nullptr;
+}
 
 void HoteMdi::retire(ui::Formulaire& f, bool vivant) {
     auto it = formes_.find(&f);
@@ -124,6 +143,21 @@ void HoteMdi::affiche(ui::Formulaire& f, bool modal) {
     Entree& e = formes_[&f];
     if (!e.vue)
         return;
+    if (!modal && !f.MDIChild) {
+        if (!e.independante) {
+            // Above the main window, but a window of its own.
+            e.vue->setParent(this, Qt::Window);
+            e.vue->installEventFilter(this);
+            e.independante = true;
+            if (f.Width > 0 && f.Height > 0)
+                e.vue->resize(versPixels(f.Width), versPixels(f.Height));
+        }
+        e.vue->setWindowTitle(f.Caption());
+        e.vue->show();
+        e.vue->raise();
+        e.vue->activateWindow();
+        return;
+    }
     if (!modal) {
         if (!e.enfant) {
             e.enfant = zone_->addSubWindow(e.vue);
@@ -188,6 +222,14 @@ void HoteMdi::masque(ui::Formulaire& f, bool decharge) {
     Entree& e = formes_[&f];
     if (e.modal)
         e.modal->done(QDialog::Rejected);
+    if (e.independante && e.vue) {
+        e.vue->hide();
+        if (decharge) {
+            e.vue->removeEventFilter(this);
+            e.vue->setParent(nullptr);
+            e.independante = false;
+        }
+    }
     if (e.enfant) {
         e.enfant->hide();
         if (decharge) {
@@ -210,8 +252,8 @@ bool HoteMdi::eventFilter(QObject* o, QEvent* ev) {
     }
     if (ev->type() == QEvent::Move || ev->type() == QEvent::Resize) {
         for (auto& [f, e] : formes_)
-            if (o == e.enfant.data() && e.enfant->isVisible()) {
-                const QRect g = e.enfant->geometry();
+            if (o == e.cadre() && e.cadre()->isVisible()) {
+                const QRect g = e.cadre()->geometry();
                 f->Left = versTwips(g.x());
                 f->Top = versTwips(g.y());
                 f->Width = versTwips(g.width());
@@ -224,23 +266,26 @@ bool HoteMdi::eventFilter(QObject* o, QEvent* ev) {
     if (ev->type() != QEvent::Close)
         return false;
     for (auto& [f, e] : formes_) {
-        if (o != e.enfant.data() && o != e.modal.data())
+        if (o != e.cadre() && o != e.modal.data())
             continue;
         int cancel = 0;
         f->QueryUnload(cancel);
-        if (cancel != 0) {
-            ev->ignore();
+        ev->ignore();
+        if (cancel != 0)
             return true;
-        }
-        // The window's close box unloads the form, as its Unload does (the window list hears of it).
         ui::Formulaire* form = f;
-        form->noteVisible(false);
-        if (o == e.enfant.data()) {
+        // The window's close box unloads the form, as its Unload does (the window list hears of it). A
+        // dialog's does what its cancelling button ("Annuler", "Fermer") does, so that the model does not
+        // keep its state for the next opening.
+        if (o == e.cadre()) {
+            form->noteVisible(false);
             form->Unload();
-            ev->ignore();
-            return true;
+        } else if (ui::CommandButton* annuler = boutonAnnuler(*form)) {
+            annuler->clic();
+        } else {
+            form->Unload();
         }
-        return false;
+        return true;
     }
     return false;
 }

@@ -50,7 +50,10 @@ private:
         QPointer<QWidget> vue;
         QPointer<QMdiSubWindow> enfant;
         QPointer<QDialog> modal;
+        bool independante = false; // the view shown as a top-level window of its own
         int ids[5] = {0, 0, 0, 0, 0};
+        // The window that frames the form when not modal: its child window, or the view itself.
+        QWidget* cadre() const;
     };
     void affiche(ui::Formulaire& f, bool modal);
     void masque(ui::Formulaire& f, bool decharge);

@@ -7,7 +7,6 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -62,7 +61,8 @@ void police(QWidget* w, const QString& famille, double points, bool gras = false
     w->setFont(f);
 }
 
-// Keeps the feat window's state and asked height in step with its child window.
+// Keeps the feat window's state and asked height in step with its window, the view itself when it stands
+// on its own (not in a modal dialog).
 class SuiviDon : public QObject {
 public:
     SuiviDon(catalogue::frmDescriptifDon& f, QWidget* vue) : QObject(vue), f_(f), vue_(vue) {
@@ -80,21 +80,17 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (o == vue_ && e->type() == QEvent::ParentChange)
-            if (auto* sw = fenetre()) sw->installEventFilter(this);
         if (vivant_ && o == fenetre() && e->type() == QEvent::WindowStateChange)
             f_.Maximisee = fenetre()->isMaximized();
         return false;
     }
 
 private:
-    QMdiSubWindow* fenetre() const {
-        return vue_ ? qobject_cast<QMdiSubWindow*>(vue_->parentWidget()) : nullptr;
-    }
+    QWidget* fenetre() const { return vue_ && vue_->isWindow() ? vue_.data() : nullptr; }
     // Twips do not fall on whole pixels: a pixel of difference is no change, or the window would
     // bounce between two heights.
     void appliqueHauteur() {
-        QMdiSubWindow* sw = fenetre();
+        QWidget* sw = fenetre();
         if (!vivant_ || !sw || sw->isMaximized() || sw->isMinimized()) return;
         const int voulu = versPixels(f_.Height);
         if (std::abs(sw->height() - voulu) > 1) sw->resize(sw->width(), voulu);

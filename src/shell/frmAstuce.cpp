@@ -18,6 +18,7 @@ frmAstuce::frmAstuce(Application& app)
       cmdOK(ajoute<ui::CommandButton>(QStringLiteral("cmdOK"))),
       app_(app) {
     setCaption(QStringLiteral("Astuce du jour"));
+    MDIChild = false;
     chkLoadTipsAtStartup.setCaption(QStringLiteral("&Afficher les astuces au démarrage"));
     cmdNextTip.setCaption(QStringLiteral("Astuce &suivante"));
     cmdOK.setCaption(QStringLiteral("OK"));

@@ -1,4 +1,6 @@
+#include "gui/ConversionsQt.h"
 #include "gui/HoteMdi.h"
+#include "platform/ui/Controles.h"
 #include "platform/ui/Formulaire.h"
 
 #include <QApplication>
@@ -79,6 +81,89 @@ TEST_F(HoteMdi, ModalRevientAuDechargement) {
     EXPECT_FALSE(f.Visible());
     EXPECT_FALSE(vue.isNull());
     EXPECT_TRUE(hote.zone()->subWindowList().isEmpty());
+}
+
+// A dialog's close box does what its cancelling button does; without one it unloads the form, so that
+// the model does not keep its state for the next opening. QueryUnload may still refuse.
+TEST_F(HoteMdi, LaCaseDeFermetureDUnDialogueFaitCeQueFaitAnnuler) {
+    struct Cas {
+        const char* quoi;
+        bool bouton, boutonActif, annulerDecharge, refuse;
+        int clicsAttendus, dechargementsAttendus;
+        bool resteOuvert;
+    } cas[] = {
+        {"Annuler qui décharge", true, true, true, false, 1, 1, false},
+        {"Annuler qui garde la fenêtre", true, true, false, false, 1, 0, true},
+        {"sans bouton d'annulation", false, false, false, false, 0, 1, false},
+        {"bouton d'annulation désactivé", true, false, true, false, 0, 1, false},
+        {"QueryUnload refuse", true, true, true, true, 0, 0, true},
+    };
+    for (const Cas& c : cas) {
+        ui::Formulaire g{QStringLiteral("frmAjouter")};
+        auto& ok = g.ajoute<ui::CommandButton>(q("btnOk"));
+        auto& annuler = g.ajoute<ui::CommandButton>(q("btnAnnuler"));
+        annuler.Cancel = c.bouton;
+        annuler.setEnabled(c.boutonActif);
+        int clicsOk = 0, clics = 0, dechargements = 0;
+        ok.Click.connect([&] { ++clicsOk; });
+        annuler.Click.connect([&] {
+            ++clics;
+            if (c.annulerDecharge) g.Unload();
+        });
+        g.unloadRequested.connect([&] { ++dechargements; });
+        g.QueryUnload.connect([&](int& cancel) { cancel = c.refuse; });
+        hote.enregistre(g, new QLabel(q("Ajouter")));
+        bool ouvertApres = false;
+        QTimer::singleShot(0, [&] {
+            QDialog* d = hote.dialogueModal(g);
+            ASSERT_NE(d, nullptr);
+            d->close();
+            ouvertApres = hote.dialogueModal(g) != nullptr && d->isVisible();
+            if (ouvertApres) d->reject();
+        });
+        g.Show(true);
+        EXPECT_EQ(clics, c.clicsAttendus) << c.quoi;
+        EXPECT_EQ(clicsOk, 0) << c.quoi;
+        EXPECT_EQ(dechargements, c.dechargementsAttendus) << c.quoi;
+        EXPECT_EQ(ouvertApres, c.resteOuvert) << c.quoi;
+        hote.oublie(g);
+    }
+}
+
+// A form that is no child of the main window opens as a window of its own over it; its close box unloads
+// it, and it opens again the same way.
+TEST_F(HoteMdi, FenetreIndependanteHorsDeLaZone) {
+    ui::Formulaire g{QStringLiteral("frmAstuce")};
+    g.MDIChild = false;
+    g.setCaption(q("Astuce du jour"));
+    g.Width = 6000;
+    g.Height = 3000;
+    QPointer<QLabel> propre = new QLabel(q("astuce"));
+    hote.enregistre(g, propre);
+    int dechargements = 0, redimensionnements = 0;
+    g.unloadRequested.connect([&] { ++dechargements; });
+    g.Resize.connect([&] { ++redimensionnements; });
+    for (int fois = 0; fois < 2; ++fois) {
+        g.Show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(hote.zone()->subWindowList().isEmpty()) << fois;
+        EXPECT_EQ(hote.fenetreEnfant(g), nullptr);
+        ASSERT_FALSE(propre.isNull());
+        EXPECT_TRUE(propre->isWindow());
+        EXPECT_TRUE(propre->isVisible());
+        EXPECT_EQ(propre->parentWidget(), &hote);
+        EXPECT_EQ(propre->windowTitle(), q("Astuce du jour"));
+        g.setCaption(q("Astuce"));
+        EXPECT_EQ(propre->windowTitle(), q("Astuce"));
+        g.setCaption(q("Astuce du jour"));
+        propre->resize(500, 300);
+        EXPECT_EQ(g.Width, gui::versTwips(500));
+        EXPECT_GT(redimensionnements, 0);
+        propre->close();
+        EXPECT_EQ(dechargements, fois + 1);
+        EXPECT_FALSE(propre->isVisible());
+        EXPECT_FALSE(g.Visible());
+    }
 }
 
 // A view without a layout (controls at fixed places) opens modally at its own size, each time.

@@ -4,6 +4,7 @@
 #include "catalogue/frmDescriptifSort.h"
 #include "catalogue/frmDescriptionRaces.h"
 #include "gui/ConversionsQt.h"
+#include "gui/HoteMdi.h"
 #include "gui/Liaison.h"
 #include "gui/VuesDescriptions.h"
 #include "platform/ui/Dialogues.h"
@@ -11,10 +12,13 @@
 #include "platform/vb/Random.h"
 #include "shell/Application.h"
 #include "shell/Fenetres.h"
+#include "shell/frmAstuce.h"
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QMdiArea>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -53,6 +57,28 @@ TEST(VuesDescriptions, EveryControlHasItsWidget) {
         EXPECT_EQ(vue->windowTitle(), f->Caption());
     }
     EXPECT_FALSE(gui::vueDescription(QStringLiteral("frmMain")));
+}
+
+// The feat window and the tip of the day stand on their own, not inside the main window's area.
+TEST(VuesDescriptions, FeatWindowAndTipOfTheDayAreTopLevelWindows) {
+    Contexte c;
+    gui::HoteMdi hote;
+    hote.show();
+    c.etat.ModeParcours = false; // one feat, none named: nothing to read from the rules
+    catalogue::frmDescriptifDon don(c.app, c.fenetres, c.etat);
+    shell::frmAstuce astuce(c.app);
+    for (shell::Fenetre* f : {static_cast<shell::Fenetre*>(&don), static_cast<shell::Fenetre*>(&astuce)}) {
+        SCOPED_TRACE(f->Name().toStdString());
+        QPointer<QLabel> vue = new QLabel(f->Name());
+        hote.enregistre(*f, vue);
+        f->Show();
+        EXPECT_EQ(hote.fenetreEnfant(*f), nullptr);
+        EXPECT_TRUE(hote.zone()->subWindowList().isEmpty());
+        ASSERT_FALSE(vue.isNull());
+        EXPECT_TRUE(vue->isWindow());
+        EXPECT_TRUE(vue->isVisible());
+        hote.oublie(*f);
+    }
 }
 
 // The feat window's rows sit in its frame, where the model places them, and follow its layout.

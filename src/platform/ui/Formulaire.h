@@ -80,6 +80,8 @@ public:
     const QString& Caption() const { return caption_; }
     void setCaption(const QString& c);
     bool KeyPreview = false;
+    // False: shown non-modal, the window stands on its own instead of inside the main window's area.
+    bool MDIChild = true;
     int Left = 0, Top = 0, Width = 0, Height = 0; // twips
     QString Tag;
 
