@@ -224,9 +224,15 @@ void CaracteristiquesAssistant::ValideCarac() {
     fldnPoints(1).setText(nombre(vb::leadingNumber(fldnPoints(1).Text())));
 }
 
+db::Database& CaracteristiquesAssistant::regles() {
+    // No rules database open: an error of the event, reported as any other.
+    if (!app_.BaseRegles) vb::raise(vb::err::ObjectRequired);
+    return *app_.BaseRegles;
+}
+
 std::array<int, 6> CaracteristiquesAssistant::ajustements() {
     std::array<int, 6> a{};
-    db::Database& regles = *app_.BaseRegles;
+    db::Database& regles = this->regles();
     // A race or template without its row adds nothing, as does an empty column.
     auto ajoute = [&a](db::Recordset& rs) {
         if (rs.eof()) return;
@@ -285,8 +291,7 @@ void CaracteristiquesAssistant::DiminueCarac(int index) {
 }
 
 QString CaracteristiquesAssistant::descriptionCaracteristique(const QString& nom) {
-    auto rs =
-        app_.BaseRegles->openRecordset(QStringLiteral("select * from Caracteristiques where Nom=?"), {nom});
+    auto rs = regles().openRecordset(QStringLiteral("select * from Caracteristiques where Nom=?"), {nom});
     // A missing row shows an empty text, as an empty description does.
     return rs->eof() ? QString() : records::texteOuVide(rs->field(QStringLiteral("Description")));
 }

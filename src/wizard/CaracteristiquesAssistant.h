@@ -14,6 +14,9 @@ class Application;
 namespace vb {
 class RandomSource;
 }
+namespace db {
+class Database;
+}
 
 namespace wizard {
 
@@ -75,6 +78,7 @@ public:
 
 private:
     void relie();
+    db::Database& regles();
     std::array<int, 6> ajustements(); // race plus template, by ability
     QString descriptionCaracteristique(const QString& nom);
     int base(int carac) const;

@@ -4,6 +4,7 @@
 
 #include "platform/vb/Error.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace wizard;
@@ -277,4 +278,24 @@ TEST_F(PageCaracteristiques, LaFenetrePeutDeclarerLesControlesEtRelierLesEveneme
     ui::Formulaire mauvaise{QStringLiteral("frmAssistant")};
     mauvaise.ajoute<ui::Label>(QStringLiteral("ModeManuel"));
     EXPECT_THROW((CaracteristiquesAssistant{mauvaise, *app, CmbRace, CmbArchetype, false}), vb::Error);
+}
+
+// Without a rules database the page's events fail as any other event does: one box each, the page kept.
+TEST_F(PageCaracteristiques, SansBaseDeReglesChaqueEvenementSignaleSonErreur) {
+    page.ActualiseCarac(6);
+    app->BaseRegles.reset();
+    const std::pair<const char*, std::function<void()>> evenements[] = {
+        {"description d'une caractéristique", [&] { page.Carac(0).clic(); }},
+        {"score de base changé", [&] { page.score(1, 0).setText(QStringLiteral("12")); }},
+        {"flèche", [&] { page.SpinComp(2).pas(-1); }},
+    };
+    for (const auto& [quoi, evenement] : evenements) {
+        appli.dialogues.messages.clear();
+        evenement();
+        ASSERT_EQ(appli.dialogues.messages.size(), 1u) << quoi;
+        EXPECT_EQ(appli.dialogues.messages[0].style & ui::mb::Critical, ui::mb::Critical) << quoi;
+        EXPECT_TRUE(appli.dialogues.messages[0].texte.contains(QStringLiteral("Objet requis"))) << quoi;
+        EXPECT_TRUE(appli.dialogues.messages[0].texte.contains(QStringLiteral("(424 )"))) << quoi;
+    }
+    EXPECT_EQ(base(0), QStringLiteral("8"));
 }
