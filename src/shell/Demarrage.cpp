@@ -4,6 +4,7 @@
 #include "platform/ini/ProfileFile.h"
 #include "platform/vb/Conversions.h"
 #include "shell/Application.h"
+#include "shell/CopieRegles.h"
 #include "shell/MiseAJourBase.h"
 
 #include <QDir>
@@ -45,18 +46,23 @@ bool dossierInscriptible(const QString& dossier) {
     return essai.open();
 }
 
-QString prepareDossierDonnees(const Emplacements& e, bool programmeInscriptible) {
+QString prepareDossierDonnees(const Emplacements& e, bool programmeInscriptible, SuiteDonnees* suite) {
     if (programmeInscriptible) return e.dossierProgramme;
     const QString dossier = e.dossierDonneesUtilisateur;
     if (dossier.isEmpty() || !QDir().mkpath(dossier)) return QString();
-    for (const char16_t* nom : {NomBaseRegles, NomBasePerso}) {
-        const QString copie = dans(dossier, nom);
-        const QString livre = dans(e.dossierProgramme, nom);
-        // The copy is made writable: an installed file is often read-only, and the program writes to both.
-        if (!QFileInfo::exists(copie) && QFileInfo::exists(livre) && QFile::copy(livre, copie))
-            QFile::setPermissions(copie, QFile::permissions(copie) | QFileDevice::WriteOwner |
-                                             QFileDevice::ReadOwner);
+    // The rules follow the program unless the user changed them; the characters are the user's alone.
+    const EtatCopie regles =
+        actualiseCopieRegles(dans(e.dossierProgramme, NomBaseRegles), dans(dossier, NomBaseRegles));
+    if (suite) {
+        if (!regles.remarque.isEmpty()) suite->remarques.append(regles.remarque);
+        suite->copieSuivie = regles.suivie ? dans(dossier, NomBaseRegles) : QString();
     }
+    const QString copie = dans(dossier, NomBasePerso);
+    const QString livre = dans(e.dossierProgramme, NomBasePerso);
+    // The copy is made writable: an installed file is often read-only, and the program writes to it.
+    if (!QFileInfo::exists(copie) && QFileInfo::exists(livre) && QFile::copy(livre, copie))
+        QFile::setPermissions(copie,
+                              QFile::permissions(copie) | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
     QDir(dossier).mkpath(QString::fromUtf16(NomDossierFeuilles));
     return dossier;
 }

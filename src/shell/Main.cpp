@@ -1,6 +1,8 @@
 #include "shell/Main.h"
 
 #include "shell/Application.h"
+#include "shell/ConventionErreurs.h"
+#include "shell/CopieRegles.h"
 #include "shell/Demarrage.h"
 #include "shell/Fenetres.h"
 
@@ -12,12 +14,18 @@ bool Main(Application& app, Fenetres& fenetres, const ServicesDemarrage& service
     const std::function<bool(const QString&)> inscriptible =
         services.inscriptible ? services.inscriptible
                               : std::function<bool(const QString&)>(dossierInscriptible);
-    const QString donnees = prepareDossierDonnees(app.emplacements(), inscriptible(app.dossierProgramme()));
+    SuiteDonnees suite;
+    const QString donnees =
+        prepareDossierDonnees(app.emplacements(), inscriptible(app.dossierProgramme()), &suite);
     app.setDossierDonnees(donnees);
     if (donnees.isEmpty() || !app.FichierLog.ouvre(QDir(donnees).filePath(QString::fromUtf16(NomJournal)))) {
         services.rapportFinal(vb::Error(75, QStringLiteral("Erreur d'accès au chemin/fichier")));
         return false;
     }
+    // 58: the file exists already, and is kept.
+    for (const QString& r : suite.remarques)
+        app.FichierLog.ajouteLigne(ligneJournal(app.horloge().now(), vb::Error(58, r), QStringLiteral("Main"),
+                                                QStringLiteral("Module1")));
     app.CheminIni = choisitCheminIni(app.emplacements().dossierConfiguration, app.dossierProgramme());
     // From here any failure gets the last-resort report and ends the program.
     try {
@@ -25,6 +33,8 @@ bool Main(Application& app, Fenetres& fenetres, const ServicesDemarrage& service
         app.TitreApplication = QStringLiteral("Tavrek Gestion de personnages pour Donjons et Dragons 3.5");
         if (services.autreCopie && services.autreCopie()) return false;
         ouvreBases(app);
+        // The user-defined feats just merged into the rules are the program's writes, not the user's.
+        if (!suite.copieSuivie.isEmpty()) noteEtatCopie(suite.copieSuivie);
         fenetres.charge(QStringLiteral("frmMain")).Show(false);
         if (litAstuceAuDemarrage(app) == 1) fenetres.charge(QStringLiteral("frmAstuce")).Show(false);
     } catch (const vb::Error& e) {

@@ -101,6 +101,15 @@ protected:
         s.setValue(QStringLiteral("Options/Show Tips at Startup"), valeur);
     }
     QString ini() const { return QDir(config.path()).filePath(QStringLiteral("VESK.INI")); }
+    // The program ends: its windows unloaded, its databases closed.
+    void arrete() {
+        for (shell::Fenetre* f : fenetres.chargees())
+            if (f->Name() != QStringLiteral("frmMain")) fenetres.decharge(f->Name());
+        fenetres.decharge(QStringLiteral("frmMain"));
+        fenetres.ramasse();
+        app->BaseRegles.reset();
+        app->BasePerso.reset();
+    }
 };
 
 TEST_F(Depart, StepsInOrder) {
@@ -130,12 +139,7 @@ TEST_F(Depart, TipOfTheDayOnlyWhenTheSettingIsOne) {
         ASSERT_TRUE(demarre());
         EXPECT_EQ(fenetres.trouve(QStringLiteral("frmAstuce")) != nullptr, c.montre)
             << (c.valeur ? c.valeur : "none");
-        for (shell::Fenetre* f : fenetres.chargees())
-            if (f->Name() != QStringLiteral("frmMain")) fenetres.decharge(f->Name());
-        fenetres.decharge(QStringLiteral("frmMain"));
-        fenetres.ramasse();
-        app->BaseRegles.reset();
-        app->BasePerso.reset();
+        arrete();
     }
 }
 
@@ -169,6 +173,55 @@ TEST_F(Depart, LastResortReportEndsTheProgram) {
     EXPECT_FALSE(demarre());
     EXPECT_EQ(rapports, std::vector<int>{75});
     EXPECT_TRUE(etapes.empty()); // not even the single-copy check
+}
+
+// A start leaves the user's copy of the rules as it was made, so that a newer program's rules replace it;
+// a copy changed through the description editors is kept, with one line in the error log.
+TEST_F(Depart, TheUsersCopyOfTheRulesFollowsTheProgramUnlessChanged) {
+    programmeInscriptible = false;
+    const QDir donnees(utilisateur.filePath(QStringLiteral("tavrek")));
+    const QString copie = donnees.filePath(QStringLiteral("vesks.db"));
+    const QString livre = b.chemin(QStringLiteral("vesks.db"));
+    // A newer program: its rules gain a table, and its file a later date.
+    int version = 0;
+    auto nouvellesRegles = [&] {
+        auto regles = db::Database::open(livre);
+        regles->execute(QStringLiteral("CREATE TABLE Nouveaute%1 (x INTEGER)").arg(++version));
+        regles.reset();
+        QFile f(livre);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(
+            f.setFileTime(QDateTime::currentDateTime().addDays(version), QFileDevice::FileModificationTime));
+    };
+    auto journal = [&] {
+        QFile f(donnees.filePath(QStringLiteral("errvb.log")));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    };
+    ASSERT_TRUE(demarre());
+    arrete();
+    ASSERT_TRUE(demarre()); // a start on the copy leaves it as it was made
+    arrete();
+    nouvellesRegles();
+    ASSERT_TRUE(demarre());
+    EXPECT_TRUE(app->BaseRegles->tableExists(QStringLiteral("Nouveaute1")));
+    EXPECT_EQ(journal(), QString());
+    // A description typed into the copy: the next rules are not taken, and the log says why.
+    app->BaseRegles->execute(QStringLiteral("INSERT INTO Dons (Nom) VALUES ('Ma description')"));
+    arrete();
+    nouvellesRegles();
+    ASSERT_TRUE(demarre());
+    EXPECT_FALSE(app->BaseRegles->tableExists(QStringLiteral("Nouveaute2")));
+    auto rs =
+        app->BaseRegles->openRecordset(QStringLiteral("SELECT Nom FROM Dons WHERE Nom = 'Ma description'"));
+    EXPECT_FALSE(rs->eof());
+    rs.reset();
+    const QStringList lignes = journal().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lignes.size(), 1);
+    EXPECT_TRUE(lignes[0].contains(livre)) << lignes[0].toStdString();
+    EXPECT_TRUE(lignes[0].contains(copie)) << lignes[0].toStdString();
+    EXPECT_TRUE(lignes[0].startsWith(QStringLiteral("07/03/2026 00:00:00 Erreur n° : (58) ")))
+        << lignes[0].toStdString();
+    EXPECT_TRUE(dialogues.messages.empty());
 }
 
 TEST_F(Depart, ReadOnlyProgramFolderUsesTheUsersDataFolder) {

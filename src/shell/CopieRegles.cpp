@@ -1,0 +1,112 @@
+#include "shell/CopieRegles.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
+#include <filesystem>
+
+namespace shell {
+
+namespace {
+
+QByteArray empreinte(const QString& chemin) {
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    h.addData(&f);
+    return h.result().toHex();
+}
+
+struct Origine {
+    qint64 taille = -1, date = -1;
+    QByteArray empreinte;
+};
+
+Origine litOrigine(const QString& chemin) {
+    Origine o;
+    if (!QFileInfo::exists(chemin)) return o;
+    QSettings s(chemin, QSettings::IniFormat);
+    o.taille = s.value(QStringLiteral("livre/taille"), -1).toLongLong();
+    o.date = s.value(QStringLiteral("livre/date"), -1).toLongLong();
+    o.empreinte = s.value(QStringLiteral("copie/empreinte")).toByteArray();
+    return o;
+}
+
+void ecritOrigine(const QString& chemin, const QFileInfo& livre, const QByteArray& copie) {
+    QSettings s(chemin, QSettings::IniFormat);
+    s.setValue(QStringLiteral("livre/taille"), livre.size());
+    s.setValue(QStringLiteral("livre/date"), livre.lastModified().toMSecsSinceEpoch());
+    s.setValue(QStringLiteral("copie/empreinte"), copie);
+    s.sync();
+}
+
+// The shipped file copied over `copie` in one step: a start cut short leaves the old copy or the new one.
+bool copieSur(const QString& livre, const QString& copie) {
+    const QString provisoire = copie + QStringLiteral(".nouveau");
+    QFile::remove(provisoire);
+    if (!QFile::copy(livre, provisoire)) return false;
+    // An installed file is often read-only, and the program writes to its copy.
+    QFile::setPermissions(provisoire,
+                          QFile::permissions(provisoire) | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
+    std::error_code erreur;
+    std::filesystem::rename(provisoire.toStdString(), copie.toStdString(), erreur);
+    if (erreur) QFile::remove(provisoire);
+    return !erreur;
+}
+
+// A journal beside the database: it was left in the middle of a write, which the next opening finishes.
+bool enCoursDEcriture(const QString& copie) {
+    return QFileInfo::exists(copie + QStringLiteral("-journal")) ||
+           QFileInfo::exists(copie + QStringLiteral("-wal"));
+}
+
+} // namespace
+
+QString origineCopie(const QString& copie) {
+    return copie + QStringLiteral(".origine");
+}
+
+EtatCopie actualiseCopieRegles(const QString& livre, const QString& copie) {
+    const QFileInfo l(livre);
+    if (!l.isFile()) return {};
+    const QString fiche = origineCopie(copie);
+    if (!QFileInfo::exists(copie)) {
+        if (!copieSur(livre, copie)) return {};
+        ecritOrigine(fiche, l, empreinte(copie));
+        return {QString(), true};
+    }
+    const Origine o = litOrigine(fiche);
+    const QByteArray actuelle = empreinte(copie);
+    const bool intacte = !actuelle.isEmpty() && actuelle == o.empreinte && !enCoursDEcriture(copie);
+    if (o.taille == l.size() && o.date == l.lastModified().toMSecsSinceEpoch()) return {QString(), intacte};
+    const QByteArray nouvelle = empreinte(livre);
+    // A copy that is already the shipped file (or one made before its origin was recorded and still the
+    // same) only needs its record.
+    if (!actuelle.isEmpty() && actuelle == nouvelle && !enCoursDEcriture(copie)) {
+        ecritOrigine(fiche, l, actuelle);
+        return {QString(), true};
+    }
+    const QString debut = QStringLiteral("Les règles livrées ") + livre +
+                          QStringLiteral(" ont changé, mais leur copie ") + copie;
+    if (!intacte)
+        return {debut +
+                    QStringLiteral(" a été modifiée depuis son installation : elle est gardée telle quelle "
+                                   "(supprimez-la pour reprendre les règles livrées)."),
+                false};
+    if (!copieSur(livre, copie)) return {debut + QStringLiteral(" n'a pas pu être remplacée."), false};
+    ecritOrigine(fiche, l, nouvelle);
+    return {QString(), true};
+}
+
+void noteEtatCopie(const QString& copie) {
+    const QByteArray e = empreinte(copie);
+    if (e.isEmpty()) return;
+    QSettings s(origineCopie(copie), QSettings::IniFormat);
+    s.setValue(QStringLiteral("copie/empreinte"), e);
+    s.sync();
+}
+
+} // namespace shell

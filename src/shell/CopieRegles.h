@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+namespace shell {
+
+// The user's copy of the shipped rules database, kept in step with the program. Beside the copy, a small
+// file records the shipped file it came from (size and modification time) and the copy's checksum as it
+// was made. A copy that is missing is made; a copy still as it was made is replaced when the shipped file
+// is no longer the one it came from; a copy the user changed is kept, and `remarque` is then the text of
+// the error-log line naming both files.
+struct EtatCopie {
+    QString remarque;
+    bool suivie = false; // the copy is as the program made it: its own later writes may be noted
+};
+EtatCopie actualiseCopieRegles(const QString& livre, const QString& copie);
+
+// Notes the copy as it stands now as the state the program left it in: for the writes of the start-up
+// itself (the user-defined feats merged into the rules), which are no change of the user's.
+void noteEtatCopie(const QString& copie);
+
+// Where the record of a copy's origin is kept.
+QString origineCopie(const QString& copie);
+
+} // namespace shell
