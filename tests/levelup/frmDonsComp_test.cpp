@@ -383,11 +383,15 @@ TEST_F(DonsComp, DesPointsDepensesHorsDesSeizeBitsSontUneErreur) {
 }
 
 TEST_F(DonsComp, UneIntelligenceHorsDesSeizeBitsArreteLaPreparationAvantLesCompetences) {
-    // A running Intelligence of 32766 + 2 must not wrap into points: the error comes before any skill line.
-    niveauBob(1, s(u"Guerrier"), 1, 32766);
-    niveauBob(2, s(u"Guerrier"), 2, 2);
-    editeurBob();
-    auto* d = ouvreNiveau(2);
+    // A running Intelligence of 32766 + 2, as typed into the editor's level grid, must not wrap into points,
+    // even when a later level brings it back in range: the error comes before any skill line.
+    niveauBob(1, s(u"Guerrier"), 1, 12);
+    niveauBob(2, s(u"Guerrier"), 2);
+    niveauBob(3, s(u"Guerrier"), 3);
+    auto& ed = editeurBob();
+    for (const auto& [ligne, intelligence] : {std::pair{1, u"32766"}, {2, u"2"}, {3, u"-10"}})
+        ed.vsHistoPerso.setTextMatrix(ligne, 6, s(intelligence));
+    auto* d = ouvreNiveau(3);
     ASSERT_NE(d, nullptr);
     ASSERT_EQ(dialogues.messages.size(), 1u);
     EXPECT_EQ(dialogues.messages[0].style & ui::mb::Critical, ui::mb::Critical);
