@@ -151,6 +151,8 @@ void HoteMdi::affiche(ui::Formulaire& f, bool modal) {
             e.independante = true;
             if (f.Width > 0 && f.Height > 0)
                 e.vue->resize(versPixels(f.Width), versPixels(f.Height));
+            // Over the middle of the main window, where the eye is.
+            e.vue->move(frameGeometry().center() - QPoint(e.vue->width() / 2, e.vue->height() / 2));
         }
         e.vue->setWindowTitle(f.Caption());
         e.vue->show();
