@@ -255,6 +255,29 @@ TEST_F(SpellsData, EveryDomainGrantsOneSpellALevelOrIsAKnownGap) {
         EXPECT_TRUE(contains(domaines, d)) << d;
 }
 
+// The granted powers of the domains without a list that the sheet applies: the text names what it applies
+// (a free feat, an illusion caster level, a number of turnings a day).
+TEST_F(SpellsData, GrantedPowersOfDomainsWithoutAList) {
+    struct Case {
+        const char* domaine;
+        const char* fait;
+    };
+    const Case cases[] = {
+        {"Temps", "Science de l\u2019initiative"},
+        {"Drows", "Réflexes surhumains"},
+        {"Gnomes", "sorts d'illusion sont lancés avec un niveau de lanceur augmenté de 1"},
+        {"Lune", "lycanthropes"},
+        {"Lune", "3 + modificateur de Charisme fois par jour"},
+        {"Araignées", "araignées, 3 + modificateur de Charisme fois par jour"},
+    };
+    for (const auto& c : cases)
+        EXPECT_NE(one("SELECT coalesce(Description, '') FROM Domaines WHERE Nom = ? COLLATE BINARY", {c.domaine})
+                      .value_or("")
+                      .find(c.fait),
+                  std::string::npos)
+            << c.domaine << ": " << c.fait;
+}
+
 // One spell of each filled domain outside the core rules, by level.
 TEST_F(SpellsData, DomainSpotChecks) {
     struct Case {
