@@ -241,8 +241,7 @@ void faitGnollDemiCeleste(shell::Application& app) {
 }
 
 // The rules give the gnoll's racial levels the humanoid type's good Reflex save, where the gnoll's is
-// Fortitude (base +3 Fort, +0 Ref at 2 hit dice), and hold none of the half-celestial's special abilities
-// (smite evil, spell-like abilities, immunity to disease, +4 against poison); those boxes are left out here.
+// Fortitude (base +3 Fort, +0 Ref at 2 hit dice); those boxes are left out here.
 TEST(FicheLivree, TheTemplatedMonsterSheetInFull) {
     BasesLivrees b;
     faitGnollDemiCeleste(*b.app);
@@ -306,9 +305,15 @@ TEST(FicheLivree, TheTemplatedMonsterSheetInFull) {
     QStringList dons;
     for (int r = 1; r < f.vsDon().Rows(); ++r)
         dons << f.vsDon().TextMatrix(r, 0) + u'|' + f.vsDon().TextMatrix(r, 1);
-    EXPECT_EQ(dons,
-              (QStringList{u"Arme de prédilection [Hache d'armes]|Guerrier  1"_s,
-                           u"Don supplémentaire de guerrier|Guerrier  1"_s, u"Robustesse|Humanoïde  1"_s}));
+    EXPECT_EQ(dons, (QStringList{u"Arme de prédilection [Hache d'armes]|Guerrier  1"_s,
+                                 u"Armes naturelles magiques|Demi-céleste"_s, u"Bonus JP poison 4|Demi-céleste"_s,
+                                 u"Châtiment|Demi-céleste"_s, u"Don supplémentaire de guerrier|Guerrier  1"_s,
+                                 u"Immunité contre les maladies|Demi-céleste"_s,
+                                 u"Lumière du jour à volonté|Demi-céleste"_s,
+                                 u"Pouvoirs magiques de demi-céleste|Demi-céleste"_s, u"Robustesse|Humanoïde  1"_s}));
+    // The half-celestial's +4 against poison, immunity to disease and smite evil of +1 damage per hit die.
+    EXPECT_EQ(f.fldstrJSTexte().Text(), u"Bonus aux JS : Poison +4.\r\nImmunité : Maladies (Sur), Maladies (Mag)."_s);
+    EXPECT_EQ(f.fldstrCapaciteClasse().Text(), u"Nombre de châtiment du mal : 1\r\nBonus châtiment : +3 aux dégâts\r\n"_s);
     EXPECT_EQ(f.vsEquip().Rows(), 1);
 
     // Spot 5 ranks, Climb 2; Str 6, Dex 1, Con 4, Wis 2.
