@@ -18,6 +18,7 @@ for f in bin/tavrek share/tavrek/vesks.db share/tavrek/perso.db share/tavrek/AST
          share/applications/tavrek.desktop share/icons/hicolor/48x48/apps/tavrek.png; do
     [ -s "$r/$f" ] || fail "$f missing from $deb"
 done
+desktop-file-validate "$r/share/applications/tavrek.desktop" || fail "the menu entry is not valid"
 touch "$scratch/repere"
 
 # A runtime folder of its own: the single-copy lock of any other running copy is not this user's.
