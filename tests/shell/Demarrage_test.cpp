@@ -159,7 +159,8 @@ TEST(FichiersLivres, BesideTheProgramElseInTheShareFolder) {
         QFile(p.filePath(QStringLiteral("share/tavrek/perso.db"))).open(QIODevice::WriteOnly);
         if (c.aCote) QFile(p.filePath(QStringLiteral("bin/vesks.db"))).open(QIODevice::WriteOnly);
         if (c.partage) QFile(p.filePath(QStringLiteral("share/tavrek/vesks.db"))).open(QIODevice::WriteOnly);
-        EXPECT_EQ(shell::dossierFichiersLivres(p.filePath(QStringLiteral("bin")), QString::fromUtf8(c.relatif)),
-                  p.filePath(QString::fromUtf8(c.attendu)));
+        EXPECT_EQ(shell::dossierFichiersLivres(p.filePath(QStringLiteral("bin")), QString::fromUtf8(c.relatif))
+                      .toStdString(),
+                  p.filePath(QString::fromUtf8(c.attendu)).toStdString());
     }
 }
