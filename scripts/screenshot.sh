@@ -4,6 +4,7 @@
 # sheet of Borin Piedferme open. Usage: scripts/screenshot.sh [OUTPUT.png]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+source "$root/scripts/session-lib.sh"
 build="${TAVREK_BUILD_DIR:-$root/build}"
 sortie="$(realpath -m "${1:-$root/docs/fiche.png}")"
 "$root/scripts/setup.sh" imagemagick
@@ -11,28 +12,22 @@ sortie="$(realpath -m "${1:-$root/docs/fiche.png}")"
 scratch="$(mktemp -d /tmp/tavrek-capture.XXXXXX)"
 trap 'rm -rf "$scratch"' EXIT
 cmake --install "$build" --prefix "$scratch/prefixe" >/dev/null
-mkdir -p "$scratch/home/.config" "$scratch/run"
-chmod 700 "$scratch/run"
-printf '[Options]\nShow%%20Tips%%20at%%20Startup=0\n' > "$scratch/home/.config/tavrek.conf"
-
+prepare_session "$scratch" sans-astuce
 cat > "$scratch/capture.sh" <<'SCRIPT'
 #!/usr/bin/env bash
-# Runs inside the virtual display: opens the sheet from the character list, then grabs the main window.
+# In the display: opens the sheet from the character list, then grabs the main window.
 set -eu
-"$1" & pid=$!
-win="$(timeout 60 xdotool search --sync --onlyvisible --name '^Tavrek Gestion de personnages' | head -n 1)"
-sleep 1
-# Second row of "Accéder à un personnage", laid at its fixed place in the main window.
-xdotool mousemove --window "$win" 790 458 click 1
-sleep 3
+source "$SESSION_LIB"
+start_program "$1"
+click_at 790 458 3        # Borin Piedferme, second row of "Accéder à un personnage"
 import -window "$win" "$2"
 kill "$pid"
 SCRIPT
 chmod +x "$scratch/capture.sh"
-lang=C.UTF-8
-locale -a 2>/dev/null | grep -qi '^fr_FR\.utf-\?8$' && lang=fr_FR.UTF-8
+# French figures (decimal commas) when the machine has the locale; grep reads the whole list (no -q), so
+# that pipefail never sees locale cut short.
+if locale -a 2>/dev/null | grep -i '^fr_FR\.utf-\?8$' >/dev/null; then export SESSION_LANG=fr_FR.UTF-8; fi
 mkdir -p "$(dirname "$sortie")"
-env -i PATH="$PATH" HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/run" LANG="$lang" LC_ALL="$lang" \
-    xvfb-run -a -s "-screen 0 1280x800x24" "$scratch/capture.sh" "$scratch/prefixe/bin/tavrek" "$scratch/fiche.png"
+run_session "$scratch" "$scratch/capture.sh" "$scratch/prefixe/bin/tavrek" "$scratch/fiche.png"
 convert "$scratch/fiche.png" -strip -define png:exclude-chunks=date,time "$sortie"
 echo "$sortie"
