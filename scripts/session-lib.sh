@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts that start the program on a virtual display as a new user would.
 
 # A home in $1/home and a private runtime folder in $1/run, so that the single-copy lock of a copy running
