@@ -9,7 +9,7 @@ namespace gui {
 
 EnteteColonnes::EnteteColonnes(QTableView& vue, const QStringList& textes, const std::vector<int>& colonnes,
                                QWidget* parent)
-    : QWidget(parent), vue_(vue), colonnes_(colonnes) {
+    : QWidget(parent), vue_(vue), colonnes_(colonnes), textes_(textes) {
     for (const QString& t : textes) {
         auto* l = new QLabel(t, this);
         l->setObjectName(QStringLiteral("entete"));
@@ -44,7 +44,12 @@ void EnteteColonnes::place() {
             continue;
         }
         const int gauche = origine + h->sectionViewportPosition(c);
-        l->setGeometry(gauche + 3, 0, std::max(h->sectionSize(c) - 3, 0), height());
+        const int largeur = std::max(h->sectionSize(c) - 3, 0);
+        l->setGeometry(gauche + 3, 0, largeur, height());
+        const QString& texte = textes_.at(int(k));
+        const bool coupe = l->fontMetrics().horizontalAdvance(texte) > largeur;
+        l->setText(coupe ? l->fontMetrics().elidedText(texte, Qt::ElideRight, largeur) : texte);
+        l->setToolTip(coupe ? texte : QString());
         l->setVisible(gauche + 3 >= 0 && gauche < width());
     }
 }
