@@ -1,9 +1,11 @@
 #include "gui/EnteteColonnes.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTimer>
 
 namespace gui {
 
@@ -21,6 +23,15 @@ EnteteColonnes::EnteteColonnes(QTableView& vue, const QStringList& textes, const
     connect(h, &QHeaderView::geometriesChanged, this, [this] { place(); });
     connect(h, &QHeaderView::sectionCountChanged, this, [this] { place(); });
     connect(vue.horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { place(); });
+    // A stretched column follows the view's width once the view has laid itself out again (a vertical
+    // scroll bar that shows narrows it), which no header signal tells.
+    vue.viewport()->installEventFilter(this);
+}
+
+bool EnteteColonnes::eventFilter(QObject* o, QEvent* e) {
+    if (o == vue_.viewport() && e->type() == QEvent::Resize)
+        QTimer::singleShot(0, this, [this] { place(); });
+    return QWidget::eventFilter(o, e);
 }
 
 QSize EnteteColonnes::sizeHint() const {

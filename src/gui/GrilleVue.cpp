@@ -326,15 +326,14 @@ void GrilleVue::appliqueSelection() {
     selectionModel()->select(sel, QItemSelectionModel::ClearAndSelect);
     const QModelIndex cur = modele_->index(modele_->ligneQt(g_->Row()), std::max(0, g_->Col()));
     if (cur.isValid()) {
+        // The program moves the cursor to a row: the columns stay where they were, so that the names in the
+        // first columns stay in view (the view scrolls to a new current cell of its own accord).
+        const int colonnes = horizontalScrollBar()->value();
         selectionModel()->setCurrentIndex(cur, QItemSelectionModel::NoUpdate);
         // Only a cursor that moved is brought into view: a refresh keeps the user's scrolling.
-        // The program moves the cursor to a row: the columns stay where they were, so that the names in the
-        // first columns stay in view.
-        if (std::pair(g_->Row(), g_->Col()) != courantMontre_) {
-            const int colonnes = horizontalScrollBar()->value();
+        if (std::pair(g_->Row(), g_->Col()) != courantMontre_)
             scrollTo(cur);
-            horizontalScrollBar()->setValue(colonnes);
-        }
+        horizontalScrollBar()->setValue(colonnes);
     }
     courantMontre_ = {g_->Row(), g_->Col()};
     if (const int t = g_->topRowDemande(); t >= 0) {

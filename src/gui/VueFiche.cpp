@@ -393,6 +393,7 @@ QWidget* grilleCompetences(int i) {
     auto* entetes = new EnteteColonnes(*g, textes, colonnes);
     g->apresStructure = [g, entetes, textes, colonnes] {
         QHeaderView* h = g->horizontalHeader();
+        h->setStretchLastSection(false); // the names take the room left
         // Sized once per refresh: a header left to size columns itself measures every row again at each
         // change of any cell.
         for (int c = 0; c < h->count(); ++c)

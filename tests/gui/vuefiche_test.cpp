@@ -66,6 +66,18 @@ TEST(VueFiche, SkillHeadingsStandOverTheirColumns) {
     vue->resize(1280, 770);
     vue->show();
     QApplication::processEvents();
+    // Rows enough for a vertical scroll bar, which narrows the columns once the view lays itself out.
+    for (int g = 0; g < 2; ++g) {
+        ui::Grille& competences = fiche.vsComp(g);
+        competences.setRows(45);
+        for (int r = 1; r < 45; ++r) {
+            competences.setTextMatrix(r, 0, QStringLiteral("Connaissances (architecture et ingénierie)"));
+            competences.setTextMatrix(r, 4, QStringLiteral("Intelligence"));
+            competences.setTextMatrix(r, 9, QStringLiteral("-14"));
+        }
+    }
+    QApplication::processEvents();
+    QApplication::processEvents();
     const QStringList attendus{QStringLiteral("Compétence"), QStringLiteral("Arm"),  QStringLiteral("Race"),
                                QStringLiteral("Carac"),      QStringLiteral("Text"), QStringLiteral("Rg"),
                                QStringLiteral("Obj"),        QStringLiteral("Syn"),  QStringLiteral("Total")};
