@@ -270,7 +270,8 @@ void etape14(db::Database& base, db::Database& regles) {
 }
 
 // The natural tusks were shipped under an English spelling that nothing compares: the characters' items and
-// their copy of the catalogue take the French name, so the next catalogue copy finds them.
+// their copy of the catalogue take the French name. The catalogue is then copied again, renamed rows first,
+// for the corrected prices and the new goods; a Null catalogue version still asks for no copy.
 void etape21(db::Database& base) {
     for (const char* des : {"1d3", "1d4", "1d6", "1d8", "2d6"}) {
         const QString d = QString::fromLatin1(des);
@@ -282,6 +283,7 @@ void etape21(db::Database& base) {
                            nouveau + d);
         }
     }
+    base.execute(QStringLiteral("UPDATE Version SET Objets = 0 WHERE Objets IS NOT NULL"));
 }
 
 void etape17(db::Database& base) {

@@ -164,7 +164,8 @@ TEST_F(MiseAJour, StoredVersionDecidesWhichStepsRun) {
         {9, u"35", 22, u"35", true},     // step 9 sets the catalogue back to 0, copied at the end
         {10, u"35", 22, u"35", true},    // there is no step 10: step 9 runs
         {20, u"35", 22, u"35", true},
-        {21, u"35", 22, u"35", true},
+        {21, u"35", 22, u"35", true},    // step 21 asks for a fresh copy of the corrected catalogue
+        {21, u"NULL", 22, u"<Null>", true},
     };
     for (const auto& c : cas) {
         BasesTest::sql(*b.perso, QStringLiteral("UPDATE Version SET Version = %1, Objets = %2, DateModif = '2020-01-02 00:00:00'")
@@ -178,7 +179,10 @@ TEST_F(MiseAJour, StoredVersionDecidesWhichStepsRun) {
             << c.version;
         auto d = b.perso->openRecordset(QStringLiteral("SELECT DateModif FROM Version"));
         EXPECT_EQ(d->field(0).toDate() != autreJour, c.dateChangee) << c.version;
-        const bool copie = QString::fromUtf16(c.objets) == QStringLiteral("0") || c.version == 9 || c.version == 10;
+        // Every run through step 21 asks for a copy, unless the catalogue version is Null.
+        const bool etapes = c.version >= 1 && c.version <= 21;
+        const bool copie = QString::fromUtf16(c.objets) == QStringLiteral("0") ||
+                           (etapes && QString::fromUtf16(c.objets) != QStringLiteral("NULL"));
         EXPECT_EQ(persoTexte(QStringLiteral("SELECT CoutTotal FROM Objets WHERE NomObjet = 'Arc long'")),
                   copie ? QStringLiteral("75") : QStringLiteral("999"))
             << c.version;
