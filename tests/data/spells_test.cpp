@@ -566,4 +566,24 @@ TEST_F(SpellsData, EveryClassSpellListHasItsColumn) {
         EXPECT_TRUE(contains(lists, r[1])) << r[0] << ": " << r[1];
 }
 
+// The undeath domain's fifth spell is the mass inflict spell; circle of death is a wizard spell only.
+TEST_F(SpellsData, UndeathDomainFifthLevelIsTheMassInflictSpell) {
+    const struct {
+        const char* nom;
+        const char* mortsVivants;
+        const char* classeNiveau;
+    } cas[] = {
+        {"Blessure légère de groupe", "5", "Prêtre 5, Destruction 5, Morts vivants 5"},
+        {"Cercle de mort", "<null>", "Ens/Mag 6"},
+    };
+    for (const auto& c : cas) {
+        const auto r = rows("SELECT \"Morts vivants\", \"Classe/Niveau\" FROM sort NOT INDEXED WHERE Nom = ?", {c.nom});
+        ASSERT_EQ(r.size(), 1u) << c.nom;
+        EXPECT_EQ(r[0][0], c.mortsVivants) << c.nom;
+        EXPECT_EQ(r[0][1], c.classeNiveau) << c.nom;
+    }
+    EXPECT_EQ(column("SELECT Nom FROM sort WHERE \"Morts vivants\" = 5"),
+              std::vector<std::string>{"Blessure légère de groupe"});
+}
+
 } // namespace

@@ -150,13 +150,14 @@ TEST(FicheLivree, TheMulticlassCasterSheetInFull) {
     // Skill totals: wizard ranks Spellcraft, Concentration, Decipher Script and Knowledge (arcana) 6,
     // Knowledge (history) and (planes) 3; fighter ranks Climb 5 and Ride 5. Int 4 for Craft, Appraise and
     // Forgery untrained; the elf's +2 to Listen, Search and Spot; Knowledge (arcana) 5 ranks gives Spellcraft
-    // +2. Tumble, Sleight of Hand and the other trained-only skills stay blank.
+    // +2. Tumble, Sleight of Hand and the other trained-only skills stay blank. Unnamed craft and profession
+    // slots show their bare kind, never their stored placeholder.
     const QStringList totaux{u"Acrobaties="_s,
                              u"Art de la magie=12"_s,
                              u"Artisanat (alchimie)=4"_s,
                              u"Calligraphie=4"_s,
-                             u"Artisanat_2=4"_s,
-                             u"Artisanat_3=4"_s,
+                             u"Artisanat=4"_s,
+                             u"Artisanat=4"_s,
                              u"Bluff=0"_s,
                              u"Concentration=6"_s,
                              u"Connaissances (architecture)="_s,
@@ -194,10 +195,10 @@ TEST(FicheLivree, TheMulticlassCasterSheetInFull) {
                              u"Perception auditive=3"_s,
                              u"Premiers secours=1"_s,
                              u"Profession (scribe)="_s,
-                             u"Scribe="_s,
-                             u"Profession_2="_s,
-                             u"Profession_3="_s,
-                             u"Profession_4="_s,
+                             u"Profession="_s,
+                             u"Profession="_s,
+                             u"Profession="_s,
+                             u"Profession="_s,
                              u"Psychologie=1"_s,
                              u"Renseignements=0"_s,
                              u"Représentation (art oratoire)=0"_s,

@@ -191,7 +191,7 @@ TEST_F(Coquille, SwitchOpensUpgradesAndRemembersTheNewDatabase) {
     EXPECT_EQ(liste->vsnom.TextMatrix(1, 0), QStringLiteral("Nouveau"));
     EXPECT_EQ(ini::readKey(app->CheminIni, QStringLiteral("FICHIER"), QStringLiteral("BDD"), QString()), chemin);
     auto v = app->BasePerso->openRecordset(QStringLiteral("SELECT Version FROM Version"));
-    EXPECT_EQ(v->field(0).toInteger(), 21);
+    EXPECT_EQ(v->field(0).toInteger(), shell::VersionSchemaCourante);
 }
 
 TEST_F(Coquille, MainWindowPositionIs32BitAndZeroIsNeverWritten) {
