@@ -99,12 +99,21 @@ void frmGestPerso::ecritPerso(const PlanEnregistrement& plan) {
     unite.commit();
 }
 
-void frmGestPerso::btnEnregistrer_Click() {
-    if (!Enregistre()) return;
+void frmGestPerso::btnEnregistrer_Click() { enregistreEtRafraichit(); }
+
+bool frmGestPerso::enregistreEtRafraichit() {
+    if (!Enregistre()) return false;
     if (auto* liste = fenetres_.trouve<shell::frmAcceder>(s(u"frmAcceder"))) liste->RempPerso();
     // The sheet is recomputed whatever character it shows: it reads that character again.
     if (auto* fiche = dynamic_cast<shell::FicheServices*>(fenetres_.trouve(s(u"frmFichePerso"))))
         fiche->RetrouveFiche();
+    return true;
+}
+
+bool frmGestPerso::accepteFermeture() {
+    if (!btnEnregistrer.Visible()) return true; // browsing: nothing waits to be saved
+    const QString texte = shell::texteModificationsNonEnregistrees(s(u"du personnage ") + fldstrnom.Text().trimmed());
+    return shell::demandeEnregistrement(app_.dialogues(), texte, Caption(), [this] { return enregistreEtRafraichit(); });
 }
 
 } // namespace editor
