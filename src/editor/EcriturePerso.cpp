@@ -112,7 +112,9 @@ bool frmGestPerso::enregistreEtRafraichit() {
 
 bool frmGestPerso::accepteFermeture() {
     if (!btnEnregistrer.Visible()) return true; // browsing: nothing waits to be saved
-    const QString texte = shell::texteModificationsNonEnregistrees(s(u"du personnage ") + fldstrnom.Text().trimmed());
+    const QString nom = fldstrnom.Text().trimmed();
+    const QString texte = shell::texteModificationsNonEnregistrees(nom.isEmpty() ? s(u"du nouveau personnage")
+                                                                                 : s(u"du personnage ") + nom);
     return shell::demandeEnregistrement(app_.dialogues(), texte, Caption(), [this] { return enregistreEtRafraichit(); });
 }
 
