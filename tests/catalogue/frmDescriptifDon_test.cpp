@@ -244,3 +244,29 @@ TEST_F(DescriptifDon, LayoutFollowsTheWindowSize) {
     EXPECT_EQ(f.fldstrSpecial.Width(), 1);
     EXPECT_EQ(f.Frame1.Width(), 260);
 }
+
+// An edited description is asked about before the program ends: Annuler keeps the program and the text,
+// Oui stores it.
+TEST_F(DescriptifDon, AnEditNotSavedIsAskedAboutBeforeTheProgramEnds) {
+    auto& f = seul(QStringLiteral("Attaque en puissance"));
+    shell::SystemeEnregistre systeme;
+    shell::frmMain principale(*app, fenetres, systeme, QString());
+    dialogues.messages.clear();
+    EXPECT_TRUE(f.accepteFermeture());
+    EXPECT_TRUE(dialogues.messages.empty()) << "nothing typed, nothing asked";
+    f.fldstrNormal.saisie(QStringLiteral("Sans ce don, rien."));
+    dialogues.repondra(ui::mb::Cancel);
+    int annule = 0;
+    principale.Form_Unload(annule);
+    EXPECT_NE(annule, 0);
+    ASSERT_EQ(dialogues.messages.size(), 1u);
+    EXPECT_EQ(dialogues.messages[0].texte,
+              QStringLiteral("Les modifications du don Attaque en puissance ne sont pas enregistrées.\r\n"
+                             "Voulez-vous les enregistrer ?"));
+    EXPECT_EQ(fenetres.trouve<frmDescriptifDon>(QStringLiteral("frmDescriptifDon")), &f);
+    EXPECT_EQ(f.fldstrNormal.Text(), QStringLiteral("Sans ce don, rien."));
+    dialogues.repondra(ui::mb::Yes);
+    EXPECT_TRUE(f.accepteFermeture());
+    EXPECT_EQ(stocke(QStringLiteral("NORMAL"), QStringLiteral("Attaque en puissance")),
+              QStringLiteral("Sans ce don, rien."));
+}
