@@ -1,7 +1,5 @@
 #include "FixtureCatalogue.h"
-#include "shell/Fenetres.h"
-#include "shell/Systeme.h"
-#include "shell/frmMain.h"
+#include "support/Quitter.h"
 
 #include "catalogue/LignePropriete.h"
 
@@ -396,12 +394,8 @@ TEST_F(Catalogue, QuittingTheProgramAsksAboutTheCataloguesEdits) {
                         [this] { return std::make_unique<catalogue::frmGestobj>(*app, demandeNom); });
     auto& w = fenetres.charge<catalogue::frmGestobj>(QStringLiteral("frmGestobj"));
     w.fldnCoutTotal.saisie(QStringLiteral("11"));
-    shell::SystemeEnregistre systeme;
-    shell::frmMain principale(*app, fenetres, systeme, QString());
     dialogues.repondra(ui::mb::Cancel);
-    int annule = 0;
-    principale.Form_Unload(annule);
-    EXPECT_NE(annule, 0);
+    EXPECT_TRUE(testsupport::quitterRetenu(*app, fenetres));
     ASSERT_EQ(dialogues.messages.size(), 1u);
     EXPECT_EQ(dialogues.messages[0].texte,
               QStringLiteral("Voulez vous enregistrer les modifications apportées à cet objet"));

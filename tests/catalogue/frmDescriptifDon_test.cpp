@@ -3,6 +3,7 @@
 #include "catalogue/frmDescriptifDon.h"
 #include "shell/Systeme.h"
 #include "shell/frmMain.h"
+#include "support/Quitter.h"
 
 using catalogue::frmDescriptifDon;
 
@@ -249,16 +250,12 @@ TEST_F(DescriptifDon, LayoutFollowsTheWindowSize) {
 // Oui stores it.
 TEST_F(DescriptifDon, AnEditNotSavedIsAskedAboutBeforeTheProgramEnds) {
     auto& f = seul(QStringLiteral("Attaque en puissance"));
-    shell::SystemeEnregistre systeme;
-    shell::frmMain principale(*app, fenetres, systeme, QString());
     dialogues.messages.clear();
     EXPECT_TRUE(f.accepteFermeture());
     EXPECT_TRUE(dialogues.messages.empty()) << "nothing typed, nothing asked";
     f.fldstrNormal.saisie(QStringLiteral("Sans ce don, rien."));
     dialogues.repondra(ui::mb::Cancel);
-    int annule = 0;
-    principale.Form_Unload(annule);
-    EXPECT_NE(annule, 0);
+    EXPECT_TRUE(testsupport::quitterRetenu(*app, fenetres));
     ASSERT_EQ(dialogues.messages.size(), 1u);
     EXPECT_EQ(dialogues.messages[0].texte,
               QStringLiteral("Les modifications du don Attaque en puissance ne sont pas enregistrées.\r\n"

@@ -5,6 +5,7 @@
 #include "shell/Systeme.h"
 #include "shell/frmAcceder.h"
 #include "shell/frmMain.h"
+#include "support/Quitter.h"
 
 #include <QFile>
 
@@ -63,11 +64,8 @@ protected:
 TEST_P(Fermeture, QuitterDemandeCeQueDeviennentLesModifications) {
     const CasFermeture& c = GetParam();
     auto& f = orTapeSeul();
-    shell::frmMain principale(*app, fenetres, systeme, QString());
-    int annule = 0;
-    principale.Form_Unload(annule);
+    EXPECT_EQ(testsupport::quitterRetenu(*app, fenetres), c.reste);
     verifieQuestion();
-    EXPECT_EQ(annule != 0, c.reste);
     EXPECT_EQ(fenetres.trouve(s(u"frmGestPerso")) != nullptr, c.reste);
     if (c.reste) {
         EXPECT_TRUE(f.btnEnregistrer.Visible()) << "the user stays with the edits";
