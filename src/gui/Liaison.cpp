@@ -178,8 +178,9 @@ void Liaison::lie(ui::Control& c, QWidget* w) {
     liens_.push_back(Lien{&c, w, 0, {}});
     const std::size_t i = liens_.size() - 1;
     parObjet_[w] = i;
-    if (auto* lw = qobject_cast<QListWidget*>(w))
-        parObjet_[lw->viewport()] = i;
+    // Clicks land on the viewport of a list or a multi-line text.
+    if (qobject_cast<QListWidget*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w))
+        parObjet_[static_cast<QAbstractScrollArea*>(w)->viewport()] = i;
     Lien& l = liens_.back();
     if (auto* v = qobject_cast<GrilleVue*>(w))
         if (auto* g = dynamic_cast<ui::Grille*>(&c))
@@ -683,19 +684,27 @@ bool Liaison::souris(Lien& l, QObject* o, QEvent* e) {
         });
         return avale;
     }
+    // A click is a release inside the control that the press began in.
+    const bool clic = e->type() == QEvent::MouseButtonRelease && l.w && l.w->rect().contains(pos);
     if (auto* tb = dynamic_cast<ui::TextBox*>(l.c)) {
-        if (e->type() == QEvent::MouseButtonDblClick)
-            protege([&] { tb->DblClick(); });
+        protege([&] {
+            if (clic)
+                tb->Click();
+            else if (e->type() == QEvent::MouseButtonDblClick)
+                tb->DblClick();
+        });
         return false;
     }
     if (auto* im = dynamic_cast<ui::PictureBox*>(l.c)) {
         protege([&] {
-            if (e->type() == QEvent::MouseButtonRelease && l.w && l.w->rect().contains(pos))
+            if (clic)
                 im->Click();
             else if (e->type() == QEvent::MouseButtonDblClick)
                 im->DblClick();
         });
     }
+    if (auto* fr = dynamic_cast<ui::Frame*>(l.c); fr && clic && o == l.w.data())
+        protege([&] { fr->Click(); });
     return false;
 }
 
