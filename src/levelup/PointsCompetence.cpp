@@ -2,6 +2,7 @@
 
 #include "platform/ui/Grille.h"
 #include "platform/vb/Conversions.h"
+#include "records/InfoClasse.h"
 #include "skills/GrilleDon.h"
 
 #include <algorithm>
@@ -27,7 +28,7 @@ int pointsBase(const QString& archetype, const LigneNiveau& l, int m, int e, int
     if (l.typeCreature) {
         if (archetype == QStringLiteral("Demi-céleste") || archetype == QStringLiteral("Demi-fiélon"))
             return points(8);
-        if (archetype == QStringLiteral("Demi-dragon") || archetype == QStringLiteral("Demi-fée"))
+        if (records::EstDemiDragon(archetype) || archetype == QStringLiteral("Demi-fée"))
             return points(std::max(6, c));
     }
     return points(c);
