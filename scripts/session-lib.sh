@@ -18,8 +18,10 @@ run_session() {
     local dir="$1" as=()
     shift
     [ -n "${SESSION_USER:-}" ] && as=(runuser -u "$SESSION_USER" --)
+    # A copy in the session's folder: the other user may not read the checkout (a clone in /root).
+    install -m 644 "${BASH_SOURCE[0]}" "$dir/session-lib.sh"
     "${as[@]}" env -i PATH="$PATH" HOME="$dir/home" XDG_RUNTIME_DIR="$dir/run" LANG="${SESSION_LANG:-C.UTF-8}" \
-        LC_ALL="${SESSION_LANG:-C.UTF-8}" SESSION_LIB="$(realpath "${BASH_SOURCE[0]}")" \
+        LC_ALL="${SESSION_LANG:-C.UTF-8}" SESSION_LIB="$dir/session-lib.sh" \
         xvfb-run -a -s "-screen 0 1280x800x24" "$@"
 }
 

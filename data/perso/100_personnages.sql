@@ -122,5 +122,5 @@ INSERT INTO SortListe (NomPerso, ClassePerso, NomSort, Niveau, Metamagie, Emplac
 ('Borin Piedferme', 'Prêtre', 'Soins intensifs', 4, NULL, 'Sort n°1'),
 ('Borin Piedferme', 'Prêtre', 'Liberté de mouvement', 4, NULL, 'Sort n°2');
 
--- Schema 21, catalogue version 0: the first opening copies the shipped item catalogue in.
+-- Schema 22, catalogue version 0: the first opening copies the shipped item catalogue in.
 INSERT INTO Version (Version, DateModif, Objets) VALUES (22, '2026-12-12 00:00:00', 0);

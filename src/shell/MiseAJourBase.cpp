@@ -277,13 +277,21 @@ void etape21(db::Database& base) {
         const QString d = QString::fromLatin1(des);
         for (const auto& [ancien, nouveau] : {std::pair{QStringLiteral("Defence "), QStringLiteral("Défense ")},
                                               std::pair{QStringLiteral("Defences "), QStringLiteral("Défenses ")}}) {
+            // A catalogue already holding the French name (an item of the user's) keeps both rows as they are:
+            // the item names are unique, and a refused renaming would stop every opening of the database.
+            auto pris = base.openRecordset(QStringLiteral("SELECT 1 FROM Objets WHERE NomObjet = ?"),
+                                           {Variant(nouveau + d)});
+            const bool libre = pris->eof();
+            pris->close();
+            if (!libre) continue;
             remplaceValeur(base, QStringLiteral("Equipement"), QStringLiteral("NomObjet"), ancien + d, nouveau + d);
             remplaceValeur(base, QStringLiteral("Objets"), QStringLiteral("NomObjet"), ancien + d, nouveau + d);
             remplaceValeur(base, QStringLiteral("ObjetsPropriete"), QStringLiteral("nomobjet"), ancien + d,
                            nouveau + d);
         }
     }
-    base.execute(QStringLiteral("UPDATE Version SET Objets = 0 WHERE Objets IS NOT NULL"));
+    if (base.fieldExists(QStringLiteral("Version"), QStringLiteral("Objets")))
+        base.execute(QStringLiteral("UPDATE Version SET Objets = 0 WHERE Objets IS NOT NULL"));
 }
 
 void etape17(db::Database& base) {

@@ -175,8 +175,10 @@ void frmMain::OuvreBase(const QString& cheminDonne) {
                                     ui::mb::Exclamation | ui::mb::OKOnly, app_.TitreApplication);
         return;
     }
-    // The experience window lists the old database's characters: it would write them into the new one.
-    const char16_t* quittees[] = {u"frmAcceder", u"frmFichePerso", u"frmGestPerso", u"frmExperience"};
+    // The experience window lists the old database's characters, the user-feats window its feats: they would
+    // write them into the new one.
+    const char16_t* quittees[] = {u"frmAcceder", u"frmFichePerso", u"frmGestPerso", u"frmExperience",
+                                  u"frmInsertionDons"};
     // Edits not saved yet go into the old database, or are dropped, as the user says; or nothing changes.
     for (const char16_t* nom : quittees)
         if (Fenetre* f = fenetres_.trouve(QString::fromUtf16(nom)); f && !f->accepteFermeture()) return;

@@ -3,10 +3,14 @@
 #include "platform/db/Database.h"
 #include "platform/vb/Conversions.h"
 #include "shell/Application.h"
+#include "shell/Fenetres.h"
+#include "shell/Systeme.h"
+#include "shell/frmMain.h"
 #include "shell/MiseAJourBase.h"
 #include "support/AppliTest.h"
 #include "support/BasesTest.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -398,4 +402,40 @@ TEST_F(InsertionDons, AFeatNotSavedIsAskedAboutBeforeTheProgramEnds) {
     EXPECT_TRUE(f->accepteFermeture());
     EXPECT_EQ(dialogues.messages.size(), 1u);
     EXPECT_EQ(texte(q("SELECT \"résumé\" FROM Donsperso")), q("<Null>"));
+}
+
+// The window lists the feats of the characters database in use: another database is opened only once a feat
+// typed and not saved has been asked about (saved into the database it was typed for), and the window goes.
+TEST_F(InsertionDons, OpeningAnotherDatabaseAsksAboutAFeatNotSavedAndClosesTheWindow) {
+    const QString avant = app->CheminBasePerso, autre = b.chemin(q("autre.db"));
+    ASSERT_TRUE(QFile::copy(avant, autre));
+    shell::Fenetres fenetres;
+    fenetres.enregistre(q("frmInsertionDons"), [this] { return std::make_unique<frmInsertionDons>(*app); });
+    shell::SystemeEnregistre systeme;
+    shell::frmMain principale(*app, fenetres, systeme, QString());
+    auto& w = fenetres.charge<frmInsertionDons>(q("frmInsertionDons"));
+    w.btnNouveau.clic();
+    w.cmbNom.saisie(q("Esquive"));
+    w.cmbGenre.saisie(q("Combat"));
+    w.cmbSource.saisie(q("Codex martial"));
+    const struct {
+        int reponse;
+        bool change;
+    } cas[] = {{ui::mb::Cancel, false}, {ui::mb::Yes, true}};
+    for (const auto& c : cas) {
+        dialogues.messages.clear();
+        dialogues.repondra(c.reponse);
+        principale.OuvreBase(autre);
+        fenetres.ramasse();
+        ASSERT_EQ(dialogues.messages.size(), 1u) << c.reponse;
+        EXPECT_EQ(dialogues.messages[0].texte, q("Les modifications du don Esquive ne sont pas enregistrées.\r\n"
+                                                 "Voulez-vous les enregistrer ?"));
+        EXPECT_EQ(app->CheminBasePerso, c.change ? autre : avant);
+        EXPECT_EQ(fenetres.trouve(q("frmInsertionDons")) == nullptr, c.change);
+    }
+    auto ancienne = db::Database::open(avant);
+    auto rs = ancienne->openRecordset(q("SELECT COUNT(*) FROM Donsperso WHERE Nom = 'Esquive'"));
+    EXPECT_EQ(rs->field(0).toText(), q("1"));
+    rs->close();
+    EXPECT_EQ(texte(q("SELECT COUNT(*) FROM Donsperso")), q("0")) << "nothing went into the new database";
 }

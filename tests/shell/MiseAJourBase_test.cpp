@@ -214,6 +214,32 @@ UPDATE Version SET Version = 21;
               QStringLiteral("0"));
 }
 
+// A database whose catalogue already holds a French tusk name of the user's own, or whose version row has no
+// catalogue version, still opens: the renaming leaves such a name alone and nothing of the user's is lost.
+TEST_F(MiseAJour, TuskRenamingOpensEveryVersion21Database) {
+    miseAJour();
+    BasesTest::sql(*b.perso, QStringLiteral(R"(
+INSERT INTO Objets (NomObjet, CoutTotal, GroupeObjet) VALUES ('Defence 1d6', '0', 'Defence');
+INSERT INTO Objets (NomObjet, CoutTotal, GroupeObjet) VALUES ('Défense 1d6', '12', 'AUTRE');
+INSERT INTO ObjetsPropriete VALUES ('Défense 1d6', 'Bonus CA', 'CA', 'Parade', '+1');
+INSERT INTO Equipement (NomObjet, personnage, Pos) VALUES ('Defence 1d6', 'Aldo', 4);
+UPDATE Version SET Version = 21, Objets = NULL;
+)"));
+    ASSERT_NO_THROW(miseAJour());
+    EXPECT_EQ(persoTexte(QStringLiteral("SELECT Version FROM Version")), QStringLiteral("22"));
+    EXPECT_EQ(persoTexte(QStringLiteral("SELECT GroupeObjet FROM Objets WHERE NomObjet = 'Défense 1d6' AND CoutTotal = 12")),
+              QStringLiteral("AUTRE"));
+    EXPECT_EQ(persoTexte(QStringLiteral("SELECT COUNT(*) FROM ObjetsPropriete WHERE NomObjet = 'Défense 1d6'")),
+              QStringLiteral("1"));
+    EXPECT_EQ(persoTexte(QStringLiteral("SELECT NomObjet FROM Equipement WHERE Pos = 4")),
+              QStringLiteral("Defence 1d6"))
+        << "the character keeps the item its catalogue still holds under that name";
+
+    BasesTest::sql(*b.perso, QStringLiteral("ALTER TABLE Version DROP COLUMN Objets; UPDATE Version SET Version = 21;"));
+    ASSERT_NO_THROW(miseAJour());
+    EXPECT_EQ(persoTexte(QStringLiteral("SELECT Version FROM Version")), QStringLiteral("22"));
+}
+
 TEST_F(MiseAJour, InterruptedUpgradesOpenNextTime) {
     // A Version table without its row, and a temporary field left by a step cut short.
     BasesTest::sql(*b.perso, QStringLiteral("CREATE TABLE Version (Version SMALLINT, DateModif DATETIME);"
