@@ -6,6 +6,7 @@
 #include "shell/MiseAJourBase.h"
 #include "support/AppliTest.h"
 #include "support/BasesTest.h"
+#include "support/Decimales.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 
 using catalogue::frmInsertionDons;
 using testsupport::BasesTest;
+using testsupport::decimal;
 using vb::Variant;
 
 namespace {
@@ -92,7 +94,7 @@ TEST_F(InsertionDons, EmptyTableOpensOnANewFeatWithTheListsFilled) {
     EXPECT_EQ(f->Caption(), q("Insertion de dons"));
     EXPECT_EQ(noms(), std::vector<QString>{QString()});
     EXPECT_EQ(f->cmbNom.ListIndex(), 0);
-    EXPECT_EQ(f->fldnVersion.Text(), q("3.5"));
+    EXPECT_EQ(f->fldnVersion.Text(), decimal(q("3.5")));
     EXPECT_EQ(f->cmbGenre.Text(), QString());
     EXPECT_EQ(f->cmbSource.Text(), QString());
     EXPECT_FALSE(f->cmbCaracteristique.Enabled());
@@ -176,6 +178,37 @@ TEST_F(InsertionDons, SavesEveryFieldAndJoinsBookAndPage) {
     EXPECT_EQ(texte(q("SELECT version") + ligne), q("0"));
     EXPECT_EQ(texte(q("SELECT Explication") + ligne), q("<Null>"));
     EXPECT_EQ(texte(q("SELECT Caracteristique") + ligne), q("<Null>"));
+}
+
+TEST_F(InsertionDons, ATypedVersionIsReadWholeOrRefused) {
+    const struct {
+        QString version, stocke; // the stored version in SQL's own text; empty when refused
+    } cas[] = {
+        {decimal(q("3.5")), q("3.5")}, // the system's separator, as the box shows it
+        {q(" 3.5 "), q("3.5")},        // "." as well
+        {q("trois"), q("0.0")},        // no number at all: 0
+        {q("3.5b"), QString()},
+        {q("3,5,0"), QString()},
+        {q("1e400"), QString()},
+    };
+    ouvre();
+    for (const auto& c : cas) {
+        dialogues.messages.clear();
+        saisit(q("Esquive"), q("Combat"), q("Codex martial"));
+        f->fldnVersion.saisie(c.version);
+        f->btnEnregistrer.clic();
+        if (c.stocke.isEmpty()) {
+            ASSERT_EQ(dialogues.messages.size(), 1u) << c.version.toStdString();
+            EXPECT_EQ(dialogues.messages[0].texte,
+                      q("La version du don doit être un nombre : « ") + c.version + q(" » n'en est pas un"));
+            EXPECT_EQ(lignes(), 0);
+            continue;
+        }
+        EXPECT_TRUE(dialogues.messages.empty()) << c.version.toStdString();
+        EXPECT_EQ(texte(q("SELECT CAST(version AS TEXT) FROM Donsperso")), c.stocke)
+            << c.version.toStdString();
+        BasesTest::sql(*app->BasePerso, q("DELETE FROM Donsperso"));
+    }
 }
 
 TEST_F(InsertionDons, ShowsAStoredFeatAndSavingItUnchangedKeepsVersionAndSource) {
