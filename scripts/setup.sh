@@ -17,7 +17,8 @@ if [ ${#missing[@]} -gt 0 ]; then
     $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 # The tests run a second time on a French desktop: the C library needs its fr_FR.UTF-8 locale.
-if ! locale -a 2>/dev/null | grep -qix 'fr_FR\.utf-\?8'; then
+locales_presentes="$(locale -a 2>/dev/null || true)"
+if ! grep -qix 'fr_FR\.utf-\?8' <<<"$locales_presentes"; then
     SUDO=""
     [ "$(id -u)" -ne 0 ] && SUDO="sudo"
     if grep -q '^# *fr_FR\.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
