@@ -266,10 +266,12 @@ void frmExperience::btnEnregistrer_Click() {
     bool gains = false;
     for (int r = 1; r < vspersonnage.Rows(); ++r)
         gains = gains || !vspersonnage.TextMatrix(r, ColGain).trimmed().isEmpty();
-    std::optional<double> pourcentage = nombre(fldnIdee.Text());
-    if (gains && !(pourcentage = shell::NombreDeLaBoite(app_, fldnIdee, fldnIdee.Text(), BoitePourcentage)))
-        return;
-    const double p = pourcentage.value_or(0);
+    double p = 0; // only a gain needs it
+    if (gains) {
+        const auto pourcentage = shell::NombreDeLaBoite(app_, fldnIdee, fldnIdee.Text(), BoitePourcentage);
+        if (!pourcentage) return;
+        p = *pourcentage;
+    }
     if (gains && (p < 0 || p >= 100)) {
         message(MessagePourcentage);
         fldnIdee.SetFocus();
