@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program and the tests need. Quick when they are present.
+# Installs the Debian packages the build, the program and the tests need, and those named as arguments.
+# Quick when they are present.
 set -euo pipefail
 # poppler-utils gives pdftotext, with which the printing test reads back the PDF it printed.
+# dpkg-dev and file let CPack compute the package's dependencies; desktop-file-utils checks its menu entry;
+# xdotool drives the packaged program's start.
 pkgs=(build-essential cmake ninja-build ccache pkg-config
       qt6-base-dev libqt6printsupport6 libsqlite3-dev sqlite3 libzip-dev libpugixml-dev libgtest-dev libgmock-dev
-      qt6-translations-l10n xvfb xauth poppler-utils locales)
+      qt6-translations-l10n xvfb xauth poppler-utils locales
+      dpkg-dev file desktop-file-utils xdotool "$@")
 missing=()
 for p in "${pkgs[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -12,4 +12,8 @@ QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" || sta
 echo "== again under fr_FR.UTF-8"
 LANG=fr_FR.UTF-8 LC_ALL=fr_FR.UTF-8 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" ||
     status=1
+
+# --- Debian package step: the .deb is made, unpacked into a scratch root and its program started ---
+"$root/scripts/check-package.sh"
+# --- end of the Debian package step ---
 exit $status

@@ -4,7 +4,7 @@
 -- writes them: skill number, points spent and ranks bought, each entry closed by "|".
 INSERT INTO Personnage (Nom, RACE, Classe_1, Niv_1, Alignement, Dieu, Sexe, Age, Taille, Poids, Cheveux, Yeux, Beaute, Profil, Titre, LangueConnue, Alphabet, TotalPo, TotalXP, MalusXP, exclu, EcoleSpecialisation, Ecole_interdite_1, Ecole_interdite_2, Domaine_1, Domaine_2, Profession_1, Profession_2, Profession_3, Profession_4, Artisanat_1, Artisanat_2, Artisanat_3) VALUES
 ('Aldric', 'Humain', 'Guerrier', 1, 'Neutre Bon', 'Héronéus', 'Masculin', 19, 180, 82, 'Châtains', 'Gris', 11, 'Athlétique', NULL, 'Commun', 'Commun', 12.0, 0, 0, 0, NULL, NULL, NULL, NULL, NULL, 'Soldat', 'Profession_2', 'Profession_3', 'Profession_4', 'Forge', 'Artisanat_2', 'Artisanat_3'),
-('Elarwen', 'Elfe', 'Magicien', 5, 'Chaotique Bon', 'Corellon Larethian', 'Féminin', 118, 160, 45, 'Blonds', 'Verts', 15, 'Mince', NULL, 'Commun, Elfe, Draconien, Sylvestre, Gnome', 'Commun, Elfique, Draconique, Nain', 210.0, 10500, 0, 0, 'Evocation', 'Enchantement', 'Illusion', NULL, NULL, 'Scribe', 'Profession_2', 'Profession_3', 'Profession_4', 'Calligraphie', 'Artisanat_2', 'Artisanat_3'),
+('Elarwen', 'Elfe', 'Magicien', 5, 'Chaotique Bon', 'Corellon Larethian', 'Féminin', 118, 160, 45, 'Blonds', 'Verts', 15, 'Mince', NULL, 'Commun, Elfe, Draconien, Sylvestre, Gnome', 'Commun, Elfique, Draconique, Nain', 210.0, 10500, 0, 0, 'Evocation', 'Enchantement', 'Illusion', NULL, NULL, 'Profession_1', 'Profession_2', 'Profession_3', 'Profession_4', 'Calligraphie', 'Artisanat_2', 'Artisanat_3'),
 ('Borin Piedferme', 'Nain', 'Prêtre', 8, 'Loyal Bon', 'Moradin', 'Masculin', 74, 130, 80, 'Roux', 'Bruns', 9, 'Trapu', NULL, 'Commun, Nain, Géant', 'Commun, Nain', 640.0, 28000, 0, 0, NULL, NULL, NULL, 'Terre', 'Protection', 'Mineur', 'Profession_2', 'Profession_3', 'Profession_4', 'Forge', 'Taille de pierre', 'Artisanat_3'),
 ('Pipin Boisfleuri', 'Halfelin', 'Roublard', 12, 'Chaotique Neutre', 'Yondalla', 'Masculin', 36, 90, 15, 'Noirs', 'Noisette', 12, 'Menu', NULL, 'Commun, Halfelin, Gnome, Elfe, Nain', 'Commun, Nain, Elfique', 3150.0, 66000, 0, 0, NULL, NULL, NULL, NULL, NULL, 'Marchand', 'Profession_2', 'Profession_3', 'Profession_4', 'Serrurerie', 'Artisanat_2', 'Artisanat_3');
 
@@ -123,4 +123,4 @@ INSERT INTO SortListe (NomPerso, ClassePerso, NomSort, Niveau, Metamagie, Emplac
 ('Borin Piedferme', 'Prêtre', 'Liberté de mouvement', 4, NULL, 'Sort n°2');
 
 -- Schema 21, catalogue version 0: the first opening copies the shipped item catalogue in.
-INSERT INTO Version (Version, DateModif, Objets) VALUES (21, '2026-12-12 00:00:00', 0);
+INSERT INTO Version (Version, DateModif, Objets) VALUES (22, '2026-12-12 00:00:00', 0);

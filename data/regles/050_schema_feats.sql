@@ -22,7 +22,10 @@ CREATE TABLE Dons (
     pouvoir BOOLEAN DEFAULT 0,
     tare BOOLEAN DEFAULT 0,
     trait BOOLEAN DEFAULT 0,
-    supplementaire BOOLEAN DEFAULT 0
+    supplementaire BOOLEAN DEFAULT 0,
+    -- The French name shown for a feat whose key, kept because the rules and the stored characters compare
+    -- it, is in English or misspelt; Null when the key reads well.
+    NomAffiche VARCHAR(255) COLLATE JET
 );
 CREATE UNIQUE INDEX "Dons__nom" ON Dons(Nom);
 

@@ -52,7 +52,7 @@ INSERT INTO Classe (Classe, type, PointDeVie, CompetenceNiveauSupp, ClasseMaitre
 ('Chevalier', 'Base', 12, 2, 'Chevalier', 0, 0, 0, NULL, NULL, NULL, NULL, 0, 0, 'Loyal Bon, Loyal Neutre, Loyal Mauvais'),
 ('Mage de bataille', 'Base', 6, 2, 'Mage de bataille', -1, -1, 0, 'Mage de bataille', 'Charisme', 'Charisme', 'Charisme', 0, 0, 'Au choix.'),
 ('Sorcier', 'Base', 6, 2, 'Sorcier', -1, 0, -1, 'Sorcier', 'Charisme', 'Charisme', 'Charisme', 0, 0, 'Neutre Mauvais, Chaotique Neutre, Neutre, Chaotique Mauvais, Chaotique Bon'),
-('Duskblade', 'Base', 8, 2, 'Duskblade', -1, 0, 0, 'Duskblade', 'Intelligence', 'Intelligence', 'Intelligence', 0, 0, 'Au choix.'),
+('Duskblade', 'Base', 8, 2, 'Duskblade', -1, 0, -1, 'Duskblade', 'Intelligence', 'Intelligence', 'Intelligence', 0, 0, 'Au choix.'),
 ('Beguiler', 'Base', 6, 6, 'Beguiler', -1, -1, 0, 'Beguiler', 'Intelligence', 'Intelligence', 'Intelligence', 0, 0, 'Au choix.'),
 ('Dragon shaman', 'Base', 10, 2, 'Dragon shaman', 0, 0, 0, NULL, NULL, NULL, NULL, 0, 0, 'Au choix.'),
 ('Elu divin', 'Base', 8, 2, 'Elu divin', -1, 0, -1, 'Prêtre', 'Charisme', 'Charisme', 'Sagesse', 0, 0, 'Au choix.'),

@@ -112,4 +112,15 @@ INSERT INTO ObjetsPropriete (nomobjet, propriete_1, propriete_2, propriete_3, va
 ('Baguette de boules de feu', 'Lancer un sort', 'Boule de feu', 'Charges', '+1'),
 ('Baguette d''éclairs', 'Lancer un sort', 'Éclair', 'Charges', '+1'),
 ('Baguette de soins importants', 'Lancer un sort', 'Soins importants', 'Charges', '+1'),
-('Baguette de dissipation de la magie', 'Lancer un sort', 'Dissipation de la magie', 'Charges', '+1');
+('Baguette de dissipation de la magie', 'Lancer un sort', 'Dissipation de la magie', 'Charges', '+1'),
+('Kit d''escalade', 'Bonus Competence', 'Escalade', 'Circonstances', '+2'),
+('Trousse de soins', 'Bonus Competence', 'Premiers secours', 'Circonstances', '+2'),
+('Kit de déguisement', 'Bonus Competence', 'Déguisement', 'Circonstances', '+2'),
+('Laboratoire d''alchimiste', 'Bonus Competence', 'Artisanat (alchimie)', 'Circonstances', '+2'),
+('Corde en soie (15 m)', 'Bonus Competence', 'Maîtrise des cordes', 'Circonstances', '+2'),
+('Outils de voleur de maître', 'Bonus Competence', 'Crochetage', 'Circonstances', '+2'),
+('Outils de voleur de maître', 'Bonus Competence', 'Désamorçage/sabotage', 'Circonstances', '+2'),
+('Luth de maître', 'Bonus Competence', 'Représentation (instruments à cordes)', 'Circonstances', '+2'),
+('Harpe de maître', 'Bonus Competence', 'Représentation (instruments à cordes)', 'Circonstances', '+2'),
+('Flûte de maître', 'Bonus Competence', 'Représentation (instruments à vent)', 'Circonstances', '+2'),
+('Tambour de maître', 'Bonus Competence', 'Représentation (instruments à percussion)', 'Circonstances', '+2');

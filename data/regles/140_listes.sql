@@ -182,7 +182,6 @@ INSERT INTO profession ("Nom") VALUES
 ('Palefrenier'),
 ('Pêcheur'),
 ('Sage-femme'),
-('Scribe'),
 ('Soldat'),
 ('Tanneur'),
 ('Tavernier');

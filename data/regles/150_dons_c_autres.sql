@@ -161,7 +161,7 @@ INSERT INTO Dons ("Nom", "version", "Genre", "Categorie", "Type", "Source", "ré
 ('Métamagie coopérative', 3.5, 'Général', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, 0, 0, 0, 0, 0, 0, 0),
 ('Métamagie divine', 3.5, 'Divin', NULL, NULL, 'Divers', 'Un renvoi dépensé paie l''ajustement d''un don de métamagie.', NULL, 'Un renvoi dépensé paie l''ajustement d''un don de métamagie.', NULL, NULL, 0, 0, -1, 0, 0, 0, 0, 0),
 ('Métamagie instantanée', 3.5, 'Général', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, 0, 0, 0, 0, 0, 0, 0),
-('Niveau de lanceur de sort +1', 3.5, 'Général', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, 0, 0, 0, 0, 0, 0, 0),
+('Niveau de lanceur de sort +1', 3.5, 'Capacité de classe', NULL, NULL, NULL, '+1 au niveau de lanceur de sorts divins.', NULL, 'Chaque niveau de hiérophante s''ajoute au niveau de lanceur de sorts des classes de lanceur de sorts divins du personnage (prêtre, druide, paladin, rôdeur...). Il n''apporte aucun sort par jour ni sort connu, et ne change pas le niveau de lanceur des classes de lanceur de sorts profanes ni des pouvoirs raciaux.', NULL, NULL, -1, 0, 0, 0, 0, 0, 0, 0),
 ('Optimisation du port des armures lourdes', 3.5, 'Général', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, 0, 0, 0, 0, 0, 0, 0),
 ('Optimisation sup du port des armures lourdes', 3.5, 'Général', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, 0, 0, 0, 0, 0, 0, 0),
 ('Ouvert d''esprit', 3.5, 'Général', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, 0, 0, 0, 0, 0, 0, 0),

@@ -1,6 +1,6 @@
 -- Cleric domains and their granted powers; every domain has its level column in sort.
 INSERT INTO Domaines (Nom, Description) VALUES ('Air', 'Renvoie ou détruit les créatures de la terre ; intimide ou contrôle celles de l''air, 3 + modificateur de Charisme fois par jour.');
-INSERT INTO Domaines (Nom, Description) VALUES ('Araignées', NULL);
+INSERT INTO Domaines (Nom, Description) VALUES ('Araignées', 'Intimide ou contrôle les araignées, 3 + modificateur de Charisme fois par jour.');
 INSERT INTO Domaines (Nom, Description) VALUES ('Artisanat', 'Les sorts d''invocation (création) sont lancés à +1 niveau de lanceur ; +4 aux tests d''Artisanat.');
 INSERT INTO Domaines (Nom, Description) VALUES ('Bien', 'Les sorts du Bien sont lancés avec un niveau de lanceur augmenté de 1.');
 INSERT INTO Domaines (Nom, Description) VALUES ('Chance', 'Une fois par jour, relance un jet qui vient d''être fait et garde le second résultat.');
@@ -12,7 +12,7 @@ INSERT INTO Domaines (Nom, Description) VALUES ('Connaissance', 'Toutes les comp
 INSERT INTO Domaines (Nom, Description) VALUES ('Création', 'Les sorts d''invocation (création) sont lancés à +2 niveaux de lanceur.');
 INSERT INTO Domaines (Nom, Description) VALUES ('Destin', 'Esquive instinctive : garde son bonus de Dextérité à la CA même pris au dépourvu.');
 INSERT INTO Domaines (Nom, Description) VALUES ('Destruction', 'Châtiment une fois par jour : +4 à l''attaque et bonus aux dégâts égal au niveau de prêtre.');
-INSERT INTO Domaines (Nom, Description) VALUES ('Drows', NULL);
+INSERT INTO Domaines (Nom, Description) VALUES ('Drows', 'Don Réflexes surhumains gratuit.');
 INSERT INTO Domaines (Nom, Description) VALUES ('Duperie', 'Bluff, Déguisement et Discrétion deviennent des compétences de classe.');
 INSERT INTO Domaines (Nom, Description) VALUES ('Eau', 'Renvoie ou détruit les créatures du feu ; intimide ou contrôle celles de l''eau, 3 + modificateur de Charisme fois par jour.');
 INSERT INTO Domaines (Nom, Description) VALUES ('Elfes', 'Don Tir à bout portant gratuit.');
@@ -22,13 +22,13 @@ INSERT INTO Domaines (Nom, Description) VALUES ('Flore', 'Intimide ou contrôle 
 INSERT INTO Domaines (Nom, Description) VALUES ('Folie', 'Score de folie égal à la moitié du niveau de prêtre, ajouté à la Sagesse pour les sorts et retranché ailleurs.');
 INSERT INTO Domaines (Nom, Description) VALUES ('Force', 'Une fois par jour, bonus d''altération à la Force égal au niveau de prêtre pendant 1 round.');
 INSERT INTO Domaines (Nom, Description) VALUES ('Gloire', 'Renvoi des morts-vivants avec +2 au test et +1d6 aux dégâts de renvoi.');
-INSERT INTO Domaines (Nom, Description) VALUES ('Gnomes', NULL);
+INSERT INTO Domaines (Nom, Description) VALUES ('Gnomes', 'Les sorts d''illusion sont lancés avec un niveau de lanceur augmenté de 1.');
 INSERT INTO Domaines (Nom, Description) VALUES ('Guerison', 'Les sorts de guérison sont lancés avec un niveau de lanceur augmenté de 1.');
 INSERT INTO Domaines (Nom, Description) VALUES ('Guerre', 'Maniement et Arme de prédilection pour l''arme de prédilection de la divinité.');
 INSERT INTO Domaines (Nom, Description) VALUES ('Illusion', 'Les sorts d''illusion sont lancés avec un niveau de lanceur augmenté de 1.');
 INSERT INTO Domaines (Nom, Description) VALUES ('Libération', 'Bonus de moral de +2 aux jets de sauvegarde contre les enchantements.');
 INSERT INTO Domaines (Nom, Description) VALUES ('Loi', 'Les sorts de la Loi sont lancés avec un niveau de lanceur augmenté de 1.');
-INSERT INTO Domaines (Nom, Description) VALUES ('Lune', NULL);
+INSERT INTO Domaines (Nom, Description) VALUES ('Lune', 'Renvoie les lycanthropes comme les morts-vivants, 3 + modificateur de Charisme fois par jour.');
 INSERT INTO Domaines (Nom, Description) VALUES ('Magie', 'Utilise parchemins, baguettes et autres objets comme un magicien de la moitié de son niveau de prêtre.');
 INSERT INTO Domaines (Nom, Description) VALUES ('Mal', 'Les sorts du Mal sont lancés avec un niveau de lanceur augmenté de 1.');
 INSERT INTO Domaines (Nom, Description) VALUES ('Mort', 'Contact mortel une fois par jour : 1d6 par niveau de prêtre, la cible meurt si le total atteint ses points de vie.');
@@ -46,7 +46,7 @@ INSERT INTO Domaines (Nom, Description) VALUES ('Runes', 'Don Ecriture de parche
 INSERT INTO Domaines (Nom, Description) VALUES ('Soleil', 'Une fois par jour, un renvoi des morts-vivants détruit ceux qu''il aurait repoussés.');
 INSERT INTO Domaines (Nom, Description) VALUES ('Sorts', NULL);
 INSERT INTO Domaines (Nom, Description) VALUES ('Tempête', 'Résistance à l''électricité 5.');
-INSERT INTO Domaines (Nom, Description) VALUES ('Temps', NULL);
+INSERT INTO Domaines (Nom, Description) VALUES ('Temps', 'Don Science de l’initiative gratuit.');
 INSERT INTO Domaines (Nom, Description) VALUES ('Terre', 'Renvoie ou détruit les créatures de l''air ; intimide ou contrôle celles de la terre, 3 + modificateur de Charisme fois par jour.');
 INSERT INTO Domaines (Nom, Description) VALUES ('Tyrannie', '+2 au DD des sorts de coercition lancés.');
 INSERT INTO Domaines (Nom, Description) VALUES ('Vases', 'Intimide ou contrôle les vases, 3 + modificateur de Charisme fois par jour.');

@@ -237,7 +237,9 @@ void frmGestobj::btnAjout_Click() {
     if (it == partiesNoeud_.end()) return;
     LignePropriete ligne = it->second;
     if (!ligne.valeur.isEmpty() && vb::leadingNumber(ligne.valeur) > 0) ligne.valeur.prepend(u'+');
-    if (ligne.categorie.isEmpty()) return;
+    // A category alone names no property: its target or value is still to be chosen.
+    if (ligne.categorie.isEmpty() || (ligne.cible.isEmpty() && ligne.typeBonus.isEmpty() && ligne.valeur.isEmpty()))
+        return;
     if (ligne.categorie == QStringLiteral("Bonus Attaque") ||
         ligne.categorie == QStringLiteral("Bonus Dommage")) {
         // Attack and damage bonuses belong to weapons and ammunition only.

@@ -7,6 +7,7 @@
 #include "shell/Application.h"
 #include "shell/ConventionErreurs.h"
 
+#include <QScopeGuard>
 #include <algorithm>
 
 namespace catalogue {
@@ -166,6 +167,7 @@ std::optional<QStringList> frmDescriptifDon::litDon(const QString& nom) const {
 }
 
 void frmDescriptifDon::Affiche() {
+    const auto note = qScopeGuard([this] { saisie_.note(); });
     const QString nom = LabDon.Caption();
     nomAffiche_ = nom;
     if (nom.isEmpty()) return;
@@ -243,6 +245,12 @@ void frmDescriptifDon::btnEnregistrer_Click() {
         }
         Affiche();
     });
+}
+
+bool frmDescriptifDon::accepteFermeture() {
+    return saisie_.accepteFermeture(app_.dialogues(),
+                                    shell::texteModificationsNonEnregistrees(QStringLiteral("du don ") + nomAffiche_),
+                                    Caption(), [this] { btnEnregistrer_Click(); });
 }
 
 void frmDescriptifDon::Form_Resize() {

@@ -4,6 +4,7 @@
 #include "catalogue/TexteDon.h"
 #include "platform/ui/Controles.h"
 #include "shell/Fenetres.h"
+#include "shell/SaisieNotee.h"
 
 #include <QStringList>
 #include <optional>
@@ -43,6 +44,7 @@ public:
     void btnEnregistrer_Click();
     void BtnFermer_Click() { Unload(); }
     void Form_Resize();
+    bool accepteFermeture() override;
 
 private:
     QStringList nomsDesDons() const;
@@ -57,6 +59,7 @@ private:
     QStringList listeLue_;
     QString nomAffiche_;
     QStringList valeursLues_; // what the display read of the feat shown
+    shell::SaisieNotee saisie_{{&fldstrResume, &fldstrCondition, &fldstrExplication, &fldstrNormal, &fldstrSpecial}};
     bool enMiseEnPage_ = false;
 };
 

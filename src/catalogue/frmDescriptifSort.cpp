@@ -231,6 +231,7 @@ void frmDescriptifSort::Affiche() {
         rs->close();
     }
     miseEnPage();
+    saisie_.note();
 }
 
 // The epic layout gives the casting DC and the development cost the top of the right-hand column.
@@ -266,6 +267,12 @@ void frmDescriptifSort::parcourt(int sens) {
         const QString texte = CmbSort.Text();
         if (texte.isEmpty() || estUnSort(texte)) return;
     }
+}
+
+bool frmDescriptifSort::accepteFermeture() {
+    return saisie_.accepteFermeture(app_.dialogues(),
+                                    shell::texteModificationsNonEnregistrees(QStringLiteral("du sort ") + nomSort_),
+                                    Caption(), [this] { btnEnregistrer_Click(); });
 }
 
 // Every text field is written back, the source and the area included; a DC that is not a number and a

@@ -3,6 +3,7 @@
 #include "catalogue/EtatDescriptions.h"
 #include "platform/ui/Controles.h"
 #include "shell/Fenetres.h"
+#include "shell/SaisieNotee.h"
 
 #include <utility>
 #include <vector>
@@ -48,6 +49,7 @@ public:
     void btnSuivant_Click() { parcourt(1); }
     void btnEnregistrer_Click();
     void BtnFermer_Click() { Unload(); }
+    bool accepteFermeture() override;
 
     // The stored name of the spell shown ("" before the first one), the key of the save.
     const QString& sortAffiche() const { return nomSort_; }
@@ -69,6 +71,10 @@ private:
     EtatDescriptions parametres_;
     QString nomSort_;
     int montrees_ = 0;
+    shell::SaisieNotee saisie_{{&fldstrDomaine, &fldstrNiveau, &fldstrComposante, &fldstrtempincantation,
+                                &fldstrportee, &fldstrcible, &fldstrdurée, &fldstrEffet, &fldstrjetsauvegarde,
+                                &fldstrresistancemagie, &fldstrExplication, &fldstrSource, &fldDDDifficultee,
+                                &fldPourDevellopper}};
 };
 
 } // namespace catalogue

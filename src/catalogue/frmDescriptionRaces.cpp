@@ -39,6 +39,7 @@ bool frmDescriptionRaces::affiche(const QString& race) {
     if (trouve) {
         raceAffichee_ = rs->field(0).textOr();
         fldstrDescriptionRaces.setText(rs->field(1).textOr());
+        saisie_.note();
     }
     rs->close();
     return trouve;
@@ -72,7 +73,14 @@ void frmDescriptionRaces::btnEnregistrer_Click() {
                 CmbRace.setText(raceAffichee_);
             app_.BaseRegles->execute(QStringLiteral("UPDATE Race SET Description = ? WHERE RACE = ?"),
                                      {texte, raceAffichee_});
+            saisie_.note();
         });
+}
+
+bool frmDescriptionRaces::accepteFermeture() {
+    return saisie_.accepteFermeture(
+        app_.dialogues(), shell::texteModificationsNonEnregistrees(QStringLiteral("de la race ") + raceAffichee_),
+        Caption(), [this] { btnEnregistrer_Click(); });
 }
 
 // Sizes past the 16-bit range the layout computes in count as its largest value.

@@ -3,6 +3,7 @@
 #include "catalogue/EtatDescriptions.h"
 #include "platform/ui/Controles.h"
 #include "shell/Fenetres.h"
+#include "shell/SaisieNotee.h"
 
 namespace shell {
 class Application;
@@ -23,6 +24,7 @@ public:
     void CmbRace_Click();
     void btnEnregistrer_Click();
     void Form_Resize();
+    bool accepteFermeture() override;
 
     // The stored name of the race whose text is on screen ("" when none), the only one a save writes.
     const QString& raceAffichee() const { return raceAffichee_; }
@@ -33,6 +35,7 @@ private:
     shell::Application& app_;
     EtatDescriptions& etat_;
     QString raceAffichee_;
+    shell::SaisieNotee saisie_{{&fldstrDescriptionRaces}};
 };
 
 } // namespace catalogue

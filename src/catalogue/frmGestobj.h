@@ -61,6 +61,7 @@ public:
     void Modification();
     bool Enregistre();
     bool DemandeEnregistrement();
+    bool accepteFermeture() override { return DemandeEnregistrement(); }
     void AnnuleOuFerme();
     void SupprimeObjet();
     void btnAjouter_Click();

@@ -4,6 +4,7 @@
 #include "platform/vb/Conversions.h"
 #include "shell/Aides.h"
 #include "shell/Application.h"
+#include "shell/ConventionErreurs.h"
 #include "shell/MiseAJourBase.h"
 
 #include <QLocale>
@@ -173,6 +174,7 @@ void frmInsertionDons::Form_Load() {
 
 void frmInsertionDons::montre(int16_t index) {
     AfficheDon(index);
+    saisie_.note();
 }
 
 void frmInsertionDons::cmbNom_Click() {
@@ -180,6 +182,7 @@ void frmInsertionDons::cmbNom_Click() {
         return;
     int16_t i = int16_t(cmbNom.ListIndex());
     AfficheDon(i);
+    saisie_.note();
 }
 
 void frmInsertionDons::AfficheDon(int16_t& index) {
@@ -241,6 +244,7 @@ void frmInsertionDons::NouveauDon() {
     for (ui::CheckBox* c :
          {&ChkPrive, &ChkLiearme, &ChkMultiple, &ChkEpique, &ChkPouvoir, &ChkTare, &ChkTrait})
         c->setValue(0);
+    saisie_.note();
 }
 
 void frmInsertionDons::ChkPouvoir_Click() {
@@ -346,6 +350,15 @@ void frmInsertionDons::btnEnregistrer_Click() {
 
     remplitNoms();
     montre(int16_t(cmbNom.ListCount() - 1));
+}
+
+bool frmInsertionDons::accepteFermeture() {
+    return saisie_.accepteFermeture(
+        app_.dialogues(), shell::texteModificationsNonEnregistrees(QStringLiteral("du don ") + cmbNom.Text()),
+        Caption(), [this] {
+            shell::rapporteErreurs(app_, QStringLiteral("btnEnregistrer_Click"), Name(),
+                                   [this] { btnEnregistrer_Click(); });
+        });
 }
 
 void frmInsertionDons::BtnFermer_Click() {

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Controles.h"
 #include "shell/Fenetres.h"
+#include "shell/SaisieNotee.h"
 
 #include <cstdint>
 
@@ -47,6 +48,7 @@ public:
     void ChkPouvoir_Click();
     void btnEnregistrer_Click();
     void BtnFermer_Click();
+    bool accepteFermeture() override;
 
     // Longest texts the fields hold.
     static constexpr int TailleNom = 50, TailleGenre = 255, TailleSource = 50, TailleCaracteristique = 50;
@@ -59,6 +61,9 @@ private:
 
     shell::Application& app_;
     bool affichage_ = false; // a programmatic pick in cmbNom must not show the feat a second time
+    shell::SaisieNotee saisie_{{&cmbNom, &fldnVersion, &cmbGenre, &cmbSource, &fldnPage, &cmbCaracteristique,
+                                &ChkPrive, &ChkLiearme, &ChkMultiple, &ChkEpique, &ChkPouvoir, &ChkTare, &ChkTrait,
+                                &fldstrResume, &fldstrExplication}};
 };
 
 // The version as shown: a text that the save's number reading turns back into the same value.

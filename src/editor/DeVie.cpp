@@ -6,7 +6,7 @@ namespace editor {
 
 int16_t DeVieArchetype(int16_t de, const QString& classe, const QString& archetype) {
     if (records::EstTypeCreature(classe)) {
-        if (archetype == QStringLiteral("Demi-dragon"))
+        if (records::EstDemiDragon(archetype))
             de = int16_t(std::min(de + 2, 12));
         else if (archetype == QStringLiteral("Demi-fée"))
             de = 6;

@@ -99,12 +99,23 @@ void frmGestPerso::ecritPerso(const PlanEnregistrement& plan) {
     unite.commit();
 }
 
-void frmGestPerso::btnEnregistrer_Click() {
-    if (!Enregistre()) return;
+void frmGestPerso::btnEnregistrer_Click() { enregistreEtRafraichit(); }
+
+bool frmGestPerso::enregistreEtRafraichit() {
+    if (!Enregistre()) return false;
     if (auto* liste = fenetres_.trouve<shell::frmAcceder>(s(u"frmAcceder"))) liste->RempPerso();
     // The sheet is recomputed whatever character it shows: it reads that character again.
     if (auto* fiche = dynamic_cast<shell::FicheServices*>(fenetres_.trouve(s(u"frmFichePerso"))))
         fiche->RetrouveFiche();
+    return true;
+}
+
+bool frmGestPerso::accepteFermeture() {
+    if (!btnEnregistrer.Visible()) return true; // browsing: nothing waits to be saved
+    const QString nom = fldstrnom.Text().trimmed();
+    const QString texte = shell::texteModificationsNonEnregistrees(nom.isEmpty() ? s(u"du nouveau personnage")
+                                                                                 : s(u"du personnage ") + nom);
+    return shell::demandeEnregistrement(app_.dialogues(), texte, Caption(), [this] { return enregistreEtRafraichit(); });
 }
 
 } // namespace editor

@@ -6,6 +6,7 @@
 #include "records/ProprietesSorts.h"
 #include "shell/Aides.h"
 #include "shell/Application.h"
+#include "shell/FicheServices.h"
 #include "shell/frmAcceder.h"
 
 namespace editor {
@@ -181,6 +182,11 @@ void frmGestPerso::Supprimer() {
         RempPerso();
         shell::Efface(app_, *this);
         RemplissageEnCours = false;
+        // The character list and a sheet of the deleted character would offer a character that is gone.
+        if (auto* liste = fenetres_.trouve<shell::frmAcceder>(s(u"frmAcceder"))) liste->RempPerso();
+        if (auto* fiche = dynamic_cast<shell::FicheServices*>(fenetres_.trouve(s(u"frmFichePerso")));
+            fiche && db::jetCompare(fiche->nomPerso(), nom) == 0)
+            fenetres_.decharge(s(u"frmFichePerso"));
     });
 }
 

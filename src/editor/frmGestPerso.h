@@ -108,6 +108,8 @@ public:
     // ---- window events
     void Form_Load() override;
     void Form_Unload(int& annule) override;
+    // While editing, asks whether to save the character first.
+    bool accepteFermeture() override;
     void Form_KeyDown(int& KeyCode, int Shift);
     void Form_KeyPress(int& KeyAscii);
     void Timer1_Timer();
@@ -166,6 +168,8 @@ private:
     void deplaceNiveau(int sens, const QString& procedure);
     bool refuse(const QString& message, const Origine& origine, const QString& titre = QString());
     void ecritPerso(const PlanEnregistrement& plan);
+    // The save, then the character list and the sheet read the character again.
+    bool enregistreEtRafraichit();
     // Runs a handler of this window through the error convention.
     bool rapporte(const QString& procedure, const std::function<void()>& corps);
 

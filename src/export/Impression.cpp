@@ -2,6 +2,7 @@
 
 #include "export/AppelWord.h"
 #include "export/FichierLignes.h"
+#include "export/GardeEffetsDons.h"
 #include "export/NomFichierSortie.h"
 #include "export/PageHtml.h"
 #include "export/SortieSautee.h"
@@ -42,10 +43,8 @@ QString ecritFichier(sheet::frmFichePerso& fiche, shell::Application& app, shell
     return chemin;
 }
 
-} // namespace
-
-ResultatImpression exporte(sheet::frmFichePerso& fiche, shell::Application& app, ContexteImpression& contexte,
-                           const RempNbSort& rempNbSort) {
+ResultatImpression exporteFichier(sheet::frmFichePerso& fiche, shell::Application& app,
+                                  ContexteImpression& contexte, const RempNbSort& rempNbSort) {
     ResultatImpression r{contexte.choix.TypeImpression, {}};
     if (r.type == 0) return r;
     if (contexte.sablier) contexte.sablier(true);
@@ -69,6 +68,27 @@ ResultatImpression exporte(sheet::frmFichePerso& fiche, shell::Application& app,
         if (exporteWord({fiche, app, contexte.systeme, contexte.choix, chemin, rempNbSort}))
             r.chemin = chemin;
     }
+    return r;
+}
+
+} // namespace
+
+ResultatImpression exporte(sheet::frmFichePerso& fiche, shell::Application& app, ContexteImpression& contexte,
+                           const RempNbSort& rempNbSort) {
+    // The exports rebuild the spells page once per class: the user gets it back as it was, with the
+    // sheet's own feat effects, whether the export went through or not.
+    bool pageRefaite = false;
+    const RempNbSort refait = [&](const QString& classe) {
+        pageRefaite = true;
+        if (rempNbSort) rempNbSort(classe);
+    };
+    const QString classePage = fiche.ClasseSortDemandee;
+    const ResultatImpression r = exporteFichier(fiche, app, contexte, refait);
+    if (pageRefaite && rempNbSort)
+        shell::essaie(app, [&] {
+            const exports::GardeEffetsDons garde(fiche);
+            rempNbSort(classePage);
+        });
     return r;
 }
 

@@ -48,7 +48,9 @@ void ecritCompetences(sheet::frmFichePerso& f, word::Document& d) {
     bool replie = false;
     int dernierReplie = 0;
     for (int i = 0; i < kLignesListe; ++i) {
-        if (cellule(i, 9).isEmpty() || contient(cellule(i, 0), artisanat)) continue;
+        // An unnamed craft slot is left out, whether it shows its placeholder or its bare kind.
+        if (cellule(i, 9).isEmpty() || contient(cellule(i, 0), artisanat) || cellule(i, 0) == u"Artisanat")
+            continue;
         if (!contient(cellule(i, 0), representation)) {
             table.ecrit(i);
             continue;

@@ -36,6 +36,14 @@ QMessageBox::Icon icone(int style) {
 
 } // namespace
 
+QString titreAffiche(const QString& titre, const QString& titreParDefaut) {
+    // A window's internal name ("frmVendre", "FrmLstArticle") says nothing to the user: such a box, like a
+    // box given no title, carries the program's name.
+    static const QRegularExpression nomInterne(QStringLiteral("^[Ff]rm[A-Za-z0-9_]*$"));
+    if (!titre.isEmpty() && !nomInterne.match(titre).hasMatch()) return titre;
+    return titreParDefaut.isEmpty() ? QStringLiteral("Tavrek") : titreParDefaut;
+}
+
 DialoguesQt::DialoguesQt(QWidget* parent, QString titreParDefaut)
     : parent_(parent), titreParDefaut_(std::move(titreParDefaut)) {}
 
@@ -43,9 +51,7 @@ int DialoguesQt::MsgBox(const QString& texte, int style, const QString& titre) {
     QMessageBox box(parent_);
     box.setIcon(icone(style));
     box.setText(QString(texte).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    box.setWindowTitle(!titre.isEmpty() ? titre
-                       : !titreParDefaut_.isEmpty() ? titreParDefaut_
-                                                    : QCoreApplication::applicationName());
+    box.setWindowTitle(titreAffiche(titre, titreParDefaut_));
     const std::vector<int> reponses = ui::boutonsDuStyle(style);
     std::vector<QAbstractButton*> boutons;
     for (int r : reponses)

@@ -22,6 +22,10 @@ private:
     QString titreParDefaut_;
 };
 
+// The title a message box shows for the title it is given: the program's name stands in for none and for a
+// window's internal name.
+QString titreAffiche(const QString& titre, const QString& titreParDefaut = QString());
+
 // "Image (*.jpg)|*.jpg|Tous (*.*)|*.*" as Qt writes it: "Image (*.jpg);;Tous (*)".
 QStringList filtresQt(const QString& filtre);
 

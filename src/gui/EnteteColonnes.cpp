@@ -1,15 +1,17 @@
 #include "gui/EnteteColonnes.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTimer>
 
 namespace gui {
 
 EnteteColonnes::EnteteColonnes(QTableView& vue, const QStringList& textes, const std::vector<int>& colonnes,
                                QWidget* parent)
-    : QWidget(parent), vue_(vue), colonnes_(colonnes) {
+    : QWidget(parent), vue_(vue), colonnes_(colonnes), textes_(textes) {
     for (const QString& t : textes) {
         auto* l = new QLabel(t, this);
         l->setObjectName(QStringLiteral("entete"));
@@ -21,6 +23,15 @@ EnteteColonnes::EnteteColonnes(QTableView& vue, const QStringList& textes, const
     connect(h, &QHeaderView::geometriesChanged, this, [this] { place(); });
     connect(h, &QHeaderView::sectionCountChanged, this, [this] { place(); });
     connect(vue.horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { place(); });
+    // A stretched column follows the view's width once the view has laid itself out again (a vertical
+    // scroll bar that shows narrows it), which no header signal tells.
+    vue.viewport()->installEventFilter(this);
+}
+
+bool EnteteColonnes::eventFilter(QObject* o, QEvent* e) {
+    if (o == vue_.viewport() && e->type() == QEvent::Resize)
+        QTimer::singleShot(0, this, [this] { place(); });
+    return QWidget::eventFilter(o, e);
 }
 
 QSize EnteteColonnes::sizeHint() const {
@@ -44,7 +55,12 @@ void EnteteColonnes::place() {
             continue;
         }
         const int gauche = origine + h->sectionViewportPosition(c);
-        l->setGeometry(gauche + 3, 0, std::max(h->sectionSize(c) - 3, 0), height());
+        const int largeur = std::max(h->sectionSize(c) - 3, 0);
+        l->setGeometry(gauche + 3, 0, largeur, height());
+        const QString& texte = textes_.at(int(k));
+        const bool coupe = l->fontMetrics().horizontalAdvance(texte) > largeur;
+        l->setText(coupe ? l->fontMetrics().elidedText(texte, Qt::ElideRight, largeur) : texte);
+        l->setToolTip(coupe ? texte : QString());
         l->setVisible(gauche + 3 >= 0 && gauche < width());
     }
 }

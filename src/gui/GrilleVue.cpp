@@ -71,7 +71,13 @@ QVariant ModeleGrille::data(const QModelIndex& i, int role) const {
     }
     case Qt::ForegroundRole: {
         const QColor col = versQColor(g_.couleurTexte(r, c));
-        return col.isValid() ? QVariant(col) : QVariant();
+        if (col.isValid())
+            return col;
+        // A cell painted dark (a level that still owes its feats) keeps its figures readable.
+        const QColor fond = versQColor(g_.couleurFond(r, c));
+        if (fond.isValid() && 299 * fond.red() + 587 * fond.green() + 114 * fond.blue() < 128000)
+            return QColor(Qt::white);
+        return {};
     }
     case Qt::FontRole: {
         if (!g_.gras(r, c) && !g_.italique(r, c))
@@ -96,11 +102,16 @@ QVariant ModeleGrille::data(const QModelIndex& i, int role) const {
 }
 
 QVariant ModeleGrille::headerData(int section, Qt::Orientation o, int role) const {
-    if (o != Qt::Horizontal || role != Qt::DisplayRole || decalage_ == 0)
+    // The tooltip holds the whole heading of a column too narrow for it.
+    if (o != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::ToolTipRole) || decalage_ == 0)
         return {};
     if (section >= g_.Cols() || g_.Rows() == 0)
         return {};
-    return g_.TextMatrix(0, section);
+    // Trailing blanks that widen a heading in the rules' layout would push a centred heading off its column.
+    QString t = g_.TextMatrix(0, section);
+    while (!t.isEmpty() && t.back().isSpace())
+        t.chop(1);
+    return t;
 }
 
 Qt::ItemFlags ModeleGrille::flags(const QModelIndex& i) const {
@@ -197,6 +208,11 @@ void DelegueGrille::setModelData(QWidget* editor, QAbstractItemModel* m, const Q
 
 GrilleVue::GrilleVue(QWidget* parent) : QTableView(parent) {
     verticalHeader()->hide();
+    // The current row stays marked while another control has the focus.
+    QPalette p = palette();
+    p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Highlight));
+    p.setColor(QPalette::Inactive, QPalette::HighlightedText, p.color(QPalette::Active, QPalette::HighlightedText));
+    setPalette(p);
     setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed | SelectedClicked);
     connect(this, &QTableView::clicked, this, [this] {
         if (g_)
@@ -273,6 +289,13 @@ void GrilleVue::appliqueStructure() {
     for (int r = 0; r < modele_->rowCount(); ++r)
         if (const bool h = g_->RowHidden(modele_->ligneGrille(r)); h != isRowHidden(r))
             setRowHidden(r, h);
+    // Design widths count a few pixels a letter, which the headings overrun: a column is at least as wide as
+    // its heading.
+    if (!horizontalHeader()->isHidden())
+        for (int c = 0; c < g_->Cols(); ++c)
+            if (g_->ColWidth(c) != 0 && !isColumnHidden(c) &&
+                columnWidth(c) < horizontalHeader()->sectionSizeHint(c))
+                setColumnWidth(c, horizontalHeader()->sectionSizeHint(c));
     horizontalHeader()->setStretchLastSection(g_->ExtendLastCol);
     const bool liste = g_->SelectionMode == ui::flex::SelectionListBox;
     setSelectionBehavior(liste || g_->SelectionMode == ui::flex::SelectionByRow ? SelectRows : SelectItems);
@@ -305,10 +328,14 @@ void GrilleVue::appliqueSelection() {
     selectionModel()->select(sel, QItemSelectionModel::ClearAndSelect);
     const QModelIndex cur = modele_->index(modele_->ligneQt(g_->Row()), std::max(0, g_->Col()));
     if (cur.isValid()) {
+        // The program moves the cursor to a row: the columns stay where they were, so that the names in the
+        // first columns stay in view (the view scrolls to a new current cell of its own accord).
+        const int colonnes = horizontalScrollBar()->value();
         selectionModel()->setCurrentIndex(cur, QItemSelectionModel::NoUpdate);
         // Only a cursor that moved is brought into view: a refresh keeps the user's scrolling.
         if (std::pair(g_->Row(), g_->Col()) != courantMontre_)
             scrollTo(cur);
+        horizontalScrollBar()->setValue(colonnes);
     }
     courantMontre_ = {g_->Row(), g_->Col()};
     if (const int t = g_->topRowDemande(); t >= 0) {

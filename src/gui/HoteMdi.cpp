@@ -150,7 +150,11 @@ void HoteMdi::affiche(ui::Formulaire& f, bool modal) {
             }
             e.enfant->setGeometry(voulu);
         }
-        e.enfant->show();
+        // A window the user had minimised comes back at its size when asked for again.
+        if (e.enfant->isMinimized())
+            e.enfant->showNormal();
+        else
+            e.enfant->show();
         zone_->setActiveSubWindow(e.enfant);
         return;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/ImprimanteQt.h"
+
 class QWidget;
 
 namespace sheet {
@@ -8,7 +10,8 @@ class frmFichePerso;
 
 namespace gui {
 
-// Prints the sheet's grids when its model asks: the printer dialog, then the grid's widget on the page.
-void lieImpressionGrille(sheet::frmFichePerso& fiche, QWidget* vue);
+// Prints the sheet's grids when its model asks: the print dialog, then the grid's widget on the page; a job
+// that cannot be made is told.
+void lieImpressionGrille(sheet::frmFichePerso& fiche, QWidget* vue, ChoixImprimante choix = dialogueImpression);
 
 } // namespace gui

@@ -178,8 +178,9 @@ void Liaison::lie(ui::Control& c, QWidget* w) {
     liens_.push_back(Lien{&c, w, 0, {}});
     const std::size_t i = liens_.size() - 1;
     parObjet_[w] = i;
-    if (auto* lw = qobject_cast<QListWidget*>(w))
-        parObjet_[lw->viewport()] = i;
+    // Clicks land on the viewport of a list or a multi-line text.
+    if (qobject_cast<QListWidget*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w))
+        parObjet_[static_cast<QAbstractScrollArea*>(w)->viewport()] = i;
     Lien& l = liens_.back();
     if (auto* v = qobject_cast<GrilleVue*>(w))
         if (auto* g = dynamic_cast<ui::Grille*>(&c))
@@ -231,10 +232,17 @@ void Liaison::couleurs(Lien& l) {
     const QPalette defaut = QApplication::palette(w);
     QPalette p = w->palette();
     const QColor fond = versQColor(l.c->BackColor()), texte = versQColor(l.c->ForeColor());
-    for (auto role : {QPalette::Base, QPalette::Window, QPalette::Button})
-        p.setColor(role, fond.isValid() ? fond : defaut.color(role));
-    for (auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
-        p.setColor(role, texte.isValid() ? texte : defaut.color(role));
+    // The model's colours hold for an enabled control; a disabled one keeps the greyed colours of the
+    // platform, so that a disabled tab, button or field looks disabled.
+    for (auto groupe : {QPalette::Active, QPalette::Inactive}) {
+        for (auto role : {QPalette::Base, QPalette::Window, QPalette::Button})
+            p.setColor(groupe, role, fond.isValid() ? fond : defaut.color(groupe, role));
+        for (auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+            p.setColor(groupe, role, texte.isValid() ? texte : defaut.color(groupe, role));
+    }
+    for (auto role : {QPalette::Base, QPalette::Window, QPalette::Button, QPalette::Text, QPalette::WindowText,
+                      QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, defaut.color(QPalette::Disabled, role));
     w->setPalette(p);
     if (qobject_cast<QLabel*>(w) || qobject_cast<QGroupBox*>(w))
         w->setAutoFillBackground(fond.isValid());
@@ -260,16 +268,22 @@ void Liaison::rafraichitPropre(Lien& l, Propriete p) {
     ui::Control* c = l.c;
     if (auto* t = dynamic_cast<ui::TextBox*>(c)) {
         if (auto* le = qobject_cast<QLineEdit*>(w)) {
-            if (p == Propriete::Texte && le->text() != t->Text()) {
-                le->setText(t->Text());
-                // A text written by the program is read from its start, as in a box of the original.
-                if (!le->hasFocus())
-                    le->setCursorPosition(0);
-            }
             if (p == Propriete::Locked)
                 le->setReadOnly(t->Locked());
-            if (p == Propriete::Texte || p == Propriete::Locked)
-                le->setMaxLength(t->MaxLength() > 0 ? t->MaxLength() : 32767);
+            // Before the text: a new maximum length rewrites the box's text and leaves the cursor at its end.
+            const int longueur = t->MaxLength() > 0 ? t->MaxLength() : 32767;
+            if ((p == Propriete::Texte || p == Propriete::Locked) && le->maxLength() != longueur) {
+                const int curseur = le->cursorPosition();
+                le->setMaxLength(longueur);
+                le->setCursorPosition(curseur);
+            }
+            if (p == Propriete::Texte && le->text() != t->Text()) {
+                const int curseur = le->cursorPosition();
+                le->setText(t->Text());
+                // A text written by the program is read from its start; the box the user is typing in keeps
+                // the cursor where the user left it.
+                le->setCursorPosition(w == enSaisie_ ? std::min(curseur, int(le->text().size())) : 0);
+            }
             if (p == Propriete::Selection)
                 le->setSelection(t->SelStart(), t->SelLength());
         } else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {
@@ -426,7 +440,11 @@ void Liaison::connecteVue(Lien& l) {
     ui::Control* c = l.c;
     if (auto* t = dynamic_cast<ui::TextBox*>(c)) {
         if (auto* le = qobject_cast<QLineEdit*>(w)) {
-            connect(le, &QLineEdit::textEdited, this, [this, t](const QString& s) { protege([&] { t->saisie(s); }); });
+            connect(le, &QLineEdit::textEdited, this, [this, t, le](const QString& s) {
+                enSaisie_ = le;
+                protege([&] { t->saisie(s); });
+                enSaisie_ = nullptr;
+            });
             connect(le, &QLineEdit::selectionChanged, this, [t, le] {
                 if (le->hasSelectedText())
                     t->noteSelection(le->selectionStart(), int(le->selectedText().size()));
@@ -666,19 +684,27 @@ bool Liaison::souris(Lien& l, QObject* o, QEvent* e) {
         });
         return avale;
     }
+    // A click is a release inside the control that the press began in.
+    const bool clic = e->type() == QEvent::MouseButtonRelease && l.w && l.w->rect().contains(pos);
     if (auto* tb = dynamic_cast<ui::TextBox*>(l.c)) {
-        if (e->type() == QEvent::MouseButtonDblClick)
-            protege([&] { tb->DblClick(); });
+        protege([&] {
+            if (clic)
+                tb->Click();
+            else if (e->type() == QEvent::MouseButtonDblClick)
+                tb->DblClick();
+        });
         return false;
     }
     if (auto* im = dynamic_cast<ui::PictureBox*>(l.c)) {
         protege([&] {
-            if (e->type() == QEvent::MouseButtonRelease && l.w && l.w->rect().contains(pos))
+            if (clic)
                 im->Click();
             else if (e->type() == QEvent::MouseButtonDblClick)
                 im->DblClick();
         });
     }
+    if (auto* fr = dynamic_cast<ui::Frame*>(l.c); fr && clic && o == l.w.data())
+        protege([&] { fr->Click(); });
     return false;
 }
 

@@ -76,6 +76,7 @@ private:
     std::vector<ui::Control*> sansWidget_;
     int captionId_ = 0, detruitId_ = 0, tabId_ = 0;
     bool formeVivante_ = true;
+    QWidget* enSaisie_ = nullptr; // the text box whose typing the model is taking in
 };
 
 } // namespace gui

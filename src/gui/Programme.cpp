@@ -129,17 +129,20 @@ QTranslator* chargeTraductionsQt(QCoreApplication& qapp) {
 int lance(int argc, char** argv, const std::function<void()>& demarre) {
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tavrek"));
+    // Desktops match the windows to the menu entry, and its icon, by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("tavrek"));
     chargeTraductionsQt(qapp);
+    const QString dossierExecutable = QCoreApplication::applicationDirPath();
+    const QString livres = shell::dossierFichiersLivres(dossierExecutable, QStringLiteral(TAVREK_DOSSIER_LIVRES));
     // Every window, dialog and child window shows the program's icon.
-    QApplication::setWindowIcon(
-        QIcon(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("d20.bmp"))));
+    QApplication::setWindowIcon(QIcon(QDir(livres).filePath(QStringLiteral("d20.bmp"))));
 
     DialoguesQt dialogues;
     vb::SystemClock horloge;
     vb::Rnd rnd;
     SystemeQt systeme;
     ImprimanteQt imprimante;
-    shell::Application app(shell::Emplacements{QCoreApplication::applicationDirPath(), dossierConfiguration(),
+    shell::Application app(shell::Emplacements{livres, dossierConfiguration(),
                                                dossierDonneesUtilisateur()},
                            dialogues, horloge, rnd);
 
@@ -276,6 +279,9 @@ int lance(int argc, char** argv, const std::function<void()>& demarre) {
     hote.installEventFilter(&filtre);
 
     shell::ServicesDemarrage services;
+    // An installed program keeps what it writes in the user's data folder, even when run by the superuser:
+    // the package manager owns the share folder.
+    if (livres != dossierExecutable) services.inscriptible = [](const QString&) { return false; };
     services.autreCopie = [&] { return instance.autreCopie(); };
     bool echec = false;
     services.rapportFinal = [&](const vb::Error& e) {

@@ -6,9 +6,9 @@
 
 namespace gui {
 
-void SystemeQt::ouvre(const QString& adresse) {
+bool SystemeQt::ouvre(const QString& adresse) {
     const QUrl url = QFileInfo::exists(adresse) ? QUrl::fromLocalFile(adresse) : QUrl(adresse);
-    QDesktopServices::openUrl(url);
+    return QDesktopServices::openUrl(url);
 }
 
 } // namespace gui

@@ -7,7 +7,7 @@ namespace gui {
 // Opens addresses and files with the desktop's associated program.
 class SystemeQt : public shell::Systeme {
 public:
-    void ouvre(const QString& adresse) override;
+    bool ouvre(const QString& adresse) override;
 };
 
 } // namespace gui

@@ -25,6 +25,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace gui {
 
 namespace {
@@ -371,8 +373,9 @@ QWidget* pageEquipement() {
     return page;
 }
 
-// One skills grid with its headings above it. Names and key abilities take the room they need; the numbers
-// share the rest, so that the grid reads well at any width; the notes column keeps its narrow design width.
+// One skills grid with its headings above it. Each number column is as wide as its heading, the key abilities
+// as their text, the notes column keeps its narrow design width, and the names take the rest (a long name is
+// cut rather than a heading).
 QWidget* grilleCompetences(int i) {
     auto* bloc = new QWidget;
     auto* lay = new QVBoxLayout(bloc);
@@ -382,23 +385,32 @@ QWidget* grilleCompetences(int i) {
     g->setWordWrap(false);
     g->verticalHeader()->setMinimumSectionSize(16);
     g->verticalHeader()->setDefaultSectionSize(19); // the design's 280 twips
-    // Long names are cut rather than squeezing the numbers under their headings.
     g->horizontalHeader()->setMinimumSectionSize(14);
-    g->horizontalHeader()->setMaximumSectionSize(210);
-    g->apresStructure = [g] {
-        QHeaderView* h = g->horizontalHeader();
-        // Names and key abilities are sized to their text once per refresh: a header left to size them
-        // itself measures every row again at each change of any cell.
-        for (int c = 0; c < h->count(); ++c)
-            h->setSectionResizeMode(c, c == 0 || c == 4 || c == 5 ? QHeaderView::Interactive
-                                                                  : QHeaderView::Stretch);
-        g->resizeColumnToContents(0);
-        g->resizeColumnToContents(4);
-    };
     // The heading labels: "Compétence" over the names, the other caption's words over their columns.
     QStringList textes{QStringLiteral("Compétence")};
     textes << QStringLiteral("Arm  Race  Carac   Text Rg   Obj  Syn   Total").split(u' ', Qt::SkipEmptyParts);
-    lay->addWidget(new EnteteColonnes(*g, textes, {0, 1, 2, 3, 4, 6, 7, 8, 9}));
+    const std::vector<int> colonnes{0, 1, 2, 3, 4, 6, 7, 8, 9};
+    auto* entetes = new EnteteColonnes(*g, textes, colonnes);
+    g->apresStructure = [g, entetes, textes, colonnes] {
+        QHeaderView* h = g->horizontalHeader();
+        h->setStretchLastSection(false); // the names take the room left
+        // Sized once per refresh: a header left to size columns itself measures every row again at each
+        // change of any cell.
+        for (int c = 0; c < h->count(); ++c)
+            h->setSectionResizeMode(c, c == 0 ? QHeaderView::Stretch
+                                       : c == 4 || c == 5 ? QHeaderView::Interactive
+                                                          : QHeaderView::Fixed);
+        g->resizeColumnToContents(4);
+        const QFontMetrics texte = entetes->fontMetrics(), chiffres = g->fontMetrics();
+        for (std::size_t k = 1; k < colonnes.size(); ++k) {
+            const int c = colonnes[k];
+            if (c >= h->count()) continue;
+            const int largeur = std::max(texte.horizontalAdvance(textes.at(int(k))) + 10,
+                                         chiffres.horizontalAdvance(QStringLiteral("-99")) + 10);
+            g->setColumnWidth(c, c == 4 ? std::max(largeur, g->columnWidth(c)) : largeur);
+        }
+    };
+    lay->addWidget(entetes);
     lay->addWidget(g, 1);
     return bloc;
 }
@@ -520,7 +532,12 @@ QWidget* pageListeSorts() {
     auto* lay = new QGridLayout(page);
     // The known spells and the class list side by side, the two arrows between them.
     auto* sorts = new QHBoxLayout;
-    sorts->addWidget(grille(indice(QStringLiteral("vsSortClasse"), 0)), 2);
+    // Spell names and class lists wrap to two lines: the rows of the two long lists are as high as that.
+    GrilleVue* connus = grille(indice(QStringLiteral("vsSortClasse"), 0));
+    GrilleVue* classe = grille(indice(QStringLiteral("vsSortClasse"), 1));
+    for (GrilleVue* g : {connus, classe})
+        g->verticalHeader()->setDefaultSectionSize(2 * g->fontMetrics().lineSpacing() + 8);
+    sorts->addWidget(connus, 2);
     auto* fleches = new QWidget;
     fleches->setObjectName(QStringLiteral("Picture2"));
     auto* milieu = new QVBoxLayout(fleches);
@@ -533,7 +550,7 @@ QWidget* pageListeSorts() {
     }
     milieu->addStretch();
     sorts->addWidget(fleches);
-    sorts->addWidget(grille(indice(QStringLiteral("vsSortClasse"), 1)), 3);
+    sorts->addWidget(classe, 3);
     QGroupBox* cadreSorts = groupe(QStringLiteral("Sorts"), sorts);
     cadreSorts->setObjectName(QStringLiteral("FrameSort"));
     lay->addWidget(cadreSorts, 0, 0, 2, 1);
@@ -544,8 +561,12 @@ QWidget* pageListeSorts() {
     auto* listes = new QVBoxLayout;
     GrilleVue* sortsPreparables = grille(indice(QStringLiteral("vsSortListe"), 0));
     new PartLargeur(lay, sortsPreparables);
+    GrilleVue* emplacements = grille(indice(QStringLiteral("vsSortListe"), 1));
+    // The day's lists are short: each row as high as its text, a school on two lines included.
+    for (GrilleVue* g : {sortsPreparables, emplacements})
+        g->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     listes->addWidget(sortsPreparables, 1);
-    listes->addWidget(grille(indice(QStringLiteral("vsSortListe"), 1)), 1);
+    listes->addWidget(emplacements, 1);
     lay->addLayout(listes, 0, 2, 2, 1);
     auto* bas = new QHBoxLayout;
     for (const char16_t* b : {u"btnMontrer", u"btnCacherMontrer"})

@@ -11,6 +11,7 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -179,7 +180,12 @@ QWidget* pageProprietes() {
     milieu->addWidget(bouton(QStringLiteral("btnEnlever")));
     milieu->addStretch();
     lay->addLayout(milieu);
-    lay->addWidget(nomme(new GrilleVue, QStringLiteral("vsPropri")), 3);
+    // A property reads whole, its value at the end included: its one column takes the grid's width and a
+    // row grows to the lines its text wraps to.
+    auto* proprietes = nomme(new GrilleVue, QStringLiteral("vsPropri"));
+    proprietes->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    proprietes->apresStructure = [proprietes] { proprietes->horizontalHeader()->setStretchLastSection(true); };
+    lay->addWidget(proprietes, 3);
     return page;
 }
 

@@ -11,11 +11,9 @@ namespace gui {
 
 QWidget* vueImport() {
     auto* w = new QWidget;
-    QFont police(QStringLiteral("Times New Roman"));
-    police.setPointSizeF(9);
-    w->setFont(police);
-    QFont grande = police;
-    grande.setPointSizeF(11.25);
+    // The font of every other window; the check box and the two main buttons a size larger.
+    QFont grande = w->font();
+    grande.setPointSizeF(grande.pointSizeF() * 1.25);
 
     auto* lay = new QVBoxLayout(w);
     auto* grille = new GrilleVue;

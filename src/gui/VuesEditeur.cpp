@@ -2,6 +2,7 @@
 
 #include "gui/GrilleVue.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -14,6 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -55,24 +58,35 @@ private:
 QLineEdit* champ(const char16_t* nom) {
     return nomme(new QLineEdit, s(nom));
 }
-QComboBox* liste(const QString& nom) {
-    auto* c = nomme(new QComboBox, nom);
+// A list sized by a number of letters, not by its longest entry, so that a long entry does not widen the
+// window; its drop-down shows every entry whole.
+class Liste : public QComboBox {
+public:
+    void showPopup() override {
+        view()->setMinimumWidth(view()->sizeHintForColumn(0) + 2 * view()->frameWidth() +
+                                view()->verticalScrollBar()->sizeHint().width());
+        QComboBox::showPopup();
+    }
+};
+
+QComboBox* liste(const QString& nom, int lettres = 7) {
+    auto* c = nomme(new Liste, nom);
     c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    c->setMinimumContentsLength(7);
+    c->setMinimumContentsLength(lettres);
+    return c;
+}
+// The class options (schools, domains, energies, elements) just as wide as their longest name,
+// "Transmutation": the window has no room to spare.
+QComboBox* option(const char16_t* nom, int i = -1) {
+    QComboBox* c = liste(i < 0 ? s(nom) : s(nom) + u'_' + QString::number(i), 1);
+    QStyleOptionComboBox o;
+    o.initFrom(c);
+    const QSize texte(c->fontMetrics().horizontalAdvance(s(u"Transmutation")), c->fontMetrics().height());
+    c->setMinimumWidth(c->style()->sizeFromContents(QStyle::CT_ComboBox, &o, texte, c).width());
     return c;
 }
 QComboBox* liste(const char16_t* nom, int i) {
     return liste(s(nom) + u'_' + QString::number(i));
-}
-
-// Every visible column at least as wide as its heading: the design widths count 6 pixels a letter, which
-// the bold headings overrun.
-void entetesEntieres(GrilleVue* g) {
-    QHeaderView* h = g->horizontalHeader();
-    if (h->isHidden()) return;
-    for (int c = 0; c < h->count(); ++c)
-        if (!g->isColumnHidden(c) && g->columnWidth(c) < h->sectionSizeHint(c))
-            g->setColumnWidth(c, h->sectionSizeHint(c));
 }
 
 // One line of text a row: more levels and characters show at once.
@@ -92,7 +106,6 @@ QWidget* vueGestPerso() {
     auto* personnages = nomme(new GrilleVue, s(u"vsPerso"));
     // As wide as its visible columns, so that the race shows beside the name.
     personnages->apresStructure = [personnages] {
-        entetesEntieres(personnages);
         int largeur = 2 * personnages->frameWidth() + personnages->verticalScrollBar()->sizeHint().width();
         for (int c = 0; c < personnages->model()->columnCount(); ++c)
             if (!personnages->isColumnHidden(c)) largeur += personnages->columnWidth(c);
@@ -120,7 +133,7 @@ QWidget* vueGestPerso() {
     // The race keeps any text; its longest name does not widen the window.
     auto* race = liste(s(u"CmbRace"));
     race->setEditable(true);
-    race->setMinimumContentsLength(12);
+    race->setMinimumContentsLength(9);
     id.ajoute(nullptr, race);
     id.ajoute(u"Archétype", liste(s(u"Cmbarchetype")));
     id.ajoute(u"Alignement:", liste(s(u"CmbAlignement")));
@@ -143,24 +156,24 @@ QWidget* vueGestPerso() {
 
     auto* classe = new QGridLayout;
     Grille2 cl(classe);
-    cl.ajoute(u"Spécialisation", liste(s(u"CmbEcoleSpecialisation")));
-    cl.ajoute(u"Elément Wujen", liste(s(u"CmbWujen")));
+    cl.ajoute(u"Spécialisation", option(u"CmbEcoleSpecialisation"));
+    cl.ajoute(u"Elément Wujen", option(u"CmbWujen"));
     static const char16_t* ecoles[] = {u"Ecole interdite 1", u"Ecole interdite 2", u"Ecole interdite 3",
                                        u"Ecole interdite 4"};
     static const char16_t* domaines[] = {u"Domaine 1", u"Domaine 2", u"Domaine 3", u"Domaine 4"};
     for (int i = 0; i < 4; ++i) {
-        cl.ajoute(ecoles[i], liste(u"CmbEcole_interdite", i));
-        cl.ajoute(domaines[i], liste(u"cmbDomaine", i));
+        cl.ajoute(ecoles[i], option(u"CmbEcole_interdite", i));
+        cl.ajoute(domaines[i], option(u"cmbDomaine", i));
     }
     static const char16_t* elu[] = {u"Energie Elu 1", u"Energie Elu 2", u"Energie Elu 3"};
-    cl.ajoute(u"Energie sorcier 1", liste(u"CmbSorcier", 0));
-    cl.ajoute(elu[0], liste(u"CmbElu", 0));
-    cl.ajoute(u"Energie sorcier 2", liste(u"CmbSorcier", 1));
-    cl.ajoute(elu[1], liste(u"CmbElu", 1));
-    cl.ajoute(u"Dragon Totem", liste(s(u"CmbDragonTotem")));
-    cl.ajoute(elu[2], liste(u"CmbElu", 2));
-    cl.ajoute(u"Elément Shugenja", liste(u"CmbShugenja", 0));
-    cl.ajoute(u"Ordre Shugenja", liste(u"CmbShugenja", 1));
+    cl.ajoute(u"Energie sorcier 1", option(u"CmbSorcier", 0));
+    cl.ajoute(elu[0], option(u"CmbElu", 0));
+    cl.ajoute(u"Energie sorcier 2", option(u"CmbSorcier", 1));
+    cl.ajoute(elu[1], option(u"CmbElu", 1));
+    cl.ajoute(u"Dragon Totem", option(u"CmbDragonTotem"));
+    cl.ajoute(elu[2], option(u"CmbElu", 2));
+    cl.ajoute(u"Elément Shugenja", option(u"CmbShugenja", 0));
+    cl.ajoute(u"Ordre Shugenja", option(u"CmbShugenja", 1));
     haut->addLayout(classe);
 
     // Money, languages, crafts, professions and the equipment grid.
@@ -191,7 +204,6 @@ QWidget* vueGestPerso() {
     auto* objets = new QVBoxLayout;
     objets->setSpacing(3);
     auto* equipement = nomme(new GrilleVue, s(u"vsEquip"));
-    equipement->apresStructure = [equipement] { entetesEntieres(equipement); };
     equipement->setMinimumHeight(100);
     objets->addWidget(equipement, 1);
     auto* boutonsObjets = new QHBoxLayout;
@@ -205,7 +217,6 @@ QWidget* vueGestPerso() {
     // The level history and its commands.
     auto* niveaux = new QHBoxLayout;
     auto* histo = nomme(new GrilleVue, s(u"vsHistoPerso"));
-    histo->apresStructure = [histo] { entetesEntieres(histo); };
     histo->setMinimumHeight(100);
     lignesSimples(histo);
     niveaux->addWidget(histo, 1);

@@ -70,8 +70,11 @@ public:
         objets_->setIndex(s(u"primaryKey"));
         auto dons = regles_.openRecordset(
             s(u"select * from dons where prive=FALSE and genre<>'Objet magique' order by nom"));
+        // A rules database built before the French names, or a test's own, has none to show.
+        const bool noms = regles_.fieldExists(s(u"Dons"), s(u"NomAffiche"));
         while (!dons->eof()) {
             nom_ = dons->field(s(u"Nom")).textOr();
+            francais_ = noms ? dons->field(s(u"NomAffiche")).textOr() : QString();
             genre_ = dons->field(s(u"Genre")).textOr();
             source_ = dons->field(s(u"Source")).textOr();
             multiple_ = records::booleenOuFaux(dons->field(s(u"Multiple")));
@@ -86,15 +89,15 @@ public:
 private:
     // One choice: skipped when held (unless the feat allows it), then when already listed.
     void choix(const QString& c, bool testeTenu = true, bool testeListe = true) {
-        if (testeTenu && ExistInDon(nom_, c, vs1_)) return;
+        if (testeTenu && ExistInDon(nom_, c, vs1_, col1::Nom, col1::Choix)) return;
         // The listed test always runs: it keeps vs2 sorted before each new row.
-        if (ExistInDon(nom_, c, vs2_) && testeListe) return;
+        if (ExistInDon(nom_, c, vs2_, col2::Nom, col2::Choix) && testeListe) return;
         ajouteLigne(c);
     }
     void ajouteLigne(const QString& c) {
         const int r = vs2_.Rows();
         vs2_.setRows(r + 1);
-        vs2_.setTextMatrix(r, col2::Affiche, nomAffiche(nom_, c));
+        vs2_.setTextMatrix(r, col2::Affiche, nomAffiche(francais_.isEmpty() ? nom_ : francais_, c));
         vs2_.setTextMatrix(r, col2::Nom, nom_);
         vs2_.setTextMatrix(r, col2::Choix, c);
         vs2_.setTextMatrix(r, col2::Genre, genre_);
@@ -198,8 +201,8 @@ private:
             return;
         }
         // Both tests run: the second keeps vs2 sorted.
-        const bool tenu = ExistInDon(nom_, QString(), vs1_);
-        const bool liste = ExistInDon(nom_, QString(), vs2_);
+        const bool tenu = ExistInDon(nom_, QString(), vs1_, col1::Nom, col1::Choix);
+        const bool liste = ExistInDon(nom_, QString(), vs2_, col2::Nom, col2::Choix);
         if ((!tenu || multiple_) && (!liste || multiple_)) ajouteLigne(QString());
     }
 
@@ -209,7 +212,7 @@ private:
     ui::Grille& vs2_;
     const ContexteDonsDisponibles& ctx_;
     std::unique_ptr<db::Recordset> objets_;
-    QString nom_, genre_, source_;
+    QString nom_, francais_, genre_, source_;
     bool multiple_ = false;
 };
 

@@ -6,7 +6,16 @@ namespace levelup {
 
 namespace {
 constexpr uint32_t Vert = 0xFF00, Blanc = 0xFFFFFF;
+
+void trieSurAffiche(ui::Grille& vs1) {
+    if (vs1.Rows() < 2) return;
+    vs1.setCol(col1::Affiche);
+    vs1.setColSel(col1::Affiche);
+    vs1.setRow(1);
+    vs1.setRowSel(1);
+    vs1.setSort(ui::flex::SortStringAscending);
 }
+} // namespace
 
 QString nomAffiche(const QString& nom, const QString& choix) {
     return choix.isEmpty() ? nom : nom + QStringLiteral(" [") + choix + QStringLiteral("]");
@@ -49,16 +58,10 @@ void remplisDons(ui::Grille& vs1, const ui::Grille& vsHistoPerso, int ligne, con
                     vs1.setTextMatrix(n, col1::Source, gs->second);
                 }
         }
-    if (vs1.Rows() > 1) {
-        vs1.setCol(col1::Affiche);
-        vs1.setColSel(col1::Affiche);
-        vs1.setRow(1);
-        vs1.setRowSel(1);
-        vs1.setSort(ui::flex::SortStringAscending);
-    }
+    trieSurAffiche(vs1);
 }
 
-bool ExistInDon(const QString& nom, const QString& choix, ui::Grille& grille) {
+bool ExistInDon(const QString& nom, const QString& choix, ui::Grille& grille, int colNom, int colChoix) {
     if (grille.Rows() < 2) return false;
     grille.setCol(0);
     grille.setColSel(0);
@@ -66,10 +69,26 @@ bool ExistInDon(const QString& nom, const QString& choix, ui::Grille& grille) {
     grille.setRowSel(1);
     grille.setSort(ui::flex::SortStringAscending);
     // The sort counts case and the comparison does not, so a halving search could miss: every row is read.
+    if (colNom >= 0) {
+        for (int r = 1; r < grille.Rows(); ++r)
+            if (grille.TextMatrix(r, colNom).compare(nom, Qt::CaseInsensitive) == 0 &&
+                grille.TextMatrix(r, colChoix).compare(choix, Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    }
     const QString cle = nomAffiche(nom, choix);
     for (int r = 1; r < grille.Rows(); ++r)
         if (grille.TextMatrix(r, 0).compare(cle, Qt::CaseInsensitive) == 0) return true;
     return false;
+}
+
+void affichePropre(ui::Grille& vs1, const std::function<QString(const QString& nom)>& libelle) {
+    for (int r = 1; r < vs1.Rows(); ++r) {
+        const QString francais = libelle(vs1.TextMatrix(r, col1::Nom));
+        if (!francais.isEmpty())
+            vs1.setTextMatrix(r, col1::Affiche, nomAffiche(francais, vs1.TextMatrix(r, col1::Choix)));
+    }
+    trieSurAffiche(vs1);
 }
 
 void vsDerNiveau(ui::Grille& vs1, int ligne) {

@@ -35,8 +35,14 @@ void prepareGrilles(ui::Grille& vs1, ui::Grille& vs2);
 // Lists in vs1 the feats of the level rows 1 to `ligne`, then sorts vs1 on its shown name.
 void remplisDons(ui::Grille& vs1, const ui::Grille& vsHistoPerso, int ligne, const GenreSource& regles);
 
-// Whether the grid's column 0 holds the feat with that choice, case ignored; sorts the grid on column 0.
-bool ExistInDon(const QString& nom, const QString& choix, ui::Grille& grille);
+// Whether the grid holds the feat with that choice, case ignored; sorts the grid on column 0. Without key
+// columns the shown name of column 0 is compared; the dialog's own grids give their key columns, since they
+// show French names over some keys.
+bool ExistInDon(const QString& nom, const QString& choix, ui::Grille& grille, int colNom = -1, int colChoix = -1);
+
+// Shows vs1's feats under their French names (libelle gives one, or nothing for a key that reads well), then
+// sorts vs1 on its shown name again.
+void affichePropre(ui::Grille& vs1, const std::function<QString(const QString& nom)>& libelle);
 
 // Green background for the rows taken at `ligne`, white for the others.
 void vsDerNiveau(ui::Grille& vs1, int ligne);

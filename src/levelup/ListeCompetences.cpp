@@ -3,6 +3,7 @@
 #include "levelup/NomsParmi.h"
 #include "platform/db/Database.h"
 #include "platform/vb/Error.h"
+#include "records/InfoPerso.h"
 
 #include <QStringList>
 
@@ -74,9 +75,11 @@ std::vector<LigneCompetence> marqueCompetences(const std::vector<CompetenceRegle
         e.numero = c.numero;
         e.libelle = c.nom;
         for (int k = 1; k <= 3; ++k)
-            if (c.nom == s(u"Artisanat ") + QString::number(k)) e.libelle = src.artisanats[k - 1];
+            if (c.nom == s(u"Artisanat ") + QString::number(k))
+                e.libelle = records::NomEmplacement(src.artisanats[k - 1], s(u"Artisanat"));
         for (int k = 1; k <= 4; ++k)
-            if (c.nom == s(u"Profession ") + QString::number(k)) e.libelle = src.professions[k - 1];
+            if (c.nom == s(u"Profession ") + QString::number(k))
+                e.libelle = records::NomEmplacement(src.professions[k - 1], s(u"Profession"));
         const QString valeur = c.valeur(src.classe);
         auto source = [&](const char16_t* tag, uint32_t couleur = marque::Classe) {
             e.couleur = couleur;

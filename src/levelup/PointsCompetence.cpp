@@ -1,6 +1,7 @@
 #include "levelup/PointsCompetence.h"
 
 #include "platform/ui/Grille.h"
+#include "records/InfoClasse.h"
 #include "skills/GrilleDon.h"
 
 #include <algorithm>
@@ -20,7 +21,7 @@ int pointsBase(const QString& archetype, const LigneNiveau& l, int m, int e, int
     if (l.typeCreature) {
         if (archetype == QStringLiteral("Demi-céleste") || archetype == QStringLiteral("Demi-fiélon"))
             return std::max(1, 8 + m + e + r);
-        if (archetype == QStringLiteral("Demi-dragon") || archetype == QStringLiteral("Demi-fée"))
+        if (records::EstDemiDragon(archetype) || archetype == QStringLiteral("Demi-fée"))
             return std::max(1, std::max(6, c) + m + e + r);
     }
     return std::max(1, c + m + e + r);

@@ -185,6 +185,11 @@ bool frmDonsComp::rangsCompetences(editor::frmGestPerso& ed, int ligne) {
                     if (dons->noMatch()) return std::nullopt;
                     return std::pair{dons->field(s(u"Genre")).textOr(), dons->field(s(u"Source")).textOr()};
                 });
+    if (regles.fieldExists(s(u"Dons"), s(u"NomAffiche")))
+        affichePropre(vs1, [&](const QString& nom) {
+            dons->seek(s(u"="), {vb::Variant(nom)});
+            return dons->noMatch() ? QString() : dons->field(s(u"NomAffiche")).textOr();
+        });
     dons->close();
 
     ChargementEnCours = false;

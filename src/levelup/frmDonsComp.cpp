@@ -193,6 +193,9 @@ void frmDonsComp::LabCompetence_Click(int index) {
         if (nom == InfoPerso.Artisanat(k)) nom = s(u"Artisanat 1");
     for (int k = 1; k <= 4; ++k)
         if (nom == InfoPerso.Profession(k)) nom = s(u"Profession 1");
+    // An unnamed slot shows its bare kind.
+    if (nom == s(u"Artisanat")) nom = s(u"Artisanat 1");
+    if (nom == s(u"Profession")) nom = s(u"Profession 1");
     const QString fenetre = s(u"frmDescriptifCompetence");
     if (!fenetres_.disponible(fenetre)) return;
     fenetres_.ecritVariable(fenetre, s(u"NomCompetence"), vb::Variant(nom));

@@ -6,6 +6,7 @@
 #include "platform/vb/Random.h"
 #include "records/FicheOuverte.h"
 #include "records/InfoArchetype.h"
+#include "records/InfoClasse.h"
 #include "records/InfoPerso.h"
 #include "records/InfoRace.h"
 #include "records/LectureChamps.h"
@@ -226,7 +227,7 @@ void reglesArchetype(InfoArchetype& archetype, InfoRace& race, const InfoPerso& 
     } else if (a == QStringLiteral("Demi-fée")) {
         archetype.DeplacementAir = vb::mul16(2, race.Deplacement);
         race.Type = QStringLiteral("Fée");
-    } else if (a == QStringLiteral("Demi-dragon")) {
+    } else if (EstDemiDragon(a)) {
         race.Type = QStringLiteral("Dragon");
         if (race.Taille == QStringLiteral("Grande") || race.Taille == QStringLiteral("Très grande"))
             archetype.DeplacementAir = vb::mul16(2, race.Deplacement);

@@ -89,4 +89,9 @@ bool EstArchetypeMortVivant(const QString& archetype) {
     return mortsVivants.contains(archetype, Qt::CaseSensitive);
 }
 
+bool EstDemiDragon(const QString& archetype) {
+    const QString nom = QStringLiteral("Demi-dragon");
+    return archetype == nom || archetype.startsWith(nom + u' ');
+}
+
 } // namespace records

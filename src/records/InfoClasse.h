@@ -34,6 +34,8 @@ int16_t TotalNiveauxType(const InfoPerso& perso);
 QString RaceEffective(const InfoRace& race, const QString& capacite);
 bool EstTypeCreature(const QString& nom);
 bool EstArchetypeMortVivant(const QString& archetype);
+// "Demi-dragon" and its colour rows ("Demi-dragon rouge"...), which share every rule of the template.
+bool EstDemiDragon(const QString& archetype);
 
 // The 15 creature types, in their fixed order.
 const QStringList& TypesCreature();

@@ -262,4 +262,16 @@ bool RetrouvePerso(db::Database& BasePerso, db::Database& BaseRegles, InfoPerso&
     return lignes == somme;
 }
 
+QString NomEmplacement(const QString& valeur, const QString& genre) {
+    const QString v = valeur.trimmed();
+    if (v.isEmpty()) return genre;
+    const QString prefixe = genre + u'_';
+    if (v.startsWith(prefixe, Qt::CaseInsensitive) && v.size() > prefixe.size()) {
+        bool numero = false;
+        v.mid(prefixe.size()).toInt(&numero);
+        if (numero) return genre;
+    }
+    return valeur;
+}
+
 } // namespace records

@@ -84,6 +84,10 @@ struct InfoPerso {
 bool RetrouvePerso(db::Database& BasePerso, db::Database& BaseRegles, InfoPerso& perso, const QString& nom,
                    const ui::Grille& grilleCapacites);
 
+// The name a craft or profession slot shows: the bare kind ("Artisanat", "Profession") while the slot is
+// empty or holds only its stored placeholder ("Artisanat_2"), which is no skill name a user should read.
+QString NomEmplacement(const QString& valeur, const QString& genre);
+
 // Epic bonus of one save for creatures advanced by racial levels beyond 20.
 int16_t BonusProgression(int16_t save, int16_t niveauxRaciaux, int16_t niveauTotal, const vb::Variant& bonus);
 

@@ -213,6 +213,8 @@ public:
     // The spells page: the class it shows, its highest spell level and caster level; the racial
     // spellcasting already given to a class box and to an empty box since the last recomputation.
     QString ClasseSortAffichee;
+    // The class the page was last built for, as asked (the class box the user double-clicked).
+    QString ClasseSortDemandee;
     int16_t NiveauSortMax = 0;
     QString NiveauLanceur;
     bool SortRacialAttribue = false, SortRacialCaseVide = false;
@@ -297,6 +299,7 @@ public:
     void fldstrClasse_DblClick(int Index);
 
     void setNomPerso(const QString& nom) override { NomPerso = nom; }
+    QString nomPerso() const override { return NomPerso; }
 
     // Raised as each step of the recomputation starts, with its number (1 to 47).
     ui::Signal<int> etapeCommencee;

@@ -39,6 +39,13 @@ QSettings reglagesUtilisateur(const Application& app) {
 
 } // namespace
 
+QString dossierFichiersLivres(const QString& dossierExecutable, const QString& relatif) {
+    // The rules database stands for the whole set: without it the program cannot start at all.
+    if (QFileInfo::exists(dans(dossierExecutable, NomBaseRegles)) || relatif.isEmpty()) return dossierExecutable;
+    const QString partage = QDir::cleanPath(QDir(dossierExecutable).filePath(relatif));
+    return QFileInfo::exists(dans(partage, NomBaseRegles)) ? partage : dossierExecutable;
+}
+
 bool dossierInscriptible(const QString& dossier) {
     if (!QFileInfo(dossier).isDir()) return false;
     QTemporaryFile essai(QDir(dossier).filePath(QStringLiteral(".tavrek-XXXXXX")));

@@ -21,6 +21,11 @@ constexpr const char16_t* NomDossierFeuilles = u"Feuille";
 
 struct Emplacements;
 
+// The folder of the shipped files (databases, tips, pictures, templates): the executable's own folder when
+// they lie beside it (a build tree), else the installed share folder at `relatif` from it when that holds
+// them, else the executable's folder.
+QString dossierFichiersLivres(const QString& dossierExecutable, const QString& relatif);
+
 // Whether files can be created in the folder; tried rather than read from the permission bits.
 bool dossierInscriptible(const QString& dossier);
 

@@ -1,5 +1,6 @@
 #include "shell/Fenetres.h"
 
+#include "platform/ui/Dialogues.h"
 #include "platform/vb/Error.h"
 
 #include <algorithm>
@@ -105,6 +106,20 @@ bool Fenetres::decharge(const QString& nom) {
     dechargee(*f);
     aDetruire_.push_back(std::move(f));
     return true;
+}
+
+bool demandeEnregistrement(ui::Dialogues& dialogues, const QString& texte, const QString& titre,
+                           const std::function<bool()>& enregistre) {
+    switch (dialogues.MsgBox(texte, ui::mb::YesNoCancel | ui::mb::Question | ui::mb::DefaultButton1, titre)) {
+    case ui::mb::Yes: return enregistre();
+    case ui::mb::No: return true;
+    default: return false;
+    }
+}
+
+QString texteModificationsNonEnregistrees(const QString& duQuoi) {
+    return QStringLiteral("Les modifications ") + duQuoi +
+           QStringLiteral(" ne sont pas enregistrées.\r\nVoulez-vous les enregistrer ?");
 }
 
 void Fenetres::ramasse() { aDetruire_.clear(); }

@@ -8,6 +8,10 @@
 #include <memory>
 #include <vector>
 
+namespace ui {
+class Dialogues;
+}
+
 namespace shell {
 
 // A window of the program: a form model with the load and unload the run-time calls.
@@ -17,7 +21,17 @@ public:
     virtual void Form_Load() {}
     // Runs before the window goes; setting annule to non-zero keeps it.
     virtual void Form_Unload(int& annule) {}
+    // Asked before the program ends or the characters database changes under the window. A window with
+    // unsaved edits asks the user (see demandeEnregistrement); false keeps everything open.
+    virtual bool accepteFermeture() { return true; }
 };
+
+// The question of a window whose edits are not saved, "Oui" / "Non" / "Annuler": Oui runs `enregistre`
+// and goes on only when the save went through; Non drops the edits; Annuler stays. True to go on.
+bool demandeEnregistrement(ui::Dialogues& dialogues, const QString& texte, const QString& titre,
+                           const std::function<bool()>& enregistre);
+// Its text, for the record named: "du personnage Bob", "de la race Elfe".
+QString texteModificationsNonEnregistrees(const QString& duQuoi);
 
 // The loaded windows, each at most once. A window is created (and its Form_Load run) the first time it is
 // asked for, and destroyed when it unloads; the view builds and drops its widget on `chargee`/`dechargee`.

@@ -10,6 +10,7 @@ class FicheServices {
 public:
     virtual ~FicheServices() = default;
     virtual void setNomPerso(const QString& nom) = 0;
+    virtual QString nomPerso() const = 0;
     virtual void RetrouveFiche() = 0;
     virtual void ValideEquipementTous(int16_t& valeur) = 0;
 };

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace shell {
@@ -268,6 +269,23 @@ void etape14(db::Database& base, db::Database& regles) {
                  nouveaux);
 }
 
+// The natural tusks were shipped under an English spelling that nothing compares: the characters' items and
+// their copy of the catalogue take the French name. The catalogue is then copied again, renamed rows first,
+// for the corrected prices and the new goods; a Null catalogue version still asks for no copy.
+void etape21(db::Database& base) {
+    for (const char* des : {"1d3", "1d4", "1d6", "1d8", "2d6"}) {
+        const QString d = QString::fromLatin1(des);
+        for (const auto& [ancien, nouveau] : {std::pair{QStringLiteral("Defence "), QStringLiteral("Défense ")},
+                                              std::pair{QStringLiteral("Defences "), QStringLiteral("Défenses ")}}) {
+            remplaceValeur(base, QStringLiteral("Equipement"), QStringLiteral("NomObjet"), ancien + d, nouveau + d);
+            remplaceValeur(base, QStringLiteral("Objets"), QStringLiteral("NomObjet"), ancien + d, nouveau + d);
+            remplaceValeur(base, QStringLiteral("ObjetsPropriete"), QStringLiteral("nomobjet"), ancien + d,
+                           nouveau + d);
+        }
+    }
+    base.execute(QStringLiteral("UPDATE Version SET Objets = 0 WHERE Objets IS NOT NULL"));
+}
+
 void etape17(db::Database& base) {
     ajouteSiAbsents(base, QStringLiteral("Personnage"),
                     {texte(QStringLiteral("Domaine_4"), 50), genre(QStringLiteral("Ecole_interdite_3"), FieldType::Memo),
@@ -398,6 +416,10 @@ void MiseAJourBase(db::Database& perso, db::Database& regles, const QDateTime& m
         ajouteSiAbsents(perso, personnage,
                         {texte(QStringLiteral("ElementShugenja"), 50), texte(QStringLiteral("OrdreShugenja"), 50)});
         version = 21;
+    }
+    if (version == 21) {
+        etape21(perso);
+        version = 22;
     }
 
     // 4. The catalogue, once per database (a Null catalogue version is not below 35).

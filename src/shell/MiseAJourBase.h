@@ -9,7 +9,7 @@ class Database;
 
 namespace shell {
 
-constexpr int VersionSchemaCourante = 21;
+constexpr int VersionSchemaCourante = 22;
 constexpr int VersionCatalogueCourante = 35;
 
 // Brings a characters database to the current schema, copies the item catalogue when its catalogue

@@ -10,14 +10,19 @@ namespace shell {
 class Systeme {
 public:
     virtual ~Systeme() = default;
-    virtual void ouvre(const QString& adresse) = 0;
+    // False when the desktop has no program to open it with.
+    virtual bool ouvre(const QString& adresse) = 0;
 };
 
 // Records the requests instead of acting on them.
 class SystemeEnregistre : public Systeme {
 public:
-    void ouvre(const QString& adresse) override { ouvertures.push_back(adresse); }
+    bool ouvre(const QString& adresse) override {
+        ouvertures.push_back(adresse);
+        return ouvrira;
+    }
     std::vector<QString> ouvertures;
+    bool ouvrira = true; // false: a desktop without a browser
 };
 
 // The maker's web site, shown in the about box and opened by the site link and the update check.

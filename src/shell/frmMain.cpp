@@ -176,7 +176,11 @@ void frmMain::OuvreBase(const QString& cheminDonne) {
         return;
     }
     // The experience window lists the old database's characters: it would write them into the new one.
-    for (const char16_t* nom : {u"frmAcceder", u"frmFichePerso", u"frmGestPerso", u"frmExperience"})
+    const char16_t* quittees[] = {u"frmAcceder", u"frmFichePerso", u"frmGestPerso", u"frmExperience"};
+    // Edits not saved yet go into the old database, or are dropped, as the user says; or nothing changes.
+    for (const char16_t* nom : quittees)
+        if (Fenetre* f = fenetres_.trouve(QString::fromUtf16(nom)); f && !f->accepteFermeture()) return;
+    for (const char16_t* nom : quittees)
         fenetres_.decharge(QString::fromUtf16(nom));
     app_.BasePerso = std::move(nouvelle);
     app_.CheminBasePerso = chemin;
@@ -190,7 +194,13 @@ void frmMain::MDIForm_OLEDragDrop(const QStringList& fichiers) {
         OuvreBase(fichiers.first());
 }
 
-void frmMain::Form_Unload(int&) {
+void frmMain::Form_Unload(int& annule) {
+    // Unsaved edits are settled before any window goes: a user who stays finds every window as it was.
+    for (Fenetre* f : fenetres_.chargees())
+        if (f != this && !f->accepteFermeture()) {
+            annule = 1;
+            return;
+        }
     // The child windows go first, each with its own unload.
     for (Fenetre* f : fenetres_.chargees())
         if (f != this)
@@ -220,10 +230,8 @@ void frmMain::IDM_GESTION_PERSO_Click() {
 
 void frmMain::IDM_ACCEDER_Click() {
     rapporteErreurs(app_, QStringLiteral("IDM_ACCEDER_Click"), QStringLiteral("frmMain"), [&] {
-        if (auto* liste = fenetres_.trouve<frmAcceder>(QStringLiteral("frmAcceder")))
-            liste->AccedePerso();
-        else
-            montre(QStringLiteral("frmAcceder"), false);
+        // An open list comes to the front, over the sheets that may hide it.
+        montre(QStringLiteral("frmAcceder"), false);
     });
 }
 
@@ -261,11 +269,18 @@ void frmMain::IDM_DESCRIPTION_DON_Click() {
     montre(QStringLiteral("frmDescriptifDon"), false);
 }
 
-void frmMain::IDM_LIENSITE_Click() { systeme_.ouvre(adresseSite()); }
+void frmMain::ouvreAdresse(const QString& adresse) {
+    if (!systeme_.ouvre(adresse))
+        app_.dialogues().MsgBox(QStringLiteral("Impossible d'ouvrir l'adresse ") + adresse +
+                                    QStringLiteral(" : aucun navigateur n'a pu être lancé."),
+                                ui::mb::Exclamation | ui::mb::OKOnly, app_.TitreApplication);
+}
+
+void frmMain::IDM_LIENSITE_Click() { ouvreAdresse(adresseSite()); }
 
 void frmMain::IDM_MISES_JOUR_Click() {
-    systeme_.ouvre(adresseSite() + QStringLiteral("/programme/test.php?version=") +
-                   QString::number(versionProgramme().revision));
+    ouvreAdresse(adresseSite() + QStringLiteral("/programme/test.php?version=") +
+                 QString::number(versionProgramme().revision));
 }
 
 } // namespace shell

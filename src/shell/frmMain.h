@@ -71,6 +71,8 @@ private:
     ElementMenu& item(const QString& nom, const QString& caption, const QString& parent,
                       const QString& raccourci = QString());
     void montre(const QString& nom, bool modal);
+    // A web address in the browser, or a message saying it could not be opened.
+    void ouvreAdresse(const QString& adresse);
     void metLaLegende(const QString& chemin);
     void activeLesMenus();
 

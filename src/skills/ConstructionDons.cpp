@@ -106,4 +106,19 @@ void ConstructionDons::ajouteLigneChoisie(const vb::Variant& libelle) {
                 false);
 }
 
+void ConstructionDons::nomsAffiches() {
+    // A rules database built before the column, or a test's own, has no French names to show.
+    if (!regles.fieldExists(QStringLiteral("Dons"), QStringLiteral("NomAffiche")))
+        return;
+    for (int r = 1; r < grille.Rows(); ++r) {
+        const QString cle = grille.TextMatrix(r, coldon::NomRegle);
+        if (!trouveDon(vb::Variant(cle)))
+            continue;
+        const vb::Variant libelle = Dons->field(QStringLiteral("NomAffiche"));
+        const QString nom = grille.TextMatrix(r, coldon::Nom);
+        if (!libelle.isNull() && nom.startsWith(cle))
+            grille.setTextMatrix(r, coldon::Nom, libelle.toText() + nom.mid(cle.size()));
+    }
+}
+
 } // namespace skills

@@ -56,6 +56,10 @@ public:
     void ajouteLigneChoisie(const vb::Variant& libelle);
 
     void fermeBoucleNiveaux();
+
+    // Once every row is in: column 0 shows the French name of a feat whose key reads badly, the rule name and
+    // any choice kept. Earlier steps compare column 0 with keys, so this comes last.
+    void nomsAffiches();
 };
 
 // "Ninja  1": the class, one blank, the level right-aligned in two characters (longer levels whole).

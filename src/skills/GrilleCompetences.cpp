@@ -39,8 +39,9 @@ void vsComp_SelChange(sheet::frmFichePerso& f, int16_t Index) {
     const auto egal = [&nom](const auto& textes) {
         return std::find(textes.elements.begin(), textes.elements.end(), nom) != textes.elements.end();
     };
-    if (egal(f.InfoPerso.Artisanat)) nom = QStringLiteral("Artisanat 1");
-    if (egal(f.InfoPerso.Profession)) nom = QStringLiteral("Profession 1");
+    // An unnamed slot shows its bare kind.
+    if (egal(f.InfoPerso.Artisanat) || nom == u"Artisanat") nom = QStringLiteral("Artisanat 1");
+    if (egal(f.InfoPerso.Profession) || nom == u"Profession") nom = QStringLiteral("Profession 1");
     const QString fenetre = QStringLiteral("frmDescriptifCompetence");
     shell::Fenetres* fenetres = f.fenetres();
     if (!fenetres || !fenetres->disponible(fenetre)) return;

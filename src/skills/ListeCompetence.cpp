@@ -11,6 +11,7 @@
 
 #include <QScopeGuard>
 
+#include <optional>
 #include <vector>
 
 namespace sheet {
@@ -109,14 +110,24 @@ int16_t NiveauClasseCompetence(const frmFichePerso& f, const skills::RegleCompet
     return niveau;
 }
 
+// The stored value and the kind of the craft or profession slot a skill rule stands for.
+struct Emplacement {
+    QString valeur, genre;
+};
+std::optional<Emplacement> emplacement(const records::InfoPerso& p, const QString& nom) {
+    for (int k = 1; k <= 3; ++k)
+        if (nom == QStringLiteral("Artisanat %1").arg(k)) return Emplacement{p.Artisanat(k), QStringLiteral("Artisanat")};
+    for (int k = 1; k <= 4; ++k)
+        if (nom == QStringLiteral("Profession %1").arg(k))
+            return Emplacement{p.Profession(k), QStringLiteral("Profession")};
+    return std::nullopt;
+}
+
 void LigneCompetence(frmFichePerso& f, int16_t i, const skills::RegleCompetence& regle,
                      const std::vector<QString>& classes) {
     const QString& nom = regle.nom;
     QString affiche = nom;
-    for (int k = 1; k <= 3; ++k)
-        if (nom == QStringLiteral("Artisanat %1").arg(k)) affiche = f.InfoPerso.Artisanat(k);
-    for (int k = 1; k <= 4; ++k)
-        if (nom == QStringLiteral("Profession %1").arg(k)) affiche = f.InfoPerso.Profession(k);
+    if (const auto e = emplacement(f.InfoPerso, nom)) affiche = e->valeur;
     f.vs_set(i, 0, cpText, Variant(affiche));
 
     const int16_t niveau = NiveauClasseCompetence(f, regle, classes);
@@ -194,6 +205,13 @@ void frmFichePerso::ListeCompetence() {
         skills::RangsCompetences(*this, regles);
         skills::ModificateursRaciaux(*this);
         skills::ModificateursArchetype(*this);
+        // The rules above find a slot's row by its stored value; only then may an unnamed slot show its kind.
+        i = 0;
+        for (const skills::RegleCompetence& regle : regles.lignes()) {
+            if (const auto e = emplacement(InfoPerso, regle.nom))
+                vs_set(i, 0, cpText, Variant(records::NomEmplacement(e->valeur, e->genre)));
+            i = vb::add16(i, 1);
+        }
     });
 }
 

@@ -44,6 +44,7 @@ void frmFichePerso::ListeDon() {
         g.setSort(ui::flex::SortNumericAscending);
         btnCacherDon().setCaption(skills::CaptionCacherDon());
         skills::btnCacherDon_Click(*this);
+        c.nomsAffiches();
     });
 }
 

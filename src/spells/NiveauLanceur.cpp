@@ -4,6 +4,7 @@
 #include "platform/vb/Strings.h"
 #include "records/AidesRegles.h"
 #include "records/InfoClasse.h"
+#include "records/ProprietesSorts.h"
 #include "sheet/frmFichePerso.h"
 #include "spells/ConstructionPage.h"
 
@@ -39,9 +40,11 @@ int16_t niveauLanceur(const ConstructionPage& p, const QString& C, int16_t L) {
     for (const LigneDon& d : p.dons)
         if (d.nom == QStringLiteral("Lanceur de sorts polyvalent") && d.parametre == C)
             B = add16(B, records::Minimum(vb::Variant(int16_t(4)), vb::Variant(sub16(total, add16(L, B)))));
+    // The hierophant's levels stack with divine casting only, never with arcane or racial casting.
+    const bool divin = records::TypeMagieClasse(records::ListeSort(p.BaseRegles, C)) == QStringLiteral("Divin");
     for (const LigneDon& d : p.dons)
         if ((d.nom == QStringLiteral("Grand arcane") && d.parametre == QStringLiteral("Puissance magique")) ||
-            d.nom == QStringLiteral("Niveau de lanceur de sort +1"))
+            (divin && d.nom == QStringLiteral("Niveau de lanceur de sort +1")))
             B = add16(B, 1);
 
     if (C == QStringLiteral("Accord sublime"))

@@ -374,6 +374,7 @@ void rempNbSort(sheet::frmFichePerso& f, QString& classe) {
 namespace sheet {
 
 void frmFichePerso::rempNbSort(const QString& classe) {
+    ClasseSortDemandee = classe;
     QString demandee = classe;
     spells::rempNbSort(*this, demandee);
 }

@@ -159,10 +159,9 @@ void frmGenerateurVille::cmdGenerer_Click() {
 void frmGenerateurVille::cmbPrint_Click() {
     imprimante_.commence();
     imprimante_.imprime(fldstrSortie.Text());
-    if (!imprimante_.termine())
-        app_.dialogues().MsgBox(
-            QStringLiteral("L'impression n'a pas pu être faite : aucune imprimante ne l'a reçue."),
-            ui::mb::OKOnly | ui::mb::Exclamation, QString());
+    // A user who closes the print dialog has been told nothing new.
+    if (imprimante_.termine() == ui::FinImpression::Echec)
+        app_.dialogues().MsgBox(ui::messageEchecImpression(), ui::mb::OKOnly | ui::mb::Exclamation, QString());
 }
 
 void frmGenerateurVille::Form_Resize() {

@@ -140,7 +140,7 @@ void DebutHistorique(shell::Application& app, frmAssistant& a, editor::frmGestPe
     int d = deDeVie(regles, r.type);
     if (records::EstArchetypeMortVivant(archetype))
         d = 12;
-    else if (archetype == s(u"Demi-dragon"))
+    else if (records::EstDemiDragon(archetype))
         d = records::Minimum(vb::Variant(int32_t(d + 2)), vb::Variant(int32_t(12)));
     else if (archetype == s(u"Demi-fée"))
         d = 6;

@@ -57,9 +57,43 @@ QString SortsDeLElement(db::Database& regles, const QString& element) {
     return t;
 }
 
+namespace {
+
+bool estPretre(const QString& classe) {
+    return classe == QStringLiteral("Prêtre") || classe == QStringLiteral("Prêtre cloîtré");
+}
+
+// The second domain list offers the first list's entries but the domain chosen there; its own choice stays
+// when it is still offered. Refilling it comes before the first domain's text, which its selection would
+// otherwise replace.
+void SecondDomaineSansLePremier(ControlesClasse& c) {
+    ui::ComboBox& premier = *c.CmbChoix[0];
+    ui::ComboBox& second = *c.CmbChoix[1];
+    if (!second.Enabled()) return;
+    const QString choisi = premier.Text(), garde = second.Text();
+    QStringList offerts;
+    for (int i = 0; i < premier.ListCount(); ++i)
+        if (premier.List(i).isEmpty() || premier.List(i) != choisi) offerts << premier.List(i);
+    QStringList actuels;
+    for (int i = 0; i < second.ListCount(); ++i)
+        actuels << second.List(i);
+    if (actuels == offerts) return;
+    second.Clear();
+    for (const QString& e : offerts)
+        second.AddItem(e);
+    const int k = int(offerts.indexOf(garde));
+    if (k >= 0 && !garde.isEmpty())
+        second.setListIndex(k);
+    else if (!offerts.isEmpty())
+        second.setListIndex(0);
+}
+
+} // namespace
+
 void CmbChoix_Click(shell::Application& app, ControlesClasse& c, int index) {
     shell::rapporteErreurs(app, QStringLiteral("CmbChoix_Click"), QStringLiteral("frmAssistant"), [&] {
         if (index < 0 || index > 2) return;
+        if (index == 0 && estPretre(c.CmbClasse.Text())) SecondDomaineSansLePremier(c);
         const QString choix = c.CmbChoix[index]->Text();
         if (choix.isEmpty()) return;
         db::Database& regles = *app.BaseRegles;
@@ -72,7 +106,7 @@ void CmbChoix_Click(shell::Application& app, ControlesClasse& c, int index) {
                                                    QStringLiteral(" : ");
             texte.setText(titre + choix + CRLF +
                           champLigne(regles, QStringLiteral("Ecoles"), choix, QStringLiteral("Description")));
-        } else if (classe == QStringLiteral("Prêtre") || classe == QStringLiteral("Prêtre cloîtré")) {
+        } else if (estPretre(classe)) {
             if (choix == QStringLiteral("Epique")) return;
             texte.setText(
                 QStringLiteral("Domaine ") + QString::number(index + 1) + QStringLiteral(" : ") + choix +

@@ -161,8 +161,6 @@ TEST_F(Arbre, ANodeGivesTheRowOfItsParts) {
         {{s(u"Bonus Don"), s(u"Réduction de l'ajustement de niveau_1")},
          {s(u"Bonus Don"), s(u"Réduction de l'ajustement de niveau_1"), {}, {}},
          nullptr},
-        // Any node can be added: a category alone.
-        {{s(u"Arc de Puissance")}, {s(u"Arc de Puissance"), {}, {}, {}}, u"Arc de Puissance   "},
     };
     for (const Cas& c : cas) {
         const auto l = ajoute(c.chemin);
@@ -178,6 +176,14 @@ TEST_F(Arbre, ANodeGivesTheRowOfItsParts) {
     }
     EXPECT_TRUE(f->Modifie);
     EXPECT_TRUE(f->btnEnregistrer.Visible());
+    // A category alone names no property: nothing is added, whether its branch is built or not.
+    const int avant = f->vsPropri.Rows();
+    for (const char16_t* categorie : {u"Arc de Puissance", u"Bonus Caracteristique", u"Lancer un sort"})
+        EXPECT_FALSE(ajoute({s(categorie)})) << QString::fromUtf16(categorie).toStdString();
+    ASSERT_EQ(f->Tree1.racines().at(1)->Text(), s(u"Bonus Classe Armure"));
+    f->Tree1.setSelectedItem(f->Tree1.racines().at(1)); // never opened
+    f->btnAjout_Click();
+    EXPECT_EQ(f->vsPropri.Rows(), avant);
 }
 
 TEST_F(Arbre, AttackAndDamageBonusesGoOnlyToWeaponsAndAmmunition) {

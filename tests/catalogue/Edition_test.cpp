@@ -1,4 +1,5 @@
 #include "FixtureCatalogue.h"
+#include "support/Quitter.h"
 
 #include "catalogue/LignePropriete.h"
 #include "support/Decimales.h"
@@ -413,3 +414,22 @@ TEST_F(Catalogue, TheCloseBoxAsksTheQuestionAndUnloadsOnlyWhenAllowed) {
 }
 
 } // namespace
+
+// Quitting the program with the catalogue holding an edit asks the catalogue's question first: Annuler keeps
+// the program and the catalogue as they were.
+TEST_F(Catalogue, QuittingTheProgramAsksAboutTheCataloguesEdits) {
+    objetsExemple();
+    shell::Fenetres fenetres;
+    fenetres.enregistre(QStringLiteral("frmGestobj"),
+                        [this] { return std::make_unique<catalogue::frmGestobj>(*app, demandeNom); });
+    auto& w = fenetres.charge<catalogue::frmGestobj>(QStringLiteral("frmGestobj"));
+    w.fldnCoutTotal.saisie(QStringLiteral("11"));
+    dialogues.repondra(ui::mb::Cancel);
+    EXPECT_TRUE(testsupport::quitterRetenu(*app, fenetres));
+    ASSERT_EQ(dialogues.messages.size(), 1u);
+    EXPECT_EQ(dialogues.messages[0].texte,
+              QStringLiteral("Voulez vous enregistrer les modifications apportées à cet objet"));
+    EXPECT_EQ(fenetres.trouve(QStringLiteral("frmGestobj")), &w);
+    EXPECT_EQ(w.fldnCoutTotal.Text(), QStringLiteral("11"));
+    EXPECT_NE(app->BasePerso, nullptr) << "the program goes on";
+}

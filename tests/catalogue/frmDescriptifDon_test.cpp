@@ -3,6 +3,7 @@
 #include "catalogue/frmDescriptifDon.h"
 #include "shell/Systeme.h"
 #include "shell/frmMain.h"
+#include "support/Quitter.h"
 
 using catalogue::frmDescriptifDon;
 
@@ -243,4 +244,26 @@ TEST_F(DescriptifDon, LayoutFollowsTheWindowSize) {
     f.Form_Resize();
     EXPECT_EQ(f.fldstrSpecial.Width(), 1);
     EXPECT_EQ(f.Frame1.Width(), 260);
+}
+
+// An edited description is asked about before the program ends: Annuler keeps the program and the text,
+// Oui stores it.
+TEST_F(DescriptifDon, AnEditNotSavedIsAskedAboutBeforeTheProgramEnds) {
+    auto& f = seul(QStringLiteral("Attaque en puissance"));
+    dialogues.messages.clear();
+    EXPECT_TRUE(f.accepteFermeture());
+    EXPECT_TRUE(dialogues.messages.empty()) << "nothing typed, nothing asked";
+    f.fldstrNormal.saisie(QStringLiteral("Sans ce don, rien."));
+    dialogues.repondra(ui::mb::Cancel);
+    EXPECT_TRUE(testsupport::quitterRetenu(*app, fenetres));
+    ASSERT_EQ(dialogues.messages.size(), 1u);
+    EXPECT_EQ(dialogues.messages[0].texte,
+              QStringLiteral("Les modifications du don Attaque en puissance ne sont pas enregistrées.\r\n"
+                             "Voulez-vous les enregistrer ?"));
+    EXPECT_EQ(fenetres.trouve<frmDescriptifDon>(QStringLiteral("frmDescriptifDon")), &f);
+    EXPECT_EQ(f.fldstrNormal.Text(), QStringLiteral("Sans ce don, rien."));
+    dialogues.repondra(ui::mb::Yes);
+    EXPECT_TRUE(f.accepteFermeture());
+    EXPECT_EQ(stocke(QStringLiteral("NORMAL"), QStringLiteral("Attaque en puissance")),
+              QStringLiteral("Sans ce don, rien."));
 }

@@ -108,3 +108,30 @@ TEST_F(DescriptionRaces, TheBoxFollowsTheWindowSize) {
     EXPECT_EQ(f.fldstrDescriptionRaces.Height(), 32767);
     EXPECT_EQ(f.fldstrDescriptionRaces.Width(), 32767);
 }
+
+// Before the program ends an edited description is asked about: Annuler stays, Non drops it, Oui stores it.
+TEST_F(DescriptionRaces, AnEditNotSavedIsAskedAboutBeforeTheProgramEnds) {
+    auto& f = menu();
+    dialogues.messages.clear();
+    EXPECT_TRUE(f.accepteFermeture());
+    EXPECT_TRUE(dialogues.messages.empty()) << "nothing typed, nothing asked";
+    f.fldstrDescriptionRaces.saisie(QStringLiteral("Robuste."));
+    const struct {
+        int reponse;
+        bool continue_;
+        const char* stocke;
+    } cas[] = {{ui::mb::Cancel, false, "Fort."}, {ui::mb::No, true, "Fort."}, {ui::mb::Yes, true, "Robuste."}};
+    for (const auto& c : cas) {
+        dialogues.messages.clear();
+        dialogues.repondra(c.reponse);
+        EXPECT_EQ(f.accepteFermeture(), c.continue_) << c.reponse;
+        ASSERT_EQ(dialogues.messages.size(), 1u);
+        EXPECT_EQ(dialogues.messages[0].texte,
+                  QStringLiteral("Les modifications de la race Demi-orque ne sont pas enregistrées.\r\n"
+                                 "Voulez-vous les enregistrer ?"));
+        EXPECT_EQ(description(QStringLiteral("Demi-orque")), QString::fromUtf8(c.stocke)) << c.reponse;
+    }
+    dialogues.messages.clear();
+    EXPECT_TRUE(f.accepteFermeture());
+    EXPECT_TRUE(dialogues.messages.empty()) << "saved, nothing left to ask";
+}

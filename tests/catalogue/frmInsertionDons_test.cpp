@@ -369,3 +369,42 @@ TEST(SourceDon, SplitsOnlyAPageThatBeginsWithADigit) {
 }
 
 } // namespace
+
+// Before the program ends, a feat typed and not saved is asked about: Annuler stays, Oui saves (and stays
+// when the save is refused), Non drops it. Nothing typed, nothing asked.
+TEST_F(InsertionDons, AFeatNotSavedIsAskedAboutBeforeTheProgramEnds) {
+    ouvre();
+    EXPECT_TRUE(f->accepteFermeture());
+    EXPECT_TRUE(dialogues.messages.empty());
+    saisit(q("Esquive"), q("Combat"), q("Codex martial"));
+    const struct {
+        const char* quoi;
+        std::function<void()> avant;
+        int reponse;
+        bool continue_;
+        int lignes;
+        size_t messages; // the question, then the save's refusal
+    } cas[] = {
+        {"Annuler", [] {}, ui::mb::Cancel, false, 0, 1},
+        {"Oui, refused", [this] { f->cmbGenre.saisie(QString()); }, ui::mb::Yes, false, 0, 2},
+        {"Oui", [this] { f->cmbGenre.saisie(q("Combat")); }, ui::mb::Yes, true, 1, 1},
+    };
+    for (const auto& c : cas) {
+        c.avant();
+        dialogues.messages.clear();
+        dialogues.repondra(c.reponse);
+        EXPECT_EQ(f->accepteFermeture(), c.continue_) << c.quoi;
+        ASSERT_EQ(dialogues.messages.size(), c.messages) << c.quoi;
+        EXPECT_EQ(dialogues.messages[0].texte, q("Les modifications du don Esquive ne sont pas enregistrées.\r\n"
+                                                 "Voulez-vous les enregistrer ?"));
+        EXPECT_EQ(dialogues.messages[0].style, ui::mb::YesNoCancel | ui::mb::Question);
+        EXPECT_EQ(lignes(), c.lignes) << c.quoi;
+    }
+    dialogues.messages.clear();
+    EXPECT_TRUE(f->accepteFermeture()) << "saved: nothing left to ask";
+    f->fldstrResume.saisie(q("Esquive mieux."));
+    dialogues.repondra(ui::mb::No);
+    EXPECT_TRUE(f->accepteFermeture());
+    EXPECT_EQ(dialogues.messages.size(), 1u);
+    EXPECT_EQ(texte(q("SELECT \"résumé\" FROM Donsperso")), q("<Null>"));
+}

@@ -456,6 +456,25 @@ TEST_F(ClassesData, EveryCasterHasSpellsPerDayAndASpellListOrIsAKnownException) 
             << c;
 }
 
+// Who knows what: a spontaneous caster with a table of spells known is limited, a class that knows its whole
+// list is not, and a class that prepares from a spellbook is neither.
+TEST_F(ClassesData, SpellsKnownAreLimitedForSpontaneousCastersWithATable) {
+    struct Case {
+        const char* classe;
+        const char* tout;
+        const char* limite;
+    };
+    const Case cases[] = {
+        {"Ensorceleur", "0", "-1"}, {"Barde", "0", "-1"},       {"Assassin", "0", "-1"},
+        {"Duskblade", "0", "-1"},   {"Magicien", "0", "0"},     {"Prêtre", "-1", "0"},
+        {"Druide", "-1", "0"},      {"Mage de bataille", "-1", "0"}, {"Beguiler", "-1", "0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(query("select EstTout, EstLimite from Classe where Classe = ? collate binary", {c.classe}),
+                  (std::vector<Row>{{Cell(c.tout), Cell(c.limite)}}))
+            << c.classe;
+}
+
 // The hierophant's levels raise the caster level only: no prestige progression (which would also raise the
 // spells per day), a caster-level feat at each of its five levels instead.
 TEST_F(ClassesData, HierophantRaisesTheCasterLevelOnly) {

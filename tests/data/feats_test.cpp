@@ -305,4 +305,67 @@ TEST_F(FeatsData, ProgressionValues) {
     }
 }
 
+// The hierophant's caster level is a class feature: no kind a character may pick it as, and a text that says
+// it serves divine casting only.
+TEST_F(FeatsData, HierophantCasterLevelIsAClassFeatureWithItsText) {
+    const char* nom = "Niveau de lanceur de sort +1";
+    EXPECT_EQ(one("SELECT Genre || '|' || prive FROM Dons WHERE Nom = ? COLLATE BINARY", {nom}),
+              "Capacit\u00e9 de classe|-1");
+    EXPECT_FALSE(one("SELECT 1 FROM Dongenre d JOIN Dons f ON f.Genre = d.Nom WHERE f.Nom = ? COLLATE BINARY", {nom}))
+        << "a kind listed in Dongenre is offered as a feat";
+    const auto resume = one("SELECT \"r\u00e9sum\u00e9\" FROM Dons WHERE Nom = ? COLLATE BINARY", {nom});
+    const auto explication = one("SELECT Explication FROM Dons WHERE Nom = ? COLLATE BINARY", {nom});
+    ASSERT_TRUE(resume && explication);
+    EXPECT_NE(resume->find("divins"), std::string::npos) << *resume;
+    EXPECT_NE(explication->find("hi\u00e9rophante"), std::string::npos) << *explication;
+    EXPECT_NE(explication->find("profanes"), std::string::npos) << *explication;
+    // Granted by the hierophant's levels and nothing else.
+    EXPECT_EQ(column("SELECT DISTINCT classe FROM ClasseProgression WHERE ? IN (don_1, don_2, don_3, don_4, don_5, "
+                     "don_6)",
+                     {nom}),
+              std::vector<std::string>{"Hi\u00e9rophante"});
+}
+
+// Keys that must stay as the rules and the stored characters spell them, shown under a French name.
+TEST_F(FeatsData, BadlySpeltKeysShowAFrenchName) {
+    const struct {
+        const char* cle;
+        const char* affiche;
+    } cas[] = {
+        {"Able learner", "Apprenti dou\u00e9"},
+        {"Corellon's blessing", "B\u00e9n\u00e9diction de Corellon"},
+        {"Improved skirmish", "Science de l'escarmouche"},
+        {"Knight's challenge", "D\u00e9fi du chevalier"},
+        {"Touch of vitality", "Toucher de vitalit\u00e9"},
+        {"Superior defence", "D\u00e9fense sup\u00e9rieure en armure"},
+        {"Chance des h\u00e9ros ", "Chance des h\u00e9ros"},
+        {"Science du croc-en -jambe ", "Science du croc-en-jambe"},
+        {"Secret de  l'esquive", "Secret de l'esquive"},
+        {"Couroux terrifiant", "Courroux terrifiant"},
+        {"Soufle enflamm\u00e9", "Souffle enflamm\u00e9"},
+        {"Science de la d\u00e9fence \u00e0 la targe", "Science de la d\u00e9fense \u00e0 la targe"},
+        {"Aura draconic", "Aura draconique"},
+        {"Substitution d'\u00e9nergie destructrive", "Substitution d'\u00e9nergie destructive"},
+        {"Optimisation sup du port des armures lourdes", "Optimisation sup\u00e9rieure du port des armures lourdes"},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(one("SELECT NomAffiche FROM Dons WHERE Nom = ? COLLATE BINARY", {c.cle}), c.affiche)
+            << "[" << c.cle << "]";
+    EXPECT_EQ(one("SELECT NomAffiche FROM Dons WHERE Nom = 'Robustesse'"), "<null>") << "a well-spelt key shows itself";
+}
+
+// A French name must read cleanly and must not pass for another feat: the sheet and the export merge rows
+// that show the same name.
+TEST_F(FeatsData, FrenchNamesAreCleanAndDistinct) {
+    for (const auto& nom : column("SELECT NomAffiche FROM Dons WHERE NomAffiche IS NOT NULL")) {
+        EXPECT_EQ(nom.find("  "), std::string::npos) << "[" << nom << "]";
+        EXPECT_FALSE(nom.empty() || nom.front() == ' ' || nom.back() == ' ') << "[" << nom << "]";
+        EXPECT_EQ(column("SELECT Nom FROM Dons WHERE Nom = ? OR (NomAffiche = ? AND NomAffiche IS NOT NULL)", {nom, nom})
+                      .size(),
+                  1u)
+            << "[" << nom << "]";
+    }
+    EXPECT_TRUE(column("SELECT Nom FROM Dons WHERE NomAffiche = Nom COLLATE BINARY").empty());
+}
+
 } // namespace

@@ -410,4 +410,150 @@ TEST_F(CatalogueObjets, CharactersCatalogueMatchesTheRulesOne) {
     }
 }
 
+// A double weapon's masterwork premium is paid for each head: 600 po over the plain weapon, the enhancement
+// bonus's price on top (2 000 x bonus²).
+TEST_F(CatalogueObjets, DoubleWeaponsPayTheMasterworkPremiumForBothHeads) {
+    const struct {
+        const char* famille;
+        double base;
+    } familles[] = {{"Bâton", 0},          {"Double-lame", 100},          {"Fléau double", 90},
+                    {"Hache double orque", 60}, {"Marteau-piolet gnome", 20}, {"Urgrosh nain", 50}};
+    for (const auto& f : familles) {
+        SCOPED_TRACE(f.famille);
+        EXPECT_DOUBLE_EQ(champ(f.famille, 0).toDouble(), f.base);
+        EXPECT_DOUBLE_EQ(champ((f.famille + std::string(" de maître")).c_str(), 0).toDouble(), f.base + 600);
+        for (int bonus = 1; bonus <= 5; ++bonus)
+            EXPECT_DOUBLE_EQ(champ((f.famille + std::string(" +") + std::to_string(bonus)).c_str(), 0).toDouble(),
+                             f.base + 600 + 2000.0 * bonus * bonus)
+                << bonus;
+    }
+    // A one-headed weapon keeps the single premium.
+    EXPECT_DOUBLE_EQ(champ("Epée longue +3", 0).toDouble(), 15 + 300 + 18000);
+}
+
+// Tools and gear whose bonus always applies carry it as a circumstance property on the skill it helps.
+TEST_F(CatalogueObjets, ToolsGiveTheirCircumstanceBonusToTheirSkill) {
+    const struct {
+        const char* objet;
+        const char* competence;
+    } cas[] = {
+        {"Kit d'escalade", "Escalade"},
+        {"Trousse de soins", "Premiers secours"},
+        {"Kit de déguisement", "Déguisement"},
+        {"Laboratoire d'alchimiste", "Artisanat (alchimie)"},
+        {"Corde en soie (15 m)", "Maîtrise des cordes"},
+        {"Outils de voleur de maître", "Crochetage"},
+        {"Outils de voleur de maître", "Désamorçage/sabotage"},
+        {"Luth de maître", "Représentation (instruments à cordes)"},
+        {"Flûte de maître", "Représentation (instruments à vent)"},
+        {"Tambour de maître", "Représentation (instruments à percussion)"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.objet) + " / " + c.competence);
+        const auto r = regles->lignes("SELECT propriete_3, valeur FROM ObjetsPropriete WHERE nomobjet=? AND "
+                                      "propriete_1='Bonus Competence' AND propriete_2=?",
+                                      {QString::fromUtf8(c.objet), QString::fromUtf8(c.competence)});
+        ASSERT_EQ(r.size(), 1u);
+        EXPECT_EQ(texte(r[0][0]), QStringLiteral("Circonstances"));
+        EXPECT_EQ(texte(r[0][1]), QStringLiteral("+2"));
+        // The target must be a skill the sheet lists, spelt as it spells it.
+        EXPECT_EQ(regles->colonne("SELECT nom FROM Competence WHERE nom=?", {QString::fromUtf8(c.competence)}).size(), 1);
+    }
+    // The plain thieves' tools only spare the -2 of working without them: no bonus.
+    EXPECT_TRUE(regles->lignes("SELECT 1 FROM ObjetsPropriete WHERE nomobjet='Outils de voleur'").empty());
+}
+
+// A bonus that holds only in some cases is told in the description, never as a property that would always
+// apply.
+TEST_F(CatalogueObjets, ConditionalBonusesAreToldNotApplied) {
+    const struct {
+        const char* objet;
+        const char* mot; // the check the text must name
+        const char* bonus;
+    } cas[] = {
+        {"Loupe", "Estimation", "+2"},
+        {"Selle de guerre", "Équitation", "+2"},
+        {"Tenue de grand froid", "Vigueur", "+5"},
+        {"Pied-de-biche", "Force", "+2"},
+        {"Bélier portatif", "Force", "+2"},
+        {"Outils d'artisan de maître", "Artisanat", "+2"},
+        {"Balance de marchand", "Estimation", "+2"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.objet);
+        const auto d = regles->lignes("SELECT Description FROM Objets WHERE NomObjet=?", {QString::fromUtf8(c.objet)});
+        ASSERT_EQ(d.size(), 1u);
+        const QString description = texte(d[0][0]);
+        EXPECT_TRUE(description.startsWith(QString::fromUtf8(c.bonus) + QStringLiteral(" de circonstances")))
+            << description.toStdString();
+        EXPECT_TRUE(description.contains(QString::fromUtf8(c.mot))) << description.toStdString();
+        EXPECT_TRUE(regles->lignes("SELECT 1 FROM ObjetsPropriete WHERE nomobjet=?", {QString::fromUtf8(c.objet)}).empty());
+    }
+}
+
+// Everyday goods of the rules: price in po, weight in kg (half the pounds), and the catalogue group.
+TEST_F(CatalogueObjets, EverydayGoodsHoldTheRulesNumbers) {
+    const struct {
+        const char* nom;
+        double cout, poids;
+        const char* groupe;
+    } biens[] = {
+        {"Outre", 1, 2, "Matériel d’aventurier"},
+        {"Outils de voleur de maître", 100, 1, "Matériel de classe"},
+        {"Outils d'artisan", 5, 2.5, "Matériel de classe"},
+        {"Outils d'artisan de maître", 55, 2.5, "Matériel de classe"},
+        {"Luth de maître", 100, 1.5, "Matériel de classe"},
+        {"Harpe de maître", 100, 1.5, "Matériel de classe"},
+        {"Balance de marchand", 2, 0.5, "Matériel d’aventurier"},
+        {"Cadenas très simple", 20, 0.5, "Matériel d’aventurier"},
+        {"Cadenas moyen", 40, 0.5, "Matériel d’aventurier"},
+        {"Cadenas de bonne qualité", 80, 0.5, "Matériel d’aventurier"},
+        {"Cadenas excellent", 150, 0.5, "Matériel d’aventurier"},
+        {"Bière (4 litres)", 0.2, 4, "Matériel d’aventurier"},
+        {"Bière (chope)", 0.04, 0.5, "Matériel d’aventurier"},
+        {"Banquet (par personne)", 10, 0, "Matériel d’aventurier"},
+        {"Pain (miche)", 0.02, 0.25, "Matériel d’aventurier"},
+        {"Fromage (morceau)", 0.1, 0.25, "Matériel d’aventurier"},
+        {"Viande (morceau)", 0.3, 0.25, "Matériel d’aventurier"},
+        {"Vin ordinaire (pichet)", 0.2, 3, "Matériel d’aventurier"},
+        {"Vin fin (bouteille)", 10, 0.75, "Matériel d’aventurier"},
+        {"Repas de qualité (par jour)", 0.5, 0, "Matériel d’aventurier"},
+        {"Repas ordinaire (par jour)", 0.3, 0, "Matériel d’aventurier"},
+        {"Repas médiocre (par jour)", 0.1, 0, "Matériel d’aventurier"},
+        {"Auberge de qualité (par jour)", 2, 0, "Matériel d’aventurier"},
+        {"Auberge ordinaire (par jour)", 0.5, 0, "Matériel d’aventurier"},
+        {"Auberge médiocre (par jour)", 0.2, 0, "Matériel d’aventurier"},
+        {"Fourrage (par jour)", 0.05, 5, "Montures et harnachement"},
+        {"Ecurie (par jour)", 0.5, 0, "Montures et harnachement"},
+        {"Barque", 50, 50, "Moyens de transport"},
+        {"Rame", 2, 5, "Moyens de transport"},
+        {"Bateau à quille", 3000, 0, "Moyens de transport"},
+        {"Drakkar", 10000, 0, "Moyens de transport"},
+        {"Voilier", 10000, 0, "Moyens de transport"},
+        {"Navire de guerre", 25000, 0, "Moyens de transport"},
+        {"Galère", 30000, 0, "Moyens de transport"},
+    };
+    for (const auto& b : biens) {
+        SCOPED_TRACE(b.nom);
+        const auto o = objet(QString::fromUtf8(b.nom));
+        ASSERT_TRUE(o);
+        EXPECT_DOUBLE_EQ(nombre((*o)[0]), b.cout);
+        EXPECT_DOUBLE_EQ(nombre((*o)[1]), b.poids);
+        EXPECT_EQ(texte((*o)[6]), QString::fromUtf8(b.groupe));
+    }
+}
+
+// The natural tusks are named in French; their group keeps the key the weapon rules compare.
+TEST_F(CatalogueObjets, TusksHaveFrenchNames) {
+    for (const char* des : {"1d3", "1d4", "1d6", "1d8", "2d6"}) {
+        for (const char* nom : {"Défense ", "Défenses "}) {
+            const QString n = QString::fromUtf8(nom) + QString::fromLatin1(des);
+            SCOPED_TRACE(n.toStdString());
+            EXPECT_EQ(texte(objet(n).value_or(Row(15))[6]), QStringLiteral("Defence"));
+            EXPECT_EQ(texte(objet(n).value_or(Row(15))[2]), QString::fromLatin1(des));
+        }
+    }
+    EXPECT_TRUE(regles->lignes("SELECT 1 FROM Objets WHERE NomObjet LIKE 'Defence%'").empty());
+}
+
 } // namespace

@@ -304,4 +304,13 @@ TEST_F(ListesRegles, ExperienceCoversEveryLevelAndRating) {
         }
 }
 
+// The scribe's trade is a skill of its own; offering it again as a profession gave a character two scribe
+// rows.
+TEST_F(ListesRegles, ScribeIsASkillNotAProfession) {
+    EXPECT_FALSE(aNom("profession", QStringLiteral("Scribe")));
+    EXPECT_TRUE(aNom("Competence", QStringLiteral("Profession (scribe)"), "nom"));
+    for (const char* metier : {"Marin", "Soldat", "Herboriste"})
+        EXPECT_TRUE(aNom("profession", QString::fromUtf8(metier))) << metier;
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 // Checks of the shipped characters database perso.db: the schema every characters database must have at
-// version 21, and sample characters that the loader accepts and the rules database knows.
+// the current version, and sample characters that the loader accepts and the rules database knows.
 #include "LectureBase.h"
+#include "shell/MiseAJourBase.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -243,7 +244,7 @@ TEST_F(BasePerso, TextKeysMatchWithoutRegardToCase) {
 TEST_F(BasePerso, VersionRowAsksForTheCatalogueCopyOnFirstOpening) {
     const auto lignes = perso->lignes(QStringLiteral("SELECT Version, Objets, DateModif FROM Version"));
     ASSERT_EQ(lignes.size(), 1u);
-    EXPECT_EQ(lignes[0][0], QStringLiteral("21"));
+    EXPECT_EQ(lignes[0][0], QString::number(shell::VersionSchemaCourante)) << "no upgrade step runs on the shipped file";
     ASSERT_TRUE(lignes[0][1].has_value()) << "a Null catalogue version never triggers the copy";
     EXPECT_LT(lignes[0][1]->toInt(), 35);
     EXPECT_TRUE(lignes[0][2].has_value());

@@ -25,7 +25,7 @@ TEST(PersonnagesLivres, UpgradeAndLoadEverySampleCharacter) {
     auto livres = regles->openRecordset(QStringLiteral("SELECT COUNT(*) FROM Objets"));
     EXPECT_EQ(objets->field(0).toLong(), livres->field(0).toLong()); // the catalogue was copied in
     auto version = perso->openRecordset(QStringLiteral("SELECT Version, Objets FROM Version"));
-    EXPECT_EQ(version->field(0).toInteger(), 21);
+    EXPECT_EQ(version->field(0).toInteger(), shell::VersionSchemaCourante);
     EXPECT_EQ(version->field(1).toInteger(), 35);
 
     ui::Grille capacites(QStringLiteral("vsCapacitePerso"));

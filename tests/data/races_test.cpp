@@ -61,6 +61,18 @@ protected:
         const auto r = column(sql, params);
         return r.empty() ? -1 : std::stoll(r.front());
     }
+    // The twelve feat columns of a template, in order, Nulls left out.
+    static std::vector<std::string> donsArchetype(const std::string& archetype) {
+        std::string sql = "select don_1";
+        for (int i = 2; i <= 12; ++i)
+            sql += ", don_" + std::to_string(i);
+        std::vector<std::string> out;
+        for (const auto& r : rows(sql + " from Archetype where Archetype = ? collate binary", {archetype}))
+            for (const auto& v : r)
+                if (v)
+                    out.push_back(*v);
+        return out;
+    }
 
     static sqlite3* db_;
 };
@@ -454,6 +466,148 @@ TEST_F(RacesData, ElementalSaveBonusesFollowTheirElement) {
     EXPECT_EQ(count("select count(*) from Race where Type = 'Elémentaire' and RACE like '%lémentaire%' and "
                     "(Reflexe <> 0 or Vigueur <> 0 or Volonte <> 0)"),
               0);
+}
+
+// The special abilities of the reference's templates, each through the feat or ability key the sheet lists;
+// an ability that belongs to a neighbouring template must not leak into this one.
+TEST_F(RacesData, TemplatesCarryTheirSpecialAbilities) {
+    struct Case {
+        const char* archetype;
+        const char* don;
+        bool present;
+    };
+    const Case cases[] = {
+        {"Céleste", "Châtiment", true},
+        {"Céleste", "Châtiment du Bien", false},
+        {"Fiélon", "Châtiment du Bien", true},
+        {"Fiélon", "Châtiment", false},
+        {"Demi-céleste", "Châtiment", true},
+        {"Demi-céleste", "Immunité contre les maladies", true},
+        {"Demi-céleste", "Bonus JP poison 4", true},
+        {"Demi-céleste", "Lumière du jour à volonté", true},
+        {"Demi-céleste", "Armes naturelles magiques", true},
+        {"Demi-céleste", "Pouvoirs magiques de demi-céleste", true},
+        {"Demi-céleste", "Immunité contre le poison", false},
+        {"Demi-fiélon", "Châtiment du Bien", true},
+        {"Demi-fiélon", "Immunité contre le poison", true},
+        {"Demi-fiélon", "Armes naturelles magiques", true},
+        {"Demi-fiélon", "Pouvoirs magiques de demi-fiélon", true},
+        {"Demi-fiélon", "Lumière du jour à volonté", false},
+        {"Demi-dragon", "Vision nocturne", true},
+        {"Demi-dragon", "Immunité sommeil", true},
+        {"Demi-dragon", "Immunité paralysie", true},
+        {"Demi-dragon", "Souffle", true},
+        {"Liche", "Aura de terreur", true},
+        {"Liche", "Résistance au renvoi des morts vivants +4", true},
+        {"Liche", "Immunité contre le froid", true},
+        {"Liche", "Immunité contre l'électricité", true},
+        {"Liche", "Immunité contre la métamorphose", true},
+        {"Liche", "Immunité effets mentaux", true},
+        {"Liche", "Armes naturelles magiques", true},
+        {"Liche", "Contact d'énergie négative", true},
+        {"Liche", "Contact paralysant", true},
+        {"Fantôme", "Résistance au renvoi des morts vivants +4", true},
+        {"Fantôme", "Manifestation", true},
+        {"Fantôme", "Reconstitution", true},
+        {"Fantôme", "Regard corrupteur", true},
+        {"Fantôme", "Contact corrupteur", true},
+        {"Fantôme", "Contact affaiblissant", true},
+        {"Fantôme", "Lamentation d\u2019épouvante", true},
+        {"Fantôme", "Aspect terrifiant", true},
+        {"Fantôme", "Possession maléfique", true},
+        {"Fantôme", "Télékinésie", true},
+        {"Fantôme", "Aura de terreur", false},
+    };
+    for (const Case& c : cases) {
+        const auto dons = donsArchetype(c.archetype);
+        EXPECT_EQ(std::count(dons.begin(), dons.end(), c.don), c.present ? 1 : 0) << c.archetype << " / " << c.don;
+    }
+}
+
+// One row per colour: the half-dragon's figures and natural attacks, plus the colour's energy immunity and
+// breath from the reference's colour table.
+TEST_F(RacesData, HalfDragonColoursKeepTheTemplateAndAddTheirEnergy) {
+    const std::string figures =
+        R"(select "For", Dex, Con, "Int", Sag, Cha, Ca, Competence, Don, Deplacement, Deplacement_Air, )"
+        R"(Manoeuvrabilite, Deplacement_Eau, taille, Reflexe, Volonte, Vigueur, AdjNiv, Vision, Vision_texte, )"
+        R"(Resistance_degat, Rd_texte, Resistance_magie, Progression_rm, Resistance_feu, Resistance_froid, )"
+        R"(Resistance_electricite, Resistance_acide, Resistance_son, FP from Archetype where Archetype = ? collate binary)";
+    const std::string attaques =
+        "select numero || ' ' || objet || ' x' || Multiple from ArchetypeEquipement where Archetype = ? collate "
+        "binary order by numero";
+    const auto base = rows(figures, {"Demi-dragon"});
+    ASSERT_EQ(base.size(), 1u);
+    const std::vector<std::string> immunites = {"Immunité acide", "Immunité contre le feu",
+                                                "Immunité contre le froid", "Immunité contre l'électricité"};
+    struct Case {
+        const char* archetype;
+        const char* immunite;
+        const char* souffle;
+    };
+    const Case cases[] = {
+        {"Demi-dragon blanc", "Immunité contre le froid", "Souffle en cône de froid"},
+        {"Demi-dragon bleu", "Immunité contre l'électricité", "Souffle en ligne d'électricité"},
+        {"Demi-dragon noir", "Immunité acide", "Souffle en ligne d'acide"},
+        {"Demi-dragon rouge", "Immunité contre le feu", "Souffle en cône de feu"},
+        {"Demi-dragon vert", "Immunité acide", "Souffle en cône d'acide"},
+        {"Demi-dragon d'airain", "Immunité contre le feu", "Souffle en ligne de feu"},
+        {"Demi-dragon d'argent", "Immunité contre le froid", "Souffle en cône de froid"},
+        {"Demi-dragon de bronze", "Immunité contre l'électricité", "Souffle en ligne d'électricité"},
+        {"Demi-dragon de cuivre", "Immunité acide", "Souffle en ligne d'acide"},
+        {"Demi-dragon d'or", "Immunité contre le feu", "Souffle en cône de feu"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(rows(figures, {c.archetype}), base) << c.archetype;
+        EXPECT_EQ(column(attaques, {c.archetype}), column(attaques, {"Demi-dragon"})) << c.archetype;
+        const auto dons = donsArchetype(c.archetype);
+        for (const char* commun : {"Vision nocturne", "Immunité sommeil", "Immunité paralysie", "Souffle"})
+            EXPECT_EQ(std::count(dons.begin(), dons.end(), commun), 1) << c.archetype << " / " << commun;
+        EXPECT_EQ(std::count(dons.begin(), dons.end(), c.souffle), 1) << c.archetype;
+        for (const auto& i : immunites)
+            EXPECT_EQ(std::count(dons.begin(), dons.end(), i), i == c.immunite ? 1 : 0) << c.archetype << " / " << i;
+    }
+}
+
+// Abilities no rule computes: private rows (never offered as feats, no power line) whose text carries the
+// figures a player needs.
+TEST_F(RacesData, TemplateAbilitiesWithoutARuleShowTheirFigures) {
+    if (count("select count(*) from sqlite_master where type = 'table' and name = 'Dons'") != 1)
+        GTEST_SKIP() << "Dons is built by the feats group";
+    struct Case {
+        const char* don;
+        const char* fait;
+    };
+    const Case cases[] = {
+        {"Châtiment du Bien", "égal aux DV de la créature (20 au plus)"},
+        {"Lumière du jour à volonté", "lumière du jour"},
+        {"Armes naturelles magiques", "réduction des dégâts"},
+        {"Pouvoirs magiques de demi-céleste", "1-2 DV : protection contre le Mal 3 fois par jour, bénédiction"},
+        {"Pouvoirs magiques de demi-céleste", "13-14 : aura sacrée 3 fois par jour, sanctification"},
+        {"Pouvoirs magiques de demi-céleste", "19-20 : résurrection"},
+        {"Pouvoirs magiques de demi-fiélon", "7-8 : empoisonnement 3 fois par jour"},
+        {"Pouvoirs magiques de demi-fiélon", "15-16 : flétrissure horrible"},
+        {"Pouvoirs magiques de demi-fiélon", "19-20 : destruction"},
+        {"Contact d'énergie négative", "1d8+5"},
+        {"Contact paralysant", "jet de Vigueur (DD 10 + ½ DV + modificateur de Charisme)"},
+        {"Manifestation", "plan Éthéré"},
+        {"Reconstitution", "2d4 jours s'il réussit un test de niveau (1d20 + DV) contre DD 16"},
+        {"Contact corrupteur", "1d6"},
+        {"Contact affaiblissant", "1d4 points d'une caractéristique"},
+        {"Contact affaiblissant", "5 points de vie"},
+        {"Souffle en cône d'acide", "cône d'acide de 9 m (6 cases) : 6d8"},
+        {"Souffle en cône de feu", "cône de feu de 9 m (6 cases) : 6d8"},
+        {"Souffle en cône de froid", "cône de froid de 9 m (6 cases) : 6d8"},
+        {"Souffle en ligne d'acide", "ligne d'acide de 18 m (12 cases) : 6d8"},
+        {"Souffle en ligne d'électricité", "ligne d'électricité de 18 m (12 cases) : 6d8"},
+        {"Souffle en ligne de feu", "ligne de feu de 18 m (12 cases) : 6d8"},
+    };
+    for (const Case& c : cases) {
+        const auto r = rows("select Explication, prive, pouvoir from Dons where Nom = ? collate binary", {c.don});
+        ASSERT_EQ(r.size(), 1u) << c.don;
+        EXPECT_NE(r[0][0].value_or("").find(c.fait), std::string::npos) << c.don << ": " << r[0][0].value_or("<NULL>");
+        EXPECT_EQ(r[0][1], std::optional<std::string>("-1")) << c.don;
+        EXPECT_EQ(r[0][2], std::optional<std::string>("0")) << c.don;
+    }
 }
 
 } // namespace

@@ -255,6 +255,29 @@ TEST_F(SpellsData, EveryDomainGrantsOneSpellALevelOrIsAKnownGap) {
         EXPECT_TRUE(contains(domaines, d)) << d;
 }
 
+// The granted powers of the domains without a list that the sheet applies: the text names what it applies
+// (a free feat, an illusion caster level, a number of turnings a day).
+TEST_F(SpellsData, GrantedPowersOfDomainsWithoutAList) {
+    struct Case {
+        const char* domaine;
+        const char* fait;
+    };
+    const Case cases[] = {
+        {"Temps", "Science de l\u2019initiative"},
+        {"Drows", "Réflexes surhumains"},
+        {"Gnomes", "sorts d'illusion sont lancés avec un niveau de lanceur augmenté de 1"},
+        {"Lune", "lycanthropes"},
+        {"Lune", "3 + modificateur de Charisme fois par jour"},
+        {"Araignées", "araignées, 3 + modificateur de Charisme fois par jour"},
+    };
+    for (const auto& c : cases)
+        EXPECT_NE(one("SELECT coalesce(Description, '') FROM Domaines WHERE Nom = ? COLLATE BINARY", {c.domaine})
+                      .value_or("")
+                      .find(c.fait),
+                  std::string::npos)
+            << c.domaine << ": " << c.fait;
+}
+
 // One spell of each filled domain outside the core rules, by level.
 TEST_F(SpellsData, DomainSpotChecks) {
     struct Case {
@@ -541,6 +564,26 @@ TEST_F(SpellsData, EveryClassSpellListHasItsColumn) {
     const auto lists = listColumns();
     for (const auto& r : rows("SELECT Classe, ListeSort FROM Classe WHERE ListeSort IS NOT NULL AND ListeSort <> ''"))
         EXPECT_TRUE(contains(lists, r[1])) << r[0] << ": " << r[1];
+}
+
+// The undeath domain's fifth spell is the mass inflict spell; circle of death is a wizard spell only.
+TEST_F(SpellsData, UndeathDomainFifthLevelIsTheMassInflictSpell) {
+    const struct {
+        const char* nom;
+        const char* mortsVivants;
+        const char* classeNiveau;
+    } cas[] = {
+        {"Blessure légère de groupe", "5", "Prêtre 5, Destruction 5, Morts vivants 5"},
+        {"Cercle de mort", "<null>", "Ens/Mag 6"},
+    };
+    for (const auto& c : cas) {
+        const auto r = rows("SELECT \"Morts vivants\", \"Classe/Niveau\" FROM sort NOT INDEXED WHERE Nom = ?", {c.nom});
+        ASSERT_EQ(r.size(), 1u) << c.nom;
+        EXPECT_EQ(r[0][0], c.mortsVivants) << c.nom;
+        EXPECT_EQ(r[0][1], c.classeNiveau) << c.nom;
+    }
+    EXPECT_EQ(column("SELECT Nom FROM sort WHERE \"Morts vivants\" = 5"),
+              std::vector<std::string>{"Blessure légère de groupe"});
 }
 
 } // namespace

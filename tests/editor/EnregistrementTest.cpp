@@ -301,7 +301,10 @@ TEST_F(Enregistrement, DeVieSelonLArchetype) {
                          Cas{12, u"Dragon", u"Demi-dragon", 12}, Cas{8, u"Fée", u"Demi-fée", 6},
                          Cas{12, u"Fée", u"Demi-fée", 6}, Cas{8, u"Guerrier", u"Demi-fée", 8},
                          Cas{8, u"Guerrier", u"Demi-dragon", 8}, Cas{4, u"Magicien", u"Zombi", 12},
-                         Cas{6, u"Fée", u"Zombi", 12}, Cas{8, u"Fée", u"demi-fée", 8}})
+                         Cas{6, u"Fée", u"Zombi", 12}, Cas{8, u"Fée", u"demi-fée", 8},
+                         // The colour rows are half-dragons too; a name that merely starts alike is not.
+                         Cas{8, u"Dragon", u"Demi-dragon rouge", 10}, Cas{10, u"Dragon", u"Demi-dragon d'or", 12},
+                         Cas{8, u"Guerrier", u"Demi-dragon bleu", 8}, Cas{8, u"Dragon", u"Demi-dragonnet", 8}})
         EXPECT_EQ(editor::DeVieArchetype(int16_t(c.de), s(c.classe), s(c.archetype)), c.attendu)
             << c.de << ' ' << QString::fromUtf16(c.classe).toStdString() << ' '
             << QString::fromUtf16(c.archetype).toStdString();

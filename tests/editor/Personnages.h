@@ -13,10 +13,12 @@ using testsupport::EspionFocus;
 class FicheFactice : public shell::Fenetre, public shell::FicheServices {
 public:
     FicheFactice() : shell::Fenetre(s(u"frmFichePerso")) {}
-    void setNomPerso(const QString&) override {}
+    void setNomPerso(const QString& nom) override { NomPerso = nom; }
+    QString nomPerso() const override { return NomPerso; }
     void RetrouveFiche() override { ++recalculs; }
     void ValideEquipementTous(int16_t&) override {}
     int recalculs = 0;
+    QString NomPerso;
 };
 
 // Rules with hit dice and master classes, and two stored characters: Alice, and Bob with three levels,

@@ -153,7 +153,7 @@ TEST_F(FixtureExport, TheExportLeavesTheFeatEffectsAsItFoundThem) {
     fiche.ModifDons.CADivers = 1;
     const rules::ModifDons avant = fiche.ModifDons;
     const QByteArray premier = lit(exporte(4).chemin);
-    EXPECT_EQ(appelsRemp, 8);
+    EXPECT_EQ(appelsRemp, 9); // once per class box, then the page the user had
     EXPECT_TRUE(fiche.ModifDons == avant);
     EXPECT_EQ(lit(exporte(4).chemin), premier);
     EXPECT_TRUE(fiche.ModifDons == avant);

@@ -2,6 +2,7 @@
 #include "export/FicheExportTest.h"
 #include "export/FixtureExport.h"
 #include "export/frmImpression.h"
+#include "platform/vb/Error.h"
 #include "platform/word/Document.h"
 #include "shell/Fenetres.h"
 
@@ -116,6 +117,16 @@ protected:
                                         [this](const QString& c) { rempGuerrierMagicien(c); });
     }
     QStringList fichiers() const { return QDir(dossierFeuilles()).entryList(QDir::Files); }
+    // The boxes a recomputation fills that the Word sheet reads as numbers.
+    void recalcule() {
+        // A recomputation marks each equipment row as a weapon (1) or not.
+        for (int r = 1; r < fiche.vsEquip().Rows(); ++r)
+            fiche.vsEquip().setTextMatrix(r, 10, r < 3 ? s(u"1") : s(u"0"));
+        const char16_t* charges[] = {u"43", u"86", u"130"};
+        for (int k = 0; k < 3; ++k)
+            fiche.fldnCharge(k).setText(s(charges[k]));
+        fiche.fldnTotal(0).setText(s(u"3"));
+    }
 };
 
 TEST_F(Commande, CancellingOrClosingWritesNothingOpensNothingAndNeverShowsTheHourglass) {
@@ -169,13 +180,7 @@ TEST_F(Commande, WordKindsWriteTheSheetDocumentFromTheirTemplateAndOpenIt) {
         marque->save();
     }
     fiche.InfoPerso.Dieu = s(u"Pélor");
-    // A recomputation marks each equipment row as a weapon (1) or not.
-    for (int r = 1; r < fiche.vsEquip().Rows(); ++r)
-        fiche.vsEquip().setTextMatrix(r, 10, r < 3 ? s(u"1") : s(u"0"));
-    const char16_t* charges[] = {u"43", u"86", u"130"};
-    for (int k = 0; k < 3; ++k)
-        fiche.fldnCharge(k).setText(s(charges[k]));
-    fiche.fldnTotal(0).setText(s(u"3"));
+    recalcule();
     for (const auto& c : cas) {
         systeme.ouvertures.clear();
         sabliers.clear();
@@ -209,6 +214,68 @@ TEST_F(Commande, WordKindsWriteTheSheetDocumentFromTheirTemplateAndOpenIt) {
             c.personnel);
     }
     EXPECT_EQ(fichiers(), QStringList{s(u"Brandon.docx")});
+}
+
+// Each export rebuilds the spells page once per class box; the user finds the page of the class shown
+// before, with the sheet's feat effects, whether the export went through or failed half-way.
+TEST_F(Commande, TheSpellsPageIsLeftAsTheUserHadIt) {
+    const QString feuille = QDir(bases.dossier.path()).filePath(s(u"feuille"));
+    QDir().mkpath(feuille);
+    const QString modele = QDir(feuille).filePath(s(u"PersoVierge.docx"));
+    ASSERT_TRUE(QFile::copy(testsupport::modeleLivre(false), modele));
+    QFile::setPermissions(modele, QFile::permissions(modele) | QFileDevice::WriteOwner);
+    const auto page = [this] {
+        QStringList cellules;
+        const ui::Grille& g = fiche.vsSortListe(1);
+        for (int r = 0; r < g.Rows(); ++r)
+            for (int c = 0; c < g.Cols(); ++c)
+                cellules << g.TextMatrix(r, c);
+        return cellules;
+    };
+    const struct {
+        const char* quoi;
+        bool texte; // the text stat block, else the Word sheet
+        bool panne; // the rebuild of the last, empty class box fails
+        bool ecrit;
+    } cas[] = {
+        {"Word", false, false, true},
+        {"Word, failed", false, true, false},
+        {"text", true, false, true},
+    };
+    fiche.vsSortListe(1).setCols(8);
+    recalcule();
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        appli.dialogues.messages.clear();
+        QDir(dossierFeuilles()).removeRecursively();
+        QDir().mkpath(dossierFeuilles());
+        // The user double-clicked the wizard's class box.
+        fiche.ClasseSortDemandee = s(u"Magicien");
+        rempGuerrierMagicien(s(u"Magicien"));
+        const QStringList avant = page();
+        const rules::ModifDons effets = fiche.ModifDons;
+        ASSERT_GT(fiche.vsSortListe(1).Rows(), 1);
+        repond = [&c](impression::frmImpression& d) {
+            (c.texte ? d.Option4 : d.Option1).clic();
+            d.btnOk.clic();
+        };
+        QStringList rebuilds;
+        const impression::ResultatImpression r =
+            impression::ImprimeFiche(fiche, *app, fenetres, [&](const QString& classe) {
+                rebuilds << classe;
+                if (c.panne && classe.isEmpty() && rebuilds.size() > 2) throw vb::Error(vb::err::TypeMismatch);
+                rempGuerrierMagicien(classe);
+            });
+        fenetres.ramasse();
+        EXPECT_EQ(!r.chemin.isEmpty(), c.ecrit);
+        if (!c.panne)
+            for (const auto& m : appli.dialogues.messages)
+                ADD_FAILURE() << m.texte.toStdString();
+        ASSERT_GT(rebuilds.size(), 2);
+        EXPECT_TEXTE(rebuilds.last(), s(u"Magicien"));
+        EXPECT_EQ(page(), avant);
+        EXPECT_TRUE(fiche.ModifDons == effets);
+    }
 }
 
 TEST_F(Commande, WithoutTheDialogThePrintCommandDoesNothing) {

@@ -150,6 +150,7 @@ TEST_F(CompetencesFiche, SkillsWithATotalInListOrder) {
            {1, "Art de la magie", ""},
            {2, "Artisanat_2", "1"},
            {3, "Artisanat (forge)", "4", "3", "Intelligence", ""},
+           {4, "Artisanat", "1"},
            {20, "Profession_1", "0", "", "Sagesse", "0"},
            {31, "Représentation (chant)", "6", "4", "Charisme"},
            {32, "Représentation (danse)", "2", "", "Charisme"},

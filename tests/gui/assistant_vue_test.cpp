@@ -1,3 +1,4 @@
+#include "Lisibilite.h"
 #include "gui/ConversionsQt.h"
 #include "gui/Liaison.h"
 #include "gui/VuesCoquille.h"
@@ -111,5 +112,7 @@ TEST(VueAssistant, LegendesEntieresSurChaquePage) {
         }
         EXPECT_TRUE(fautes.isEmpty())
             << "page " << page << ": " << fautes.join(QStringLiteral(", ")).toStdString();
+        const QStringList coupes = testgui::textesCoupes(vue.get());
+        EXPECT_TRUE(coupes.isEmpty()) << "page " << page << ": " << coupes.join(u", ").toStdString();
     }
 }

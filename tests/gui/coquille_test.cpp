@@ -1,16 +1,25 @@
 #include "gui/ConversionsQt.h"
 #include "gui/HoteMdi.h"
+#include "gui/Liaison.h"
 #include "gui/PlacementEcran.h"
 #include "gui/Programme.h"
 #include "gui/VuesCoquille.h"
 #include "platform/ini/ProfileFile.h"
 #include "platform/ui/Dialogues.h"
 #include "platform/ui/Formulaire.h"
+#include "platform/vb/DateTime.h"
+#include "platform/vb/Random.h"
 #include "shell/Application.h"
+#include "shell/Demarrage.h"
 #include "shell/Systeme.h"
+#include "shell/frmAstuce.h"
 #include "shell/frmMain.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QPushButton>
+#include <QSettings>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -177,6 +186,47 @@ TEST_F(FenetrePrincipale, PositionOnNoScreenComesBack) {
     traite();
     const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_TRUE(ecran.contains(hote.pos())) << hote.x() << "," << hote.y();
+}
+
+} // namespace
+
+namespace {
+
+// The tip window as the user meets it: the first tip of the file at each opening, the next one on the
+// button, and the start-up setting written in the user's settings file when the box is unticked, and set
+// back when the window opens again.
+TEST(Astuce, TipsInOrderAndTheStartUpSettingWrittenFromTheWindow) {
+    QTemporaryDir programme, config;
+    QFile f(QDir(programme.path()).filePath(QStringLiteral("ASTUCE.TXT")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Première astuce\r\nDeuxième astuce\r\n");
+    f.close();
+    ui::DialoguesScriptes dialogues;
+    vb::FixedClock horloge{QDateTime(QDate(2026, 5, 17), QTime(10, 0))};
+    vb::ScriptedRandom rnd;
+    shell::Application app{shell::Emplacements{programme.path(), config.path()}, dialogues, horloge, rnd};
+    const QString reglages = QDir(config.path()).filePath(QStringLiteral("tavrek.conf"));
+    for (int ouverture = 0; ouverture < 2; ++ouverture) {
+        shell::frmAstuce astuce(app);
+        std::unique_ptr<QWidget> vue(gui::vueAstuce());
+        gui::Liaison liaison(astuce, vue.get());
+        astuce.Form_Load();
+        vue->show();
+        auto* texte = vue->findChild<QLabel*>(QStringLiteral("lblTipText"));
+        auto* suivante = vue->findChild<QPushButton*>(QStringLiteral("cmdNextTip"));
+        auto* coche = vue->findChild<QCheckBox*>(QStringLiteral("chkLoadTipsAtStartup"));
+        ASSERT_TRUE(texte && suivante && coche);
+        EXPECT_EQ(texte->text(), QStringLiteral("Première astuce")) << ouverture;
+        EXPECT_TRUE(coche->isChecked());
+        EXPECT_EQ(QSettings(reglages, QSettings::IniFormat).value(QStringLiteral("Options/Show Tips at Startup")),
+                  QStringLiteral("1"));
+        suivante->click();
+        EXPECT_EQ(texte->text(), QStringLiteral("Deuxième astuce"));
+        coche->click();
+        EXPECT_EQ(QSettings(reglages, QSettings::IniFormat).value(QStringLiteral("Options/Show Tips at Startup")),
+                  QStringLiteral("0"));
+        EXPECT_EQ(shell::litAstuceAuDemarrage(app), 0);
+    }
 }
 
 } // namespace

@@ -56,11 +56,16 @@ TEST(DialoguesQt, BoutonsIconeEtBoutonParDefautDuStyle) {
 TEST(DialoguesQt, ReponseDuBoutonChoisiEtTitre) {
     gui::DialoguesQt d;
     surLaBoite([](QMessageBox& box) {
-        EXPECT_EQ(box.windowTitle(), q("frmGestPerso"));
+        EXPECT_EQ(box.windowTitle(), q("Gestion personnages"));
         EXPECT_EQ(box.text(), q("Supprimer ce personnage ?"));
         box.button(QMessageBox::No)->click();
     });
-    EXPECT_EQ(d.MsgBox(q("Supprimer ce personnage ?"), 3 + 32, q("frmGestPerso")), 7);
+    EXPECT_EQ(d.MsgBox(q("Supprimer ce personnage ?"), 3 + 32, q("Gestion personnages")), 7);
+    surLaBoite([](QMessageBox& box) {
+        EXPECT_EQ(box.windowTitle(), q("Tavrek")) << "a window's internal name is not shown";
+        box.defaultButton()->click();
+    });
+    d.MsgBox(q("Le nombre d'objet doit être entrée en tant que valeur numérique"), 48, q("FrmLstArticle"));
     surLaBoite([](QMessageBox& box) {
         EXPECT_EQ(box.text(), q("L'erreur suivante s'est produite : x\n\n numéro d'erreur (5 )"));
         box.defaultButton()->click();
@@ -68,6 +73,29 @@ TEST(DialoguesQt, ReponseDuBoutonChoisiEtTitre) {
     d.MsgBox(q("L'erreur suivante s'est produite : x\r\n\r\n numéro d'erreur (5 )"), 16);
     surLaBoite([](QMessageBox& box) { box.reject(); }); // Escape or the close box
     EXPECT_EQ(d.MsgBox(q("?"), 1), 2);
+}
+
+// A box shows the title it is given, unless that is none or a window's internal name: then the program's name.
+TEST(DialoguesQt, TitreAffiche) {
+    struct {
+        const char* donne;
+        const char* parDefaut;
+        const char* affiche;
+    } cas[] = {
+        {"Tavrek Gestion de personnages pour Donjons et Dragons 3.5", "",
+         "Tavrek Gestion de personnages pour Donjons et Dragons 3.5"},
+        {"Fiche du personnage Aldric", "", "Fiche du personnage Aldric"},
+        {"", "", "Tavrek"},
+        {"frmAssistant", "", "Tavrek"},
+        {"FrmLstArticle", "", "Tavrek"},
+        {"frmVendre", "", "Tavrek"},
+        {"frmFichePerso", "", "Tavrek"},
+        {"", "Gestion personnages", "Gestion personnages"},
+        {"frmVendre", "Gestion personnages", "Gestion personnages"},
+        {"Fromage", "", "Fromage"},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(gui::titreAffiche(q(c.donne), q(c.parDefaut)), q(c.affiche)) << c.donne;
 }
 
 TEST(DialoguesQt, FiltresDeFichiers) {

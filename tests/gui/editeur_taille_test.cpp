@@ -1,3 +1,4 @@
+#include "Lisibilite.h"
 #include "editor/frmGestPerso.h"
 #include "gui/GrilleVue.h"
 #include "gui/HoteMdi.h"
@@ -7,6 +8,9 @@
 #include "support/AppliTest.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QStyleOptionComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -15,6 +19,8 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -89,7 +95,62 @@ TEST(TailleEditeur, ToutTientDansLaFenetrePrincipaleA1280x800) {
             coupes << s(nom) + s(u" (colonnes %1 > %2)").arg(largeur).arg(g->viewport()->width());
     }
     EXPECT_TRUE(coupes.isEmpty()) << coupes.join(u", ").toStdString();
+    const QStringList illisibles = testgui::textesCoupes(vue);
+    EXPECT_TRUE(illisibles.isEmpty()) << illisibles.join(u", ").toStdString();
     hote.oublie(forme);
+}
+
+// The class options show the longest school name whole while the window keeps its size; the level grid keeps
+// its figures readable on a dark row and its current row marked while another control has the focus.
+TEST(TailleEditeur, OptionsEntieresEtNiveauxLisibles) {
+    testsupport::AppliTest appli;
+    shell::Application& app = appli.cree();
+    shell::Fenetres fenetres;
+    editor::frmGestPerso f(app, fenetres);
+    const QStringList ecoles{QString(), s(u"Enchantement"), s(u"Transmutation"), s(u"Nécromancie")};
+    for (const char16_t* nom : {u"CmbEcole_interdite", u"cmbDomaine"})
+        for (int i = 0; i < 4; ++i) {
+            auto* cb = dynamic_cast<ui::ComboBox*>(f.controle(s(nom), i));
+            ASSERT_NE(cb, nullptr);
+            for (const QString& e : ecoles)
+                cb->AddItem(e);
+            cb->setListIndex(2);
+        }
+    std::unique_ptr<QWidget> vue(gui::vueGestPerso());
+    gui::Liaison liaison(f, vue.get());
+    vue->resize(1216, 690);
+    vue->show();
+    QApplication::processEvents();
+    EXPECT_LE(vue->minimumSizeHint().width(), 1216);
+    for (QComboBox* cb : vue->findChildren<QComboBox*>()) {
+        if (!cb->objectName().startsWith(s(u"CmbEcole_interdite")) && !cb->objectName().startsWith(s(u"cmbDomaine")))
+            continue;
+        QStyleOptionComboBox o;
+        o.initFrom(cb);
+        const QRect texte = cb->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, cb);
+        EXPECT_GE(texte.width(), cb->fontMetrics().horizontalAdvance(s(u"Transmutation")))
+            << cb->objectName().toStdString();
+    }
+
+    ui::Grille& niveaux = f.vsHistoPerso;
+    niveaux.setRows(4);
+    niveaux.setTextMatrix(1, 0, s(u"1"));
+    niveaux.setTextMatrix(2, 0, s(u"2"));
+    for (const auto& [r, couleur] : {std::pair{1, ui::couleur::rgb(0, 0, 255)}, {2, ui::couleur::rgb(64, 0, 64)},
+                                      {3, ui::couleur::rgb(255, 255, 255)}})
+        niveaux.setCell(ui::flex::cpBackColor, r, 0, r, 9, vb::Variant(int32_t(couleur)));
+    auto* grille = vue->findChild<gui::GrilleVue*>(s(u"vsHistoPerso"));
+    ASSERT_NE(grille, nullptr);
+    for (int r = 0; r < 3; ++r) {
+        const QModelIndex i = grille->model()->index(r, 0);
+        const QColor fond = i.data(Qt::BackgroundRole).value<QColor>();
+        QColor texte = i.data(Qt::ForegroundRole).value<QColor>();
+        if (!texte.isValid()) texte = grille->palette().color(QPalette::Text);
+        // Figures and background far apart in lightness.
+        EXPECT_GT(std::abs(qGray(fond.rgb()) - qGray(texte.rgb())), 100) << r;
+    }
+    const QPalette p = grille->palette();
+    EXPECT_EQ(p.color(QPalette::Inactive, QPalette::Highlight), p.color(QPalette::Active, QPalette::Highlight));
 }
 
 } // namespace

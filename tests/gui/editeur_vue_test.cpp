@@ -12,6 +12,8 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -26,13 +28,20 @@ QString s(const char16_t* t) {
 
 // The editor's widget has a widget for every control of its model, and the stacked buttons go where the
 // model puts them.
-TEST(VueEditeur, ChaqueControleASonWidget) {
+// The editor's model bound to its widget, without databases.
+struct EditeurLie {
     testsupport::AppliTest appli;
-    shell::Application& app = appli.cree();
     shell::Fenetres fenetres;
-    editor::frmGestPerso f(app, fenetres);
-    std::unique_ptr<QWidget> vue(gui::vueGestPerso());
-    gui::Liaison liaison(f, vue.get());
+    editor::frmGestPerso f{appli.cree(), fenetres};
+    std::unique_ptr<QWidget> vue{gui::vueGestPerso()};
+    gui::Liaison liaison{f, vue.get()};
+};
+
+TEST(VueEditeur, ChaqueControleASonWidget) {
+    EditeurLie e;
+    auto& f = e.f;
+    auto& vue = e.vue;
+    auto& liaison = e.liaison;
 
     QStringList sansWidget;
     for (const ui::Control* c : liaison.sansWidget())
@@ -50,6 +59,26 @@ TEST(VueEditeur, ChaqueControleASonWidget) {
     auto* race = vue->findChild<QComboBox*>(s(u"CmbRace"));
     ASSERT_NE(race, nullptr);
     EXPECT_TRUE(race->isEditable()) << "the race keeps any text";
+}
+
+// Gold and experience switch the editor to editing on a click only: a click in either box, with nothing
+// else changed, offers "Enregistrer", so that the amount typed there can be saved.
+TEST(VueEditeur, UnClicDansLOrOuLExperienceSeulPasseEnEdition) {
+    for (const char16_t* nom : {u"fldnTotalPo", u"fldnTotalXP"}) {
+        EditeurLie e;
+        auto& f = e.f;
+        auto& vue = e.vue;
+        f.btnEnregistrer.setVisible(false); // browsing a character
+        vue->show();
+        auto* champ = vue->findChild<QLineEdit*>(s(nom));
+        auto* enregistrer = vue->findChild<QPushButton*>(s(u"btnEnregistrer"));
+        ASSERT_NE(champ, nullptr);
+        ASSERT_NE(enregistrer, nullptr);
+        ASSERT_FALSE(enregistrer->isVisibleTo(vue.get()));
+        QTest::mouseClick(champ, Qt::LeftButton, {}, champ->rect().center());
+        EXPECT_TRUE(f.btnEnregistrer.Visible()) << s(nom).toStdString();
+        EXPECT_TRUE(enregistrer->isVisibleTo(vue.get())) << s(nom).toStdString();
+    }
 }
 
 TEST(VueEditeur, DialoguesDesObjetsLies) {

@@ -1,6 +1,8 @@
+#include "Lisibilite.h"
 #include "catalogue/DemandeNom.h"
 #include "catalogue/FixtureCatalogue.h"
 #include "catalogue/frmGestobj.h"
+#include "gui/GrilleVue.h"
 #include "gui/Liaison.h"
 #include "gui/VueGestobj.h"
 #include "platform/db/Database.h"
@@ -15,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -118,6 +121,35 @@ TEST_F(VueCatalogue, TheTreeShowsItsCategoriesAndGrowsABranchAtOnce) {
     w<QPushButton>("btnAjout")->click();
     ASSERT_EQ(f->vsPropri.Rows(), 1);
     EXPECT_EQ(f->vsPropri.TextMatrix(0, 0), QStringLiteral("Bonus à l'initiative   +3"));
+}
+
+// The property picker at its size on a 1280x800 screen: a bare category adds no row, and every added
+// property reads whole in the list, its value at the end included; no caption of the window is cut.
+TEST_F(VueCatalogue, ThePropertyListShowsEachPropertyWholeAndRefusesABareCategory) {
+    vue->resize(1216, 690);
+    auto* onglets = w<QTabWidget>("SSTab1");
+    onglets->setCurrentIndex(1);
+    QApplication::processEvents();
+    auto* arbre = w<QTreeWidget>("arbreProprietes");
+    QTreeWidgetItem* caracteristique = arbre->topLevelItem(0);
+    ASSERT_EQ(caracteristique->text(0), QStringLiteral("Bonus Caracteristique"));
+    Q_EMIT arbre->itemClicked(caracteristique, 0);
+    w<QPushButton>("btnAjout")->click();
+    EXPECT_EQ(f->vsPropri.Rows(), 0) << "a bare category";
+    // Force, +Alteration, +10: the longest row of its branch.
+    QTreeWidgetItem* valeur = caracteristique->child(0)->child(0)->child(9);
+    ASSERT_EQ(valeur->text(0), QStringLiteral("+10"));
+    Q_EMIT arbre->itemClicked(valeur, 0);
+    w<QPushButton>("btnAjout")->click();
+    ASSERT_EQ(f->vsPropri.Rows(), 1);
+    EXPECT_EQ(f->vsPropri.TextMatrix(0, 0), QStringLiteral("Bonus Caracteristique Force Alteration +10"));
+    QApplication::processEvents();
+    auto* liste = w<gui::GrilleVue>("vsPropri");
+    ASSERT_NE(liste, nullptr);
+    EXPECT_EQ(liste->columnWidth(0), liste->viewport()->width());
+    EXPECT_TRUE(testgui::lignesCoupees(*liste).isEmpty()) << testgui::lignesCoupees(*liste).join(u", ").toStdString();
+    const QStringList coupes = testgui::textesCoupes(vue.get());
+    EXPECT_TRUE(coupes.isEmpty()) << coupes.join(u", ").toStdString();
 }
 
 } // namespace

@@ -195,3 +195,46 @@ TEST(GrilleVueRedessin, ARefreshKeepsTheScrollingAndAMovedCursorIsShown) {
 }
 
 } // namespace
+
+namespace {
+
+// A grid of spells wider and taller than its view.
+struct GrilleLarge {
+    GrilleLarge() {
+        g.setCols(8);
+        g.setRows(1);
+        for (int c = 0; c < 8; ++c) {
+            g.setTextMatrix(0, c, QStringLiteral("Colonne %1").arg(c));
+            g.setColWidth(c, 2400);
+        }
+        for (int r = 1; r <= 80; ++r)
+            g.AddItem(QStringLiteral("Sort %1\t1\t2\t3\t4\t5\t6\t7").arg(r));
+        vue.setGrille(&g);
+        vue.resize(400, 300);
+        vue.show();
+        QApplication::processEvents();
+    }
+    ui::Grille g{QStringLiteral("vsSortClasse")};
+    gui::GrilleVue vue;
+};
+
+// The program moving the cursor (a refill that puts it on a row far down, in a far column) brings the row into
+// view and leaves the columns where they were, the names in view; the user's own sideways scrolling stays.
+TEST(GrilleVueDefilement, LeCurseurDuProgrammeGardeLesColonnes) {
+    struct Cas {
+        int depart; // columns scrolled out of view on the left before the move
+        int ligne, colonne;
+    } cas[] = {{0, 70, 7}, {0, 3, 6}, {2, 60, 7}, {2, 2, 0}};
+    for (const Cas& c : cas) {
+        GrilleLarge l;
+        l.vue.horizontalScrollBar()->setValue(c.depart);
+        l.g.Select(c.ligne, c.colonne);
+        QApplication::processEvents();
+        EXPECT_EQ(l.vue.horizontalScrollBar()->value(), c.depart) << c.ligne << ',' << c.colonne;
+        const int haut = l.vue.rowViewportPosition(c.ligne - 1);
+        EXPECT_GE(haut, 0) << c.ligne;
+        EXPECT_LE(haut + l.vue.rowHeight(c.ligne - 1), l.vue.viewport()->height()) << c.ligne;
+    }
+}
+
+} // namespace

@@ -49,6 +49,23 @@ TEST_F(HoteMdi, EnfantOuvertTitreSuiviEtDechargement) {
     EXPECT_EQ(hote.zone()->subWindowList().size(), 1) << "opened again after an unload";
 }
 
+// A window shown again comes to the front over the others, and back to its size when the user had
+// minimised it ("Accéder aux fiches des personnages", Ctrl+G).
+TEST_F(HoteMdi, UneFenetreMontreeDeNouveauPasseDevant) {
+    ui::Formulaire autre{QStringLiteral("frmAcceder")};
+    hote.enregistre(autre, new QLabel(q("liste")));
+    f.Show();
+    autre.Show();
+    EXPECT_EQ(hote.zone()->activeSubWindow(), hote.fenetreEnfant(autre));
+    f.Show();
+    EXPECT_EQ(hote.zone()->activeSubWindow(), hote.fenetreEnfant(f));
+    hote.fenetreEnfant(f)->showMinimized();
+    autre.Show();
+    f.Show();
+    EXPECT_FALSE(hote.fenetreEnfant(f)->isMinimized());
+    EXPECT_EQ(hote.zone()->activeSubWindow(), hote.fenetreEnfant(f));
+}
+
 TEST_F(HoteMdi, QueryUnloadPeutRefuserLaFermeture) {
     int demandes = 0;
     f.QueryUnload.connect([&](int& cancel) {

@@ -195,7 +195,10 @@ TEST_F(Liaison, ChangementDuModeleDansLeWidgetSansEvenementDeTrop) {
     EXPECT_FALSE(le->isEnabled());
     EXPECT_EQ(lab->toolTip(), q("Le nom"));
     EXPECT_FALSE(lab->isVisible());
-    EXPECT_EQ(le->palette().color(QPalette::Text), QColor(255, 0, 0));
+    EXPECT_EQ(le->palette().color(QPalette::Active, QPalette::Text), QColor(255, 0, 0));
+    // Disabled, the box keeps the platform's greyed text.
+    EXPECT_EQ(le->palette().color(QPalette::Disabled, QPalette::Text),
+              QApplication::palette(le).color(QPalette::Disabled, QPalette::Text));
 
     // Each event once: raised by the model, not again by the widget it updated.
     const std::map<std::string, int> attendu{
@@ -241,6 +244,24 @@ TEST_F(Liaison, SaisieUtilisateurDansLeModeleUneFois) {
         {"CmbRace.Click", 1},    {"CmbRace.Change", 1},   {"VScroll1.Change", 1}, {"SSTab1.Click", 1},
     };
     EXPECT_EQ(f.n, attendu);
+}
+
+// A text the program writes is read from its start, in the focused box as well; a box the user types in keeps
+// the cursor where the user left it, even when the program rewrites what was typed.
+TEST_F(Liaison, CurseurDuTexteEcritEtDuTexteSaisi) {
+    le->setFocus();
+    f.fldstrnom.setText(q("Thráin « Marteau » l’écu des montagnes du Nord lointain"));
+    EXPECT_EQ(le->cursorPosition(), 0);
+    f.fldstrnom.setMaxLength(60);
+    f.fldstrnom.setText(q("Elarwen des bois d’argent, nommée très longuement"));
+    EXPECT_EQ(le->cursorPosition(), 0);
+
+    f.fldstrnom.setText(q("abcd"));
+    f.fldstrnom.Change.connect([this] { f.fldstrnom.setText(f.fldstrnom.Text().toUpper()); });
+    le->setCursorPosition(2);
+    tape(le, Qt::Key_Z, q("z"));
+    EXPECT_EQ(le->text(), q("ABZCD"));
+    EXPECT_EQ(le->cursorPosition(), 3);
 }
 
 TEST_F(Liaison, OngletIndisponibleRefuse) {

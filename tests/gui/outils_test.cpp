@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -140,9 +141,20 @@ QString textePdf(const QString& chemin) {
     return QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
 }
 
+// The print dialog as a user without a printer answers it: into a PDF file.
+gui::ChoixImprimante versPdf(const QString& pdf, int* dialogues = nullptr) {
+    return [pdf, dialogues](QPrinter& p, QWidget*) {
+        if (dialogues) ++*dialogues;
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdf);
+        return true;
+    };
+}
+
 TEST_F(VuesOutils, TownReportPrintsIntoAPdf) {
     const QString pdf = dossier.filePath(u"ville.pdf"_s);
-    gui::ImprimanteQt imprimante(pdf);
+    int choix = 0;
+    gui::ImprimanteQt imprimante(versPdf(pdf, &choix));
     tools::frmGenerateurVille f(app, imprimante);
     f.Form_Load();
     QStringList lignes = {u"Castelnau, Hameau de 100 habitants."_s, u"Limite financière : 100 Po"_s};
@@ -157,6 +169,7 @@ TEST_F(VuesOutils, TownReportPrintsIntoAPdf) {
     EXPECT_TRUE(texte.contains(u"Limite financière : 100 Po"_s)) << texte.left(300).toStdString();
     EXPECT_TRUE(texte.contains(u"Ligne numéro 119 du rapport"_s));
     EXPECT_TRUE(texte.contains(QLatin1Char('\f'))); // a page break
+    EXPECT_EQ(choix, 1) << "the user picks where the job goes";
 
     // An empty report still makes a job: a file with a blank page.
     QFile::remove(pdf);
@@ -164,6 +177,37 @@ TEST_F(VuesOutils, TownReportPrintsIntoAPdf) {
     f.cmbPrint_Click();
     EXPECT_TRUE(QFile::exists(pdf));
     EXPECT_TRUE(textePdf(pdf).trimmed().isEmpty());
+}
+
+// Without a printer the print dialog is still shown (it offers a PDF file); a user who closes it is told
+// nothing, a file that cannot be written is told.
+TEST_F(VuesOutils, TownReportGoesThroughThePrintDialog) {
+    struct Cas {
+        const char* quoi;
+        bool accepte;
+        QString fichier;
+        qsizetype messages;
+    } cas[] = {
+        {"dialog closed", false, dossier.filePath(u"rien.pdf"_s), 0},
+        {"file in a missing folder", true, dossier.filePath(u"absent/ville.pdf"_s), 1},
+    };
+    for (const Cas& c : cas) {
+        dialogues.messages.clear();
+        int montre = 0;
+        gui::ImprimanteQt imprimante([&](QPrinter& p, QWidget*) {
+            ++montre;
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(c.fichier);
+            return c.accepte;
+        });
+        tools::frmGenerateurVille f(app, imprimante);
+        f.Form_Load();
+        f.fldstrSortie.setText(u"Ys, Lieu dit de 20 habitants."_s);
+        f.cmbPrint_Click();
+        EXPECT_EQ(montre, 1) << c.quoi;
+        EXPECT_EQ(qsizetype(dialogues.messages.size()), c.messages) << c.quoi;
+        EXPECT_FALSE(QFile::exists(c.fichier)) << c.quoi;
+    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "Lisibilite.h"
 #include "gui/Liaison.h"
 #include "gui/VueDonsComp.h"
 #include "levelup/RangsCompetence.h"
@@ -5,6 +6,7 @@
 #include "shell/Application.h"
 #include "support/AppliTest.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -103,6 +105,29 @@ TEST_F(VueDonsComp, CompetenceFermeeGrisee) {
     f.LabCompetence(1).setEnabled(false);
     EXPECT_LT(plusSombre(vue->findChild<QLabel*>(s(u"LabCompetence_0"))), 60);
     EXPECT_GT(plusSombre(vue->findChild<QLabel*>(s(u"LabCompetence_1"))), 90);
+}
+
+// At its size on a 1280x800 screen the dialog cuts no caption; a skill name too long for its column is cut
+// with an ellipsis and reads whole in its tooltip.
+TEST_F(VueDonsComp, NomsLongsCoupesAvecLeurInfobulle) {
+    vue->resize(1270, 620);
+    vue->show();
+    const QString longs[] = {s(u"Connaissances (architecture et ingénierie) (classe)"),
+                             s(u"Représentation (instruments à cordes) (Totem) (Domaine)"),
+                             s(u"Utilisation d'objets magiques")};
+    for (int i = 0; i < 3; ++i) {
+        // As the dialog's preparation writes a skill: its name, and the same name as tooltip.
+        f.LabCompetence(i * 23).setCaption(longs[i]);
+        f.LabCompetence(i * 23).setToolTipText(longs[i]);
+    }
+    QApplication::processEvents();
+    auto* architecture = vue->findChild<QLabel*>(s(u"LabCompetence_0"));
+    ASSERT_NE(architecture, nullptr);
+    ASSERT_LT(architecture->width(), architecture->fontMetrics().horizontalAdvance(longs[0]))
+        << "the case needs a name longer than its column";
+    EXPECT_EQ(architecture->toolTip(), longs[0]);
+    const QStringList coupes = testgui::textesCoupes(vue.get());
+    EXPECT_TRUE(coupes.isEmpty()) << coupes.join(u", ").toStdString();
 }
 
 } // namespace

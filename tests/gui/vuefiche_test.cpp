@@ -1,3 +1,4 @@
+#include "Lisibilite.h"
 #include "gui/Liaison.h"
 #include "gui/VueFiche.h"
 #include "sheet/frmFichePerso.h"
@@ -64,6 +65,18 @@ TEST(VueFiche, SkillHeadingsStandOverTheirColumns) {
     vue->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(2);
     vue->resize(1280, 770);
     vue->show();
+    QApplication::processEvents();
+    // Rows enough for a vertical scroll bar, which narrows the columns once the view lays itself out.
+    for (int g = 0; g < 2; ++g) {
+        ui::Grille& competences = fiche.vsComp(g);
+        competences.setRows(45);
+        for (int r = 1; r < 45; ++r) {
+            competences.setTextMatrix(r, 0, QStringLiteral("Connaissances (architecture et ingénierie)"));
+            competences.setTextMatrix(r, 4, QStringLiteral("Intelligence"));
+            competences.setTextMatrix(r, 9, QStringLiteral("-14"));
+        }
+    }
+    QApplication::processEvents();
     QApplication::processEvents();
     const QStringList attendus{QStringLiteral("Compétence"), QStringLiteral("Arm"),  QStringLiteral("Race"),
                                QStringLiteral("Carac"),      QStringLiteral("Text"), QStringLiteral("Rg"),
@@ -157,6 +170,81 @@ TEST(VueFiche, TheSlotsGridTakesTheRoomOfTheHiddenSpellsGrid) {
     ASSERT_TRUE(sorts->isVisible());
     EXPECT_EQ(emplacements->geometry(), montre);
     EXPECT_EQ(sorts->geometry(), zoneSorts);
+}
+
+} // namespace
+
+namespace {
+
+QString s(const char16_t* t) {
+    return QString::fromUtf16(t);
+}
+
+// The sheet at its size in the main window of a 1280x800 screen, every page in turn: no heading, caption or
+// tab is cut, a long text the program writes shows its start, and a disabled tab looks disabled.
+TEST(VueFiche, EveryPageReadsWholeAt1280x800) {
+    sheet::frmFichePerso fiche;
+    std::unique_ptr<QWidget> vue(gui::vueFichePerso());
+    gui::Liaison liaison(fiche, vue.get());
+    vue->resize(1200, 680);
+    vue->show();
+    // The spells page's grids as a recomputation lays them out.
+    fiche.btnMontrer().setCaption(s(u"&Montrer tous les sorts de la classe "));
+    fiche.btnMontrer().Click();
+    ui::Grille& emplacements = fiche.vsSortListe(1);
+    const QStringList titres{s(u"Nom du sort"), s(u"Niveau"), s(u"DD"),       s(u"Ecole"), s(u"Porté"),
+                             s(u"Durée"),       s(u"Nombre"), s(u"Métamagie"), s(u"Save")};
+    emplacements.setCols(int(titres.size()));
+    for (int c = 0; c < titres.size(); ++c)
+        emplacements.setTextMatrix(0, c, titres.at(c));
+    emplacements.setColWidth(0, 2700);
+    emplacements.setColHidden(8, true);
+    ui::Grille& sorts = fiche.vsSortListe(0);
+    sorts.setRows(3);
+    sorts.setTextMatrix(1, 0, s(u"Armure de mage"));
+    sorts.setTextMatrix(1, 3, s(u"Invocation (création) [Force]"));
+    sorts.setTextMatrix(2, 0, s(u"Convocation de monstres IX (Chaos, Bien)"));
+    // Long texts the program writes.
+    fiche.fldStrNomArme(1).setText(s(u"Arbalète légère de maître +1"));
+    fiche.fldstrnom().setText(s(u"Thráin « Marteau » l’écu des montagnes du Nord"));
+    fiche.SSTab1().setTabEnabled(3, false);
+
+    auto* onglets = vue->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+    ASSERT_NE(onglets, nullptr);
+    for (int page = 0; page < onglets->count(); ++page) {
+        if (!onglets->isTabEnabled(page)) continue;
+        onglets->setCurrentIndex(page);
+        QApplication::processEvents();
+        const QStringList coupes = testgui::textesCoupes(vue.get());
+        EXPECT_TRUE(coupes.isEmpty()) << onglets->tabText(page).toStdString() << ": "
+                                      << coupes.join(u", ").toStdString();
+    }
+
+    // Boxes the program fills are read from their start, the name box too, even once its length is capped.
+    for (const char* nom : {"fldStrNomArme_1", "fldstrnom"}) {
+        auto* e = vue->findChild<QLineEdit*>(QString::fromLatin1(nom));
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->cursorPosition(), 0) << nom;
+    }
+    fiche.fldstrnom().setMaxLength(50);
+    fiche.fldstrnom().setText(s(u"Elarwen la très longuement nommée des bois d’argent"));
+    EXPECT_EQ(vue->findChild<QLineEdit*>(QStringLiteral("fldstrnom"))->cursorPosition(), 0);
+
+    // The disabled tab is drawn in the platform's greyed text.
+    ASSERT_FALSE(onglets->isTabEnabled(3));
+    const QPalette p = onglets->tabBar()->palette();
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText})
+        EXPECT_NE(p.color(QPalette::Disabled, role), p.color(QPalette::Active, role)) << role;
+
+    // The prepared spells: a name or school on two lines is not cut by its row; the heading padded with
+    // blanks stands whole over its column.
+    onglets->setCurrentIndex(6);
+    QApplication::processEvents();
+    auto* vueSorts = vue->findChild<QTableView*>(QStringLiteral("vsSortListe_0"));
+    ASSERT_NE(vueSorts, nullptr);
+    EXPECT_TRUE(testgui::lignesCoupees(*vueSorts).isEmpty())
+        << testgui::lignesCoupees(*vueSorts).join(u", ").toStdString();
+    EXPECT_EQ(vueSorts->model()->headerData(0, Qt::Horizontal).toString(), s(u"Nom du sort"));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "Lisibilite.h"
 #include "catalogue/frmInsertionDons.h"
 #include "gui/Liaison.h"
 #include "gui/VueImport.h"
@@ -9,6 +10,7 @@
 #include "support/AppliTest.h"
 #include "tools/frmImport.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
@@ -47,6 +49,24 @@ TEST(VuesDonsImport, EveryControlIsBoundToAWidget) {
     EXPECT_EQ(vueImport->findChild<QPushButton*>(q("btnTous"))->text(), q("Tous les personnages"));
     import.chkObjet.setValue(1);
     EXPECT_TRUE(vueImport->findChild<QCheckBox*>(q("chkObjet"))->isChecked());
+}
+
+// The import window speaks in the font of every other window, its captions whole.
+TEST(VuesDonsImport, ImportInTheCommonFontWithWholeCaptions) {
+    testsupport::AppliTest appli;
+    shell::Application& app = appli.cree();
+    shell::Fenetres fenetres;
+    tools::frmImport import(app, fenetres, nullptr, false);
+    std::unique_ptr<QWidget> vue(gui::vueImport());
+    gui::Liaison liaison(import, vue.get());
+    vue->show();
+    QApplication::processEvents();
+    const QString police = QApplication::font().family();
+    EXPECT_EQ(vue->font().family(), police);
+    for (QWidget* w : vue->findChildren<QWidget*>())
+        EXPECT_EQ(w->font().family(), police) << w->objectName().toStdString();
+    const QStringList coupes = testgui::textesCoupes(vue.get());
+    EXPECT_TRUE(coupes.isEmpty()) << coupes.join(u", ").toStdString();
 }
 
 } // namespace

@@ -30,6 +30,7 @@ class FicheFictive : public shell::Fenetre, public shell::FicheServices {
 public:
     explicit FicheFictive(EtatFiche& etat);
     void setNomPerso(const QString& nom) override { NomPerso = nom; }
+    QString nomPerso() const override { return NomPerso; }
     void RetrouveFiche() override;
     void ValideEquipementTous(int16_t&) override {}
 

@@ -231,3 +231,28 @@ TEST_F(Disponibles, SansEquipementNiListesAucuneLigneDeChoix) {
         EXPECT_TRUE(de(l, s(nom)).isEmpty()) << QString::fromUtf16(nom).toStdString();
     EXPECT_FALSE(de(l, s(u"Vigilance")).isEmpty());
 }
+
+// Feats whose key reads badly are offered under their French name; a held one is still recognised by its key
+// though vs1 shows it under that name.
+TEST_F(Disponibles, LesClesMalEcritesSontProposeesSousLeurNomFrancais) {
+    testsupport::BasesTest::sql(*b.regles, s(uR"(
+ALTER TABLE Dons ADD COLUMN NomAffiche VARCHAR(255) COLLATE JET;
+INSERT INTO Dons (Nom, Genre, Source, prive, liearme, Multiple, pouvoir, NomAffiche) VALUES
+  ('Able learner', 'Général', 'MdJ', 0, 0, 0, 0, 'Apprenti doué'),
+  ('Elegant strike', 'Général', 'MdJ', 0, 0, 0, 0, 'Frappe élégante');
+)"));
+    const int r = vs1.Rows();
+    vs1.setRows(r + 1);
+    vs1.setTextMatrix(r, col1::Affiche, s(u"Frappe élégante"));
+    vs1.setTextMatrix(r, col1::Niveau, s(u"1"));
+    vs1.setTextMatrix(r, col1::Nom, s(u"Elegant strike"));
+    const QStringList l = remplis();
+    EXPECT_TRUE(l.contains(s(u"Apprenti doué")));
+    EXPECT_FALSE(l.contains(s(u"Able learner")));
+    EXPECT_FALSE(l.contains(s(u"Frappe élégante"))) << "held, and not Multiple";
+    EXPECT_FALSE(l.contains(s(u"Elegant strike")));
+    // The key still travels with the row the level takes.
+    for (int i = 1; i < vs2.Rows(); ++i)
+        if (vs2.TextMatrix(i, col2::Affiche) == s(u"Apprenti doué"))
+            EXPECT_EQ(vs2.TextMatrix(i, col2::Nom), s(u"Able learner"));
+}

@@ -75,6 +75,27 @@ TEST_F(Grilles, ExistInDonPremiereDerniereEtEnTeteSeule) {
     EXPECT_FALSE(ExistInDon(QStringLiteral("Arme de prédilection"), QStringLiteral("Épée"), vs1));
 }
 
+// The dialog's grids show French names over some keys: a lookup by key columns finds them, a lookup by the
+// shown name does not.
+TEST_F(Grilles, ExistInDonParLesColonnesCles) {
+    don(1, 0, QStringLiteral("Couroux terrifiant"));
+    don(1, 1, QStringLiteral("Arme de prédilection"), QStringLiteral("Dague"));
+    don(2, 0, QStringLiteral("Vigilance"));
+    remplisDons(vs1, histo, 2, [](const QString&) { return std::nullopt; });
+    affichePropre(vs1, [](const QString& nom) {
+        return nom == QStringLiteral("Couroux terrifiant") ? QStringLiteral("Courroux terrifiant") : QString();
+    });
+    QStringList affiches;
+    for (int r = 1; r < vs1.Rows(); ++r)
+        affiches << vs1.TextMatrix(r, col1::Affiche);
+    EXPECT_EQ(affiches, (QStringList{QStringLiteral("Arme de prédilection [Dague]"),
+                                     QStringLiteral("Courroux terrifiant"), QStringLiteral("Vigilance")}));
+    EXPECT_TRUE(ExistInDon(QStringLiteral("couroux terrifiant"), {}, vs1, col1::Nom, col1::Choix));
+    EXPECT_FALSE(ExistInDon(QStringLiteral("Couroux terrifiant"), {}, vs1));
+    EXPECT_TRUE(ExistInDon(QStringLiteral("Arme de prédilection"), QStringLiteral("dague"), vs1, col1::Nom, col1::Choix));
+    EXPECT_FALSE(ExistInDon(QStringLiteral("Arme de prédilection"), {}, vs1, col1::Nom, col1::Choix));
+}
+
 TEST_F(Grilles, AjouterEtEnlever) {
     const int r = disponible(QStringLiteral("Esquive"));
     EXPECT_TRUE(ajouteDon(vs1, vs2, r, false, 2).isEmpty());

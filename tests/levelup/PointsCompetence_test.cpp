@@ -68,6 +68,8 @@ TEST(PointsCompetence, TotalParCas) {
         auto e = base({l1, ligne(2, 0, 8)});
         e.archetype = QStringLiteral("Demi-dragon");
         cas.push_back({"demi-dragon type de creature", e, 4 * 6 + 8});
+        e.archetype = QStringLiteral("Demi-dragon de cuivre");
+        cas.push_back({"demi-dragon d'une couleur", e, 4 * 6 + 8});
     }
     {
         auto l1 = ligne(1, 10, 2);

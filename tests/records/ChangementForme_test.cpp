@@ -272,6 +272,19 @@ TEST_F(Forme, OtherTemplates) {
     EXPECT_EQ(race.Ca, 2);
     EXPECT_EQ(race.FP, 0.33);
 
+    // Every colour of half-dragon becomes a dragon and flies from Large up.
+    for (const char16_t* nom : {u"Demi-dragon", u"Demi-dragon noir", u"Demi-dragon d'argent"}) {
+        SetUp();
+        race.SousType = {};
+        race.Taille = QStringLiteral("Grande");
+        race.Deplacement = 8;
+        archetype = {};
+        perso.Archetype = QString::fromUtf16(nom);
+        applique();
+        EXPECT_EQ(race.Type, QStringLiteral("Dragon")) << perso.Archetype.toStdString();
+        EXPECT_EQ(race.DeplacementAir, 16) << perso.Archetype.toStdString();
+    }
+
     SetUp();
     race.Ca = 2;
     race.SousType = {};

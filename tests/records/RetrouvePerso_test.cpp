@@ -335,4 +335,28 @@ TEST_F(RetrouvePersoTest, NullRaceStopsTheLoad) {
     }
 }
 
+// A slot the editor left unnamed stores its column's name; a user reads only the kind of skill.
+TEST(NomEmplacement, PlaceholdersShowTheBareKind) {
+    struct Cas {
+        const char16_t* valeur;
+        const char16_t* genre;
+        const char16_t* attendu;
+    } cas[] = {
+        {u"Artisanat_2", u"Artisanat", u"Artisanat"},
+        {u"artisanat_3", u"Artisanat", u"Artisanat"},
+        {u"Profession_4", u"Profession", u"Profession"},
+        {u"", u"Profession", u"Profession"},
+        {u"Forge", u"Artisanat", u"Forge"},
+        {u"Marin", u"Profession", u"Marin"},
+        // Only the slot's own kind with a number is a placeholder.
+        {u"Profession_2", u"Artisanat", u"Profession_2"},
+        {u"Artisanat_", u"Artisanat", u"Artisanat_"},
+        {u"Artisanat_bois", u"Artisanat", u"Artisanat_bois"},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(records::NomEmplacement(QString::fromUtf16(c.valeur), QString::fromUtf16(c.genre)),
+                  QString::fromUtf16(c.attendu))
+            << QString::fromUtf16(c.valeur).toStdString();
+}
+
 } // namespace

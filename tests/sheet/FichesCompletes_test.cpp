@@ -155,13 +155,14 @@ TEST(FicheLivree, TheMulticlassCasterSheetInFull) {
     // Skill totals: wizard ranks Spellcraft, Concentration, Decipher Script and Knowledge (arcana) 6,
     // Knowledge (history) and (planes) 3; fighter ranks Climb 5 and Ride 5. Int 4 for Craft, Appraise and
     // Forgery untrained; the elf's +2 to Listen, Search and Spot; Knowledge (arcana) 5 ranks gives Spellcraft
-    // +2. Tumble, Sleight of Hand and the other trained-only skills stay blank.
+    // +2. Tumble, Sleight of Hand and the other trained-only skills stay blank. Unnamed craft and profession
+    // slots show their bare kind, never their stored placeholder.
     const QStringList totaux{u"Acrobaties="_s,
                              u"Art de la magie=12"_s,
                              u"Artisanat (alchimie)=4"_s,
                              u"Calligraphie=4"_s,
-                             u"Artisanat_2=4"_s,
-                             u"Artisanat_3=4"_s,
+                             u"Artisanat=4"_s,
+                             u"Artisanat=4"_s,
                              u"Bluff=0"_s,
                              u"Concentration=6"_s,
                              u"Connaissances (architecture)="_s,
@@ -199,10 +200,10 @@ TEST(FicheLivree, TheMulticlassCasterSheetInFull) {
                              u"Perception auditive=3"_s,
                              u"Premiers secours=1"_s,
                              u"Profession (scribe)="_s,
-                             u"Scribe="_s,
-                             u"Profession_2="_s,
-                             u"Profession_3="_s,
-                             u"Profession_4="_s,
+                             u"Profession="_s,
+                             u"Profession="_s,
+                             u"Profession="_s,
+                             u"Profession="_s,
                              u"Psychologie=1"_s,
                              u"Renseignements=0"_s,
                              u"Représentation (art oratoire)=0"_s,
@@ -246,8 +247,7 @@ void faitGnollDemiCeleste(shell::Application& app) {
 }
 
 // The rules give the gnoll's racial levels the humanoid type's good Reflex save, where the gnoll's is
-// Fortitude (base +3 Fort, +0 Ref at 2 hit dice), and hold none of the half-celestial's special abilities
-// (smite evil, spell-like abilities, immunity to disease, +4 against poison); those boxes are left out here.
+// Fortitude (base +3 Fort, +0 Ref at 2 hit dice); those boxes are left out here.
 TEST(FicheLivree, TheTemplatedMonsterSheetInFull) {
     BasesLivrees b;
     faitGnollDemiCeleste(*b.app);
@@ -311,9 +311,15 @@ TEST(FicheLivree, TheTemplatedMonsterSheetInFull) {
     QStringList dons;
     for (int r = 1; r < f.vsDon().Rows(); ++r)
         dons << f.vsDon().TextMatrix(r, 0) + u'|' + f.vsDon().TextMatrix(r, 1);
-    EXPECT_EQ(dons,
-              (QStringList{u"Arme de prédilection [Hache d'armes]|Guerrier  1"_s,
-                           u"Don supplémentaire de guerrier|Guerrier  1"_s, u"Robustesse|Humanoïde  1"_s}));
+    EXPECT_EQ(dons, (QStringList{u"Arme de prédilection [Hache d'armes]|Guerrier  1"_s,
+                                 u"Armes naturelles magiques|Demi-céleste"_s, u"Bonus JP poison 4|Demi-céleste"_s,
+                                 u"Châtiment|Demi-céleste"_s, u"Don supplémentaire de guerrier|Guerrier  1"_s,
+                                 u"Immunité contre les maladies|Demi-céleste"_s,
+                                 u"Lumière du jour à volonté|Demi-céleste"_s,
+                                 u"Pouvoirs magiques de demi-céleste|Demi-céleste"_s, u"Robustesse|Humanoïde  1"_s}));
+    // The half-celestial's +4 against poison, immunity to disease and smite evil of +1 damage per hit die.
+    EXPECT_EQ(f.fldstrJSTexte().Text(), u"Bonus aux JS : Poison +4.\r\nImmunité : Maladies (Sur), Maladies (Mag)."_s);
+    EXPECT_EQ(f.fldstrCapaciteClasse().Text(), u"Nombre de châtiment du mal : 1\r\nBonus châtiment : +3 aux dégâts\r\n"_s);
     EXPECT_EQ(f.vsEquip().Rows(), 1);
 
     // Spot 5 ranks, Climb 2; Str 6, Dex 1, Con 4, Wis 2.

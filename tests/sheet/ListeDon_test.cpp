@@ -88,6 +88,31 @@ TEST_F(ListeDon, ChosenFeatShowsItsChoiceAndMatchesItsLevelWhateverTheCase) {
 
 // Prestige levels that carry on the druid's animal forms or the barbarian's rages add those feats once, at
 // the first level row of the base class, with the base class's levels beyond the character's own.
+// A key kept for the rules may read badly: the row shows the feat's French name, its choice kept, while the
+// rule name the rules and the exports' lookups read stays the key.
+TEST_F(ListeDon, FeatsShowTheirFrenchNameOverTheirKey) {
+    regles().execute(QStringLiteral("ALTER TABLE Dons ADD COLUMN NomAffiche VARCHAR(255) COLLATE JET"));
+    don(QStringLiteral("Able learner"));
+    don(QStringLiteral("Couroux terrifiant"));
+    don(QStringLiteral("Robustesse"));
+    regles().execute(QStringLiteral("UPDATE Dons SET NomAffiche = ? WHERE Nom = ?"),
+                     {V(QStringLiteral("Apprenti doué")), V(QStringLiteral("Able learner"))});
+    regles().execute(QStringLiteral("UPDATE Dons SET NomAffiche = ? WHERE Nom = ?"),
+                     {V(QStringLiteral("Courroux terrifiant")), V(QStringLiteral("Couroux terrifiant"))});
+    progressionDons(QStringLiteral("Ninja"), 1, {QStringLiteral("Couroux terrifiant")});
+    choisi(QStringLiteral("Kael"), QStringLiteral("Ninja"), 1, QStringLiteral("Able learner"),
+           V(QStringLiteral("Escalade")));
+    choisi(QStringLiteral("Kael"), QStringLiteral("Ninja"), 1, QStringLiteral("Robustesse"));
+    sheet::frmFichePerso& f = construit(Perso().avec({{QStringLiteral("Ninja"), 1}}, {QStringLiteral("Ninja")}));
+
+    EXPECT_EQ(noms(), (QStringList{QStringLiteral("Courroux terrifiant"), QStringLiteral("Apprenti doué [Escalade]"),
+                                   QStringLiteral("Robustesse")}));
+    const ui::Grille& g = f.vsDon();
+    EXPECT_EQ(g.TextMatrix(1, col::NomRegle), QStringLiteral("Couroux terrifiant"));
+    EXPECT_EQ(g.TextMatrix(2, col::NomRegle), QStringLiteral("Able learner"));
+    EXPECT_EQ(g.TextMatrix(2, col::Parametre), QStringLiteral("Escalade"));
+}
+
 TEST_F(ListeDon, DruidAndBarbarianExtensions) {
     const QString forme = QStringLiteral("Transformation animale"), rage = QStringLiteral("Rage de barbare");
     don(QStringLiteral("Forme animale (Grande)"), 0, forme);

@@ -132,3 +132,35 @@ TEST_F(Demarrage, ReportShowsLogsAndReturnsUnlessDebug) {
 }
 
 } // namespace
+
+// Where the shipped files are found, from a prefix laid out as a build tree or as an installation.
+TEST(FichiersLivres, BesideTheProgramElseInTheShareFolder) {
+    struct Cas {
+        const char* nom;
+        bool aCote;   // vesks.db beside the executable
+        bool partage; // vesks.db in <prefix>/share/tavrek
+        const char* relatif;
+        const char* attendu; // relative to the prefix
+    };
+    const Cas cas[] = {
+        {"build tree", true, false, "../share/tavrek", "bin"},
+        {"build tree wins over an installed copy", true, true, "../share/tavrek", "bin"},
+        {"installed", false, true, "../share/tavrek", "share/tavrek"},
+        {"nothing anywhere", false, false, "../share/tavrek", "bin"},
+        {"no share folder configured", false, true, "", "bin"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        QTemporaryDir prefixe;
+        const QDir p(prefixe.path());
+        ASSERT_TRUE(p.mkpath(QStringLiteral("bin")));
+        ASSERT_TRUE(p.mkpath(QStringLiteral("share/tavrek")));
+        // A share folder holding other files but not the rules database is not taken.
+        QFile(p.filePath(QStringLiteral("share/tavrek/perso.db"))).open(QIODevice::WriteOnly);
+        if (c.aCote) QFile(p.filePath(QStringLiteral("bin/vesks.db"))).open(QIODevice::WriteOnly);
+        if (c.partage) QFile(p.filePath(QStringLiteral("share/tavrek/vesks.db"))).open(QIODevice::WriteOnly);
+        EXPECT_EQ(shell::dossierFichiersLivres(p.filePath(QStringLiteral("bin")), QString::fromUtf8(c.relatif))
+                      .toStdString(),
+                  p.filePath(QString::fromUtf8(c.attendu)).toStdString());
+    }
+}

@@ -25,6 +25,7 @@ public:
     explicit FicheFictive(std::vector<QString>& journal, bool fermeSurRetrouve)
         : Fenetre(QStringLiteral("frmFichePerso")), journal_(journal), ferme_(fermeSurRetrouve) {}
     void setNomPerso(const QString& nom) override { journal_.push_back(QStringLiteral("NomPerso=") + nom); }
+    QString nomPerso() const override { return {}; }
     void RetrouveFiche() override {
         journal_.push_back(QStringLiteral("RetrouveFiche"));
         if (ferme_)
@@ -191,7 +192,7 @@ TEST_F(Coquille, SwitchOpensUpgradesAndRemembersTheNewDatabase) {
     EXPECT_EQ(liste->vsnom.TextMatrix(1, 0), QStringLiteral("Nouveau"));
     EXPECT_EQ(ini::readKey(app->CheminIni, QStringLiteral("FICHIER"), QStringLiteral("BDD"), QString()), chemin);
     auto v = app->BasePerso->openRecordset(QStringLiteral("SELECT Version FROM Version"));
-    EXPECT_EQ(v->field(0).toInteger(), 21);
+    EXPECT_EQ(v->field(0).toInteger(), shell::VersionSchemaCourante);
 }
 
 TEST_F(Coquille, MainWindowPositionIs32BitAndZeroIsNeverWritten) {
@@ -222,6 +223,48 @@ TEST_F(Coquille, MenuLinksAndDisabledItems) {
     ASSERT_EQ(dialogues.messages.size(), 1u);
     EXPECT_EQ(dialogues.messages[0].style, ui::mb::Critical);
     EXPECT_EQ(principale.Caption(), app->TitreApplication);
+}
+
+// With no browser to open the site, the user is told so instead of nothing happening.
+TEST_F(Coquille, MenuLinksWithoutABrowserSaySo) {
+    shell::frmMain principale(*app, fenetres, systeme, QString());
+    systeme.ouvrira = false;
+    const struct {
+        void (shell::frmMain::*menu)();
+        QString adresse;
+    } cas[] = {{&shell::frmMain::IDM_LIENSITE_Click, shell::adresseSite()},
+               {&shell::frmMain::IDM_MISES_JOUR_Click,
+                shell::adresseSite() + QStringLiteral("/programme/test.php?version=397")}};
+    for (const auto& c : cas) {
+        dialogues.messages.clear();
+        (principale.*c.menu)();
+        ASSERT_EQ(dialogues.messages.size(), 1u) << c.adresse.toStdString();
+        EXPECT_EQ(dialogues.messages[0].texte, QStringLiteral("Impossible d'ouvrir l'adresse ") + c.adresse +
+                                                   QStringLiteral(" : aucun navigateur n'a pu être lancé."));
+        EXPECT_EQ(dialogues.messages[0].style, ui::mb::Exclamation);
+        EXPECT_EQ(dialogues.messages[0].titre, app->TitreApplication);
+    }
+}
+
+// "Accéder aux fiches des personnages" shows the character list, and brings it in front of the sheets when
+// it is already open; it opens no sheet.
+TEST_F(Coquille, AccessMenuBringsTheCharacterListToTheFront) {
+    perso(QStringLiteral("'Anton', 'Nain', 'Prêtre', 4, NULL, NULL, NULL, NULL, NULL, NULL, 0"));
+    shell::frmMain principale(*app, fenetres, systeme, QString());
+    principale.IDM_ACCEDER_Click();
+    auto* liste = fenetres.trouve<shell::frmAcceder>(QStringLiteral("frmAcceder"));
+    ASSERT_NE(liste, nullptr);
+    EXPECT_TRUE(liste->Visible());
+    liste->vsnom.setIsSelected(1, true);
+    liste->AccedePerso(); // Anton's sheet now covers the list
+    ASSERT_NE(fenetres.trouve(QStringLiteral("frmFichePerso")), nullptr);
+    journal.clear();
+    std::vector<bool> montree;
+    liste->showRequested.connect([&](bool modal) { montree.push_back(modal); });
+    principale.IDM_ACCEDER_Click();
+    EXPECT_EQ(montree, std::vector<bool>{false});
+    EXPECT_TRUE(journal.empty()) << "no sheet is opened again";
+    EXPECT_TRUE(dialogues.messages.empty());
 }
 
 // Windows other parts of the program bring: their items are enabled once they are registered, even after

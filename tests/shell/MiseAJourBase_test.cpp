@@ -67,7 +67,7 @@ INSERT INTO Equipement VALUES ('Aldo', 'Inconnu', 'vieux', 3, NULL);
 
 TEST_F(MiseAJour, DatabaseWithoutVersionGoesThroughEveryStep) {
     miseAJour();
-    EXPECT_EQ(persoTexte(QStringLiteral("SELECT Version FROM Version")), QStringLiteral("21"));
+    EXPECT_EQ(persoTexte(QStringLiteral("SELECT Version FROM Version")), QStringLiteral("22"));
     EXPECT_EQ(persoTexte(QStringLiteral("SELECT Objets FROM Version")), QStringLiteral("35"));
     EXPECT_EQ(persoTexte(QStringLiteral("SELECT COUNT(*) FROM Version")), QStringLiteral("1"));
     auto v = b.perso->openRecordset(QStringLiteral("SELECT DateModif FROM Version"));
@@ -137,7 +137,7 @@ TEST_F(MiseAJour, CatalogueCopyRestoresShippedItemsAndKeepsTheUsersOwn) {
               QStringLiteral("1"));
 
     // A second copy (catalogue version set back) duplicates nothing, orphan properties included.
-    versionStockee(21, QStringLiteral("0"));
+    versionStockee(22, QStringLiteral("0"));
     miseAJour();
     EXPECT_EQ(persoTexte(QStringLiteral("SELECT COUNT(*) FROM ObjetsPropriete WHERE NomObjet = 'Objet disparu'")),
               QStringLiteral("1"));
@@ -147,7 +147,7 @@ TEST_F(MiseAJour, CatalogueCopyRestoresShippedItemsAndKeepsTheUsersOwn) {
 }
 
 TEST_F(MiseAJour, StoredVersionDecidesWhichStepsRun) {
-    miseAJour(); // now at 21 with catalogue 35
+    miseAJour(); // now at 22 with catalogue 35
     const QDateTime autreJour(QDate(2020, 1, 2), QTime(0, 0));
     struct Cas {
         int version;
@@ -156,14 +156,16 @@ TEST_F(MiseAJour, StoredVersionDecidesWhichStepsRun) {
         const char16_t* objetsFinal;
         bool dateChangee;
     } cas[] = {
-        {21, u"35", 21, u"35", false},   // nothing to do
-        {21, u"0", 21, u"35", false},    // catalogue copied, version row kept
-        {21, u"NULL", 21, u"<Null>", false}, // a Null catalogue version is not below 35
+        {22, u"35", 22, u"35", false},   // nothing to do
+        {22, u"0", 22, u"35", false},    // catalogue copied, version row kept
+        {22, u"NULL", 22, u"<Null>", false}, // a Null catalogue version is not below 35
         {0, u"35", 0, u"35", false},     // no step at 0
-        {22, u"35", 22, u"35", false},   // nor above 21
-        {9, u"35", 21, u"35", true},     // step 9 sets the catalogue back to 0, copied at the end
-        {10, u"35", 21, u"35", true},    // there is no step 10: step 9 runs
-        {20, u"35", 21, u"35", true},
+        {23, u"35", 23, u"35", false},   // nor above 22
+        {9, u"35", 22, u"35", true},     // step 9 sets the catalogue back to 0, copied at the end
+        {10, u"35", 22, u"35", true},    // there is no step 10: step 9 runs
+        {20, u"35", 22, u"35", true},
+        {21, u"35", 22, u"35", true},    // step 21 asks for a fresh copy of the corrected catalogue
+        {21, u"NULL", 22, u"<Null>", true},
     };
     for (const auto& c : cas) {
         BasesTest::sql(*b.perso, QStringLiteral("UPDATE Version SET Version = %1, Objets = %2, DateModif = '2020-01-02 00:00:00'")
@@ -177,11 +179,39 @@ TEST_F(MiseAJour, StoredVersionDecidesWhichStepsRun) {
             << c.version;
         auto d = b.perso->openRecordset(QStringLiteral("SELECT DateModif FROM Version"));
         EXPECT_EQ(d->field(0).toDate() != autreJour, c.dateChangee) << c.version;
-        const bool copie = QString::fromUtf16(c.objets) == QStringLiteral("0") || c.version == 9 || c.version == 10;
+        // Every run through step 21 asks for a copy, unless the catalogue version is Null.
+        const bool etapes = c.version >= 1 && c.version <= 21;
+        const bool copie = QString::fromUtf16(c.objets) == QStringLiteral("0") ||
+                           (etapes && QString::fromUtf16(c.objets) != QStringLiteral("NULL"));
         EXPECT_EQ(persoTexte(QStringLiteral("SELECT CoutTotal FROM Objets WHERE NomObjet = 'Arc long'")),
                   copie ? QStringLiteral("75") : QStringLiteral("999"))
             << c.version;
     }
+}
+
+// The natural tusks lose their English spelling in the characters' items and in their catalogue copy; an
+// item that only looks alike keeps its name.
+TEST_F(MiseAJour, TusksTakeTheirFrenchName) {
+    miseAJour();
+    BasesTest::sql(*b.perso, QStringLiteral(R"(
+INSERT INTO Equipement (NomObjet, personnage, Pos) VALUES ('Defences 2d6', 'Aldo', 4);
+INSERT INTO Equipement (NomObjet, personnage, Pos) VALUES ('Defence 1d4', 'Aldo', 5);
+INSERT INTO Equipement (NomObjet, personnage, Pos) VALUES ('Defence 1d4 affûtée', 'Aldo', 6);
+INSERT INTO Objets (NomObjet, GroupeObjet) VALUES ('Defence 1d4', 'Defence');
+INSERT INTO ObjetsPropriete VALUES ('Defence 1d4', 'Bonus Dommage', 'Piquant', 'Altération', '+1');
+UPDATE Version SET Version = 21;
+)"));
+    miseAJour();
+    EXPECT_EQ(persoTexte(QStringLiteral("SELECT group_concat(NomObjet, '|') FROM (SELECT NomObjet FROM Equipement "
+                                        "WHERE Pos >= 4 ORDER BY Pos)")),
+              QStringLiteral("Défenses 2d6|Défense 1d4|Defence 1d4 affûtée"));
+    EXPECT_EQ(persoTexte(QStringLiteral("SELECT GroupeObjet FROM Objets WHERE NomObjet = 'Défense 1d4'")),
+              QStringLiteral("Defence"))
+        << "the group name is a key the rules compare";
+    EXPECT_EQ(persoTexte(QStringLiteral("SELECT COUNT(*) FROM ObjetsPropriete WHERE NomObjet = 'Défense 1d4'")),
+              QStringLiteral("1"));
+    EXPECT_EQ(persoTexte(QStringLiteral("SELECT COUNT(*) FROM Objets WHERE NomObjet LIKE 'Defence%'")),
+              QStringLiteral("0"));
 }
 
 TEST_F(MiseAJour, InterruptedUpgradesOpenNextTime) {
@@ -189,7 +219,7 @@ TEST_F(MiseAJour, InterruptedUpgradesOpenNextTime) {
     BasesTest::sql(*b.perso, QStringLiteral("CREATE TABLE Version (Version SMALLINT, DateModif DATETIME);"
                                             "ALTER TABLE Equipement ADD COLUMN TEMPO VARCHAR(50) COLLATE JET;"));
     miseAJour();
-    EXPECT_EQ(persoTexte(QStringLiteral("SELECT Version FROM Version")), QStringLiteral("21"));
+    EXPECT_EQ(persoTexte(QStringLiteral("SELECT Version FROM Version")), QStringLiteral("22"));
     EXPECT_EQ(persoTexte(QStringLiteral("SELECT Type FROM Equipement WHERE Pos = 1")), QStringLiteral("Arme"));
     EXPECT_FALSE(shell::ExisteChamp(*b.perso, QStringLiteral("Equipement"), QStringLiteral("TEMPO")));
 }

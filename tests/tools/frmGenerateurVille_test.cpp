@@ -366,7 +366,11 @@ TEST_F(Ville, PrintsTheReportAsItStands) {
     f->cmbPrint_Click(); // an empty report still makes a job
     EXPECT_EQ(imprimante.appels, (QStringList{u"commence"_s, u"imprime:"_s, u"termine"_s}));
     EXPECT_TRUE(messages().isEmpty());
-    imprimante.reussit = false;
+    // Closing the print dialog is the user's choice: nothing to tell. A job that fails is told.
+    imprimante.fin = ui::FinImpression::Abandonnee;
+    f->cmbPrint_Click();
+    EXPECT_TRUE(messages().isEmpty());
+    imprimante.fin = ui::FinImpression::Echec;
     f->cmbPrint_Click();
     EXPECT_EQ(messages(),
               QStringList{u"L'impression n'a pas pu être faite : aucune imprimante ne l'a reçue."_s});

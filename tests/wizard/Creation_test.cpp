@@ -46,7 +46,7 @@ protected:
 };
 
 TEST_F(Creation, HistoriqueDesNiveauxRaciaux) {
-    regles(s(u"INSERT INTO Archetype (Archetype) VALUES ('Squelette'), ('Demi-fée')"));
+    regles(s(u"INSERT INTO Archetype (Archetype) VALUES ('Squelette'), ('Demi-fée'), ('Demi-dragon vert')"));
     auto& a = ouvreAssistant();
     a.ChkMonstre.clic();
     struct Cas {
@@ -57,6 +57,9 @@ TEST_F(Creation, HistoriqueDesNiveauxRaciaux) {
         // Hit die 8: the first racial level has it whole, the others roll it.
         {u"", {s(u"8"), s(u"5"), s(u"1")}, {s(u"Vigilance"), QString(), s(u"Arme de prédilection")}},
         {u"Demi-dragon",
+         {s(u"10"), s(u"6"), s(u"1")},
+         {s(u"Vigilance"), QString(), s(u"Arme de prédilection")}},
+        {u"Demi-dragon vert",
          {s(u"10"), s(u"6"), s(u"1")},
          {s(u"Vigilance"), QString(), s(u"Arme de prédilection")}},
         // A zombie has twice the racial levels, a die of 12, and no racial feat.

@@ -1,5 +1,7 @@
 #include "PageClasse.h"
 
+#include "shell/Aides.h"
+
 #include <gtest/gtest.h>
 
 using namespace wizard;
@@ -41,6 +43,41 @@ TEST_F(PageOptions, DomainesDuPretre) {
     CmbChoix2.setText(QStringLiteral("Soleil\" from sort; --"));
     CmbChoix_Click(*app, c, 2);
     EXPECT_TRUE(fldstrDescriptionClasse.Text().endsWith(QStringLiteral("Sorts du domaine :\r\n")));
+    EXPECT_TRUE(appli.dialogues.messages.empty());
+}
+
+// The second domain list never offers the domain chosen in the first; its own choice stays while it may.
+TEST_F(PageOptions, LeSecondDomaineNOffrePasLePremier) {
+    auto entrees = [](const ui::ComboBox& cb) {
+        QStringList l;
+        for (int i = 0; i < cb.ListCount(); ++i)
+            l << cb.List(i);
+        return l;
+    };
+    const QString bien = QStringLiteral("Bien"), soleil = QStringLiteral("Soleil"),
+                  guerre = QStringLiteral("Guerre");
+    choisitClasse(QStringLiteral("Prêtre"));
+    EXPECT_EQ(entrees(CmbChoix1), (QStringList{QString(), bien, soleil, guerre}));
+    struct {
+        QString premier, secondAvant, secondApres;
+        QStringList offerts;
+    } cas[] = {
+        {soleil, QString(), QString(), {QString(), bien, guerre}},
+        {bien, guerre, guerre, {QString(), soleil, guerre}},
+        {guerre, guerre, QString(), {QString(), bien, soleil}},
+        {QString(), bien, bien, {QString(), bien, soleil, guerre}},
+    };
+    for (const auto& k : cas) {
+        shell::SelectionneCombo(CmbChoix1, k.secondAvant);
+        shell::SelectionneCombo(CmbChoix0, k.premier);
+        EXPECT_EQ(entrees(CmbChoix1), k.offerts) << k.premier.toStdString();
+        EXPECT_EQ(CmbChoix1.Text(), k.secondApres) << k.premier.toStdString();
+        EXPECT_EQ(entrees(CmbChoix2), (QStringList{QString(), bien, soleil, guerre}));
+    }
+    // The text shown is the first domain's, not the refilled second list's.
+    shell::SelectionneCombo(CmbChoix1, bien);
+    shell::SelectionneCombo(CmbChoix0, soleil);
+    EXPECT_TRUE(fldstrDescriptionClasse.Text().startsWith(QStringLiteral("Domaine 1 : Soleil")));
     EXPECT_TRUE(appli.dialogues.messages.empty());
 }
 

@@ -1,0 +1,136 @@
+// What becomes of the editor's unsaved edits when the program ends or the characters database changes, and
+// what the other windows show of a character once it is deleted.
+#include "Personnages.h"
+
+#include "shell/Systeme.h"
+#include "shell/frmAcceder.h"
+#include "shell/frmMain.h"
+#include "support/Quitter.h"
+
+#include <QFile>
+
+namespace testediteur {
+namespace {
+
+struct CasFermeture {
+    const char* nom;
+    int reponse;       // to "Voulez-vous les enregistrer ?"
+    bool ageIllisible; // the save is refused
+    bool reste;        // the program (or the database) stays as it was
+    double orStocke;   // Bob's gold in his database afterwards
+};
+
+class Fermeture : public AvecPersonnages, public ::testing::WithParamInterface<CasFermeture> {
+protected:
+    // Bob's gold typed alone, as the user does: a click in the box, then the amount.
+    editor::frmGestPerso& orTapeSeul() {
+        auto& f = editeBob();
+        orAvant = orDe(*app->BasePerso);
+        f.fldnTotalPo.Click();
+        f.fldnTotalPo.saisie(s(u"777"));
+        EXPECT_TRUE(f.btnEnregistrer.Visible()) << "typing the gold alone is an edit";
+        if (GetParam().ageIllisible) f.fldnAge.saisie(s(u"30a"));
+        dialogues.messages.clear();
+        dialogues.repondra(GetParam().reponse);
+        return f;
+    }
+    static double orDe(db::Database& base) {
+        auto rs = base.openRecordset(s(u"select totalpo from Personnage where nom='Bob'"));
+        if (rs->eof()) return -1;
+        const vb::Variant v = rs->field(0);
+        return v.isNull() ? 0 : v.toDouble();
+    }
+    double orStocke() {
+        if (app->BasePerso && app->CheminBasePerso == b.chemin(s(u"perso.db"))) return orDe(*app->BasePerso);
+        return orDe(*db::Database::open(b.chemin(s(u"perso.db"))));
+    }
+    void verifieQuestion() {
+        ASSERT_FALSE(dialogues.messages.empty());
+        const auto& q = dialogues.messages[0];
+        EXPECT_EQ(q.texte, s(u"Les modifications du personnage Bob ne sont pas enregistrées.\r\n"
+                             u"Voulez-vous les enregistrer ?"));
+        EXPECT_EQ(q.style, ui::mb::YesNoCancel | ui::mb::Question);
+        EXPECT_EQ(q.titre, s(u"Gestion personnages"));
+        if (GetParam().ageIllisible && GetParam().reponse == ui::mb::Yes) {
+            ASSERT_EQ(dialogues.messages.size(), 2u);
+            EXPECT_EQ(dialogues.messages[1].texte, s(u"L'age doit être entrée en tant que valeur numérique"));
+        } else
+            EXPECT_EQ(dialogues.messages.size(), 1u);
+    }
+    double orAvant = 0;
+    shell::SystemeEnregistre systeme;
+};
+
+TEST_P(Fermeture, QuitterDemandeCeQueDeviennentLesModifications) {
+    const CasFermeture& c = GetParam();
+    auto& f = orTapeSeul();
+    EXPECT_EQ(testsupport::quitterRetenu(*app, fenetres), c.reste);
+    verifieQuestion();
+    EXPECT_EQ(fenetres.trouve(s(u"frmGestPerso")) != nullptr, c.reste);
+    if (c.reste) {
+        EXPECT_TRUE(f.btnEnregistrer.Visible()) << "the user stays with the edits";
+        EXPECT_EQ(f.fldnTotalPo.Text(), s(u"777"));
+    }
+    EXPECT_EQ(orStocke(), c.orStocke < 0 ? orAvant : c.orStocke);
+}
+
+TEST_P(Fermeture, ChangerDeBaseDemandeAvantDeQuitterLAncienne) {
+    const CasFermeture& c = GetParam();
+    const QString autre = b.chemin(s(u"autre.db"));
+    ASSERT_TRUE(QFile::copy(b.chemin(s(u"perso.db")), autre));
+    auto& f = orTapeSeul();
+    shell::frmMain principale(*app, fenetres, systeme, QString());
+    principale.OuvreBase(autre);
+    verifieQuestion();
+    EXPECT_EQ(app->CheminBasePerso == autre, !c.reste);
+    EXPECT_EQ(fenetres.trouve(s(u"frmGestPerso")) != nullptr, c.reste);
+    if (c.reste) EXPECT_EQ(f.fldnTotalPo.Text(), s(u"777"));
+    // A save goes into the database the edits came from, never into the new one.
+    EXPECT_EQ(orStocke(), c.orStocke < 0 ? orAvant : c.orStocke);
+    EXPECT_EQ(orDe(*db::Database::open(autre)), orAvant);
+}
+
+const CasFermeture casFermeture[] = {
+    {"Oui", ui::mb::Yes, false, false, 777},
+    {"Non", ui::mb::No, false, false, -1},
+    {"Annuler", ui::mb::Cancel, false, true, -1},
+    {"OuiRefuse", ui::mb::Yes, true, true, -1},
+};
+INSTANTIATE_TEST_SUITE_P(Reponses, Fermeture, ::testing::ValuesIn(casFermeture),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+class Suppression : public AvecPersonnages {};
+
+// The character list no longer offers a deleted character, and a sheet of it closes; a sheet of another
+// character stays.
+TEST_F(Suppression, LaListeEtLaFicheNeMontrentPlusLePersonnage) {
+    fenetres.enregistre(s(u"frmAcceder"),
+                        [this] { return std::make_unique<shell::frmAcceder>(*app, fenetres); });
+    fenetres.enregistre(s(u"frmFichePerso"), [] { return std::make_unique<FicheFactice>(); });
+    auto& liste = fenetres.charge<shell::frmAcceder>(s(u"frmAcceder"));
+    const auto listes = [&] {
+        QStringList noms;
+        for (int r = 1; r < liste.vsnom.Rows(); ++r)
+            noms << liste.vsnom.TextMatrix(r, 0);
+        return noms;
+    };
+    ASSERT_EQ(listes(), (QStringList{s(u"Alice"), s(u"Bob")}));
+    auto& f = ouvre();
+    const struct {
+        const char16_t *supprime, *fiche;
+        bool fermee;
+    } cas[] = {{u"Alice", u"Bob", false}, {u"Bob", u"bob", true}};
+    for (const auto& c : cas) {
+        fenetres.charge<FicheFactice>(s(u"frmFichePerso")).NomPerso = s(c.fiche);
+        choisit(s(c.supprime));
+        dialogues.repondra(ui::mb::OK);
+        f.btnSupprimer.clic();
+        fenetres.ramasse();
+        EXPECT_FALSE(listes().contains(s(c.supprime))) << s(c.supprime).toStdString();
+        EXPECT_EQ(fenetres.trouve(s(u"frmFichePerso")) == nullptr, c.fermee) << s(c.supprime).toStdString();
+    }
+    EXPECT_TRUE(listes().isEmpty());
+}
+
+} // namespace
+} // namespace testediteur
