@@ -5,8 +5,15 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh"
 cd "${TAVREK_BUILD_DIR:-$root/build}"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"
+# The whole suite twice: as the environment is, then on a French desktop (decimal comma, for Qt and the C
+# library alike). Both runs always run; either failing fails the script.
+status=0
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" || status=1
+echo "== again under fr_FR.UTF-8"
+LANG=fr_FR.UTF-8 LC_ALL=fr_FR.UTF-8 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" ||
+    status=1
 
 # --- Debian package step: the .deb is made, unpacked into a scratch root and its program started ---
 "$root/scripts/check-package.sh"
 # --- end of the Debian package step ---
+exit $status

@@ -10,6 +10,8 @@
 #include "shell/Application.h"
 #include "shell/ConventionErreurs.h"
 
+#include <QRegularExpression>
+
 namespace catalogue {
 
 namespace {
@@ -100,24 +102,37 @@ bool frmGestobj::verifieSaisie() {
             return false;
         }
     }
-    const std::pair<ui::TextBox*, const char16_t*> nombres[] = {
-        {&fldnCoutTotal, u"Saisie d'un cout total numérique"},
-        {&fldnPoidsBase, u"Saisie d'un poids numérique"},
-        {&fldnEchecSorts, u"Saisie d'un echec au sort numérique"},
-        {&fldnPenaliteArmure, u"Saisie d'une pénalité d'armure numérique"},
-        {&fldnBonusDexMax, u"Saisie d'un bonus de dex max numérique"},
-        {&fldnPortee, u"Saisie d'une portée numérique"},
-        {&fldnsolidite, u"Saisie d'une solidité numérique"},
-        {&fldnresistance, u"Saisie d'une résistance numérique"},
-        {&fldnCharge, u"Saisie d'un nombre de charge numérique"}};
-    for (const auto& [champ, message] : nombres) {
+    const struct {
+        ui::TextBox* champ;
+        const char16_t* message;
+        const char16_t* nom;
+    } nombres[] = {
+        {&fldnCoutTotal, u"Saisie d'un cout total numérique", u"Le coût total"},
+        {&fldnPoidsBase, u"Saisie d'un poids numérique", u"Le poids"},
+        {&fldnEchecSorts, u"Saisie d'un echec au sort numérique", u"L'échec des sorts"},
+        {&fldnPenaliteArmure, u"Saisie d'une pénalité d'armure numérique", u"La pénalité d'armure"},
+        {&fldnBonusDexMax, u"Saisie d'un bonus de dex max numérique", u"Le bonus de dextérité maximum"},
+        {&fldnPortee, u"Saisie d'une portée numérique", u"La portée"},
+        {&fldnsolidite, u"Saisie d'une solidité numérique", u"La solidité"},
+        {&fldnresistance, u"Saisie d'une résistance numérique", u"La résistance"},
+        {&fldnCharge, u"Saisie d'un nombre de charge numérique", u"Le nombre de charges"}};
+    // "1.000" or "2,500" may mean a thousand: the point or comma is read as the decimal one, and the
+    // save says what it stored.
+    static const QRegularExpression milliers(QStringLiteral("^\\s*[+-]?\\d{1,3}[.,]\\d{3}\\s*$"));
+    avisDecimales_.clear();
+    for (const auto& [champ, message, nom] : nombres) {
         if (blanc(champ->Text())) continue;
-        vb::Variant texte(champ->Text());
+        const QString tape = champ->Text();
+        vb::Variant texte(tape);
         champ->setText(shell::ConvertitDecimal(app_, texte).toText());
         if (!vb::isNumericLocale(champ->Text())) {
             refuse(QString::fromUtf16(message), *champ, true);
             return false;
         }
+        if (milliers.match(tape).hasMatch())
+            avisDecimales_ << QString::fromUtf16(nom) + QStringLiteral(" « ") + vb::trim(tape) +
+                                  QStringLiteral(" » est enregistré comme ") +
+                                  vb::numberToText(vb::toNumberLocale(champ->Text())) + QStringLiteral(".");
     }
     // A negative price or weight would be stored, then refused by the buy dialog at its own price.
     const std::pair<ui::TextBox*, const char16_t*> positifs[] = {
@@ -206,6 +221,11 @@ bool frmGestobj::Enregistre() {
         ecrit = true;
     });
     if (!sansErreur || !ecrit) return false;
+    if (!avisDecimales_.isEmpty())
+        app_.dialogues().MsgBox(avisDecimales_.join(QStringLiteral("\r\n")) +
+                                    QStringLiteral("\r\nLe point et la virgule y marquent les décimales, "
+                                                   "pas les milliers."),
+                                ui::mb::Information | ui::mb::OKOnly, Caption());
     vsObjets.setRedraw(false);
     RemplieLst();
     selectionneObjet(nom);

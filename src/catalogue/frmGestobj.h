@@ -104,6 +104,9 @@ private:
     shell::Application& app_;
     DemandeNom& demandeNom_;
     QString nomCharge_;
+    // What the save tells the user once written: typed numbers that looked like thousands ("1.000") and
+    // were read with a decimal point.
+    QStringList avisDecimales_;
     // The parts a tree node stands for, kept beside the node rather than read back from its key, whose
     // names may hold the "_" that separates its segments.
     std::unordered_map<const ui::Node*, LignePropriete> partiesNoeud_;

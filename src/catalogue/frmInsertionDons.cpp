@@ -2,11 +2,13 @@
 
 #include "platform/db/Database.h"
 #include "platform/vb/Conversions.h"
+#include "shell/Aides.h"
 #include "shell/Application.h"
 #include "shell/ConventionErreurs.h"
 #include "shell/MiseAJourBase.h"
 
 #include <QLocale>
+#include <optional>
 
 namespace catalogue {
 
@@ -20,11 +22,25 @@ bool coche(const Variant& v) {
     return !v.isNull() && !v.isEmpty() && v.toBool();
 }
 
+// The typed version, read whole in the system's format or with "." as the point. A text that begins
+// with no number is 0; one that begins with a number it does not hold whole ("3,5" under a point,
+// "3.5b") has none, so that it is refused rather than cut.
+std::optional<double> versionLue(const QString& texte) {
+    if (const auto v = vb::typedNumber(texte)) return v;
+    const QString t = texte.trimmed();
+    const QChar c = t.isEmpty() ? QChar() : t.at(0);
+    if (c.isDigit() || c == u'+' || c == u'-' || c == u'.' || c == vb::decimalSeparator())
+        return std::nullopt;
+    return 0.0;
+}
+
 } // namespace
 
 QString texteVersion(double version) {
-    // Fixed notation with "." and the fewest digits that read back to the same double.
-    return QString::number(version, 'f', QLocale::FloatingPointShortest);
+    // Fixed notation with the fewest digits that read back to the same double, in the system's format.
+    QString t = QString::number(version, 'f', QLocale::FloatingPointShortest);
+    t.replace(QLatin1Char('.'), vb::decimalSeparator());
+    return t;
 }
 
 SourceDon decoupeSource(const QString& source) {
@@ -220,7 +236,7 @@ void frmInsertionDons::NouveauDon() {
     montre(int16_t(cmbNom.NewIndex()));
     cmbGenre.setListIndex(0);
     cmbSource.setListIndex(0);
-    fldnVersion.setText(QStringLiteral("3.5"));
+    fldnVersion.setText(texteVersion(3.5));
     fldnPage.setText(QString());
     fldstrResume.setText(QString());
     fldstrExplication.setText(QString());
@@ -267,6 +283,8 @@ bool frmInsertionDons::verifie() {
          QStringLiteral("La caractéristique du don ne peut pas dépasser %1 caractères.")
              .arg(TailleCaracteristique),
          cmbCaracteristique},
+        {!fldnVersion.Text().trimmed().isEmpty() && !versionLue(fldnVersion.Text()),
+         shell::PasUnNombre(QStringLiteral("La version du don"), fldnVersion.Text()), fldnVersion},
     };
     for (const auto& v : verifications) {
         if (v.echoue) {
@@ -309,8 +327,8 @@ void frmInsertionDons::btnEnregistrer_Click() {
         rs->addNew();
         rs->setField(QStringLiteral("Nom"), Variant(nom));
     }
-    // Read as far as it is a number: a blank field, like a word, is version 0.
-    rs->setField(QStringLiteral("version"), Variant(vb::leadingNumber(fldnVersion.Text())));
+    // A number is read whole (verifie refused a broken one); a word or a blank is version 0.
+    rs->setField(QStringLiteral("version"), Variant(versionLue(fldnVersion.Text()).value_or(0)));
     rs->setField(QStringLiteral("Genre"), Variant(cmbGenre.Text()));
     rs->setField(QStringLiteral("Source"), Variant(joinsSource(cmbSource.Text(), fldnPage.Text())));
     const std::pair<const char16_t*, QString> textes[] = {{u"résumé", fldstrResume.Text()},

@@ -113,12 +113,13 @@ void FrmLstArticle::BtnOK_Click() {
             return;
         }
         if (fldnPrixUnitaire.Text().isEmpty()) fldnPrixUnitaire.setText(s(u"0"));
-        if (!vb::isNumericLocale(fldnPrixUnitaire.Text())) {
+        // An insertion moves no gold: its price box, locked, is not the user's to correct.
+        if (MultPrix != 0 && !vb::isNumericLocale(fldnPrixUnitaire.Text())) {
             refuse(s(u"Le prix unitaire de l'objet doit être entrée en tant que valeur numérique"),
                    fldnPrixUnitaire);
             return;
         }
-        const double prix = vb::toNumberLocale(fldnPrixUnitaire.Text());
+        const double prix = MultPrix != 0 ? vb::toNumberLocale(fldnPrixUnitaire.Text()) : 0;
         if (prix < 0) {
             refuse(s(u"Le prix unitaire de l'objet ne peut pas être négatif"), fldnPrixUnitaire);
             return;

@@ -1,5 +1,7 @@
 #include "gui/GrilleVue.h"
 
+#include "platform/vb/Conversions.h"
+
 #include "gui/ConversionsQt.h"
 #include "platform/ui/Grille.h"
 
@@ -88,9 +90,9 @@ QVariant ModeleGrille::data(const QModelIndex& i, int role) const {
     case Qt::TextAlignmentRole: {
         int a = g_.alignement(r, c);
         if (a == ui::flex::AlignGeneral) { // numbers right, texts left
-            bool ok = false;
-            g_.TextMatrix(r, c).toDouble(&ok);
-            a = ok ? ui::flex::AlignRightCenter : ui::flex::AlignLeftCenter;
+            // Cells show numbers in the system's format.
+            const bool nombre = vb::typedNumber(g_.TextMatrix(r, c)).has_value();
+            a = nombre ? ui::flex::AlignRightCenter : ui::flex::AlignLeftCenter;
         }
         const int h = a / 3 == 0 ? Qt::AlignLeft : a / 3 == 1 ? Qt::AlignHCenter : Qt::AlignRight;
         return QVariant::fromValue(Qt::Alignment(h | Qt::AlignVCenter));

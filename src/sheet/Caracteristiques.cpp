@@ -95,7 +95,7 @@ void CaracteristiquesDons(frmFichePerso& f) {
     for (auto& l : lignes)
         s.fait([&] {
             l.total.setText(texteFiche(nombreFiche(l.score.Text()) + valeurFiche(l.divers1.Text()) +
-                                       vb::leadingNumber(l.divers2.Text())));
+                                       valeurFiche(l.divers2.Text())));
         });
 
     // Creatures that lack an ability, in this order (a later one wins).

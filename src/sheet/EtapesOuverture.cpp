@@ -225,7 +225,7 @@ void CaracteristiquesBase(frmFichePerso& f) {
     for (auto& l : lignes)
         f.Saut.fait([&] {
             l.valeur = vb::roundToInteger(valeurFiche(l.score.Text()) + valeurFiche(l.divers1.Text()) +
-                                          vb::leadingNumber(l.divers2.Text()));
+                                          valeurFiche(l.divers2.Text()));
         });
 }
 

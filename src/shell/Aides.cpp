@@ -177,6 +177,25 @@ vb::Variant ConvertitDecimal(const Application& app, vb::Variant& texte) {
     return texte;
 }
 
+std::optional<double> NombreSaisi(const QString& texte) {
+    if (texte.trimmed().isEmpty()) return 0.0;
+    return vb::typedNumber(texte);
+}
+
+QString PasUnNombre(const QString& boite, const QString& texte) {
+    return boite + QStringLiteral(" doit être un nombre : « ") + texte + QStringLiteral(" » n'en est pas un");
+}
+
+std::optional<double> NombreDeLaBoite(Application& app, ui::Control& boite, const QString& texte,
+                                      const QString& nom) {
+    const auto v = NombreSaisi(texte);
+    if (!v) {
+        app.dialogues().MsgBox(PasUnNombre(nom, texte), ui::mb::OKOnly, QString());
+        boite.SetFocus();
+    }
+    return v;
+}
+
 void RempLigneGrille(ui::Grille& grille, int16_t& ligne, const std::vector<vb::Variant>& valeurs) {
     grille.setRows(ligne + 1);
     for (std::size_t i = 0; i < valeurs.size() && i < 10; ++i)

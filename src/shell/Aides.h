@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace ui {
@@ -49,6 +50,16 @@ void RetrouvVSFLex(Application& app, ui::Grille& grille, const QString& valeur, 
 void SelectionneCombo(ui::ComboBox& combo, const QString& valeur);
 // Puts the system decimal separator in place of the first "." (else the first ","). Null stays Null.
 vb::Variant ConvertitDecimal(const Application& app, vb::Variant& texte);
+
+// A number typed into a box or a cell, read whole: a blank counts 0; otherwise the system's number format
+// or "." as the decimal point. None when the text is no number in either way ("12abc", "1e400").
+std::optional<double> NombreSaisi(const QString& texte);
+// The refusal of such a text, naming its box: "Le FP doit être un nombre : « 12abc » n'en est pas un".
+QString PasUnNombre(const QString& boite, const QString& texte);
+// The number typed into a box (its text given apart, a combo's or a cell's) read as NombreSaisi does; on
+// a refusal the message names the box (nom) and the focus goes to it.
+std::optional<double> NombreDeLaBoite(Application& app, ui::Control& boite, const QString& texte,
+                                      const QString& nom);
 // Writes ten cells of a row (growing the grid to it) and moves the row on.
 void RempLigneGrille(ui::Grille& grille, int16_t& ligne, const std::vector<vb::Variant>& valeurs);
 // Gives the focus to a visible, enabled control.

@@ -110,7 +110,10 @@ void Ajout::attribueTout() {
         if (sorts->noMatch()) continue;
         // Only the spells of the current edition are granted; a spell without an edition is not.
         const vb::Variant version = sorts->field(QStringLiteral("version"));
-        if (version.isNull() || version.isEmpty() || vb::leadingNumber(version.textOr()) != 3.5) continue;
+        // A stored number is compared as a number: its text carries the system's separator.
+        if (version.isNull() || version.isEmpty() ||
+            (version.isNumeric() ? version.toDouble() : vb::leadingNumber(version.textOr())) != 3.5)
+            continue;
         ajoute(r);
     }
     sorts->close();

@@ -4,12 +4,14 @@
 #include "platform/ui/Dialogues.h"
 #include "platform/vb/Conversions.h"
 #include "records/AidesRegles.h"
+#include "shell/Aides.h"
 #include "shell/Application.h"
 #include "shell/ConventionErreurs.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace tools {
@@ -18,13 +20,16 @@ namespace {
 
 const QString Module = QStringLiteral("frmexperience");
 const QString CRLF = QStringLiteral("\r\n");
+const QString BoitePourcentage = QStringLiteral("Le % d'XP idée");
 const QString MessagePourcentage =
     QStringLiteral("Le % des XP d'idée doit être un réél supérieur à 0 et inférieur à 100");
 
-// Numbers typed in the window's fields and cells: the number the text begins with, "." as the point.
-double nombre(const QString& texte) {
-    return vb::leadingNumber(texte);
+// Numbers typed in the window's fields and cells are read whole: a cut-off "12abc" or "0,5" would share
+// the experience wrongly.
+std::optional<double> nombre(const QString& texte) {
+    return shell::NombreSaisi(texte);
 }
+using shell::PasUnNombre;
 
 QString texteNombre(double x) {
     return ui::texteCellule(vb::Variant(x));
@@ -66,7 +71,8 @@ frmExperience::frmExperience(shell::Application& app)
     Label1.Move(8760, 240, 2655, 2175);
     Label1.setCaption(QStringLiteral("Sélectionner les personnages (ctrl+click) puis saisir le FP de la "
                                      "rencontre et enfin cliquer sur ajouter. "
-                                     "Enregistrer pour valider. Part vaut 1 pour un PJ et 0.5 pour un PNJ."));
+                                     "Enregistrer pour valider. Part vaut 1 pour un PJ et ") +
+                      vb::numberToText(0.5) + QStringLiteral(" pour un PNJ."));
     fldnFP.Move(9000, 2760, 615, 375);
     btnAdd.Move(9720, 2760, 855, 375);
     btnAdd.setCaption(QStringLiteral("Ajouter"));
@@ -170,13 +176,17 @@ void frmExperience::RempPerso() {
 }
 
 void frmExperience::btnAdd_Click() {
-    const double p = nombre(fldnIdee.Text());
+    const auto pourcentage = shell::NombreDeLaBoite(app_, fldnIdee, fldnIdee.Text(), BoitePourcentage);
+    if (!pourcentage) return;
+    const double p = *pourcentage;
     if (p < 0 || p > 100) {
         message(MessagePourcentage);
         fldnIdee.SetFocus();
         return;
     }
-    const double fp = nombre(fldnFP.Text());
+    const auto cr = shell::NombreDeLaBoite(app_, fldnFP, fldnFP.Text(), QStringLiteral("Le FP"));
+    if (!cr) return;
+    const double fp = *cr;
     if (!(fp > 0)) {
         message(QStringLiteral("Le FP doit être un réél strictement supérieur à 0"));
         fldnFP.SetFocus();
@@ -201,15 +211,22 @@ void frmExperience::btnAdd_Click() {
         return;
     }
     std::vector<int> lignes;
+    std::vector<double> parts;
     double somme = 0;
     bool partNegative = false;
     for (int i = 0; i < vspersonnage.SelectedRows(); ++i) {
         const int r = vspersonnage.SelectedRow(i);
         if (r < vspersonnage.FixedRows()) continue;
+        const auto part = nombre(vspersonnage.TextMatrix(r, ColPart));
+        if (!part) {
+            message(PasUnNombre(QStringLiteral("La part de ") + vspersonnage.TextMatrix(r, ColNom),
+                                vspersonnage.TextMatrix(r, ColPart)));
+            return;
+        }
         lignes.push_back(r);
-        const double part = nombre(vspersonnage.TextMatrix(r, ColPart));
-        partNegative = partNegative || part < 0;
-        somme += part;
+        parts.push_back(*part);
+        partNegative = partNegative || *part < 0;
+        somme += *part;
     }
     if (partNegative || !(somme > 0)) {
         message(QStringLiteral(
@@ -218,9 +235,10 @@ void frmExperience::btnAdd_Click() {
         return;
     }
     std::vector<QString> gains;
-    for (int r : lignes) {
-        const int16_t niveau =
-            std::max<int16_t>(vb::roundToInteger(nombre(vspersonnage.TextMatrix(r, ColNGE))), 3);
+    for (std::size_t i = 0; i < lignes.size(); ++i) {
+        const int r = lignes[i];
+        // The window wrote this level itself.
+        const int16_t niveau = std::max<int16_t>(vb::roundToInteger(vspersonnage.valeur(r, ColNGE)), 3);
         auto rs = app_.BaseRegles->openRecordset(QStringLiteral("SELECT ") + colonne +
                                                      QStringLiteral(" FROM experience WHERE niveau = ?"),
                                                  {vb::Variant(niveau)});
@@ -235,8 +253,8 @@ void frmExperience::btnAdd_Click() {
                     QString::number(niveau) + QStringLiteral(" pour un FP de ") + QString::number(cote));
             return;
         }
-        const double part = nombre(vspersonnage.TextMatrix(r, ColPart));
-        gains.push_back(texteNombre(vb::intFloor(vb::intFloor(t.toDouble() * part / somme) * (1 - p / 100))));
+        gains.push_back(
+            texteNombre(vb::intFloor(vb::intFloor(t.toDouble() * parts[i] / somme) * (1 - p / 100))));
     }
     fldnFP.setText(QString::number(cote));
     for (std::size_t i = 0; i < lignes.size(); ++i)
@@ -245,10 +263,15 @@ void frmExperience::btnAdd_Click() {
 
 void frmExperience::btnEnregistrer_Click() {
     // The idea share of a gain divides by 100 - p.
-    const double p = nombre(fldnIdee.Text());
     bool gains = false;
     for (int r = 1; r < vspersonnage.Rows(); ++r)
         gains = gains || !vspersonnage.TextMatrix(r, ColGain).trimmed().isEmpty();
+    double p = 0; // only a gain needs it
+    if (gains) {
+        const auto pourcentage = shell::NombreDeLaBoite(app_, fldnIdee, fldnIdee.Text(), BoitePourcentage);
+        if (!pourcentage) return;
+        p = *pourcentage;
+    }
     if (gains && (p < 0 || p >= 100)) {
         message(MessagePourcentage);
         fldnIdee.SetFocus();
@@ -279,14 +302,23 @@ void frmExperience::btnEnregistrer_Click() {
                     QStringLiteral(" n'est plus dans la base de personnages : rien n'a été enregistré."));
             return;
         }
-        double base = nombre(texteExperience);
+        const auto experience = nombre(texteExperience);
+        if (corrigee && !experience) {
+            message(PasUnNombre(QStringLiteral("L'expérience de ") + nom, texteExperience));
+            return;
+        }
+        const auto montant = nombre(texteGain);
+        if (!montant) {
+            message(PasUnNombre(QStringLiteral("Le gain d'XP de ") + nom, texteGain));
+            return;
+        }
+        double base = experience.value_or(0);
         if (!corrigee) {
             const vb::Variant stocke = table->field(QStringLiteral("TotalXP"));
-            const int32_t plancher =
-                records::XPNiveau(vb::roundToInteger(nombre(vspersonnage.TextMatrix(r, ColNGE))));
+            const int32_t plancher = records::XPNiveau(vb::roundToInteger(vspersonnage.valeur(r, ColNGE)));
             base = stocke.isNull() ? plancher : std::max<double>(stocke.toLong(), plancher);
         }
-        const double g = gain ? nombre(texteGain) : 0;
+        const double g = gain ? *montant : 0;
         const double total = std::nearbyint(base + g);
         if (total > std::numeric_limits<int32_t>::max() || total < std::numeric_limits<int32_t>::min()) {
             message(QStringLiteral("L'expérience de ") + nom +
@@ -314,7 +346,7 @@ void frmExperience::btnEnregistrer_Click() {
         vspersonnage.setTextMatrix(e.ligne, ColExperience, texte);
         experienceEcrite_[e.nom] = texte;
         if (!e.gain) continue;
-        const double idee = nombre(fldnTotalIdee.Caption()) + vb::intFloor(p * e.g / (100 - p));
+        const double idee = nombre(fldnTotalIdee.Caption()).value_or(0) + vb::intFloor(p * e.g / (100 - p));
         fldnTotalIdee.setCaption(vb::numberToText(idee));
         ajouteAuRapport(e.nom + QStringLiteral(" : ") + vb::numberToText(e.g) + QStringLiteral(" XP\t"));
         vspersonnage.setTextMatrix(e.ligne, ColGain, QString());

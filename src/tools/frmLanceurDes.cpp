@@ -3,6 +3,7 @@
 #include "platform/ui/Dialogues.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Random.h"
+#include "shell/Aides.h"
 #include "shell/Application.h"
 
 #include <cmath>
@@ -43,9 +44,16 @@ frmLanceurDes::frmLanceurDes(shell::Application& app)
 }
 
 void frmLanceurDes::btnGenerer_Click() {
+    // Both boxes are read whole, so "3,5" and "3.5" roll alike; a text that is no number is refused.
+    const auto lu =
+        shell::NombreDeLaBoite(app_, fldnNombreDes, fldnNombreDes.Text(), QStringLiteral("Le nombre de dès"));
+    if (!lu) return;
+    const auto luFaces =
+        shell::NombreDeLaBoite(app_, CmbTypeDes, CmbTypeDes.Text(), QStringLiteral("Le type de dès"));
+    if (!luFaces) return;
     // The count goes to the nearest whole number, a half to the even one: 2.5 dice roll 2, 3.5 roll 4.
-    const double nombre = std::nearbyint(vb::leadingNumber(fldnNombreDes.Text()));
-    const double faces = vb::leadingNumber(CmbTypeDes.Text());
+    const double nombre = std::nearbyint(*lu);
+    const double faces = *luFaces;
     if (nombre > NombreMaximum) {
         app_.dialogues().MsgBox(QStringLiteral("Le nombre de dès ne peut dépasser ") +
                                     QString::number(NombreMaximum),

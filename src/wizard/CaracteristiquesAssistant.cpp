@@ -44,8 +44,15 @@ QString nombre(double x) {
 
 // A whole score kept within the 16-bit range the scores are stored in, so that a huge typed number is
 // refused by the page's check instead of overflowing.
+// A typed number, whole in the system's format or with "." as the point, so that "14,5" rounds as "14.5"
+// does; other texts keep their leading number.
+double lu(const QString& texte) {
+    const auto v = vb::typedNumber(texte);
+    return v ? *v : vb::leadingNumber(texte);
+}
+
 int scoreNormalise(const QString& texte) {
-    const double v = std::max(0.0, vb::leadingNumber(texte));
+    const double v = std::max(0.0, lu(texte));
     return v >= 32767.0 ? 32767 : vb::roundToInteger(v);
 }
 
@@ -221,7 +228,7 @@ void CaracteristiquesAssistant::evenement(const QString& procedure, const std::f
 void CaracteristiquesAssistant::ValideCarac() {
     for (int c = 0; c < 6; ++c)
         score(c, 0).setText(QString::number(scoreNormalise(score(c, 0).Text())));
-    fldnPoints(1).setText(nombre(vb::leadingNumber(fldnPoints(1).Text())));
+    fldnPoints(1).setText(nombre(lu(fldnPoints(1).Text())));
 }
 
 db::Database& CaracteristiquesAssistant::regles() {

@@ -2,6 +2,7 @@
 #include "support/Quitter.h"
 
 #include "catalogue/LignePropriete.h"
+#include "support/Decimales.h"
 
 #include <functional>
 
@@ -78,6 +79,35 @@ TEST_F(Catalogue, ARefusedNumberLeavesTheFieldsBeforeItRewrittenWithTheSystemSep
     EXPECT_EQ(w.fldnPoidsBase.Text(), QStringLiteral("1,5"));
     EXPECT_EQ(valeur(QStringLiteral("select CoutTotal from objets where nomobjet='Dague de jet'")).toDouble(),
               2.0);
+}
+
+TEST_F(Catalogue, ANumberThatLooksLikeThousandsIsStoredAsADecimalAndTheUserIsTold) {
+    objetsExemple();
+    auto& w = ouvre();
+    app->SeparateurDecimal = int16_t(vb::decimalSeparator().unicode());
+    choisit(QStringLiteral("Dague de jet"));
+    w.fldnCoutTotal.saisie(QStringLiteral("1.000"));
+    w.fldnPoidsBase.saisie(QStringLiteral("12,500"));
+    w.fldnPortee.saisie(QStringLiteral("1.5")); // a plain decimal needs no word
+    ASSERT_TRUE(w.Enregistre());
+    ASSERT_EQ(dialogues.messages.size(), 1u);
+    EXPECT_EQ(dialogues.messages[0].texte,
+              QStringLiteral("Le coût total « 1.000 » est enregistré comme 1.\r\nLe poids « 12,500 » est "
+                             "enregistré comme ") +
+                  testsupport::decimal(QStringLiteral("12.5")) +
+                  QStringLiteral(".\r\nLe point et la virgule y marquent les décimales, pas les milliers."));
+    EXPECT_EQ(dialogues.messages[0].style, ui::mb::Information | ui::mb::OKOnly);
+    EXPECT_EQ(valeur(QStringLiteral("select CoutTotal from objets where nomobjet='Dague de jet'")).toDouble(),
+              1.0);
+    EXPECT_EQ(valeur(QStringLiteral("select PoidsBase from objets where nomobjet='Dague de jet'")).toDouble(),
+              12.5);
+    // A refused save tells nothing of what it did not store.
+    dialogues.messages.clear();
+    w.fldnCoutTotal.saisie(QStringLiteral("2.000"));
+    w.fldnCharge.saisie(QStringLiteral("x"));
+    EXPECT_FALSE(w.Enregistre());
+    ASSERT_EQ(dialogues.messages.size(), 1u);
+    EXPECT_EQ(dialogues.messages[0].texte, QStringLiteral("Saisie d'un nombre de charge numérique"));
 }
 
 TEST_F(Catalogue, AfterASaveTheSavedItemIsShownNotALongerNameThatBeginsTheSame) {

@@ -9,6 +9,7 @@
 #include "shell/MiseAJourBase.h"
 #include "support/AppliTest.h"
 #include "support/BasesTest.h"
+#include "support/Decimales.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 
 using catalogue::frmInsertionDons;
 using testsupport::BasesTest;
+using testsupport::decimal;
 using vb::Variant;
 
 namespace {
@@ -96,7 +98,7 @@ TEST_F(InsertionDons, EmptyTableOpensOnANewFeatWithTheListsFilled) {
     EXPECT_EQ(f->Caption(), q("Insertion de dons"));
     EXPECT_EQ(noms(), std::vector<QString>{QString()});
     EXPECT_EQ(f->cmbNom.ListIndex(), 0);
-    EXPECT_EQ(f->fldnVersion.Text(), q("3.5"));
+    EXPECT_EQ(f->fldnVersion.Text(), decimal(q("3.5")));
     EXPECT_EQ(f->cmbGenre.Text(), QString());
     EXPECT_EQ(f->cmbSource.Text(), QString());
     EXPECT_FALSE(f->cmbCaracteristique.Enabled());
@@ -181,26 +183,36 @@ TEST_F(InsertionDons, SavesEveryFieldAndJoinsBookAndPage) {
     EXPECT_EQ(texte(q("SELECT Caracteristique") + ligne), q("<Null>"));
 }
 
-TEST_F(InsertionDons, TheVersionIsReadAsFarAsItIsANumberAndABlankIsZero) {
-    const std::pair<const char*, double> cas[] = {
-        {"3.5", 3.5}, {"trois", 0},   {"", 0},    {"   ", 0}, {"3.5e", 3.5},
-        {"1e400", 1}, {" 3 .0 b", 3}, {"-2", -2}, {"3,5", 3}, {".5", 0.5},
+TEST_F(InsertionDons, ATypedVersionIsReadWholeOrRefused) {
+    const struct {
+        QString version, stocke; // the stored version in SQL's own text; empty when refused
+    } cas[] = {
+        {decimal(q("3.5")), q("3.5")}, // the system's separator, as the box shows it
+        {q(" 3.5 "), q("3.5")},        // "." as well
+        {q("trois"), q("0.0")},        // no number at all: 0
+        {q(""), q("0.0")},             // nor a blank, which is not left Null
+        {q("  "), q("0.0")},
+        {q("3.5b"), QString()},
+        {q("3,5,0"), QString()},
+        {q("1e400"), QString()},
     };
-    for (const char* separateur : {".", ","}) {
-        vb::setDecimalSeparator(QLatin1Char(*separateur));
-        for (const auto& [saisie, attendu] : cas) {
-            ouvre();
-            saisit(q("Esquive"), q("Combat"), q("Codex martial"));
-            f->fldnVersion.saisie(QString::fromUtf8(saisie));
-            f->btnEnregistrer.clic();
-            EXPECT_TRUE(dialogues.messages.empty()) << saisie;
-            const Variant version =
-                app->BasePerso->openRecordset(q("SELECT version FROM Donsperso"))->field(0);
-            EXPECT_FALSE(version.isNull()) << saisie << " " << separateur;
-            EXPECT_EQ(version.toDouble(), attendu) << saisie << " " << separateur;
-            f.reset();
-            BasesTest::sql(*app->BasePerso, q("DELETE FROM Donsperso"));
+    ouvre();
+    for (const auto& c : cas) {
+        dialogues.messages.clear();
+        saisit(q("Esquive"), q("Combat"), q("Codex martial"));
+        f->fldnVersion.saisie(c.version);
+        f->btnEnregistrer.clic();
+        if (c.stocke.isEmpty()) {
+            ASSERT_EQ(dialogues.messages.size(), 1u) << c.version.toStdString();
+            EXPECT_EQ(dialogues.messages[0].texte,
+                      q("La version du don doit être un nombre : « ") + c.version + q(" » n'en est pas un"));
+            EXPECT_EQ(lignes(), 0);
+            continue;
         }
+        EXPECT_TRUE(dialogues.messages.empty()) << c.version.toStdString();
+        EXPECT_EQ(texte(q("SELECT CAST(version AS TEXT) FROM Donsperso")), c.stocke)
+            << c.version.toStdString();
+        BasesTest::sql(*app->BasePerso, q("DELETE FROM Donsperso"));
     }
 }
 

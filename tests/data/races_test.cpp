@@ -436,7 +436,8 @@ TEST_F(RacesData, GnomeAlchemyAndDwarfStoneAndMetalCrafts) {
 // The sheet shows 1/round(1/FP): the ratings below 1 are stored as exact unit fractions.
 TEST_F(RacesData, FractionalChallengeRatingsAreExactUnitFractions) {
     for (const auto& r : rows("select RACE, FP from Race where FP > 0 and FP < 1")) {
-        const double fp = std::stod(*r[1]);
+        // Read as SQL writes it, with "." whatever the C library's locale.
+        const double fp = QByteArray::fromStdString(*r[1]).toDouble();
         const double inverse = 1 / fp;
         EXPECT_NEAR(inverse, std::round(inverse), 1e-9) << *r[0] << " " << *r[1];
     }

@@ -4,6 +4,7 @@
 
 #include "editor/DonsCompServices.h"
 #include "shell/frmAcceder.h"
+#include "support/Decimales.h"
 
 namespace testediteur {
 namespace {
@@ -58,7 +59,7 @@ TEST_F(Chargement, BobRempliSansBasculerEnEdition) {
           Champ{&f.fldnMalusXP, u"0"}, Champ{&f.fldstrLangueConnue, u"Commun"},
           Champ{&f.fldstrAlphabet, u"Runes"}, Champ{&f.fldnTotalPo, u"100.5"},
           Champ{&f.fldnTotalXP, u"3000"}})
-        EXPECT_EQ(c.champ->Text(), s(c.attendu)) << c.champ->Name().toStdString();
+        EXPECT_EQ(c.champ->Text(), testsupport::decimal(s(c.attendu))) << c.champ->Name().toStdString();
     EXPECT_EQ(f.CmbRace.Text(), s(u"nain")) << "the race as stored";
     struct Liste {
         const ui::ComboBox* combo;

@@ -6,6 +6,7 @@
 #include "editor/ValeurColonne.h"
 #include "platform/vb/Conversions.h"
 #include "shell/frmAcceder.h"
+#include "support/Decimales.h"
 
 namespace testediteur {
 namespace {
@@ -40,11 +41,11 @@ TEST_F(Enregistrement, RefusDansLOrdreSansRienEcrire) {
          u"fldnTotalXP"},
         {"âge hors de sa colonne", [](F& f) { f.fldnAge.setText(s(u"40000")); },
          u"L'age doit être un nombre entier compris entre -32768 et 32767", fenetre, u"fldnAge"},
-        {"beauté fractionnaire", [](F& f) { f.fldnBeaute.setText(s(u"12.5")); },
+        {"beauté fractionnaire", [](F& f) { f.fldnBeaute.setText(testsupport::decimal(s(u"12.5"))); },
          u"La beauté doit être un nombre entier compris entre -32768 et 32767", fenetre, u"fldnBeaute"},
         {"niveau zéro", [](F& f) { f.vsHistoPerso.setTextMatrix(2, 0, s(u"0")); },
          u"Saisie d'un niveau supérieur à zero", fenetre, u"vsHistoPerso", 2, 0},
-        {"niveau fractionnaire", [](F& f) { f.vsHistoPerso.setTextMatrix(2, 0, s(u"1.5")); },
+        {"niveau fractionnaire", [](F& f) { f.vsHistoPerso.setTextMatrix(2, 0, testsupport::decimal(s(u"1.5"))); },
          u"Saisie d'un niveau entier supérieur à zero", fenetre, u"vsHistoPerso", 2, 0},
         {"classe inconnue", [](F& f) { f.vsHistoPerso.setTextMatrix(2, 1, s(u"Barde")); },
          u"Saisie d'une classe existante obligatoire", fenetre, u"vsHistoPerso", 2, 1},
@@ -102,6 +103,29 @@ TEST_F(Enregistrement, RefusDansLOrdreSansRienEcrire) {
         fenetres.decharge(s(u"frmGestPerso"));
         fenetres.ramasse();
     }
+}
+
+// Bob's gold has a fraction: the editor shows it as it reads it back, so a loaded character saves again
+// after any change, as often as the user likes.
+TEST_F(Enregistrement, OrFractionnaireChargeModifieEnregistre) {
+    using testsupport::decimal;
+    auto& f = editeBob();
+    EXPECT_EQ(f.fldnTotalPo.Text(), decimal(s(u"12.5")));
+    for (const char16_t* beaute : {u"14", u"15"}) {
+        f.fldnBeaute.setText(s(beaute));
+        f.Modifperso();
+        ASSERT_TRUE(f.Enregistre()) << (dialogues.messages.empty() ? ""
+                                                                   : dialogues.messages[0].texte.toStdString());
+        EXPECT_EQ(lignes(s(u"SELECT TotalPo, Beaute FROM Personnage WHERE Nom = 'Bob'")),
+                  QStringList{decimal(s(u"12.5|") + s(beaute))});
+        EXPECT_EQ(f.fldnTotalPo.Text(), decimal(s(u"12.5"))) << "reloaded";
+    }
+    // The user types the gold with the system's separator.
+    f.fldnTotalPo.setText(decimal(s(u"250.75")));
+    f.Modifperso();
+    ASSERT_TRUE(f.Enregistre());
+    EXPECT_EQ(lignes(s(u"SELECT TotalPo FROM Personnage WHERE Nom = 'Bob'")), QStringList{decimal(s(u"250.75"))});
+    EXPECT_TRUE(dialogues.messages.empty());
 }
 
 TEST_F(Enregistrement, AllerRetourStockeCeQuiEstAffiche) {

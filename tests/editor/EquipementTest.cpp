@@ -5,6 +5,7 @@
 #include "editor/Montants.h"
 #include "editor/frmVendre.h"
 #include "platform/vb/Conversions.h"
+#include "support/Decimales.h"
 
 #include <stdexcept>
 
@@ -130,6 +131,7 @@ TEST_F(Equipement, AchatsRefuses) {
         {u"abc", u"10", u"Le nombre d'objet doit être entrée en tant que valeur numérique"},
         {u"0", u"10", u"Le nombre d'objet doit être un nombre entier compris entre 1 et 32767"},
         {u"-3", u"10", u"Le nombre d'objet doit être un nombre entier compris entre 1 et 32767"},
+        // A fraction, in the system's format.
         {u"1.5", u"10", u"Le nombre d'objet doit être un nombre entier compris entre 1 et 32767"},
         {u"32768", u"10", u"Le nombre d'objet doit être un nombre entier compris entre 1 et 32767"},
         {u"99999999", u"10", u"Le nombre d'objet doit être un nombre entier compris entre 1 et 32767"},
@@ -140,7 +142,7 @@ TEST_F(Equipement, AchatsRefuses) {
     auto& p = choisitArticle(1, s(u"Corde"));
     for (const Cas& c : cas) {
         dialogues.messages.clear();
-        p.fldnNombre.setText(s(c.nombre));
+        p.fldnNombre.setText(testsupport::decimal(s(c.nombre)));
         p.fldnPrixUnitaire.setText(s(c.prix));
         p.BtnOK.clic();
         ASSERT_EQ(dialogues.messages.size(), 1u) << s(c.nombre).toStdString();
@@ -272,25 +274,34 @@ TEST_F(Equipement, SansLigneChoisieSeulementEnEdition) {
     EXPECT_FALSE(f().BtnFermer.Visible());
 }
 
-// With "," as the decimal separator the gold keeps its fraction through a purchase and a sale.
+// The gold keeps its fraction through a purchase at a fractional price, an insertion and a sale, under the
+// separator the tests run with: every price the windows show reads back as it is.
 TEST_F(Equipement, OrGardeSaFraction) {
-    vb::setDecimalSeparator(QLatin1Char(','));
+    using testsupport::decimal;
+    perso(s(u"INSERT INTO Objets (NomObjet, GroupeObjet, CoutTotal) VALUES ('Dard', 'Arme', 0.5)"));
     perso(s(u"UPDATE Personnage SET TotalPo = 100.5 WHERE Nom = 'Bob'"));
     ouvre();
-    EXPECT_EQ(f().fldnTotalPo.Text(), s(u"100.5")) << "as the list shows it";
-    auto& p = choisitArticle(1, s(u"Corde"));
-    p.fldnNombre.setText(s(u"1"));
-    p.fldnPrixUnitaire.setText(s(u"2,5"));
+    EXPECT_EQ(f().fldnTotalPo.Text(), decimal(s(u"100.5")));
+    auto& p = choisitArticle(1, s(u"Dard"));
+    EXPECT_EQ(p.FGarticle.TextMatrix(p.FGarticle.Row(), 2), decimal(s(u"0.5")));
+    EXPECT_EQ(p.fldnPrixUnitaire.Text(), decimal(s(u"0.5")));
+    p.fldnNombre.setText(s(u"3"));
     p.BtnOK.clic();
-    EXPECT_EQ(f().fldnTotalPo.Text(), s(u"98"));
+    EXPECT_EQ(picker(), nullptr) << messages().join(u' ').toStdString();
+    EXPECT_EQ(f().fldnTotalPo.Text(), s(u"99"));
+    // An insertion (F8) takes the item for nothing, whatever its listed price.
+    auto& libre = choisitArticle(0, s(u"Dard"));
+    EXPECT_FALSE(libre.fldnPrixUnitaire.Enabled());
+    libre.BtnOK.clic();
+    EXPECT_EQ(picker(), nullptr) << messages().join(u' ').toStdString();
+    EXPECT_EQ(f().fldnTotalPo.Text(), s(u"99"));
     auto& v = vend(2);
     v.fldnNombreObjet.saisie(s(u"1"));
-    v.fldnPrixTotal.saisie(s(u"37,5"));
-    EXPECT_EQ(v.fldnPrixUnitaire.Text(), s(u"37,5"));
+    v.fldnPrixTotal.saisie(decimal(s(u"37.5")));
+    EXPECT_EQ(v.fldnPrixUnitaire.Text(), decimal(s(u"37.5")));
     v.btnVendre.clic();
-    EXPECT_EQ(f().fldnTotalPo.Text(), s(u"135,5"));
-    EXPECT_EQ(editor::LitMontant(f().fldnTotalPo.Text()), 135.5);
-    EXPECT_TRUE(dialogues.messages.empty());
+    EXPECT_EQ(f().fldnTotalPo.Text(), decimal(s(u"136.5")));
+    EXPECT_TRUE(messages().isEmpty());
 }
 
 } // namespace

@@ -38,7 +38,7 @@ TEST_F(FixtureExport, TextStatBlockOfAFighterWizardMatchesItsFile) {
     remplitGuerrierMagicien();
     const impression::ResultatImpression r = exporte(4);
     EXPECT_TEXTE(r.chemin, dossierFeuilles() + s(u"/Brandon.txt"));
-    EXPECT_EQ(lit(r.chemin).toStdString(), attendu(s(u"guerrier_magicien.txt")).toStdString());
+    EXPECT_EQ(lit(r.chemin).toStdString(), attenduBlocTexte().toStdString());
     ASSERT_EQ(systeme.ouvertures.size(), 1u);
     EXPECT_TEXTE(systeme.ouvertures[0], r.chemin);
 }

@@ -1,5 +1,8 @@
 #include "export/FixtureExport.h"
 
+#include "platform/vb/Conversions.h"
+#include "support/Decimales.h"
+
 #include "platform/ui/Grille.h"
 
 namespace testexport {
@@ -42,6 +45,11 @@ QByteArray FixtureExport::lit(const QString& chemin) {
 
 QByteArray FixtureExport::attendu(const QString& nom) {
     return lit(QStringLiteral(TAVREK_TESTS_SOURCE_DIR "/export/attendus/") + nom);
+}
+
+QByteArray FixtureExport::attenduBlocTexte() {
+    return attendu(QStringLiteral("guerrier_magicien.txt"))
+        .replace("Arc long 75Po 1,5kg", testsupport::decimal(QStringLiteral("Arc long 75Po 1.5kg")).toUtf8());
 }
 
 impression::ResultatImpression FixtureExport::exporte(int16_t type, impression::RempNbSort remp) {
@@ -183,7 +191,9 @@ void FixtureExport::remplitGuerrierMagicien() {
     fiche.fldstrCATexte().setText(s(u"  "));
     fiche.fldstrJSTexte().setText(s(u"+2 contre les enchantements."));
     fiche.fldstrCapaciteClasse().setText(s(u"Dons supplémentaires\r\nSorts de magicien"));
-    fiche.fldstrEquipement().setText(s(u"Épée longue 15Po 2kg\r\nArc long 75Po 1,5kg\r\n"));
+    // Written as the sheet writes its weights, in the system's format.
+    fiche.fldstrEquipement().setText(s(u"Épée longue 15Po 2kg\r\nArc long 75Po ") + vb::numberToText(1.5) +
+                                     s(u"kg\r\n"));
 }
 
 void FixtureExport::rempGuerrierMagicien(const QString& classe) {

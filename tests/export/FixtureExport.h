@@ -33,6 +33,9 @@ protected:
     QString dossierFeuilles() const { return QDir(bases.dossier.path()).filePath(QStringLiteral("Feuille")); }
     static QByteArray lit(const QString& chemin);
     static QByteArray attendu(const QString& nom);
+    // The kept text stat block of remplitGuerrierMagicien, written for a decimal comma, with the bow's weight
+    // in the separator of the run.
+    static QByteArray attenduBlocTexte();
     // The export of that kind, the dialog skipped; the spell page rebuilt by `remp` (by the fighter/wizard
     // rebuild when none).
     impression::ResultatImpression exporte(int16_t type, impression::RempNbSort remp = {});

@@ -157,7 +157,7 @@ TEST_F(Commande, ChosenKindIsWrittenAndOpenedWhateverTheWordSections) {
     };
     const impression::ResultatImpression r = imprime();
     EXPECT_EQ(r.type, 4);
-    EXPECT_EQ(lit(r.chemin).toStdString(), attendu(s(u"guerrier_magicien.txt")).toStdString());
+    EXPECT_EQ(lit(r.chemin).toStdString(), attenduBlocTexte().toStdString());
     EXPECT_EQ(systeme.ouvertures, std::vector<QString>{r.chemin});
     EXPECT_EQ(sabliers, (std::vector<bool>{true, false}));
 }

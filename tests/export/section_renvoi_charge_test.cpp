@@ -1,8 +1,12 @@
 // Turning, load and speeds on the shipped template.
 #include "export/FicheExportTest.h"
 #include "export/ModeleWord.h"
+#include "export/SectionDons.h"
+#include "export/SectionsFiche.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Error.h"
+#include "sheet/NombresFiche.h"
+#include "support/Decimales.h"
 
 using testsupport::FicheExport;
 
@@ -81,6 +85,25 @@ TEST_F(RenvoiCharge, TheCarriedWeightMarksOneBandEdgesIncluded) {
         EXPECT_EQ(signet("ChargeIntermediaire"), s(c.intermediaire)) << nom;
         EXPECT_EQ(signet("ChargeLourde"), s(c.lourde)) << nom;
     }
+}
+
+// The figures the sheet writes, in the system's format, reach the document as the sheet shows them, and the
+// load band reads them whole.
+TEST_F(RenvoiCharge, TheSheetsDecimalsReachTheDocumentAsShown) {
+    using testsupport::decimal;
+    ouvreModele(false);
+    const double limites[] = {33, 66.5, 100};
+    for (int k = 0; k < 3; ++k)
+        f.fldnCharge(k).setText(sheet::texteFiche(limites[k]));
+    f.fldnTotal(0).setText(sheet::texteFiche(33.5));
+    f.fldnTotal(1).setText(sheet::texteFiche(90.25));
+    exports::ecritRenvoiCharge(f, *d);
+    exports::ecritLanguesEquipement(f, *d);
+    EXPECT_EQ(signet("ChargeLegere"), s(u"33"));
+    EXPECT_EQ(signet("ChargeIntermediaire"), decimal(s(u"66.5 (33.5)")));
+    EXPECT_EQ(signet("ChargeLourde"), s(u"100"));
+    EXPECT_EQ(signet("PoidsTotal"), decimal(s(u"33.5 kg")));
+    EXPECT_TRUE(d->text().contains(decimal(s(u"Total : 90.25Po")))) << d->text().toStdString();
 }
 
 TEST_F(RenvoiCharge, ALoadLimitThatIsNoNumberFails) {

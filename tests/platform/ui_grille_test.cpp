@@ -189,7 +189,10 @@ TEST(Grille, ValeursEcritesEnTexte) {
     g.setTextMatrix(1, 1, vb::Variant(false));
     EXPECT_EQ(g.TextMatrix(1, 1), q("0"));
     g.setTextMatrix(1, 1, vb::Variant(17.5));
-    EXPECT_EQ(g.TextMatrix(1, 1), q("17.5")) << "a cell keeps '.' whatever the system separator";
+    EXPECT_EQ(g.TextMatrix(1, 1), q("17,5")) << "a cell shows the system's format";
+    EXPECT_EQ(g.valeur(1, 1), 17.5) << "and reads back whole";
+    g.setTextMatrix(1, 3, q("17.5"));
+    EXPECT_EQ(g.valeur(1, 3), 17.5) << "a text with a point keeps its leading number";
     g.setCell(flex::cpValue, 1, 2, vb::Variant(int32_t(-4)));
     EXPECT_EQ(g.TextMatrix(1, 2), q("-4"));
     g.setTextMatrix(1, 1, vb::Variant::null());

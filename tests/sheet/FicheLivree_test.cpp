@@ -1,4 +1,5 @@
 #include "BasesLivrees.h"
+#include "support/Decimales.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 using namespace livree;
+using testsupport::decimal;
 
 // Every shipped character opens on the shipped rules: identity and base scores filled, no message, no
 // statement skipped after the portrait step (its picture is absent here), and the characters database keeps
@@ -211,7 +213,7 @@ TEST(FicheLivree, ShippedCharactersFollowTheRules) {
         for (const auto& [boite, attendu] : c.boites) {
             auto* t = dynamic_cast<ui::TextBox*>(controle(f, QString::fromUtf16(boite)));
             ASSERT_NE(t, nullptr) << qPrintable(QString::fromUtf16(boite));
-            EXPECT_EQ(t->Text(), QString::fromUtf16(attendu))
+            EXPECT_EQ(t->Text(), decimal(QString::fromUtf16(attendu)))
                 << qPrintable(nom + u' ' + QString::fromUtf16(boite));
         }
         for (const auto& [competence, attendu] : c.competences)
@@ -260,7 +262,8 @@ TEST(FicheLivree, TheFighterSheetInFull) {
         u"fldnPhysique(1)=180"_s, u"fldnPhysique(2)=82"_s, u"fldnR(0)=0"_s, u"fldnR(1)=0"_s, u"fldnR(2)=0"_s,
         u"fldnR(3)=0"_s, u"fldnR(4)=0"_s, u"fldnR(5)=0"_s, u"fldnR(6)=0"_s, u"fldstrFP=1"_s,
         // 32.5 kg and 201 gp (12 gp in hand and the items' costs); loads of Str 16 (76, 153, 230 lb) in kg
-        u"fldnTotal(0)=32.5"_s, u"fldnTotal(1)=201"_s, u"fldnCharge(0)=38"_s, u"fldnCharge(1)=76.5"_s,
+        decimal(u"fldnTotal(0)=32.5"_s), u"fldnTotal(1)=201"_s, u"fldnCharge(0)=38"_s,
+        decimal(u"fldnCharge(1)=76.5"_s),
         u"fldnCharge(2)=115"_s,
         // 30 ft (6 squares), 20 ft under a medium or heavy load; hustle x2, run x4 (x3 heavy); swim 1/4 and
         // 1/2 of the land speed rounded half to even
@@ -283,8 +286,8 @@ TEST(FicheLivree, TheFighterSheetInFull) {
     // for a one-handed blade; rations at 5 sp and 0.5 kg a day.
     EXPECT_EQ(f.fldstrEquipement().Text(),
               u"Possession monétaire : 12 PO\r\n\r\n"
-              u"1 Cotte de mailles  150Po  20kg  Solidité : 10  Résistance : 25 pr\r\n"
-              u"1 Ecu en acier  20Po  7.5kg  Solidité : 10  Résistance : 20 pr\r\n"
+              u"1 Cotte de mailles  150Po  20kg  Solidité : 10  Résistance : 25 pr\r\n"_s +
+                  decimal(u"1 Ecu en acier  20Po  7.5kg  Solidité : 10  Résistance : 20 pr\r\n"_s) +
               u"1 Epée longue  15Po  2kg  Solidité : 10  Résistance : 5 pr\r\n"
               u"4 Rations de voyage (1 jour)  2Po  2kg\r\n"
               u"1 Sac à dos  2Po  1kg\r\n"_s);

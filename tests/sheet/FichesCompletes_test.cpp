@@ -1,6 +1,7 @@
 #include "BasesLivrees.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Grille.h"
+#include "support/Decimales.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 using namespace livree;
+using testsupport::decimal;
 
 // A multiclass caster made from the shipped wizard: an elf evoker 3 / fighter 2 whose two fighter levels
 // (8 and 6 hit points rolled) buy 5 ranks of Climb and 5 of Ride and take Weapon Focus (light crossbow) and
@@ -35,6 +37,8 @@ void faitMagicienGuerrier(shell::Application& app) {
 TEST(FicheLivree, TheMulticlassCasterSheetInFull) {
     BasesLivrees b;
     faitMagicienGuerrier(*b.app);
+    // Wealth with a fraction, as after buying a bolt or selling at half price.
+    b.app->BasePerso->execute(u"UPDATE Personnage SET TotalPo = 210.25 WHERE Nom = 'Elarwen'"_s);
     auto& f = b.ouvre(QStringLiteral("Elarwen"));
     EXPECT_TRUE(b.dialogues.messages.empty());
 
@@ -80,8 +84,9 @@ TEST(FicheLivree, TheMulticlassCasterSheetInFull) {
         u"fldnPhysique(0)=Moyenne"_s, u"fldnPhysique(1)=160"_s, u"fldnPhysique(2)=45"_s, u"fldnR(0)=0"_s,
         u"fldnR(1)=0"_s, u"fldnR(2)=0"_s, u"fldnR(3)=0"_s, u"fldnR(4)=0"_s, u"fldnR(5)=0"_s, u"fldnR(6)=0"_s,
         u"fldstrFP=5"_s,
-        // 6.5 kg and 5252 gp; loads of Str 8 (26, 53, 80 lb) in kg; 30 ft, light load
-        u"fldnTotal(0)=6.5"_s, u"fldnTotal(1)=5252"_s, u"fldnCharge(0)=13"_s, u"fldnCharge(1)=26.5"_s,
+        // 6.5 kg and 5252.25 gp; loads of Str 8 (26, 53, 80 lb) in kg; 30 ft, light load
+        decimal(u"fldnTotal(0)=6.5"_s), decimal(u"fldnTotal(1)=5252.25"_s), u"fldnCharge(0)=13"_s,
+        decimal(u"fldnCharge(1)=26.5"_s),
         u"fldnCharge(2)=40"_s, u"fldnMarche(0)=6"_s, u"fldnMarche(1)=4"_s, u"fldnMarche(2)=4"_s,
         u"fldnFooting(0)=12"_s, u"fldnFooting(1)=8"_s, u"fldnFooting(2)=8"_s, u"fldnCourse(0)=24"_s,
         u"fldnCourse(1)=16"_s, u"fldnCourse(2)=12"_s, u"fldnVol(0)=0"_s, u"fldnVol(1)=0"_s,
@@ -97,13 +102,13 @@ TEST(FicheLivree, TheMulticlassCasterSheetInFull) {
     // Quarterstaff and light crossbow are wood (hardness 5, 10 and 5 hit points); the headband weighs nothing
     // in the catalogue.
     EXPECT_EQ(f.fldstrEquipement().Text(),
-              u"Possession monétaire : 210 PO\r\n\r\n"
+              decimal(u"Possession monétaire : 210.25 PO\r\n\r\n"
               u"1 Arbalète légère  35Po  2kg  Solidité : 5  Résistance : 5 pr\r\n"
               u"1 Bandeau d'intelligence +2  4000Po\r\n"
               u"1 Bâton  2kg  Solidité : 5  Résistance : 10 pr\r\n"
               u"1 Cape de résistance +1  1000Po  0.5kg\r\n"
               u"2 Carreaux (10)  2Po  1kg\r\n"
-              u"1 Sacoche à composantes  5Po  1kg\r\n"_s);
+              u"1 Sacoche à composantes  5Po  1kg\r\n"_s));
 
     // Feats of both classes, the wizard's Scribe Scroll and familiar, the fighter's two bonus feats, the
     // elf's traits.

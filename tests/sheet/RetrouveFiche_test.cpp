@@ -1,5 +1,6 @@
 #include "sheet/EtapesFiche.h"
 #include "sheet/FicheFixture.h"
+#include "support/Decimales.h"
 
 #include <QFile>
 
@@ -142,7 +143,9 @@ TEST_F(RetrouveFiche, TypedModifierIsAddedToTheAbilityAndSurvivesARecomputation)
     EXPECT_EQ(f.fldnFor().Text(), QStringLiteral("15"));
     EXPECT_EQ(f.InfoPerso.For, 15);
     f.fldnDiversFor_2().saisie(QStringLiteral("3"));
-    f.fldnDiversCha_2().saisie(QStringLiteral("-2,5")); // the leading number: -2
+    // A fraction in the system's format is read whole, as "." would be: 8 - 1.5 goes to the even 6, where
+    // cutting at a comma would give 7.
+    f.fldnDiversCha_2().saisie(testsupport::decimal(QStringLiteral("-1.5")));
     f.btnActualiser().clic();
     EXPECT_EQ(f.fldnDiversFor_2().Text(), QStringLiteral("3"));
     EXPECT_EQ(f.fldnFor().Text(), QStringLiteral("15"));

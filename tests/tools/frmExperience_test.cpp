@@ -4,11 +4,14 @@
 #include "shell/Fenetres.h"
 #include "shell/Systeme.h"
 #include "shell/frmMain.h"
+#include "support/Decimales.h"
 #include "tools/OutilsFixture.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 using testsupport::BasesTest;
+using testsupport::decimal;
 using tools::frmExperience;
 using namespace Qt::StringLiterals;
 
@@ -138,7 +141,7 @@ TEST_F(Experience, SharesIdeaPercentageAndSave) {
     groupe();
     auto f = ouvre();
     selectionne(*f, {1, 2, 3});
-    f->vspersonnage.setTextMatrix(3, frmExperience::ColPart, u"0.5"_s);
+    f->vspersonnage.setTextMatrix(3, frmExperience::ColPart, decimal(u"0.5"_s)); // an NPC's share
     f->fldnFP.setText(u"3"_s);
     f->btnAdd_Click();
     EXPECT_EQ(colonne(*f, frmExperience::ColGain), (QStringList{u"360"_s, u"360"_s, u"180"_s}));
@@ -177,8 +180,10 @@ TEST_F(Experience, RoundingOfGainsAndRating) {
     } cas[] = {
         {u"1"_s, u"7"_s, 1, u"1"_s, u"464"_s},       // Int(500 x 0.93) is 464 in double precision
         {u"2.5"_s, u"0"_s, 1, u"2"_s, u"1000"_s},    // half to even: fp2
+        {decimal(u"1.5"_s), decimal(u"0.0"_s), 1, u"2"_s, u"1000"_s}, // the system's separator, read whole
+        {u"3"_s, decimal(u"12.5"_s), 1, u"3"_s, u"1312"_s},          // Int(1500 x 0.875)
         {u"300"_s, u"0"_s, 1, u"125"_s, u"62500"_s}, // capped at 125
-        {u" 1abc"_s, u"100"_s, 1, u"1"_s, u"0"_s},   // 100 % is accepted here and keeps nothing
+        {u" 1 "_s, u"100"_s, 1, u"1"_s, u"0"_s},     // 100 % is accepted here and keeps nothing
         {u"1"_s, u"0"_s, 2, u"1"_s, u"300"_s},       // effective level 1 reads the level-3 row
     };
     for (const Cas& c : cas) {
@@ -223,7 +228,13 @@ TEST_F(Experience, RefusedAddChangesNothing) {
         {u"-1"_s, u"1"_s, {1}, u"1"_s, pourcentage},
         {u"100.5"_s, u"1"_s, {1}, u"1"_s, pourcentage},
         {u"0"_s, u"0"_s, {1}, u"1"_s, fp},
-        {u"0"_s, u"FP"_s, {1}, u"1"_s, fp},
+        // Typed texts are read whole: what is not a number is refused, never cut or taken as 0.
+        {u"0"_s, u"FP"_s, {1}, u"1"_s, u"Le FP doit être un nombre : « FP » n'en est pas un"_s},
+        {u"0"_s, u"12abc"_s, {1}, u"1"_s, u"Le FP doit être un nombre : « 12abc » n'en est pas un"_s},
+        {u"0"_s, u"1e400"_s, {1}, u"1"_s, u"Le FP doit être un nombre : « 1e400 » n'en est pas un"_s},
+        {u"0"_s, u"3,5,"_s, {1}, u"1"_s, u"Le FP doit être un nombre : « 3,5, » n'en est pas un"_s},
+        {u"abc"_s, u"1"_s, {1}, u"1"_s, u"Le % d'XP idée doit être un nombre : « abc » n'en est pas un"_s},
+        {u"0"_s, u"1"_s, {1, 2}, u"1/2"_s, u"La part de Anne doit être un nombre : « 1/2 » n'en est pas un"_s},
         {u"0"_s, u"1"_s, {}, u"1"_s, u"Il faut au moins un personnage de sélectionné"_s},
         {u"0"_s, u"0.5"_s, {1}, u"1"_s, u"Le FP arrondi à l'entier le plus proche doit valoir au moins 1"_s},
         {u"0"_s, u"4"_s, {1}, u"1"_s, u"La table d'expérience n'a pas de colonne pour un FP de 4"_s},
@@ -260,7 +271,7 @@ TEST_F(Experience, RefusedAddChangesNothing) {
         f->btnAdd_Click();
         EXPECT_EQ(messages(), QStringList{c.message}) << c.idee.toStdString() << " " << c.fp.toStdString();
         // The percentage and rating messages put the focus back into their field.
-        const QString champ = c.message == pourcentage ? u"fldnIdee"_s
+        const QString champ = c.message == pourcentage || c.message.startsWith(u"Le % d'XP"_s) ? u"fldnIdee"_s
                               : c.message.startsWith(u"Le FP"_s) || c.message.contains(u"colonne"_s)
                                   ? u"fldnFP"_s
                                   : QString();
@@ -303,6 +314,19 @@ TEST_F(Experience, RefusedSaveWritesNothing) {
                 u"Le personnage Claire n'est plus dans la base de personnages : rien n'a été enregistré."_s});
         EXPECT_EQ(totalXP(u"Anne"_s), 3100); // the row before it is not written either
         EXPECT_TRUE(f->fldstrExperience.Text().isEmpty());
+    }
+    for (const auto& [colonne, texte, message] :
+         {std::tuple{frmExperience::ColGain, u"12abc"_s,
+                     u"Le gain d'XP de Bruno doit être un nombre : « 12abc » n'en est pas un"_s},
+          std::tuple{frmExperience::ColExperience, u"1e400"_s,
+                     u"L'expérience de Bruno doit être un nombre : « 1e400 » n'en est pas un"_s}}) {
+        auto f = ouvre();
+        f->vspersonnage.setTextMatrix(1, frmExperience::ColGain, u"100"_s);
+        f->vspersonnage.setTextMatrix(2, colonne, texte);
+        f->btnEnregistrer_Click();
+        EXPECT_EQ(messages(), QStringList{message});
+        EXPECT_EQ(totalXP(u"Anne"_s), 3100);
+        EXPECT_EQ(totalXP(u"Bruno"_s), -1);
     }
     {
         auto f = ouvre();

@@ -1,10 +1,12 @@
 #include "tools/frmLanceurDes.h"
 
+#include "support/Decimales.h"
 #include "tools/OutilsFixture.h"
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+using testsupport::decimal;
 using tools::frmLanceurDes;
 
 namespace {
@@ -31,11 +33,12 @@ TEST_F(LanceurDes, RollsFromTheScriptedGenerator) {
         {u"3"_s, u" 6"_s, {0.0, 0.5, 0.9999}, u"1 4 6 "_s, u"11"_s},
         {u"2.5"_s, u"20"_s, {0.05, 0.95}, u"2 20 "_s, u"22"_s},           // half to even: 2 dice
         {u"3.5"_s, u"4"_s, {0.1, 0.3, 0.6, 0.8}, u"1 2 3 4 "_s, u"10"_s}, // 4 dice
+        // The system's own separator reads the same, never cut at the comma.
+        {decimal(u"3.5"_s), u"4"_s, {0.1, 0.3, 0.6, 0.8}, u"1 2 3 4 "_s, u"10"_s},
         {u"2"_s, u"3"_s, {0.34, 0.67}, u"2 3 "_s, u"5"_s},                // a size not in the list, as typed
-        {u"2"_s, u"d6"_s, {0.7, 0.2}, u"1 1 "_s, u"2"_s}, // not a number: 0 sides, every die 1
         {u"0"_s, u"6"_s, {}, QString(), u"0"_s},
         {u"-4"_s, u"6"_s, {}, QString(), u"0"_s},
-        {u"beaucoup"_s, u"6"_s, {}, QString(), u"0"_s},
+        {u" "_s, u"6"_s, {}, QString(), u"0"_s}, // a blank box rolls nothing
         {u"2"_s, u"32767"_s, {0.99999, 0.99999}, u"32767 32767 "_s, u"65534"_s},
     };
     for (const Cas& c : cas) {
@@ -59,7 +62,11 @@ TEST_F(LanceurDes, RefusesRollsBeyondWhatTheWindowHolds) {
         QString nombre, faces, message;
     } cas[] = {
         {u"32767"_s, u"6"_s, u"Le nombre de dès ne peut dépasser 32766"_s},
-        {u"1e9"_s, u"6"_s, QString()}, // reads as 1
+        {u"1e9"_s, u"6"_s, u"Le nombre de dès ne peut dépasser 32766"_s}, // read whole, not as 1
+        {u"beaucoup"_s, u"6"_s, u"Le nombre de dès doit être un nombre : « beaucoup » n'en est pas un"_s},
+        {u"3abc"_s, u"6"_s, u"Le nombre de dès doit être un nombre : « 3abc » n'en est pas un"_s},
+        {u"1e400"_s, u"6"_s, u"Le nombre de dès doit être un nombre : « 1e400 » n'en est pas un"_s},
+        {u"2"_s, u"d6"_s, u"Le type de dès doit être un nombre : « d6 » n'en est pas un"_s},
         {u"2"_s, u"32768"_s, u"Un dès ne peut avoir plus de 32767 faces"_s},
         {u"2"_s, u"-40000"_s, u"Un dès ne peut avoir plus de 32767 faces"_s},
         {u"0"_s, u"40000"_s, QString()}, // no die, nothing to refuse

@@ -2,6 +2,7 @@
 
 #include "ReglesAssistant.h"
 
+#include "platform/vb/Conversions.h"
 #include "platform/vb/Error.h"
 
 #include <functional>
@@ -157,6 +158,18 @@ TEST_F(PageCaracteristiques, NormalisationDesScoresEtDuBudget) {
         page.ValideCarac();
         EXPECT_EQ(base(2), QString::fromLatin1(attendu)) << saisi;
     }
+    // Under a decimal comma the comma reads as the point does, never cut: a half still goes to the even
+    // score.
+    vb::setDecimalSeparator(QLatin1Char(','));
+    for (auto [saisi, attendu] : {std::pair{"14,5", "14"}, {"15,5", "16"}, {"15.5", "16"}}) {
+        page.score(2, 0).setText(QString::fromLatin1(saisi));
+        page.ValideCarac();
+        EXPECT_EQ(base(2), QString::fromLatin1(attendu)) << saisi;
+    }
+    page.fldnPoints(1).setText(QStringLiteral("30,5"));
+    page.ValideCarac();
+    EXPECT_EQ(points(1), QStringLiteral("30,5"));
+    vb::setDecimalSeparator(QLatin1Char('.'));
     page.fldnPoints(1).setText(QStringLiteral("30.5"));
     EXPECT_EQ(points(1), QStringLiteral("30.5")); // a fraction stays
     page.fldnPoints(1).setText(QString());

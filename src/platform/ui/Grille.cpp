@@ -34,18 +34,15 @@ QString texteCellule(const vb::Variant& v) {
         return *v.get<bool>() ? QStringLiteral("-1") : QStringLiteral("0");
     case T::Integer:
     case T::Long:
-    case T::Double: {
-        QString s = vb::numberToText(v.toDouble());
-        const QChar sep = vb::decimalSeparator();
-        if (sep != u'.') s.replace(sep, u'.');
-        return s;
-    }
+    case T::Double:
+        return vb::numberToText(v.toDouble());
     default:
         return v.toText();
     }
 }
 
 double valeurTexte(const QString& texte) {
+    if (auto v = vb::typedNumber(texte, false)) return *v;
     return vb::leadingNumber(texte);
 }
 
@@ -487,10 +484,11 @@ int Grille::FindRow(const QString& value, int start, int col, bool caseSensitive
 
 namespace {
 
+// Cells show numbers in the system's format.
 bool estNombre(const QString& t, double& v) {
-    bool ok = false;
-    v = QStringView(t).trimmed().toDouble(&ok);
-    return ok;
+    const auto x = vb::typedNumber(t);
+    if (x) v = *x;
+    return x.has_value();
 }
 
 // <0, 0, >0 on one key, ascending.

@@ -35,10 +35,11 @@ struct ListeCombo {
     static ListeCombo lit(const QString& texte);
 };
 
-// Cell text of a value: numbers with "." whatever the system's separator, True "-1", False "0",
-// Null and Empty "".
+// Cell text of a value: numbers in the system's format (what a cell shows is copied into boxes that read
+// it back that way), True "-1", False "0", Null and Empty "".
 QString texteCellule(const vb::Variant& v);
-// Numeric value of a cell's text: its leading number, so "", "-" and "---" count 0.
+// Numeric value of a cell's text: the whole text in the system's format, else its leading number, so a
+// cell the program wrote reads back whole and "", "-" and "---" count 0.
 double valeurTexte(const QString& texte);
 
 // The grid of every list: cells kept as text, fixed rows and columns, per-cell colours and fonts,

@@ -56,11 +56,10 @@ double leadingNumber(const QString& text) {
 }
 
 namespace {
-std::optional<double> parseLocale(const QString& text) {
+std::optional<double> parseWith(const QString& text, QChar sep) {
     QString t = text.trimmed();
     if (t.isEmpty())
         return std::nullopt;
-    const QChar sep = decimalSeparator();
     // Accept an optional sign, digits, one separator, digits, and an optional exponent.
     QString norm;
     int i = 0;
@@ -101,10 +100,11 @@ std::optional<double> parseLocale(const QString& text) {
         return std::nullopt;
     bool ok = false;
     double v = norm.toDouble(&ok);
-    if (!ok)
+    if (!ok || !std::isfinite(v))
         return std::nullopt;
     return v;
 }
+std::optional<double> parseLocale(const QString& text) { return parseWith(text, decimalSeparator()); }
 } // namespace
 
 double toNumberLocale(const QString& text) {
@@ -115,6 +115,12 @@ double toNumberLocale(const QString& text) {
 }
 
 bool isNumericLocale(const QString& text) { return parseLocale(text).has_value(); }
+
+std::optional<double> typedNumber(const QString& text, bool pointToo) {
+    if (auto v = parseLocale(text)) return v;
+    if (pointToo) return parseWith(text, QLatin1Char('.'));
+    return std::nullopt;
+}
 
 namespace {
 double roundHalfEven(double x) {

@@ -3,6 +3,7 @@
 #include <QChar>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace vb {
 
@@ -20,6 +21,11 @@ double leadingNumber(const QString& text);
 // on a text that is not a number. Blanks around the number are allowed.
 double toNumberLocale(const QString& text);
 bool isNumericLocale(const QString& text); // IsNumeric
+
+// A number the user typed, read whole: the system's number format, or "." as the decimal point too when
+// pointToo (where a dot-reading is also meant). Empty when the text is not wholly such a number or is
+// out of the double's range, so that "12abc" or "0,5" under a dot-only reading is refused, never cut.
+std::optional<double> typedNumber(const QString& text, bool pointToo = true);
 
 // Rounding half to even into 16- and 32-bit integers; error 6 when the result is out of range.
 int16_t roundToInteger(double x);
