@@ -395,6 +395,10 @@ QWidget* grilleCompetences(int i) {
         g->resizeColumnToContents(0);
         g->resizeColumnToContents(4);
     };
+    g->apresCellules = [g](int c1, int c2) {
+        for (int c : {0, 4})
+            if (c1 <= c && c <= c2) g->resizeColumnToContents(c);
+    };
     // The heading labels: "Compétence" over the names, the other caption's words over their columns.
     QStringList textes{QStringLiteral("Compétence")};
     textes << QStringLiteral("Arm  Race  Carac   Text Rg   Obj  Syn   Total").split(u' ', Qt::SkipEmptyParts);

@@ -3,6 +3,9 @@
 #include "platform/db/Database.h"
 #include "platform/vb/Conversions.h"
 #include "sheet/frmFichePerso.h"
+#include "shell/Application.h"
+
+#include <QStringList>
 
 namespace spells {
 
@@ -22,6 +25,86 @@ QString ConstructionPage::texteCase(int i) const {
 
 int16_t ConstructionPage::niveauCase(int i) const {
     return vb::roundToInteger(vb::leadingNumber(f.fldniv(i).Text()));
+}
+
+const std::vector<SortConnu>& ConstructionPage::sortsConnus() {
+    if (!connus_) {
+        connus_.emplace();
+        auto rs = f.app().BasePerso->openForwardOnly(
+            QStringLiteral("SELECT NomSort, classeperso, Niveau FROM SortPersonnage WHERE NomPerso = ? "
+                           "ORDER BY NomSort"),
+            {vb::Variant(f.NomPerso)});
+        for (; !rs->eof(); rs->moveNext())
+            connus_->push_back({rs->field(0), rs->field(1).textOr(), rs->field(2)});
+    }
+    return *connus_;
+}
+
+QString ConstructionPage::colonneSort(const QString& nom) {
+    if (!champsSort_) {
+        champsSort_.emplace();
+        for (const db::FieldDef& d : BaseRegles.fields(QStringLiteral("sort")))
+            champsSort_->insert(d.name.toLower(), d.name);
+    }
+    return nom.isEmpty() ? QString() : champsSort_->value(nom.toLower());
+}
+
+const std::vector<SortRegle>& ConstructionPage::sortsRegles() {
+    if (sorts_) return *sorts_;
+    sorts_.emplace();
+    auto lue = [&](const QString& nom) {
+        const QString c = colonneSort(nom);
+        if (c.isEmpty()) return;
+        for (const QString& deja : colonnesLues_)
+            if (deja == c) return;
+        colonnesLues_.push_back(c);
+    };
+    lue(ColonneClasse);
+    for (int k = 0; k < nbColonnesClasse && k < int(ColonnesClasse.size()); ++k)
+        lue(ColonnesClasse[std::size_t(k)]);
+    for (int k = 0; k < nbColonnesAnnexes && k < int(ColonnesAnnexes.size()); ++k)
+        lue(ColonnesAnnexes[std::size_t(k)]);
+    for (const QString& c : listesCases)
+        lue(c);
+    // The shown fields the rules have (a field missing reads as empty), then the list columns.
+    QStringList champs{QStringLiteral("Nom")};
+    std::vector<int> positions;
+    for (const QString& nom : {QStringLiteral("Ecole"), QStringLiteral("Classe/Niveau"), QStringLiteral("Portée"),
+                               QStringLiteral("durée")}) {
+        const QString c = colonneSort(nom);
+        positions.push_back(c.isEmpty() ? -1 : int(champs.size()));
+        if (!c.isEmpty()) champs << db::identifiantSql(c);
+    }
+    const int listes = int(champs.size());
+    for (const QString& c : colonnesLues_)
+        champs << db::identifiantSql(c);
+    const QString propre = colonneSort(ColonneClasse);
+    auto rs = BaseRegles.openForwardOnly(
+        QStringLiteral("SELECT ") + champs.join(QStringLiteral(", ")) + QStringLiteral(" FROM sort ORDER BY ") +
+        (propre.isEmpty() ? QString() : db::identifiantSql(propre) + QStringLiteral(", ")) + QStringLiteral("Nom"));
+    auto texte = [&](int k) { return positions[std::size_t(k)] < 0 ? QString() : rs->field(positions[std::size_t(k)]).textOr(); };
+    for (; !rs->eof(); rs->moveNext()) {
+        SortRegle r{rs->field(0).textOr(), texte(0), texte(1), texte(2), texte(3), {}};
+        r.niveaux.reserve(colonnesLues_.size());
+        for (int k = 0; k < int(colonnesLues_.size()); ++k)
+            r.niveaux.push_back(rs->field(listes + k));
+        parNom_.insert(r.nom.toCaseFolded(), sorts_->size());
+        sorts_->push_back(std::move(r));
+    }
+    return *sorts_;
+}
+
+const SortRegle* ConstructionPage::sortRegle(const QString& nom) {
+    const std::vector<SortRegle>& tous = sortsRegles();
+    const auto it = parNom_.constFind(nom.toCaseFolded());
+    return it == parNom_.constEnd() ? nullptr : &tous[*it];
+}
+
+vb::Variant ConstructionPage::niveauListe(const SortRegle& sort, const QString& colonne) {
+    const QString c = colonneSort(colonne);
+    for (std::size_t k = 0; !c.isEmpty() && k < colonnesLues_.size(); ++k)
+        if (colonnesLues_[k] == c) return sort.niveaux[k];
+    return vb::Variant::null();
 }
 
 bool ConstructionPage::presente(const QString& classe) const {
