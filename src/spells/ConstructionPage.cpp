@@ -78,10 +78,30 @@ const std::vector<SortRegle>& ConstructionPage::sortsRegles() {
     const int listes = int(champs.size());
     for (const QString& c : colonnesLues_)
         champs << db::identifiantSql(c);
+    // Only the spells on those lists, and those the character knows or an item casts.
+    QStringList conditions;
+    for (const QString& c : colonnesLues_)
+        conditions << db::identifiantSql(c) + QStringLiteral(" IS NOT NULL");
+    std::vector<vb::Variant> noms;
+    for (const SortConnu& c : sortsConnus())
+        if (!c.nom.isNull()) noms.push_back(c.nom);
+    for (std::size_t k = 0; k + 1 < f.Bonus.size(); ++k)
+        if (f.Bonus[k].Categorie == QStringLiteral("Lancer un sort")) noms.push_back(vb::Variant(f.Bonus[k].Cible));
+    // The count of names is rounded up to a power of two (the rest Null): few texts of statement to keep.
+    std::size_t places = 1;
+    while (places < noms.size())
+        places *= 2;
+    noms.resize(places, vb::Variant::null());
+    QStringList marques;
+    for (std::size_t k = 0; k < places; ++k)
+        marques << QStringLiteral("?");
+    conditions << QStringLiteral("Nom IN (") + marques.join(u',') + u')';
     const QString propre = colonneSort(ColonneClasse);
     auto rs = BaseRegles.openForwardOnly(
-        QStringLiteral("SELECT ") + champs.join(QStringLiteral(", ")) + QStringLiteral(" FROM sort ORDER BY ") +
-        (propre.isEmpty() ? QString() : db::identifiantSql(propre) + QStringLiteral(", ")) + QStringLiteral("Nom"));
+        QStringLiteral("SELECT ") + champs.join(QStringLiteral(", ")) + QStringLiteral(" FROM sort WHERE ") +
+            conditions.join(QStringLiteral(" OR ")) + QStringLiteral(" ORDER BY ") +
+            (propre.isEmpty() ? QString() : db::identifiantSql(propre) + QStringLiteral(", ")) + QStringLiteral("Nom"),
+        noms);
     auto texte = [&](int k) { return positions[std::size_t(k)] < 0 ? QString() : rs->field(positions[std::size_t(k)]).textOr(); };
     for (; !rs->eof(); rs->moveNext()) {
         SortRegle r{rs->field(0).textOr(), texte(0), texte(1), texte(2), texte(3), {}};
@@ -101,10 +121,15 @@ const SortRegle* ConstructionPage::sortRegle(const QString& nom) {
 }
 
 vb::Variant ConstructionPage::niveauListe(const SortRegle& sort, const QString& colonne) {
-    const QString c = colonneSort(colonne);
-    for (std::size_t k = 0; !c.isEmpty() && k < colonnesLues_.size(); ++k)
-        if (colonnesLues_[k] == c) return sort.niveaux[k];
-    return vb::Variant::null();
+    auto it = indexColonnes_.constFind(colonne);
+    if (it == indexColonnes_.constEnd()) {
+        const QString c = colonneSort(colonne);
+        int k = int(colonnesLues_.size()) - 1;
+        while (k >= 0 && (c.isEmpty() || colonnesLues_[std::size_t(k)] != c))
+            --k;
+        it = indexColonnes_.insert(colonne, k);
+    }
+    return *it < 0 ? vb::Variant::null() : sort.niveaux[std::size_t(*it)];
 }
 
 bool ConstructionPage::presente(const QString& classe) const {

@@ -86,9 +86,9 @@ struct ConstructionPage {
 
     // The character's known spells, every class, in name order: read once per build.
     const std::vector<SortConnu>& sortsConnus();
-    // The rules' spells, in the order of the shown class's own list then of their names, read once per build
-    // on first need, once the class's list columns are known; one of them by name, as the engine compares
-    // names.
+    // The rules' spells on the lists read, known to the character or cast by an item, in the order of the
+    // shown class's own list then of their names: read once per build on first need, once the class's list
+    // columns are known; one of them by name, as the engine compares names.
     const std::vector<SortRegle>& sortsRegles();
     const SortRegle* sortRegle(const QString& nom);
     // The spell's level on a list column (its spelling ignored), Null off the list or for a column the rules
@@ -108,6 +108,7 @@ private:
     std::optional<std::vector<SortRegle>> sorts_;
     QHash<QString, std::size_t> parNom_;
     std::vector<QString> colonnesLues_;
+    QHash<QString, int> indexColonnes_; // a column's place among those read, -1 for none
     std::optional<QHash<QString, QString>> champsSort_;
 };
 
