@@ -142,6 +142,9 @@ double memoireApresFiches(const QString& cheminRegles, const QString& cheminPers
         visible.reset();
         programme.fenetres.decharge(QStringLiteral("frmFichePerso"));
         QCoreApplication::processEvents();
+        // The program destroys an unloaded window once the event that unloaded it is over; without this,
+        // every sheet stayed alive here and the memory grew with the number of sheets opened.
+        programme.fenetres.ramasse();
     }
     return memoireResidenteMo();
 }
