@@ -157,15 +157,17 @@ void LigneRegle(frmFichePerso& f, const ReglesCompetences& regles, int16_t i, co
         f.vs_set(i, 1, cpText, Variant(texte));
     }
     if (!regle.synergieComp.isNull())
-        for (const QString& source : morceaux(regle.synergieComp))
+        for (const QString& morceau : morceaux(regle.synergieComp)) {
+            const QString source = morceau.toUpper();
             for (int16_t j = 0; j < LignesCompetences; ++j) {
-                if (f.vs_get(j, 0).textOr().toUpper() != source.toUpper()) continue;
+                if (f.vs_get(j, 0).textOr().toUpper() != source) continue;
                 const int16_t r = rangs(f, j);
                 if (r >= 5) {
                     ajoute(f, i, 8, ValeurSynergie(r));
                     break;
                 }
             }
+        }
     Conditionnels(f, regles, i, nom);
     if (!regle.synergieDon.isNull()) {
         for (const QString& morceau : morceaux(regle.synergieDon)) {
