@@ -6,6 +6,7 @@
 #include "shell/Application.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace spells {
 
@@ -96,40 +97,64 @@ const std::vector<SortRegle>& ConstructionPage::sortsRegles() {
     for (std::size_t k = 0; k < places; ++k)
         marques << QStringLiteral("?");
     conditions << QStringLiteral("Nom IN (") + marques.join(u',') + u')';
-    const QString propre = colonneSort(ColonneClasse);
-    auto rs = BaseRegles.openForwardOnly(
-        QStringLiteral("SELECT ") + champs.join(QStringLiteral(", ")) + QStringLiteral(" FROM sort WHERE ") +
-            conditions.join(QStringLiteral(" OR ")) + QStringLiteral(" ORDER BY ") +
-            (propre.isEmpty() ? QString() : db::identifiantSql(propre) + QStringLiteral(", ")) + QStringLiteral("Nom"),
-        noms);
+    // In name order, as the key gives it; then in the order of the class's own list (below).
+    auto rs = BaseRegles.openForwardOnly(QStringLiteral("SELECT ") + champs.join(QStringLiteral(", ")) +
+                                             QStringLiteral(" FROM sort WHERE ") +
+                                             conditions.join(QStringLiteral(" OR ")) + QStringLiteral(" ORDER BY Nom"),
+                                         noms);
     auto texte = [&](int k) { return positions[std::size_t(k)] < 0 ? QString() : rs->field(positions[std::size_t(k)]).textOr(); };
     for (; !rs->eof(); rs->moveNext()) {
         SortRegle r{rs->field(0).textOr(), texte(0), texte(1), texte(2), texte(3), {}};
         r.niveaux.reserve(colonnesLues_.size());
         for (int k = 0; k < int(colonnesLues_.size()); ++k)
             r.niveaux.push_back(rs->field(listes + k));
-        parNom_.insert(r.nom.toCaseFolded(), sorts_->size());
         sorts_->push_back(std::move(r));
     }
+    // Ordered on the class's own list as the engine orders a column: no level first, then the levels, then
+    // any text; a stable sort keeps the names in order within a level.
+    if (const int propre = niveauIndex(ColonneClasse); propre >= 0) {
+        auto rang = [](const vb::Variant& v) { return v.isNull() ? 0 : v.isNumeric() ? 1 : v.isText() ? 2 : 3; };
+        std::stable_sort(sorts_->begin(), sorts_->end(), [&](const SortRegle& a, const SortRegle& b) {
+            const vb::Variant &x = a.niveaux[std::size_t(propre)], &y = b.niveaux[std::size_t(propre)];
+            const int rx = rang(x), ry = rang(y);
+            if (rx != ry) return rx < ry;
+            if (rx == 1) return x.toDouble() < y.toDouble();
+            if (rx == 2) return x.textOr().toUtf8() < y.textOr().toUtf8();
+            return false;
+        });
+    }
+    // Names are looked up as spelled first (a character's spells are stored with the rules' spelling).
+    parNom_.reserve(qsizetype(sorts_->size()));
+    for (std::size_t k = 0; k < sorts_->size(); ++k)
+        parNom_.insert((*sorts_)[k].nom, k);
     return *sorts_;
 }
 
 const SortRegle* ConstructionPage::sortRegle(const QString& nom) {
     const std::vector<SortRegle>& tous = sortsRegles();
-    const auto it = parNom_.constFind(nom.toCaseFolded());
-    return it == parNom_.constEnd() ? nullptr : &tous[*it];
+    if (const auto it = parNom_.constFind(nom); it != parNom_.constEnd()) return &tous[*it];
+    // Else as the engine compares names: case does not count.
+    for (const SortRegle& sort : tous)
+        if (sort.nom.compare(nom, Qt::CaseInsensitive) == 0) return &sort;
+    return nullptr;
 }
 
-vb::Variant ConstructionPage::niveauListe(const SortRegle& sort, const QString& colonne) {
+int ConstructionPage::niveauIndex(const QString& colonne) {
     auto it = indexColonnes_.constFind(colonne);
     if (it == indexColonnes_.constEnd()) {
         const QString c = colonneSort(colonne);
         int k = int(colonnesLues_.size()) - 1;
         while (k >= 0 && (c.isEmpty() || colonnesLues_[std::size_t(k)] != c))
             --k;
+        if (!sorts_) return k; // the columns read are not known yet
         it = indexColonnes_.insert(colonne, k);
     }
-    return *it < 0 ? vb::Variant::null() : sort.niveaux[std::size_t(*it)];
+    return *it;
+}
+
+vb::Variant ConstructionPage::niveauListe(const SortRegle& sort, const QString& colonne) {
+    const int k = niveauIndex(colonne);
+    return k < 0 ? vb::Variant::null() : sort.niveaux[std::size_t(k)];
 }
 
 bool ConstructionPage::presente(const QString& classe) const {

@@ -104,6 +104,7 @@ struct ConstructionPage {
     bool aDon(const QString& nom) const { return compteDon(nom) > 0; }
 
 private:
+    int niveauIndex(const QString& colonne); // -1: not read
     std::optional<std::vector<SortConnu>> connus_;
     std::optional<std::vector<SortRegle>> sorts_;
     QHash<QString, std::size_t> parNom_;
