@@ -18,6 +18,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
+#include <malloc.h>
 #include <map>
 #include <memory>
 
@@ -155,6 +156,11 @@ double memoireResidenteMo() {
     for (const QByteArray& ligne : statut.readAll().split('\n'))
         if (ligne.startsWith("VmRSS:")) return ligne.mid(6).trimmed().split(' ').front().toDouble() / 1024;
     return -1;
+}
+
+double memoireRendue() {
+    malloc_trim(0);
+    return memoireResidenteMo();
 }
 
 } // namespace bench

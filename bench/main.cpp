@@ -156,12 +156,16 @@ int main(int argc, char** argv) {
         const double avant = memoireResidenteMo();
         const double apres = memoireApresFiches(chemin(QStringLiteral("vesks.db")),
                                                 chemin(QStringLiteral("exemples.db")), noms, 10);
-        std::printf("resident memory after ten sheets opened in turn: %.1f MB (%.1f MB before)\n", apres,
-                    avant);
+        // The same once the allocator has given its free pages back: what the process really holds.
+        const double apresRendu = memoireRendue();
+        std::printf("resident memory after ten sheets opened in turn: %.1f MB (%.1f MB before; %.1f MB once the "
+                    "free heap is given back)\n",
+                    apres, avant, apresRendu);
         // Thirty more: memory that kept growing would be held by each sheet.
         const double ensuite = memoireApresFiches(chemin(QStringLiteral("vesks.db")),
                                                   chemin(QStringLiteral("exemples.db")), noms, 30);
-        std::printf("resident memory after thirty more: %.1f MB\n", ensuite);
+        std::printf("resident memory after thirty more: %.1f MB (%.1f MB once the free heap is given back)\n",
+                    ensuite, memoireRendue());
     }
 
     for (const QString& nom : noms) {
