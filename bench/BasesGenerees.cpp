@@ -4,6 +4,7 @@
 #include "support/BasesTest.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QStringList>
 
 namespace bench {
@@ -149,6 +150,41 @@ void porteEnVersion9(db::Database& perso) {
                       {genre("Version", FieldType::Integer), genre("DateModif", FieldType::Date)});
     perso.execute(QStringLiteral("INSERT INTO Version (Version, DateModif) VALUES (?, ?)"),
                   {Variant(int16_t(9)), Variant(QDateTime(QDate(2004, 5, 1), QTime(0, 0)))});
+}
+
+void multiplieExemples(const QString& modele, const QString& chemin, int nombre) {
+    QFile::remove(chemin);
+    QFile::copy(modele, chemin);
+    auto perso = db::Database::open(chemin);
+    QStringList noms;
+    for (auto rs = perso->openRecordset(QStringLiteral("SELECT Nom FROM Personnage ORDER BY Nom")); !rs->eof();
+         rs->moveNext())
+        noms << rs->field(0).textOr();
+    if (noms.isEmpty()) return;
+    // Each table with the field that names the character.
+    const std::pair<const char*, const char*> tables[] = {
+        {"Personnage", "Nom"},       {"PersonnageProgression", "nom"}, {"PersonnageDons", "Nom"},
+        {"Equipement", "personnage"}, {"SortPersonnage", "NomPerso"},  {"SortListe", "NomPerso"}};
+    db::Transaction unite(*perso);
+    for (const auto& [table, cle] : tables) {
+        const QString t = QString::fromLatin1(table);
+        if (!perso->tableExists(t) || !perso->fieldExists(t, QString::fromLatin1(cle))) continue;
+        QStringList champs, valeurs;
+        for (const db::FieldDef& d : perso->fields(t)) {
+            champs << db::identifiantSql(d.name);
+            valeurs << (d.name.compare(QString::fromLatin1(cle), Qt::CaseInsensitive) == 0
+                            ? QStringLiteral("? ")
+                            : db::identifiantSql(d.name));
+        }
+        const QString sql = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1 WHERE %4 = ?")
+                                .arg(t, champs.join(u','), valeurs.join(u','), QString::fromLatin1(cle));
+        for (int n = noms.size(); n < nombre; ++n) {
+            const QString& source = noms[n % noms.size()];
+            perso->execute(sql, {Variant(source + QStringLiteral(" %1").arg(n, 4, 10, QChar(u'0'))),
+                                 Variant(source)});
+        }
+    }
+    unite.commit();
 }
 
 } // namespace bench

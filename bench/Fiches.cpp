@@ -18,6 +18,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
+#include <malloc.h>
 #include <map>
 #include <memory>
 
@@ -142,6 +143,9 @@ double memoireApresFiches(const QString& cheminRegles, const QString& cheminPers
         visible.reset();
         programme.fenetres.decharge(QStringLiteral("frmFichePerso"));
         QCoreApplication::processEvents();
+        // The program destroys an unloaded window once the event that unloaded it is over; without this,
+        // every sheet stayed alive here and the memory grew with the number of sheets opened.
+        programme.fenetres.ramasse();
     }
     return memoireResidenteMo();
 }
@@ -152,6 +156,11 @@ double memoireResidenteMo() {
     for (const QByteArray& ligne : statut.readAll().split('\n'))
         if (ligne.startsWith("VmRSS:")) return ligne.mid(6).trimmed().split(' ').front().toDouble() / 1024;
     return -1;
+}
+
+double memoireRendue() {
+    malloc_trim(0);
+    return memoireResidenteMo();
 }
 
 } // namespace bench

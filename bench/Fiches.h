@@ -20,5 +20,7 @@ double memoireApresFiches(const QString& cheminRegles, const QString& cheminPers
 
 // Resident memory (MB) of the process, from /proc; -1 when unknown.
 double memoireResidenteMo();
+// The same after the allocator has returned its free pages to the system.
+double memoireRendue();
 
 } // namespace bench

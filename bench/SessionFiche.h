@@ -24,6 +24,7 @@ public:
     QString dossier() const { return dossier_.path(); }
     shell::Application& app() { return app_; }
     sheet::frmFichePerso& fiche() { return *fiche_; }
+    ui::DialoguesScriptes& dialogues() { return dialogues_; }
     // The first message shown, with the number of them, on the error output under that title.
     void rapporteMessages(const char* titre) const;
 

@@ -8,6 +8,7 @@
 #include "Chrono.h"
 #include "ExportWordFiche.h"
 #include "Fiches.h"
+#include "Ouvertures.h"
 #include "PersoEpique.h"
 
 #include "gui/Programme.h"
@@ -26,6 +27,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -154,12 +156,16 @@ int main(int argc, char** argv) {
         const double avant = memoireResidenteMo();
         const double apres = memoireApresFiches(chemin(QStringLiteral("vesks.db")),
                                                 chemin(QStringLiteral("exemples.db")), noms, 10);
-        std::printf("resident memory after ten sheets opened in turn: %.1f MB (%.1f MB before)\n", apres,
-                    avant);
+        // The same once the allocator has given its free pages back: what the process really holds.
+        const double apresRendu = memoireRendue();
+        std::printf("resident memory after ten sheets opened in turn: %.1f MB (%.1f MB before; %.1f MB once the "
+                    "free heap is given back)\n",
+                    apres, avant, apresRendu);
         // Thirty more: memory that kept growing would be held by each sheet.
         const double ensuite = memoireApresFiches(chemin(QStringLiteral("vesks.db")),
                                                   chemin(QStringLiteral("exemples.db")), noms, 30);
-        std::printf("resident memory after thirty more: %.1f MB\n", ensuite);
+        std::printf("resident memory after thirty more: %.1f MB (%.1f MB once the free heap is given back)\n",
+                    ensuite, memoireRendue());
     }
 
     for (const QString& nom : noms) {
@@ -235,7 +241,7 @@ int main(int argc, char** argv) {
             bool arrive = false;
             char nomProgramme[] = "tavrek";
             char* args[] = {nomProgramme, nullptr};
-            gui::lance(1, args, [&] {
+            gui::lance(1, args, [&](gui::ProgrammeEnCours&) {
                 QCoreApplication::processEvents();
                 arrive = true;
                 QCoreApplication::quit();
@@ -250,6 +256,24 @@ int main(int argc, char** argv) {
     if (!demarrages.empty())
         for (Figure& f : chronometreEnAlternance(demarrages, 30 / facteur + 2, 20000))
             ajoute(std::move(f));
+
+    // The windows, in the program itself: "--seul open" runs only them.
+    const QString fenetres[] = {QStringLiteral("open the character editor"), QStringLiteral("open the level-up"),
+                                QStringLiteral("open the creation wizard"), QStringLiteral("open the item catalogue"),
+                                QStringLiteral("open the property picker"), QStringLiteral("open a spell description"),
+                                QStringLiteral("open the known-spells page"), QStringLiteral("open the import list"),
+                                QStringLiteral("open the town generator")};
+    if (std::any_of(std::begin(fenetres), std::end(fenetres), [&](const QString& n) {
+            return retenue(n) || (!seul.isEmpty() && seul.contains(n, Qt::CaseInsensitive));
+        })) {
+        const BasesOuvertures bases{chemin(QStringLiteral("vesks.db")), chemin(QStringLiteral("fenetres.db")),
+                                    chemin(QStringLiteral("mille.db")), chemin(QStringLiteral("config/VESK.INI"))};
+        copie(chemin(QStringLiteral("exemples.db")), bases.exemples);
+        attribueTousLesSorts(bases.regles, bases.exemples, QStringLiteral("Borin Piedferme"));
+        multiplieExemples(bases.exemples, bases.mille, 1000);
+        for (Figure& f : chronometreOuvertures(bases, 20 / facteur + 3, 3000, retenue))
+            ajoute(std::move(f));
+    }
 
     imprime(reference, figures);
     std::printf("resident memory at the end: %.1f MB\n", memoireResidenteMo());

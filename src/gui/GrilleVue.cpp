@@ -237,6 +237,7 @@ void GrilleVue::detache() {
     g_->structureChanged.disconnect(ids_[0]);
     g_->changed.disconnect(ids_[1]);
     g_->editRequested.disconnect(ids_[2]);
+    g_->cellsChanged.disconnect(ids_[3]);
     ids_.clear();
     setModel(nullptr);
     delete modele_;
@@ -273,6 +274,13 @@ void GrilleVue::setGrille(ui::Grille* g) {
             setCurrentIndex(i);
             QTableView::edit(i, AllEditTriggers, nullptr);
         }
+    }));
+    ids_.push_back(g->cellsChanged.connect([this](int r1, int c1, int, int c2) {
+        // Headings sized to their text follow a new heading.
+        if (r1 < g_->FixedRows() && apresStructure)
+            apresStructure();
+        if (apresCellules)
+            apresCellules(c1, c2);
     }));
     appliqueStructure();
 }

@@ -70,6 +70,8 @@ public:
     // Runs after the view takes the grid's structure (sizes, widths, hidden rows and columns), for a page that
     // lays some columns out its own way.
     std::function<void()> apresStructure;
+    // Runs after cells of columns c1..c2 changed without a change of structure.
+    std::function<void(int c1, int c2)> apresCellules;
 
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;

@@ -45,6 +45,30 @@ QString versVb(QString t) {
     return t.replace(u'\n', QStringLiteral("\r\n"));
 }
 
+// Brings a widget's item texts to the control's list. A list filled one item at a time (the usual way) would
+// otherwise be rebuilt whole at every item: only the one item added is inserted then.
+template <class Widget, class Texte, class Liste>
+void suitListe(Widget* q, int n, const Texte& texteQt, const Liste& liste) {
+    if (q->count() == n - 1) {
+        int i = 0;
+        while (i < n - 1 && texteQt(i) == liste(i))
+            ++i;
+        int k = i;
+        while (k < n - 1 && texteQt(k) == liste(k + 1))
+            ++k;
+        if (k == n - 1) {
+            q->insertItem(i, liste(i));
+            return;
+        }
+    }
+    QStringList textes;
+    textes.reserve(n);
+    for (int i = 0; i < n; ++i)
+        textes << liste(i);
+    q->clear();
+    q->addItems(textes);
+}
+
 QTabBar* barreOnglets(QWidget* w) {
     if (auto* tw = qobject_cast<QTabWidget*>(w))
         return tw->tabBar();
@@ -331,9 +355,9 @@ void Liaison::rafraichitPropre(Lien& l, Propriete p) {
                 q->setEditable(cb->Style != 2);
                 if (q->lineEdit())
                     parObjet_[q->lineEdit()] = parObjet_[w];
-                q->clear();
-                for (int i = 0; i < cb->ListCount(); ++i)
-                    q->addItem(cb->List(i));
+                suitListe(
+                    q, cb->ListCount(), [q](int i) { return q->itemText(i); },
+                    [cb](int i) { return cb->List(i); });
             }
             if (p == Propriete::Liste || p == Propriete::Selection || p == Propriete::Texte) {
                 q->setCurrentIndex(cb->ListIndex());
@@ -347,9 +371,9 @@ void Liaison::rafraichitPropre(Lien& l, Propriete p) {
                 q->setSelectionMode(li->MultiSelect == 0   ? QAbstractItemView::SingleSelection
                                     : li->MultiSelect == 1 ? QAbstractItemView::MultiSelection
                                                            : QAbstractItemView::ExtendedSelection);
-                q->clear();
-                for (int i = 0; i < li->ListCount(); ++i)
-                    q->addItem(li->List(i));
+                suitListe(
+                    q, li->ListCount(), [q](int i) { return q->item(i)->text(); },
+                    [li](int i) { return li->List(i); });
             }
             if (p == Propriete::Liste || p == Propriete::Selection) {
                 for (int i = 0; i < li->ListCount() && i < q->count(); ++i)

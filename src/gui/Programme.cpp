@@ -126,7 +126,7 @@ QTranslator* chargeTraductionsQt(QCoreApplication& qapp) {
     return traduction;
 }
 
-int lance(int argc, char** argv, const std::function<void()>& demarre) {
+int lance(int argc, char** argv, const std::function<void(ProgrammeEnCours&)>& demarre) {
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tavrek"));
     // Desktops match the windows to the menu entry, and its icon, by this name.
@@ -292,8 +292,9 @@ int lance(int argc, char** argv, const std::function<void()>& demarre) {
         hote.removeEventFilter(&filtre);
         return echec ? 1 : 0;
     }
+    ProgrammeEnCours enCours{app, fenetres, importation, hote};
     if (demarre)
-        QTimer::singleShot(0, qApp, demarre);
+        QTimer::singleShot(0, qApp, [&] { demarre(enCours); });
 
     const int code = qapp.exec();
     hote.removeEventFilter(&filtre);

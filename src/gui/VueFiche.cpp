@@ -410,6 +410,14 @@ QWidget* grilleCompetences(int i) {
             g->setColumnWidth(c, c == 4 ? std::max(largeur, g->columnWidth(c)) : largeur);
         }
     };
+    // Cells changed in an unchanged shape: only the key abilities follow their text, never under the heading.
+    g->apresCellules = [g, entetes, textes](int c1, int c2) {
+        if (c1 > 4 || 4 > c2) return;
+        const int entete = std::max(entetes->fontMetrics().horizontalAdvance(textes.at(4)) + 10,
+                                    g->fontMetrics().horizontalAdvance(QStringLiteral("-99")) + 10);
+        g->resizeColumnToContents(4);
+        g->setColumnWidth(4, std::max(entete, g->columnWidth(4)));
+    };
     lay->addWidget(entetes);
     lay->addWidget(g, 1);
     return bloc;

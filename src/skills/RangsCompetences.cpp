@@ -13,6 +13,8 @@
 #include <cmath>
 #include <optional>
 
+#include <vector>
+
 namespace skills {
 
 using sheet::frmFichePerso;
@@ -145,7 +147,9 @@ QString BonusDon(frmFichePerso& f, const QString& don, const QString& bonus) {
     return bonus;
 }
 
-void LigneRegle(frmFichePerso& f, const ReglesCompetences& regles, int16_t i, const RegleCompetence& regle) {
+// nomsMaj: the rows' skill names in capitals, as the synergy sources are compared.
+void LigneRegle(frmFichePerso& f, const ReglesCompetences& regles, int16_t i, const RegleCompetence& regle,
+                const std::vector<QString>& nomsMaj) {
     const QString nom = f.vs_get(i, 0).textOr();
     const int16_t p = vb::add16(f.ModifDons.MalusArmure, f.TotalObjets.PenaliteArmure);
     const int16_t penalite = std::max<int16_t>(p, 0);
@@ -157,15 +161,17 @@ void LigneRegle(frmFichePerso& f, const ReglesCompetences& regles, int16_t i, co
         f.vs_set(i, 1, cpText, Variant(texte));
     }
     if (!regle.synergieComp.isNull())
-        for (const QString& source : morceaux(regle.synergieComp))
+        for (const QString& morceau : morceaux(regle.synergieComp)) {
+            const QString source = morceau.toUpper();
             for (int16_t j = 0; j < LignesCompetences; ++j) {
-                if (f.vs_get(j, 0).textOr().toUpper() != source.toUpper()) continue;
+                if (nomsMaj[std::size_t(j)] != source) continue;
                 const int16_t r = rangs(f, j);
                 if (r >= 5) {
                     ajoute(f, i, 8, ValeurSynergie(r));
                     break;
                 }
             }
+        }
     Conditionnels(f, regles, i, nom);
     if (!regle.synergieDon.isNull()) {
         for (const QString& morceau : morceaux(regle.synergieDon)) {
@@ -182,9 +188,13 @@ void LigneRegle(frmFichePerso& f, const ReglesCompetences& regles, int16_t i, co
 
 void RangsCompetences(frmFichePerso& f, const ReglesCompetences& regles) {
     Rangs(f, regles);
+    std::vector<QString> nomsMaj;
+    nomsMaj.reserve(LignesCompetences);
+    for (int16_t j = 0; j < LignesCompetences; ++j)
+        nomsMaj.push_back(f.vs_get(j, 0).textOr().toUpper());
     for (int16_t i = 0; i < LignesCompetences; ++i)
         if (const RegleCompetence* regle = regles.cherche(f.vs_get(i, 0).textOr(), i))
-            LigneRegle(f, regles, i, *regle);
+            LigneRegle(f, regles, i, *regle, nomsMaj);
 }
 
 } // namespace skills

@@ -3,6 +3,10 @@
 #include "platform/db/Database.h"
 #include "platform/vb/Conversions.h"
 #include "sheet/frmFichePerso.h"
+#include "shell/Application.h"
+
+#include <QStringList>
+#include <algorithm>
 
 namespace spells {
 
@@ -22,6 +26,135 @@ QString ConstructionPage::texteCase(int i) const {
 
 int16_t ConstructionPage::niveauCase(int i) const {
     return vb::roundToInteger(vb::leadingNumber(f.fldniv(i).Text()));
+}
+
+const std::vector<SortConnu>& ConstructionPage::sortsConnus() {
+    if (!connus_) {
+        connus_.emplace();
+        auto rs = f.app().BasePerso->openForwardOnly(
+            QStringLiteral("SELECT NomSort, classeperso, Niveau FROM SortPersonnage WHERE NomPerso = ? "
+                           "ORDER BY NomSort"),
+            {vb::Variant(f.NomPerso)});
+        for (; !rs->eof(); rs->moveNext())
+            connus_->push_back({rs->field(0), rs->field(1).textOr(), rs->field(2)});
+    }
+    return *connus_;
+}
+
+QString ConstructionPage::colonneSort(const QString& nom) {
+    if (!champsSort_) {
+        champsSort_.emplace();
+        for (const db::FieldDef& d : BaseRegles.fields(QStringLiteral("sort")))
+            champsSort_->insert(d.name.toLower(), d.name);
+    }
+    return nom.isEmpty() ? QString() : champsSort_->value(nom.toLower());
+}
+
+const std::vector<SortRegle>& ConstructionPage::sortsRegles() {
+    if (sorts_) return *sorts_;
+    sorts_.emplace();
+    auto lue = [&](const QString& nom) {
+        const QString c = colonneSort(nom);
+        if (c.isEmpty()) return;
+        for (const QString& deja : colonnesLues_)
+            if (deja == c) return;
+        colonnesLues_.push_back(c);
+    };
+    lue(ColonneClasse);
+    for (int k = 0; k < nbColonnesClasse && k < int(ColonnesClasse.size()); ++k)
+        lue(ColonnesClasse[std::size_t(k)]);
+    for (int k = 0; k < nbColonnesAnnexes && k < int(ColonnesAnnexes.size()); ++k)
+        lue(ColonnesAnnexes[std::size_t(k)]);
+    for (const QString& c : listesCases)
+        lue(c);
+    // The shown fields the rules have (a field missing reads as empty), then the list columns.
+    QStringList champs{QStringLiteral("Nom")};
+    std::vector<int> positions;
+    for (const QString& nom : {QStringLiteral("Ecole"), QStringLiteral("Classe/Niveau"), QStringLiteral("Portée"),
+                               QStringLiteral("durée")}) {
+        const QString c = colonneSort(nom);
+        positions.push_back(c.isEmpty() ? -1 : int(champs.size()));
+        if (!c.isEmpty()) champs << db::identifiantSql(c);
+    }
+    const int listes = int(champs.size());
+    for (const QString& c : colonnesLues_)
+        champs << db::identifiantSql(c);
+    // Only the spells on those lists, and those the character knows or an item casts.
+    QStringList conditions;
+    for (const QString& c : colonnesLues_)
+        conditions << db::identifiantSql(c) + QStringLiteral(" IS NOT NULL");
+    std::vector<vb::Variant> noms;
+    for (const SortConnu& c : sortsConnus())
+        if (!c.nom.isNull()) noms.push_back(c.nom);
+    for (std::size_t k = 0; k + 1 < f.Bonus.size(); ++k)
+        if (f.Bonus[k].Categorie == QStringLiteral("Lancer un sort")) noms.push_back(vb::Variant(f.Bonus[k].Cible));
+    // The count of names is rounded up to a power of two (the rest Null): few texts of statement to keep.
+    std::size_t places = 1;
+    while (places < noms.size())
+        places *= 2;
+    noms.resize(places, vb::Variant::null());
+    QStringList marques;
+    for (std::size_t k = 0; k < places; ++k)
+        marques << QStringLiteral("?");
+    conditions << QStringLiteral("Nom IN (") + marques.join(u',') + u')';
+    // In name order, as the key gives it; then in the order of the class's own list (below).
+    auto rs = BaseRegles.openForwardOnly(QStringLiteral("SELECT ") + champs.join(QStringLiteral(", ")) +
+                                             QStringLiteral(" FROM sort WHERE ") +
+                                             conditions.join(QStringLiteral(" OR ")) + QStringLiteral(" ORDER BY Nom"),
+                                         noms);
+    auto texte = [&](int k) { return positions[std::size_t(k)] < 0 ? QString() : rs->field(positions[std::size_t(k)]).textOr(); };
+    for (; !rs->eof(); rs->moveNext()) {
+        SortRegle r{rs->field(0).textOr(), texte(0), texte(1), texte(2), texte(3), {}};
+        r.niveaux.reserve(colonnesLues_.size());
+        for (int k = 0; k < int(colonnesLues_.size()); ++k)
+            r.niveaux.push_back(rs->field(listes + k));
+        sorts_->push_back(std::move(r));
+    }
+    // Ordered on the class's own list as the engine orders a column: no level first, then the levels, then
+    // any text; a stable sort keeps the names in order within a level.
+    if (const int propre = niveauIndex(ColonneClasse); propre >= 0) {
+        auto rang = [](const vb::Variant& v) { return v.isNull() ? 0 : v.isNumeric() ? 1 : v.isText() ? 2 : 3; };
+        std::stable_sort(sorts_->begin(), sorts_->end(), [&](const SortRegle& a, const SortRegle& b) {
+            const vb::Variant &x = a.niveaux[std::size_t(propre)], &y = b.niveaux[std::size_t(propre)];
+            const int rx = rang(x), ry = rang(y);
+            if (rx != ry) return rx < ry;
+            if (rx == 1) return x.toDouble() < y.toDouble();
+            if (rx == 2) return x.textOr().toUtf8() < y.textOr().toUtf8();
+            return false;
+        });
+    }
+    // Names are looked up as spelled first (a character's spells are stored with the rules' spelling).
+    parNom_.reserve(qsizetype(sorts_->size()));
+    for (std::size_t k = 0; k < sorts_->size(); ++k)
+        parNom_.insert((*sorts_)[k].nom, k);
+    return *sorts_;
+}
+
+const SortRegle* ConstructionPage::sortRegle(const QString& nom) {
+    const std::vector<SortRegle>& tous = sortsRegles();
+    if (const auto it = parNom_.constFind(nom); it != parNom_.constEnd()) return &tous[*it];
+    // Else as the engine compares names: case does not count.
+    for (const SortRegle& sort : tous)
+        if (sort.nom.compare(nom, Qt::CaseInsensitive) == 0) return &sort;
+    return nullptr;
+}
+
+int ConstructionPage::niveauIndex(const QString& colonne) {
+    auto it = indexColonnes_.constFind(colonne);
+    if (it == indexColonnes_.constEnd()) {
+        const QString c = colonneSort(colonne);
+        int k = int(colonnesLues_.size()) - 1;
+        while (k >= 0 && (c.isEmpty() || colonnesLues_[std::size_t(k)] != c))
+            --k;
+        if (!sorts_) return k; // the columns read are not known yet
+        it = indexColonnes_.insert(colonne, k);
+    }
+    return *it;
+}
+
+vb::Variant ConstructionPage::niveauListe(const SortRegle& sort, const QString& colonne) {
+    const int k = niveauIndex(colonne);
+    return k < 0 ? vb::Variant::null() : sort.niveaux[std::size_t(k)];
 }
 
 bool ConstructionPage::presente(const QString& classe) const {

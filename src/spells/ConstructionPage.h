@@ -4,7 +4,9 @@
 
 #include <QString>
 #include <cstdint>
+#include <QHash>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace db {
@@ -23,6 +25,19 @@ namespace spells {
 struct LigneDon {
     QString nom;
     QString parametre;
+};
+
+// A spell of the rules as the page shows it, with its levels on the list columns the build reads.
+struct SortRegle {
+    QString nom, ecole, classeNiveau, portee, duree;
+    std::vector<vb::Variant> niveaux; // in the order of the columns read
+};
+
+// One of the character's known spells.
+struct SortConnu {
+    vb::Variant nom;
+    QString classe;
+    vb::Variant niveau;
 };
 
 // The working values of one build of the spells page, handed to each of its sections.
@@ -66,11 +81,36 @@ struct ConstructionPage {
     QString texteCase(int i) const;
     int16_t niveauCase(int i) const;
     static constexpr int NombreCases = 8;
+    // The list columns of the casting classes of the boxes: the build reads them with the class's own.
+    std::vector<QString> listesCases;
+
+    // The character's known spells, every class, in name order: read once per build.
+    const std::vector<SortConnu>& sortsConnus();
+    // The rules' spells on the lists read, known to the character or cast by an item, in the order of the
+    // shown class's own list then of their names: read once per build on first need, once the class's list
+    // columns are known; one of them by name, as the engine compares names.
+    const std::vector<SortRegle>& sortsRegles();
+    const SortRegle* sortRegle(const QString& nom);
+    // The spell's level on a list column (its spelling ignored), Null off the list or for a column the rules
+    // do not have.
+    vb::Variant niveauListe(const SortRegle& sort, const QString& colonne);
+    // The rules' spelling of a column of `sort`, empty when the table has none of that name.
+    QString colonneSort(const QString& nom);
+
     // True when some class box holds the class, case ignored.
     bool presente(const QString& classe) const;
     // Number of feat rows with that rule name.
     int compteDon(const QString& nom) const;
     bool aDon(const QString& nom) const { return compteDon(nom) > 0; }
+
+private:
+    int niveauIndex(const QString& colonne); // -1: not read
+    std::optional<std::vector<SortConnu>> connus_;
+    std::optional<std::vector<SortRegle>> sorts_;
+    QHash<QString, std::size_t> parNom_;
+    std::vector<QString> colonnesLues_;
+    QHash<QString, int> indexColonnes_; // a column's place among those read, -1 for none
+    std::optional<QHash<QString, QString>> champsSort_;
 };
 
 } // namespace spells

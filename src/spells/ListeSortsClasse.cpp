@@ -43,17 +43,6 @@ void marqueNiveau(ui::Grille& g, int r, bool vert) {
               vb::Variant(int32_t(vert ? ui::couleur::Vert : ui::couleur::Noir)));
 }
 
-// The list columns among noms (the first nombre) that the rules table has, with its own spelling; the
-// others hold no spell.
-std::vector<QString> colonnesExistantes(const std::map<QString, QString>& champs,
-                                        const std::vector<QString>& noms, int16_t nombre) {
-    std::vector<QString> c;
-    for (int k = 0; k < nombre && k < int(noms.size()); ++k)
-        if (auto it = champs.find(noms[std::size_t(k)].toLower()); it != champs.end())
-            c.push_back(it->second);
-    return c;
-}
-
 class Remplissage {
 public:
     explicit Remplissage(ConstructionPage& p) : p_(p), f_(p.f) {}
@@ -104,71 +93,48 @@ void Remplissage::listeClasse() {
     const QString& classe = p_.demandee;
     const QString& liste = p_.ColonneClasse;
     // A caster without a list column in the rules has its note on the page; its list stays empty.
-    if (records::EstLanceurSort(regles, classe) && !liste.isEmpty() &&
-        regles.fieldExists(QStringLiteral("sort"), liste)) {
-        std::map<QString, QString> champs;
-        for (const db::FieldDef& d : regles.fields(QStringLiteral("sort")))
-            champs.emplace(d.name.toLower(), d.name);
-        const std::vector<QString> deClasse =
-            colonnesExistantes(champs, p_.ColonnesClasse, p_.nbColonnesClasse);
-        const std::vector<QString> annexes =
-            colonnesExistantes(champs, p_.ColonnesAnnexes, p_.nbColonnesAnnexes);
-        // Only the columns the list needs: the spells' long texts stay in the file.
-        QStringList choisies{QStringLiteral("Nom"), db::identifiantSql(QStringLiteral("Classe/Niveau")),
-                             QStringLiteral("Ecole"), db::identifiantSql(liste)};
-        for (const QString& c : deClasse)
-            choisies << db::identifiantSql(c);
-        for (const QString& c : annexes)
-            choisies << db::identifiantSql(c);
-        constexpr int Propre = 3;
-        const int premiereAnnexe = Propre + 1 + int(deClasse.size());
-        const int fin = premiereAnnexe + int(annexes.size());
+    if (records::EstLanceurSort(regles, classe) && !p_.colonneSort(liste).isEmpty()) {
+        std::vector<QString> deClasse, annexes;
+        for (int k = 0; k < p_.nbColonnesClasse && k < int(p_.ColonnesClasse.size()); ++k)
+            if (!p_.colonneSort(p_.ColonnesClasse[std::size_t(k)]).isEmpty())
+                deClasse.push_back(p_.ColonnesClasse[std::size_t(k)]);
+        for (int k = 0; k < p_.nbColonnesAnnexes && k < int(p_.ColonnesAnnexes.size()); ++k)
+            if (!p_.colonneSort(p_.ColonnesAnnexes[std::size_t(k)]).isEmpty())
+                annexes.push_back(p_.ColonnesAnnexes[std::size_t(k)]);
 
         // The spells the character knows in the class are not listed.
         std::set<QString> connus;
-        auto rc = f_.app().BasePerso->openRecordset(
-            QStringLiteral("SELECT NomSort FROM SortPersonnage WHERE NomPerso = ? AND classeperso = ?"),
-            {vb::Variant(f_.NomPerso), vb::Variant(classe)});
-        for (; !rc->eof(); rc->moveNext())
-            connus.insert(rc->field(0).textOr().toCaseFolded());
-        rc->close();
+        for (const SortConnu& c : p_.sortsConnus())
+            if (c.classe.compare(classe, Qt::CaseInsensitive) == 0) connus.insert(c.nom.textOr().toCaseFolded());
 
         // A spell on none of the class's lists has no row.
-        QStringList surUneListe;
-        for (qsizetype k = Propre; k < choisies.size(); ++k)
-            surUneListe << choisies.at(k) + QStringLiteral(" IS NOT NULL");
-        auto rs = regles.openForwardOnly(
-            QStringLiteral("SELECT ") + choisies.join(QStringLiteral(", ")) +
-            QStringLiteral(" FROM sort WHERE ") + surUneListe.join(QStringLiteral(" OR ")) +
-            QStringLiteral(" ORDER BY ") + db::identifiantSql(liste) + QStringLiteral(", Nom"));
         int R = 1;
-        for (; !rs->eof(); rs->moveNext()) {
-            const vb::Variant propre = rs->field(Propre);
+        for (const SortRegle& sort : p_.sortsRegles()) {
+            const vb::Variant propre = p_.niveauListe(sort, liste);
             QString extra, annexe;
             bool surListe = false;
             if (!propre.isNull()) {
-                if (exclu(rs->field(2).textOr(), rs->field(1).textOr())) continue;
+                if (exclu(sort.ecole, sort.classeNiveau)) continue;
                 surListe = true;
             } else {
-                for (int pos = Propre + 1; pos < premiereAnnexe; ++pos)
-                    if (const vb::Variant v = rs->field(pos); !v.isNull()) {
+                for (const QString& c : deClasse)
+                    if (const vb::Variant v = p_.niveauListe(sort, c); !v.isNull()) {
                         extra = ui::texteCellule(v);
                         surListe = true;
                         break;
                     }
-                for (int pos = premiereAnnexe; pos < fin; ++pos)
-                    if (const vb::Variant v = rs->field(pos); !v.isNull()) {
+                for (const QString& c : annexes)
+                    if (const vb::Variant v = p_.niveauListe(sort, c); !v.isNull()) {
                         annexe = ui::texteCellule(v);
                         surListe = true;
                         break;
                     }
             }
             if (!surListe) continue;
-            const QString nom = rs->field(0).textOr();
-            if (connus.count(nom.toCaseFolded())) continue;
+            if (connus.count(sort.nom.toCaseFolded())) continue;
             g.setRows(R + 1);
-            g.setTextMatrix(R, colonne::Nom, nom);
-            g.setTextMatrix(R, colonne::ClasseNiveau, rs->field(1).textOr());
+            g.setTextMatrix(R, colonne::Nom, sort.nom);
+            g.setTextMatrix(R, colonne::ClasseNiveau, sort.classeNiveau);
             g.setTextMatrix(R, colonne::Niveau,
                             !extra.isEmpty()    ? extra
                             : !annexe.isEmpty() ? annexe
@@ -178,7 +144,6 @@ void Remplissage::listeClasse() {
             g.setTextMatrix(R, colonne::Classe, classe);
             ++R;
         }
-        rs->close();
     }
     g.setRedraw(true);
 }
@@ -199,45 +164,31 @@ void Remplissage::connus() {
     ui::Grille& g = f_.vsSortClasse(0);
     g.setRedraw(false);
     g.setRows(1);
-    auto rs = f_.app().BasePerso->openRecordset(
-        QStringLiteral("SELECT NomSort, NomPerso, Niveau, classeperso FROM SortPersonnage WHERE NomPerso = ? "
-                       "ORDER BY NomSort"),
-        {vb::Variant(f_.NomPerso)});
-    // The rules' spells are opened only for a character who knows some.
-    std::unique_ptr<db::Recordset> sorts;
-    if (!rs->eof()) {
-        sorts = p_.BaseRegles.openTable(QStringLiteral("sort"));
-        sorts->setIndex(QStringLiteral("primaryKey"));
-    }
     const QString& liste = p_.ColonneClasse;
-    const bool listeExiste = !liste.isEmpty() && p_.BaseRegles.fieldExists(QStringLiteral("sort"), liste);
     int R = 1;
-    for (; !rs->eof(); rs->moveNext()) {
-        sorts->seek(QStringLiteral("="), {rs->field(QStringLiteral("NomSort"))});
-        if (sorts->noMatch()) continue;
-        const bool horsListe = !listeExiste || sorts->field(liste).isNull();
-        const QString classe = rs->field(QStringLiteral("classeperso")).textOr();
-        const QString classeNiveau = sorts->field(QStringLiteral("Classe/Niveau")).textOr();
-        const QString ecole = sorts->field(QStringLiteral("Ecole")).textOr();
-        const QString niveau = rs->field(QStringLiteral("Niveau")).textOr();
+    for (const SortConnu& connu : p_.sortsConnus()) {
+        if (connu.nom.isNull()) continue;
+        const SortRegle* sort = p_.sortRegle(connu.nom.textOr());
+        if (!sort) continue;
+        const bool horsListe = p_.niveauListe(*sort, liste).isNull();
+        const QString& classe = connu.classe;
+        const QString niveau = connu.niveau.textOr();
         g.setRows(R + 1);
-        g.setTextMatrix(R, colonne::Nom, sorts->field(QStringLiteral("Nom")).textOr());
-        g.setTextMatrix(R, colonne::Ecole, ecole);
-        g.setTextMatrix(R, colonne::ClasseNiveau, classeNiveau);
+        g.setTextMatrix(R, colonne::Nom, sort->nom);
+        g.setTextMatrix(R, colonne::Ecole, sort->ecole);
+        g.setTextMatrix(R, colonne::ClasseNiveau, sort->classeNiveau);
         g.setTextMatrix(R, colonne::Niveau, niveau);
         marqueNiveau(g, R, horsListe);
         g.setTextMatrix(R, colonne::Aide, QString());
         const int16_t n = vb::roundToInteger(vb::leadingNumber(niveau));
-        g.setTextMatrix(R, colonne::Frequence, records::FrequenceUtilisation(classeNiveau, n, classe));
+        g.setTextMatrix(R, colonne::Frequence, records::FrequenceUtilisation(sort->classeNiveau, n, classe));
         g.setTextMatrix(R, colonne::Classe, classe);
-        g.setTextMatrix(R, colonne::DD, dd(classe, n, ecole, classeNiveau));
+        g.setTextMatrix(R, colonne::DD, dd(classe, n, sort->ecole, sort->classeNiveau));
         if (classe != p_.demandee)
             g.setCell(cpForeColor, R, colonne::Nom, vb::Variant(int32_t(ui::couleur::Rouge)));
         ++R;
     }
-    rs->close();
-    if (sorts) sorts->close();
-    trieParNiveau(g);
+    // Sorted once, when the item spells are in (the prepared-spells section ends the build).
     g.setRedraw(true);
 }
 

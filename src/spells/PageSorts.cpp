@@ -123,12 +123,20 @@ private:
     bool bloc(Bloc& b);
     void colonne(const Bloc& b, int16_t L);
     void noteManquants(const QString& classe, bool aBloc);
+    void ecritNotes();
     void fermeFiche(const QString& message);
 
     sheet::frmFichePerso& f_;
     ConstructionPage p_;
     QString& classe_;
-    QStringList notes_;
+    // Per casting class met: whether the rules give it no spells per day, and its list column. Whether that
+    // column lists any spell is known once the rules' spells are read, with the rest of the page.
+    struct Manque {
+        QString classe;
+        bool sansSortsParJour;
+        QString liste;
+    };
+    std::vector<Manque> manques_;
 };
 
 void Construction::fermeFiche(const QString& message) {
@@ -188,10 +196,10 @@ bool Construction::construit() {
             p_.niveauRepousseur = vb::add16(p_.niveauRepousseur, partRenvoi(p_, c.classe, c.niveauCase));
     }
     classe_ = p_.demandee;
-    f_.labSortsManquants().setCaption(notes_.join(QStringLiteral("\r\n")));
     pouvoirsDomaines(p_);
     panneauRenvoi(p_);
     colonnesListe(p_);
+    ecritNotes();
     sortsClasseEtConnus(p_);
     sectionSortsPrepares(p_);
     f_.fldstrMagie().setText(ResumeMagie(f_));
@@ -323,14 +331,24 @@ void Construction::noteManquants(const QString& classe, bool aBloc) {
         sansSortsParJour = rs->eof();
     }
     const QString liste = records::ListeSort(regles, classe);
-    bool sansListe = liste.isEmpty() || !regles.fieldExists(QStringLiteral("sort"), liste);
-    if (!sansListe) {
-        auto rs = regles.openRecordset(QStringLiteral("SELECT 1 FROM sort WHERE ") + db::identifiantSql(liste) +
-                                       QStringLiteral(" IS NOT NULL LIMIT 1"));
-        sansListe = rs->eof();
+    manques_.push_back({classe, sansSortsParJour, liste});
+    if (!p_.colonneSort(liste).isEmpty()) p_.listesCases.push_back(liste);
+}
+
+void Construction::ecritNotes() {
+    QStringList notes;
+    for (const Manque& m : manques_) {
+        bool sansListe = true;
+        if (!p_.colonneSort(m.liste).isEmpty())
+            for (const SortRegle& sort : p_.sortsRegles())
+                if (!p_.niveauListe(sort, m.liste).isNull()) {
+                    sansListe = false;
+                    break;
+                }
+        const QString note = noteSortsManquants(m.classe, m.sansSortsParJour, sansListe);
+        if (!note.isEmpty() && !notes.contains(note)) notes << note;
     }
-    const QString note = noteSortsManquants(classe, sansSortsParJour, sansListe);
-    if (!note.isEmpty() && !notes_.contains(note)) notes_ << note;
+    f_.labSortsManquants().setCaption(notes.join(QStringLiteral("\r\n")));
 }
 
 } // namespace

@@ -30,17 +30,6 @@ QString s(const char16_t* t) {
     return QString::fromUtf16(t);
 }
 
-// The spell's row of the rules table, or none.
-std::unique_ptr<db::Recordset> sortRegles(db::Database& regles, const QString& nom) {
-    auto rs = regles.openRecordset(s(u"SELECT * FROM sort WHERE Nom = ?"), {Variant(nom)});
-    if (rs->eof()) return nullptr;
-    return rs;
-}
-
-QString texte(const db::Recordset& rs, const char16_t* champ) {
-    return rs.field(s(champ)).textOr();
-}
-
 // The save-DC ability of each class met, looked up once per loop rather than once per spell.
 class CaracDD {
 public:
@@ -59,12 +48,12 @@ private:
 
 // Save DC of a spell known at level niveau in class classe; "-" for a class without a save-DC ability
 // (a modifier of -1 is a real one), as the known-spells grid shows it.
-QString ddSort(sheet::frmFichePerso& f, CaracDD& carac, const db::Recordset& sort, const Variant& niveau,
+QString ddSort(sheet::frmFichePerso& f, CaracDD& carac, const SortRegle& sort, const Variant& niveau,
                const QString& classe) {
     const AptitudeSort dd = carac(classe);
     if (dd.absente) return s(u"-");
-    const int16_t bonus = rules::DON_BonusDDSort(texte(sort, u"Ecole"), f.ModifDons,
-                                                 texte(sort, u"Classe/Niveau"), f.InfoPerso.ElementShugenja);
+    const int16_t bonus =
+        rules::DON_BonusDDSort(sort.ecole, f.ModifDons, sort.classeNiveau, f.InfoPerso.ElementShugenja);
     return QString::number(vb::checked16(int64_t(dd.valeur) + 10 + niveau.toInteger() + bonus));
 }
 
@@ -121,29 +110,24 @@ void listeSortsPreparables(ConstructionPage& p) {
     sheet::frmFichePerso& f = p.f;
     ui::Grille& g = f.vsSortListe(0);
     g.setRows(1);
-    auto connus = f.app().BasePerso->openRecordset(
-        s(u"SELECT NomSort, Niveau, classeperso FROM SortPersonnage WHERE NomPerso = ? AND classeperso = ? "
-          u"ORDER BY NomSort"),
-        {Variant(f.NomPerso), Variant(p.demandee)});
-    // A class list column the rules do not have gives no level: every spell then counts as off the list.
-    const bool colonnePropre =
-        !p.ColonneClasse.isEmpty() && p.BaseRegles.fieldExists(s(u"sort"), p.ColonneClasse);
     CaracDD carac(f);
-    for (; !connus->eof(); connus->moveNext()) {
-        const auto sort = sortRegles(p.BaseRegles, connus->field(0).textOr());
+    for (const SortConnu& connu : p.sortsConnus()) {
+        if (connu.classe.compare(p.demandee, Qt::CaseInsensitive) != 0 || connu.nom.isNull()) continue;
+        const SortRegle* sort = p.sortRegle(connu.nom.textOr());
         if (!sort) continue;
-        const Variant niveau = connus->field(1);
+        const Variant& niveau = connu.niveau;
         const int N = g.Rows();
         g.setRows(N + 1);
-        g.setTextMatrix(N, 0, texte(*sort, u"Nom"));
-        g.setTextMatrix(N, 3, texte(*sort, u"Ecole"));
+        g.setTextMatrix(N, 0, sort->nom);
+        g.setTextMatrix(N, 3, sort->ecole);
         g.setTextMatrix(N, 1, niveau.textOr());
-        const bool horsListe = !colonnePropre || sort->field(p.ColonneClasse).isNull();
+        // A class list column the rules do not have gives no level: every spell then counts as off the list.
+        const bool horsListe = p.niveauListe(*sort, p.ColonneClasse).isNull();
         g.setCell(cpForeColor, N, 1, Variant(int32_t(horsListe ? ui::couleur::Vert : ui::couleur::Noir)));
-        if (horsListe && connus->field(2).textOr() == s(u"Prêtre") &&
-            TestSpecialisationDomaine(f, texte(*sort, u"Ecole"), texte(*sort, u"Classe/Niveau")) == 2)
+        if (horsListe && connu.classe == s(u"Prêtre") &&
+            TestSpecialisationDomaine(f, sort->ecole, sort->classeNiveau) == 2)
             g.setCell(cpFontBold, N, 1, Variant(true));
-        g.setTextMatrix(N, 2, ddSort(f, carac, *sort, niveau, connus->field(2).textOr()));
+        g.setTextMatrix(N, 2, ddSort(f, carac, *sort, niveau, connu.classe));
     }
 }
 
@@ -162,14 +146,16 @@ void placeSortsPrepares(ConstructionPage& p) {
         const Variant niveau = stockes->field(s(u"Niveau"));
         const QString emplacement = stockes->field(s(u"EmplacementSort")).textOr();
         int cible = -1;
-        const auto sort = sortRegles(p.BaseRegles, nom);
-        std::unique_ptr<db::Recordset> connu;
-        if (sort) {
-            connu = perso.openRecordset(s(u"SELECT Niveau FROM SortPersonnage WHERE NomPerso = ? AND "
-                                          u"classeperso = ? AND NomSort = ?"),
-                                        {Variant(f.InfoPerso.Nom), Variant(p.demandee), Variant(nom)});
-            if (connu->eof()) connu.reset();
-        }
+        const SortRegle* sort = p.sortRegle(nom);
+        // The level the character knows the spell at in the class, when the rules have the spell.
+        const SortConnu* connu = nullptr;
+        if (sort)
+            for (const SortConnu& c : p.sortsConnus())
+                if (!c.nom.isNull() && c.classe.compare(p.demandee, Qt::CaseInsensitive) == 0 &&
+                    c.nom.textOr().toCaseFolded() == nom.toCaseFolded()) {
+                    connu = &c;
+                    break;
+                }
         if (connu) {
             const QString genre = genreEmplacement(emplacement, f.InfoPerso.EcoleSpecialisation);
             // The slot number saved is not used: the spell takes the first free slot of its kind and level.
@@ -184,16 +170,14 @@ void placeSortsPrepares(ConstructionPage& p) {
                 {nom, niveau, stockes->field(s(u"Metamagie")), stockes->field(s(u"EmplacementSort"))});
             continue;
         }
-        const Variant niveauConnu = connu->field(0);
+        const Variant& niveauConnu = connu->niveau;
         g.setTextMatrix(cible, 0, nom);
         g.setTextMatrix(cible, 2, ddSort(f, carac, *sort, niveauConnu, p.demandee));
-        g.setTextMatrix(cible, 3, texte(*sort, u"Ecole"));
+        g.setTextMatrix(cible, 3, sort->ecole);
         g.setTextMatrix(cible, 7, stockes->field(s(u"Metamagie")).textOr());
-        g.setTextMatrix(cible, 6,
-                        records::FrequenceUtilisation(texte(*sort, u"Classe/Niveau"), niveauConnu.toInteger(),
-                                                      p.demandee));
-        g.setTextMatrix(cible, 4, records::CategoriePortee(texte(*sort, u"Portée")));
-        g.setTextMatrix(cible, 5, texte(*sort, u"durée"));
+        g.setTextMatrix(cible, 6, records::FrequenceUtilisation(sort->classeNiveau, niveauConnu.toInteger(), p.demandee));
+        g.setTextMatrix(cible, 4, records::CategoriePortee(sort->portee));
+        g.setTextMatrix(cible, 5, sort->duree);
     }
 }
 
@@ -228,15 +212,15 @@ void sortsDesObjets(ConstructionPage& p) {
             niv.setRows(2);
             niv.setTextMatrix(1, 0, s(u"Objet magique"));
         }
-        const auto sort = sortRegles(p.BaseRegles, b.Cible);
+        const SortRegle* sort = p.sortRegle(b.Cible);
         if (!sort) continue;
         const int R = connus.Rows();
         connus.setRows(R + 1);
-        connus.setTextMatrix(R, 0, texte(*sort, u"Nom"));
+        connus.setTextMatrix(R, 0, sort->nom);
         connus.setCell(cpFontItalic, R, 0, Variant(true));
         connus.setCell(cpForeColor, R, 0, Variant(int32_t(ui::couleur::Bleu)));
-        connus.setTextMatrix(R, 6, texte(*sort, u"Ecole"));
-        connus.setTextMatrix(R, 1, texte(*sort, u"Classe/Niveau"));
+        connus.setTextMatrix(R, 6, sort->ecole);
+        connus.setTextMatrix(R, 1, sort->classeNiveau);
         connus.setTextMatrix(R, 2, QString());
         connus.setCell(cpFontBold, R, 2, Variant(true));
         connus.setCell(cpForeColor, R, 2, Variant(int32_t(ui::couleur::Vert)));

@@ -27,6 +27,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -482,3 +483,41 @@ TEST(LiaisonDuree, LaFormeDisparaitAvantLesWidgets) {
 }
 
 } // namespace
+
+// The widgets' items follow the lists item by item, whatever the change: an item added at the end, in the
+// middle or twice in a row, a text changed, an item removed, the list cleared.
+TEST_F(Liaison, LesListesSuiventChaqueChangement) {
+    auto textes = [](auto* w, auto texte) {
+        QStringList t;
+        for (int i = 0; i < w->count(); ++i)
+            t << texte(w, i);
+        return t;
+    };
+    auto deCombo = [&] { return textes(combo, [](QComboBox* c, int i) { return c->itemText(i); }); };
+    auto deListe = [&] { return textes(liste, [](QListWidget* l, int i) { return l->item(i)->text(); }); };
+    auto duModele = [](const auto& c) {
+        QStringList t;
+        for (int i = 0; i < c.ListCount(); ++i)
+            t << c.List(i);
+        return t;
+    };
+    const std::vector<std::function<void()>> etapes = {
+        [&] { f.CmbRace.AddItem(q("Nain")); },
+        [&] { f.CmbRace.AddItem(q("Elfe")); },
+        [&] { f.CmbRace.AddItem(q("Nain")); },
+        [&] { f.CmbRace.AddItem(q("Humain"), 1); },
+        [&] { f.CmbRace.AddItem(q("Nain"), 0); },
+        [&] { f.CmbRace.setList(2, q("Gnome")); },
+        [&] { f.CmbRace.RemoveItem(1); },
+        [&] { f.List1.AddItem(q("Arc"), 1); },
+        [&] { f.List1.AddItem(q("Dague"), 0); },
+        [&] { f.List1.RemoveItem(2); },
+        [&] { f.CmbRace.Clear(); },
+        [&] { f.CmbRace.AddItem(q("Orque")); },
+    };
+    for (std::size_t k = 0; k < etapes.size(); ++k) {
+        etapes[k]();
+        EXPECT_EQ(deCombo(), duModele(f.CmbRace)) << "step " << k;
+        EXPECT_EQ(deListe(), duModele(f.List1)) << "step " << k;
+    }
+}

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -388,9 +391,70 @@ TEST(Grille, RetenueAuDessusDeRedraw) {
     g.setRedraw(false);
     g.retient();
     g.relache();
+    g.setRows(4);
     EXPECT_EQ(structures, 1);
     g.setRedraw(true);
     EXPECT_EQ(structures, 2);
+}
+
+// The refresh that ends a silence tells what differs from what the view knew before it: nothing when the
+// grid was rebuilt as it was, the block of cells that changed, or the structure when the shape changed
+// (rows, widths, hidden rows).
+TEST(Grille, RafraichissementSelonCeQuiAChange) {
+    Grille g(QStringLiteral("vs4"));
+    g.setCols(4);
+    g.setRows(5);
+    for (int r = 1; r < 5; ++r)
+        g.setTextMatrix(r, 0, QString::number(r));
+    struct Cas {
+        const char* quoi;
+        std::function<void()> change;
+        int structures;
+        std::vector<std::array<int, 4>> cellules;
+    };
+    const std::vector<Cas> cas{
+        {"rebuilt as it was",
+         [&] {
+             g.setRows(1);
+             g.setRows(5);
+             for (int r = 1; r < 5; ++r)
+                 g.setTextMatrix(r, 0, QString::number(r));
+         },
+         0,
+         {}},
+        {"two cells", [&] {
+             g.setTextMatrix(2, 1, q("a"));
+             g.setTextMatrix(3, 2, q("b"));
+         },
+         0, {{2, 1, 3, 2}}},
+        {"a colour", [&] { g.setCell(flex::cpForeColor, 4, 3, vb::Variant(int32_t(ui::couleur::Rouge))); }, 0,
+         {{4, 3, 4, 3}}},
+        {"sorted", [&] {
+             g.Select(1, 0, 4, 0);
+             g.setSort(flex::SortNumericDescending);
+         },
+         0, {{1, 0, 4, 3}}},
+        {"a row more", [&] { g.setRows(6); }, 1, {}},
+        {"a width", [&] { g.setColWidth(2, 999); }, 1, {}},
+        {"a hidden row", [&] { g.setRowHidden(1, true); }, 1, {}},
+        {"nothing", [] {}, 0, {}},
+    };
+    for (const Cas& c : cas) {
+        int structures = 0;
+        std::vector<std::array<int, 4>> cellules;
+        const int a = g.structureChanged.connect([&] { ++structures; });
+        const int b = g.cellsChanged.connect([&](int r1, int c1, int r2, int c2) {
+            cellules.push_back({r1, c1, r2, c2});
+        });
+        g.retient();
+        c.change();
+        EXPECT_EQ(structures + int(cellules.size()), 0) << c.quoi;
+        g.relache();
+        EXPECT_EQ(structures, c.structures) << c.quoi;
+        EXPECT_EQ(cellules, c.cellules) << c.quoi;
+        g.structureChanged.disconnect(a);
+        g.cellsChanged.disconnect(b);
+    }
 }
 
 TEST(Grille, CouleursSurUnePlage) {

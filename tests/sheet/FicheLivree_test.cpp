@@ -37,8 +37,8 @@ TEST(FicheLivree, EveryShippedCharacterOpens) {
         EXPECT_FALSE(f.fldstrRace().Text().trimmed().isEmpty()) << qPrintable(nom);
         EXPECT_FALSE(f.fldstrClasse(0).Text().isEmpty()) << qPrintable(nom);
         EXPECT_GT(f.vsEquip().Rows(), 1) << qPrintable(nom);
-        // A second recomputation (F5) gives the same boxes, and each grid's view hears of it once, at the
-        // end.
+        // A second recomputation (F5) gives the same boxes, and the grids' views, which show the same rows,
+        // hear of nothing.
         const QStringList premiere = boites(f);
         int structures = 0, cellules = 0;
         std::vector<std::pair<ui::Grille*, std::pair<int, int>>> liens;
@@ -49,7 +49,7 @@ TEST(FicheLivree, EveryShippedCharacterOpens) {
         int f5 = 116;
         f.KeyDown(f5, 0);
         EXPECT_EQ(boites(f), premiere) << qPrintable(nom);
-        EXPECT_EQ(structures, 3) << qPrintable(nom);
+        EXPECT_EQ(structures, 0) << qPrintable(nom);
         EXPECT_EQ(cellules, 0) << qPrintable(nom);
         for (const auto& [g, ids] : liens) {
             g->structureChanged.disconnect(ids.first);

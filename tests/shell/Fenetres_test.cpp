@@ -105,8 +105,8 @@ TEST_F(Coquille, CharacterListShowsRaceTotalLevelAndMainClass) {
 TEST_F(Coquille, CharacterListRefreshesItsViewOncePerFill) {
     perso(QStringLiteral("'Anton', 'Nain', 'Prêtre', 4, NULL, NULL, NULL, NULL, NULL, NULL, 0"));
     perso(QStringLiteral("'Bruno', 'Elfe', 'Barde', 1, NULL, NULL, NULL, NULL, NULL, NULL, 0"));
-    perso(QStringLiteral("'Zora', 'Elfe', 'Magicien', 3, NULL, NULL, NULL, NULL, NULL, NULL, 0"));
     auto& liste = fenetres.charge<shell::frmAcceder>(QStringLiteral("frmAcceder"));
+    perso(QStringLiteral("'Zora', 'Elfe', 'Magicien', 3, NULL, NULL, NULL, NULL, NULL, NULL, 0"));
     int rafraichissements = 0;
     liste.vsnom.structureChanged.connect([&] { ++rafraichissements; });
     liste.RempPerso();

@@ -91,11 +91,62 @@ Grille::Cellule& Grille::cellule(int r, int c) {
 }
 
 void Grille::structure() {
-    if (dessine()) structureChanged();
+    if (dessine())
+        structureChanged();
+    else
+        touchee_ = true;
 }
 
 void Grille::cellules(int r1, int c1, int r2, int c2) {
-    if (dessine()) cellsChanged(r1, c1, r2, c2);
+    if (dessine())
+        cellsChanged(r1, c1, r2, c2);
+    else
+        touchee_ = true;
+}
+
+// The view stops hearing of changes: what it shows is kept to compare with when it hears again.
+void Grille::seTait() {
+    avant_ = std::make_unique<Apercu>(Apercu{rows_, cols_, fixedRows_, fixedCols_, SelectionMode, ExtendLastCol});
+    touchee_ = false;
+}
+
+void Grille::reprend() {
+    const std::unique_ptr<Apercu> avant = std::move(avant_);
+    if (!avant || touchee_ || avant->selectionMode != SelectionMode || avant->extendLastCol != ExtendLastCol) {
+        touchee_ = false;
+        auto memeColonne = [](const Colonne& a, const Colonne& b) {
+            return a.width == b.width && a.hidden == b.hidden && a.alignment == b.alignment &&
+                   a.comboList == b.comboList;
+        };
+        bool forme = !avant || avant->rows.size() != rows_.size() || avant->cols.size() != cols_.size() ||
+                     avant->fixedRows != fixedRows_ || avant->fixedCols != fixedCols_ ||
+                     avant->selectionMode != SelectionMode || avant->extendLastCol != ExtendLastCol;
+        for (std::size_t c = 0; !forme && c < cols_.size(); ++c)
+            forme = !memeColonne(avant->cols[c], cols_[c]);
+        for (std::size_t r = 0; !forme && r < rows_.size(); ++r)
+            forme = avant->rows[r].hidden != rows_[r].hidden;
+        if (forme) {
+            structureChanged();
+        } else {
+            int r1 = -1, r2 = -1, c1 = int(cols_.size()), c2 = -1;
+            for (std::size_t r = 0; r < rows_.size(); ++r) {
+                const auto& a = avant->rows[r].cells;
+                const auto& b = rows_[r].cells;
+                for (std::size_t c = 0; c < b.size() && c < a.size(); ++c) {
+                    const Cellule &x = a[c], &y = b[c];
+                    if (x.text == y.text && x.back == y.back && x.fore == y.fore && x.bold == y.bold &&
+                        x.italic == y.italic && x.alignment == y.alignment)
+                        continue;
+                    if (r1 < 0) r1 = int(r);
+                    r2 = int(r);
+                    c1 = std::min(c1, int(c));
+                    c2 = std::max(c2, int(c));
+                }
+            }
+            if (r1 >= 0) cellsChanged(r1, c1, r2, c2);
+        }
+    }
+    notify(Propriete::Selection);
 }
 
 void Grille::recadre() {
@@ -545,20 +596,21 @@ void Grille::setSort(int sort) {
 
 void Grille::setRedraw(bool v) {
     if (v == redraw_) return;
+    const bool avant = dessine();
     redraw_ = v;
-    if (dessine()) {
-        structureChanged();
-        notify(Propriete::Selection);
-    }
+    if (avant && !dessine()) seTait();
+    if (!avant && dessine()) reprend();
+}
+
+void Grille::retient() {
+    if (dessine()) seTait();
+    ++retenues_;
 }
 
 void Grille::relache() {
     if (retenues_ == 0) return;
     --retenues_;
-    if (dessine()) {
-        structureChanged();
-        notify(Propriete::Selection);
-    }
+    if (dessine()) reprend();
 }
 
 // ---- editing

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 #include <utility>
+#include <memory>
 #include <vector>
 
 namespace ui {
@@ -131,7 +132,10 @@ public:
     void setRedraw(bool v);
     // A hold over the view, above Redraw: while a hold lasts the grid tells its view nothing, whatever Redraw
     // says; when the last one ends, a grid whose Redraw is on sends one refresh. Holds nest.
-    void retient() { ++retenues_; }
+    // The refresh that ends a silence (a hold, Redraw off) tells only what differs from before it: the
+    // structure when the shape changed (rows, columns, widths, hidden rows or columns, fixed parts), else
+    // the block of cells that changed, else nothing.
+    void retient();
     void relache();
 
     // ---- editing
@@ -205,6 +209,8 @@ private:
     void structure();
     void cellules(int r1, int c1, int r2, int c2);
     void selectionNotee(bool changed);
+    void seTait();
+    void reprend();
 
     std::vector<Ligne> rows_;
     std::vector<Colonne> cols_;
@@ -218,6 +224,15 @@ private:
     QString formatString_;
     int dernierTriEntete_ = 0;
     int topRowDemande_ = -1;
+    // The grid as its view last knew it, kept while the grid is silent; `touchee_` once anything was written.
+    struct Apercu {
+        std::vector<Ligne> rows;
+        std::vector<Colonne> cols;
+        int fixedRows = 0, fixedCols = 0, selectionMode = 0;
+        bool extendLastCol = false;
+    };
+    std::unique_ptr<Apercu> avant_;
+    bool touchee_ = false;
 };
 
 } // namespace ui

@@ -44,18 +44,21 @@ QString TabStrip::TabCaption(int i) const { return onglet(i).caption; }
 
 void TabStrip::setTabEnabled(int i, bool v) {
     onglet(i);
+    if (tabs_[std::size_t(i)].enabled == v) return; // the tab bar is laid out anew at each notice
     tabs_[std::size_t(i)].enabled = v;
     notify(Propriete::Liste);
 }
 
 void TabStrip::setTabVisible(int i, bool v) {
     onglet(i);
+    if (tabs_[std::size_t(i)].visible == v) return; // the tab bar is laid out anew at each notice
     tabs_[std::size_t(i)].visible = v;
     notify(Propriete::Liste);
 }
 
 void TabStrip::setTabCaption(int i, const QString& c) {
     onglet(i);
+    if (tabs_[std::size_t(i)].caption == c) return; // the tab bar is laid out anew at each notice
     tabs_[std::size_t(i)].caption = c;
     notify(Propriete::Liste);
 }
