@@ -102,7 +102,9 @@ std::unique_ptr<db::Database> ouvreBasePersonnages(Application& app, const QStri
             vb::raise(db::err::TableNotFound,
                       QStringLiteral("Ce fichier n'est pas une base de données de personnages : ") + chemin);
     }
-    MiseAJourBase(*base, *app.BaseRegles, app.horloge().now());
+    // Its user-defined feats merged into the rules are the program's writes, not the user's.
+    ecritureDuProgramme(app.BaseRegles->name(),
+                        [&] { MiseAJourBase(*base, *app.BaseRegles, app.horloge().now()); });
     return base;
 }
 

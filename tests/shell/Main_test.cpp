@@ -224,6 +224,33 @@ TEST_F(Depart, TheUsersCopyOfTheRulesFollowsTheProgramUnlessChanged) {
     EXPECT_TRUE(dialogues.messages.empty());
 }
 
+// The user-defined feats merged into the rules while the program runs (another characters database opened,
+// the feat window closed) are the program's writes: the next program's rules still replace the copy.
+TEST_F(Depart, FeatsMergedWhileRunningDoNotKeepTheOldRules) {
+    programmeInscriptible = false;
+    const QString livre = b.chemin(QStringLiteral("vesks.db"));
+    ASSERT_TRUE(demarre());
+    app->BasePerso->execute(QStringLiteral("INSERT INTO Donsperso (nom) VALUES ('Mon don')"));
+    shell::ouvreBasePersonnages(*app, app->CheminBasePerso).reset();
+    auto don = app->BaseRegles->openRecordset(QStringLiteral("SELECT Nom FROM Dons WHERE Nom = 'Mon don'"));
+    ASSERT_FALSE(don->eof());
+    don.reset();
+    arrete();
+    {
+        auto regles = db::Database::open(livre);
+        regles->execute(QStringLiteral("CREATE TABLE Nouveaute (x INTEGER)"));
+    }
+    QFile f(livre);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addDays(1), QFileDevice::FileModificationTime));
+    f.close();
+    ASSERT_TRUE(demarre());
+    EXPECT_TRUE(app->BaseRegles->tableExists(QStringLiteral("Nouveaute")));
+    // The feat is merged again from the characters database.
+    don = app->BaseRegles->openRecordset(QStringLiteral("SELECT Nom FROM Dons WHERE Nom = 'Mon don'"));
+    EXPECT_FALSE(don->eof());
+}
+
 TEST_F(Depart, ReadOnlyProgramFolderUsesTheUsersDataFolder) {
     programmeInscriptible = false;
     ASSERT_TRUE(demarre());
