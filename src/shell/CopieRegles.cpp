@@ -97,10 +97,14 @@ EtatCopie actualiseCopieRegles(const QString& livre, const QString& copie) {
     }
     const QString debut = QStringLiteral("Les règles livrées ") + livre +
                           QStringLiteral(" ont changé, mais leur copie ") + copie;
+    // A copy made by an older version has no record: whether the user changed it cannot be told.
     if (!suivie)
         return {debut +
-                    QStringLiteral(" a été modifiée depuis son installation : elle est gardée telle quelle "
-                                   "(supprimez-la pour reprendre les règles livrées)."),
+                    (o.empreinte.isEmpty()
+                         ? QStringLiteral(" vient d'une version précédente, sans trace de son installation")
+                         : QStringLiteral(" a été modifiée depuis son installation")) +
+                    QStringLiteral(" : elle est gardée telle quelle (supprimez-la pour reprendre les "
+                                   "règles livrées)."),
                 false};
     // The copy was left whole: it is still the program's, to be replaced at a later start.
     if (!copieSur(livre, copie)) return {debut + QStringLiteral(" n'a pas pu être remplacée."), true};

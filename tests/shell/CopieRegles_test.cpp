@@ -191,3 +191,28 @@ TEST(CopieRegles, TheProgramsWritesWhileItRuns) {
     EXPECT_EQ(ecritures, 1);
     EXPECT_FALSE(QFileInfo::exists(shell::origineCopie(regles)));
 }
+
+// The log line says what is known: a copy changed since it was made, or a copy from an older version that
+// kept no record, which may well be unchanged.
+TEST(CopieRegles, TheLogLineSaysWhyTheCopyIsKept) {
+    for (bool sansOrigine : {false, true}) {
+        SCOPED_TRACE(sansOrigine);
+        Dossiers d;
+        ecrit(d.livre("vesks.db"), "regles v1", d.jour1);
+        d.demarre();
+        if (sansOrigine)
+            QFile::remove(shell::origineCopie(d.copie("vesks.db")));
+        else
+            ecrit(d.copie("vesks.db"), "regles v1 + description", d.jour2);
+        ecrit(d.livre("vesks.db"), "regles v2", d.jour2);
+        const QStringList remarques = d.demarre();
+        ASSERT_EQ(remarques.size(), 1);
+        EXPECT_EQ(remarques[0].contains(QStringLiteral("a été modifiée")), !sansOrigine)
+            << remarques[0].toStdString();
+        EXPECT_EQ(remarques[0].contains(QStringLiteral("version précédente")), sansOrigine)
+            << remarques[0].toStdString();
+        EXPECT_TRUE(remarques[0].endsWith(QStringLiteral(
+            " : elle est gardée telle quelle (supprimez-la pour reprendre les règles livrées).")))
+            << remarques[0].toStdString();
+    }
+}
