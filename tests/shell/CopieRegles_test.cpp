@@ -36,9 +36,8 @@ struct Dossiers {
         return QDir(e.dossierDonneesUtilisateur).filePath(QString::fromLatin1(nom));
     }
     QStringList demarre() {
-        shell::SuiteDonnees suite;
-        EXPECT_EQ(shell::prepareDossierDonnees(e, false, &suite), e.dossierDonneesUtilisateur);
-        return suite.remarques;
+        EXPECT_EQ(shell::prepareDossierDonnees(e, false), e.dossierDonneesUtilisateur);
+        return shell::actualiseRegles(e, false).remarques;
     }
 };
 

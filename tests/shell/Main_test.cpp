@@ -101,6 +101,15 @@ protected:
         s.setValue(QStringLiteral("Options/Show Tips at Startup"), valeur);
     }
     QString ini() const { return QDir(config.path()).filePath(QStringLiteral("VESK.INI")); }
+    // A newer program's rules: a table more, and a later date.
+    void nouvellesRegles() {
+        const QString livre = b.chemin(QStringLiteral("vesks.db"));
+        db::Database::open(livre)->execute(QStringLiteral("CREATE TABLE Nouveaute (x INTEGER)"));
+        QFile f(livre);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(
+            f.setFileTime(QDateTime::currentDateTime().addDays(1), QFileDevice::FileModificationTime));
+    }
     // The program ends: its windows unloaded, its databases closed.
     void arrete() {
         for (shell::Fenetre* f : fenetres.chargees())
@@ -228,7 +237,6 @@ TEST_F(Depart, TheUsersCopyOfTheRulesFollowsTheProgramUnlessChanged) {
 // the feat window closed) are the program's writes: the next program's rules still replace the copy.
 TEST_F(Depart, FeatsMergedWhileRunningDoNotKeepTheOldRules) {
     programmeInscriptible = false;
-    const QString livre = b.chemin(QStringLiteral("vesks.db"));
     ASSERT_TRUE(demarre());
     app->BasePerso->execute(QStringLiteral("INSERT INTO Donsperso (nom) VALUES ('Mon don')"));
     shell::ouvreBasePersonnages(*app, app->CheminBasePerso).reset();
@@ -236,19 +244,28 @@ TEST_F(Depart, FeatsMergedWhileRunningDoNotKeepTheOldRules) {
     ASSERT_FALSE(don->eof());
     don.reset();
     arrete();
-    {
-        auto regles = db::Database::open(livre);
-        regles->execute(QStringLiteral("CREATE TABLE Nouveaute (x INTEGER)"));
-    }
-    QFile f(livre);
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addDays(1), QFileDevice::FileModificationTime));
-    f.close();
+    nouvellesRegles();
     ASSERT_TRUE(demarre());
     EXPECT_TRUE(app->BaseRegles->tableExists(QStringLiteral("Nouveaute")));
     // The feat is merged again from the characters database.
     don = app->BaseRegles->openRecordset(QStringLiteral("SELECT Nom FROM Dons WHERE Nom = 'Mon don'"));
     EXPECT_FALSE(don->eof());
+}
+
+// A second copy of the program, started while the first runs with the rules open, leaves them alone: the
+// first would go on with a file no longer in its folder. The copy that runs next replaces them.
+TEST_F(Depart, ASecondCopyLeavesTheRulesOfTheFirstAlone) {
+    programmeInscriptible = false;
+    const QString copie = utilisateur.filePath(QStringLiteral("tavrek/vesks.db"));
+    ASSERT_TRUE(demarre());
+    arrete();
+    nouvellesRegles();
+    autreCopie = true;
+    EXPECT_FALSE(demarre());
+    EXPECT_FALSE(db::Database::open(copie)->tableExists(QStringLiteral("Nouveaute")));
+    autreCopie = false;
+    ASSERT_TRUE(demarre());
+    EXPECT_TRUE(app->BaseRegles->tableExists(QStringLiteral("Nouveaute")));
 }
 
 TEST_F(Depart, ReadOnlyProgramFolderUsesTheUsersDataFolder) {
