@@ -5,6 +5,7 @@
 #include "shell/Aides.h"
 #include "shell/Application.h"
 #include "shell/ConventionErreurs.h"
+#include "shell/CopieRegles.h"
 #include "shell/MiseAJourBase.h"
 
 #include <QLocale>
@@ -360,7 +361,9 @@ bool frmInsertionDons::accepteFermeture() {
 }
 
 void frmInsertionDons::BtnFermer_Click() {
-    shell::CopieDons(*app_.BasePerso, *app_.BaseRegles);
+    // The feats are the characters database's: merged into the rules, they are no change of the user's.
+    shell::ecritureDuProgramme(app_.BaseRegles->name(),
+                               [this] { shell::CopieDons(*app_.BasePerso, *app_.BaseRegles); });
     Unload();
 }
 

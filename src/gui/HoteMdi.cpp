@@ -196,6 +196,12 @@ void HoteMdi::affiche(ui::Formulaire& f, bool modal) {
     }
     if (e.modal) // already running
         return;
+    // A window of its own shown modal moves into the dialog: the next Show(false) makes it one again, over
+    // the main window.
+    if (e.independante) {
+        e.vue->removeEventFilter(this);
+        e.independante = false;
+    }
     // A view whose controls stand at fixed places has no size hint: the dialog takes the form's size, else the
     // view's own, or it would open with no size at all.
     QSize tailleVue;

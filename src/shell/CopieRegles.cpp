@@ -63,6 +63,11 @@ bool enCoursDEcriture(const QString& copie) {
            QFileInfo::exists(copie + QStringLiteral("-wal"));
 }
 
+// The copy is as the program last left it, by its recorded checksum.
+bool intacte(const QString& copie, const QByteArray& actuelle, const QByteArray& notee) {
+    return !actuelle.isEmpty() && actuelle == notee && !enCoursDEcriture(copie);
+}
+
 } // namespace
 
 QString origineCopie(const QString& copie) {
@@ -71,8 +76,9 @@ QString origineCopie(const QString& copie) {
 
 EtatCopie actualiseCopieRegles(const QString& livre, const QString& copie) {
     const QFileInfo l(livre);
-    if (!l.isFile()) return {};
     const QString fiche = origineCopie(copie);
+    // Without the shipped file the copy stays as it is, and is still followed.
+    if (!l.isFile()) return {QString(), intacte(copie, empreinte(copie), litOrigine(fiche).empreinte)};
     if (!QFileInfo::exists(copie)) {
         if (!copieSur(livre, copie)) return {};
         ecritOrigine(fiche, l, empreinte(copie));
@@ -80,8 +86,8 @@ EtatCopie actualiseCopieRegles(const QString& livre, const QString& copie) {
     }
     const Origine o = litOrigine(fiche);
     const QByteArray actuelle = empreinte(copie);
-    const bool intacte = !actuelle.isEmpty() && actuelle == o.empreinte && !enCoursDEcriture(copie);
-    if (o.taille == l.size() && o.date == l.lastModified().toMSecsSinceEpoch()) return {QString(), intacte};
+    const bool suivie = intacte(copie, actuelle, o.empreinte);
+    if (o.taille == l.size() && o.date == l.lastModified().toMSecsSinceEpoch()) return {QString(), suivie};
     const QByteArray nouvelle = empreinte(livre);
     // A copy that is already the shipped file (or one made before its origin was recorded and still the
     // same) only needs its record.
@@ -91,14 +97,25 @@ EtatCopie actualiseCopieRegles(const QString& livre, const QString& copie) {
     }
     const QString debut = QStringLiteral("Les règles livrées ") + livre +
                           QStringLiteral(" ont changé, mais leur copie ") + copie;
-    if (!intacte)
+    // A copy made by an older version has no record: whether the user changed it cannot be told.
+    if (!suivie)
         return {debut +
-                    QStringLiteral(" a été modifiée depuis son installation : elle est gardée telle quelle "
-                                   "(supprimez-la pour reprendre les règles livrées)."),
+                    (o.empreinte.isEmpty()
+                         ? QStringLiteral(" vient d'une version précédente, sans trace de son installation")
+                         : QStringLiteral(" a été modifiée depuis son installation")) +
+                    QStringLiteral(" : elle est gardée telle quelle (supprimez-la pour reprendre les "
+                                   "règles livrées)."),
                 false};
-    if (!copieSur(livre, copie)) return {debut + QStringLiteral(" n'a pas pu être remplacée."), false};
+    // The copy was left whole: it is still the program's, to be replaced at a later start.
+    if (!copieSur(livre, copie)) return {debut + QStringLiteral(" n'a pas pu être remplacée."), true};
     ecritOrigine(fiche, l, nouvelle);
     return {QString(), true};
+}
+
+void ecritureDuProgramme(const QString& copie, const std::function<void()>& ecriture) {
+    const bool suivie = intacte(copie, empreinte(copie), litOrigine(origineCopie(copie)).empreinte);
+    ecriture();
+    if (suivie) noteEtatCopie(copie);
 }
 
 void noteEtatCopie(const QString& copie) {

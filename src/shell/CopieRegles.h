@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace shell {
 
 // The user's copy of the shipped rules database, kept in step with the program. Beside the copy, a small
@@ -18,6 +20,11 @@ EtatCopie actualiseCopieRegles(const QString& livre, const QString& copie);
 // Notes the copy as it stands now as the state the program left it in: for the writes of the start-up
 // itself (the user-defined feats merged into the rules), which are no change of the user's.
 void noteEtatCopie(const QString& copie);
+
+// A write of the program's own into the rules database while it runs (the user-defined feats of a characters
+// database merged into it): a copy that was as the program left it is noted again after it, so that a newer
+// program's rules still replace it. Without a record of its origin (no copy made), only the write is done.
+void ecritureDuProgramme(const QString& copie, const std::function<void()>& ecriture);
 
 // Where the record of a copy's origin is kept.
 QString origineCopie(const QString& copie);

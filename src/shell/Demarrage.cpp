@@ -53,17 +53,13 @@ bool dossierInscriptible(const QString& dossier) {
     return essai.open();
 }
 
-QString prepareDossierDonnees(const Emplacements& e, bool programmeInscriptible, SuiteDonnees* suite) {
+QString prepareDossierDonnees(const Emplacements& e, bool programmeInscriptible) {
     if (programmeInscriptible) return e.dossierProgramme;
     const QString dossier = e.dossierDonneesUtilisateur;
     if (dossier.isEmpty() || !QDir().mkpath(dossier)) return QString();
-    // The rules follow the program unless the user changed them; the characters are the user's alone.
-    const EtatCopie regles =
-        actualiseCopieRegles(dans(e.dossierProgramme, NomBaseRegles), dans(dossier, NomBaseRegles));
-    if (suite) {
-        if (!regles.remarque.isEmpty()) suite->remarques.append(regles.remarque);
-        suite->copieSuivie = regles.suivie ? dans(dossier, NomBaseRegles) : QString();
-    }
+    // The rules copy is made when missing; one that exists is brought in step by actualiseRegles.
+    const QString regles = dans(dossier, NomBaseRegles);
+    if (!QFileInfo::exists(regles)) actualiseCopieRegles(dans(e.dossierProgramme, NomBaseRegles), regles);
     const QString copie = dans(dossier, NomBasePerso);
     const QString livre = dans(e.dossierProgramme, NomBasePerso);
     // The copy is made writable: an installed file is often read-only, and the program writes to it.
@@ -72,6 +68,17 @@ QString prepareDossierDonnees(const Emplacements& e, bool programmeInscriptible,
                               QFile::permissions(copie) | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
     QDir(dossier).mkpath(QString::fromUtf16(NomDossierFeuilles));
     return dossier;
+}
+
+SuiteDonnees actualiseRegles(const Emplacements& e, bool programmeInscriptible) {
+    SuiteDonnees suite;
+    if (programmeInscriptible || e.dossierDonneesUtilisateur.isEmpty()) return suite;
+    // The rules follow the program unless the user changed them; the characters are the user's alone.
+    const QString copie = dans(e.dossierDonneesUtilisateur, NomBaseRegles);
+    const EtatCopie regles = actualiseCopieRegles(dans(e.dossierProgramme, NomBaseRegles), copie);
+    if (!regles.remarque.isEmpty()) suite.remarques.append(regles.remarque);
+    if (regles.suivie) suite.copieSuivie = copie;
+    return suite;
 }
 
 QString choisitCheminIni(const QString& dossierConfiguration, const QString& dossierProgramme) {
@@ -102,7 +109,9 @@ std::unique_ptr<db::Database> ouvreBasePersonnages(Application& app, const QStri
             vb::raise(db::err::TableNotFound,
                       QStringLiteral("Ce fichier n'est pas une base de données de personnages : ") + chemin);
     }
-    MiseAJourBase(*base, *app.BaseRegles, app.horloge().now());
+    // Its user-defined feats merged into the rules are the program's writes, not the user's.
+    ecritureDuProgramme(app.BaseRegles->name(),
+                        [&] { MiseAJourBase(*base, *app.BaseRegles, app.horloge().now()); });
     return base;
 }
 

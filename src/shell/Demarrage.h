@@ -30,19 +30,21 @@ QString dossierFichiersLivres(const QString& dossierExecutable, const QString& r
 // Whether files can be created in the folder; tried rather than read from the permission bits.
 bool dossierInscriptible(const QString& dossier);
 
-// What the start-up does after preparing the data folder: the lines to log once the log is open, and the
-// user's copy of the rules to note again once the start-up's own writes are done (empty: none).
+// The folder of the files the program writes: the program folder when it is writable; else the user's
+// data folder, created and seeded with the shipped databases it lacks (the characters database is never
+// replaced). Empty when the user's data folder cannot be made.
+QString prepareDossierDonnees(const Emplacements& e, bool programmeInscriptible);
+
+// What bringing the user's copy of the rules in step leaves to do: the lines to log, and the copy to note
+// again once the start-up's own writes are done (empty: none).
 struct SuiteDonnees {
     QStringList remarques;
     QString copieSuivie;
 };
-
-// The folder of the files the program writes: the program folder when it is writable; else the user's
-// data folder, created and seeded with the shipped databases it lacks, its copy of the rules refreshed
-// when the shipped rules changed (a copy the user changed is never replaced, nor is the characters
-// database). Empty when the user's data folder cannot be made.
-QString prepareDossierDonnees(const Emplacements& e, bool programmeInscriptible,
-                              SuiteDonnees* suite = nullptr);
+// The user's copy of the rules refreshed when the shipped rules changed, unless the user changed it; nothing
+// when the program folder is the data folder. Only once no other copy of the program runs, which would
+// have the old file open.
+SuiteDonnees actualiseRegles(const Emplacements& e, bool programmeInscriptible);
 
 // The settings file: the configuration folder's when it exists, else the program folder's when it exists,
 // else the configuration folder's (the first write creates it there).

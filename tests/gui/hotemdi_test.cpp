@@ -183,6 +183,35 @@ TEST_F(HoteMdi, FenetreIndependanteHorsDeLaZone) {
     }
 }
 
+// A window of its own shown modal while open (a feat named from a modal dialog) runs in the dialog, then
+// opens again as a window of its own over the main window.
+TEST_F(HoteMdi, FenetreIndependanteMontreeModaleRedevientIndependante) {
+    ui::Formulaire g{QStringLiteral("frmDescriptifDon")};
+    g.MDIChild = false;
+    QPointer<QLabel> propre = new QLabel(q("don"));
+    hote.enregistre(g, propre);
+    g.Show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(propre->parentWidget(), &hote);
+    bool dansLeDialogue = false;
+    QTimer::singleShot(0, [&] {
+        QDialog* d = hote.dialogueModal(g);
+        ASSERT_NE(d, nullptr);
+        dansLeDialogue = propre->parentWidget() == d;
+        d->reject();
+    });
+    g.Show(true);
+    EXPECT_TRUE(dansLeDialogue);
+    g.Show();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(propre.isNull());
+    EXPECT_TRUE(propre->isWindow());
+    EXPECT_TRUE(propre->isVisible());
+    EXPECT_EQ(propre->parentWidget(), &hote);
+    EXPECT_EQ(hote.fenetreEnfant(g), nullptr);
+    hote.oublie(g);
+}
+
 // A view without a layout (controls at fixed places) opens modally at its own size, each time.
 TEST_F(HoteMdi, ModalSansMiseEnPageGardeLaTailleDeLaVue) {
     ui::Formulaire g{QStringLiteral("frmDescriptifDon")};

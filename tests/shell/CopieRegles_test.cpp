@@ -36,9 +36,8 @@ struct Dossiers {
         return QDir(e.dossierDonneesUtilisateur).filePath(QString::fromLatin1(nom));
     }
     QStringList demarre() {
-        shell::SuiteDonnees suite;
-        EXPECT_EQ(shell::prepareDossierDonnees(e, false, &suite), e.dossierDonneesUtilisateur);
-        return suite.remarques;
+        EXPECT_EQ(shell::prepareDossierDonnees(e, false), e.dossierDonneesUtilisateur);
+        return shell::actualiseRegles(e, false).remarques;
     }
 };
 
@@ -114,4 +113,105 @@ TEST(CopieRegles, FollowsEachNewShippedFile) {
     QFile::remove(d.livre("vesks.db"));
     EXPECT_TRUE(d.demarre().isEmpty());
     EXPECT_EQ(lit(d.copie("vesks.db")), QByteArray("regles v3"));
+}
+
+// A copy the program could not refresh, or whose shipped file is gone, is still the program's: its own
+// writes at start-up are noted, so that the next shipped rules still replace it.
+TEST(CopieRegles, StillFollowedWhenNotReplaced) {
+    struct Cas {
+        const char* quoi;
+        bool sansLivre, remplacementImpossible;
+    } cas[] = {
+        {"règles livrées absentes", true, false},
+        {"remplacement impossible", false, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        Dossiers d;
+        ecrit(d.livre("vesks.db"), "regles v1", d.jour1);
+        d.demarre();
+        if (c.sansLivre) QFile::remove(d.livre("vesks.db"));
+        if (c.remplacementImpossible) {
+            ecrit(d.livre("vesks.db"), "regles v2", d.jour2);
+            // Where the new copy is written first: a folder that cannot be removed as a file.
+            ASSERT_TRUE(QDir().mkpath(d.copie("vesks.db.nouveau/occupe")));
+        }
+        const shell::EtatCopie etat =
+            shell::actualiseCopieRegles(d.livre("vesks.db"), d.copie("vesks.db"));
+        EXPECT_TRUE(etat.suivie);
+        EXPECT_EQ(lit(d.copie("vesks.db")), QByteArray("regles v1"));
+        EXPECT_EQ(etat.remarque.isEmpty(), !c.remplacementImpossible) << etat.remarque.toStdString();
+        // The start-up's own write, then a newer program that can replace the copy.
+        ecrit(d.copie("vesks.db"), "regles v1 + dons de l'utilisateur", d.jour2);
+        if (etat.suivie) shell::noteEtatCopie(d.copie("vesks.db"));
+        QDir(d.copie("vesks.db.nouveau")).removeRecursively();
+        ecrit(d.livre("vesks.db"), "regles v3", d.jour2.addDays(1));
+        EXPECT_TRUE(d.demarre().isEmpty());
+        EXPECT_EQ(lit(d.copie("vesks.db")), QByteArray("regles v3"));
+    }
+}
+
+// The program's own writes while it runs leave a copy it made still its own; a copy the user changed
+// stays the user's; with no copy made (a writable program folder) nothing is recorded.
+TEST(CopieRegles, TheProgramsWritesWhileItRuns) {
+    struct Cas {
+        const char* quoi;
+        bool changeeAvant;
+        const char* copieAttendue;
+    } cas[] = {
+        {"copie intacte", false, "regles v2"},
+        {"copie changée par l'utilisateur avant", true, "regles v1 + description + dons"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        Dossiers d;
+        ecrit(d.livre("vesks.db"), "regles v1", d.jour1);
+        d.demarre();
+        QByteArray contenu("regles v1");
+        if (c.changeeAvant) {
+            contenu += " + description";
+            ecrit(d.copie("vesks.db"), contenu, d.jour1);
+        }
+        int ecritures = 0;
+        shell::ecritureDuProgramme(d.copie("vesks.db"), [&] {
+            ++ecritures;
+            ecrit(d.copie("vesks.db"), contenu + " + dons", d.jour2);
+        });
+        EXPECT_EQ(ecritures, 1);
+        ecrit(d.livre("vesks.db"), "regles v2", d.jour2);
+        EXPECT_EQ(d.demarre().size(), c.changeeAvant ? 1 : 0);
+        EXPECT_EQ(lit(d.copie("vesks.db")), QByteArray(c.copieAttendue));
+    }
+    QTemporaryDir programme;
+    const QString regles = QDir(programme.path()).filePath(QStringLiteral("vesks.db"));
+    ecrit(regles, "regles", QDateTime(QDate(2026, 1, 1), QTime(12, 0)));
+    int ecritures = 0;
+    shell::ecritureDuProgramme(regles, [&] { ++ecritures; });
+    EXPECT_EQ(ecritures, 1);
+    EXPECT_FALSE(QFileInfo::exists(shell::origineCopie(regles)));
+}
+
+// The log line says what is known: a copy changed since it was made, or a copy from an older version that
+// kept no record, which may well be unchanged.
+TEST(CopieRegles, TheLogLineSaysWhyTheCopyIsKept) {
+    for (bool sansOrigine : {false, true}) {
+        SCOPED_TRACE(sansOrigine);
+        Dossiers d;
+        ecrit(d.livre("vesks.db"), "regles v1", d.jour1);
+        d.demarre();
+        if (sansOrigine)
+            QFile::remove(shell::origineCopie(d.copie("vesks.db")));
+        else
+            ecrit(d.copie("vesks.db"), "regles v1 + description", d.jour2);
+        ecrit(d.livre("vesks.db"), "regles v2", d.jour2);
+        const QStringList remarques = d.demarre();
+        ASSERT_EQ(remarques.size(), 1);
+        EXPECT_EQ(remarques[0].contains(QStringLiteral("a été modifiée")), !sansOrigine)
+            << remarques[0].toStdString();
+        EXPECT_EQ(remarques[0].contains(QStringLiteral("version précédente")), sansOrigine)
+            << remarques[0].toStdString();
+        EXPECT_TRUE(remarques[0].endsWith(QStringLiteral(
+            " : elle est gardée telle quelle (supprimez-la pour reprendre les règles livrées).")))
+            << remarques[0].toStdString();
+    }
 }

@@ -101,6 +101,15 @@ protected:
         s.setValue(QStringLiteral("Options/Show Tips at Startup"), valeur);
     }
     QString ini() const { return QDir(config.path()).filePath(QStringLiteral("VESK.INI")); }
+    // A newer program's rules: a table more, and a later date.
+    void nouvellesRegles() {
+        const QString livre = b.chemin(QStringLiteral("vesks.db"));
+        db::Database::open(livre)->execute(QStringLiteral("CREATE TABLE Nouveaute (x INTEGER)"));
+        QFile f(livre);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(
+            f.setFileTime(QDateTime::currentDateTime().addDays(1), QFileDevice::FileModificationTime));
+    }
     // The program ends: its windows unloaded, its databases closed.
     void arrete() {
         for (shell::Fenetre* f : fenetres.chargees())
@@ -222,6 +231,41 @@ TEST_F(Depart, TheUsersCopyOfTheRulesFollowsTheProgramUnlessChanged) {
     EXPECT_TRUE(lignes[0].startsWith(QStringLiteral("07/03/2026 00:00:00 Erreur n° : (58) ")))
         << lignes[0].toStdString();
     EXPECT_TRUE(dialogues.messages.empty());
+}
+
+// The user-defined feats merged into the rules while the program runs (another characters database opened,
+// the feat window closed) are the program's writes: the next program's rules still replace the copy.
+TEST_F(Depart, FeatsMergedWhileRunningDoNotKeepTheOldRules) {
+    programmeInscriptible = false;
+    ASSERT_TRUE(demarre());
+    app->BasePerso->execute(QStringLiteral("INSERT INTO Donsperso (nom) VALUES ('Mon don')"));
+    shell::ouvreBasePersonnages(*app, app->CheminBasePerso).reset();
+    auto don = app->BaseRegles->openRecordset(QStringLiteral("SELECT Nom FROM Dons WHERE Nom = 'Mon don'"));
+    ASSERT_FALSE(don->eof());
+    don.reset();
+    arrete();
+    nouvellesRegles();
+    ASSERT_TRUE(demarre());
+    EXPECT_TRUE(app->BaseRegles->tableExists(QStringLiteral("Nouveaute")));
+    // The feat is merged again from the characters database.
+    don = app->BaseRegles->openRecordset(QStringLiteral("SELECT Nom FROM Dons WHERE Nom = 'Mon don'"));
+    EXPECT_FALSE(don->eof());
+}
+
+// A second copy of the program, started while the first runs with the rules open, leaves them alone: the
+// first would go on with a file no longer in its folder. The copy that runs next replaces them.
+TEST_F(Depart, ASecondCopyLeavesTheRulesOfTheFirstAlone) {
+    programmeInscriptible = false;
+    const QString copie = utilisateur.filePath(QStringLiteral("tavrek/vesks.db"));
+    ASSERT_TRUE(demarre());
+    arrete();
+    nouvellesRegles();
+    autreCopie = true;
+    EXPECT_FALSE(demarre());
+    EXPECT_FALSE(db::Database::open(copie)->tableExists(QStringLiteral("Nouveaute")));
+    autreCopie = false;
+    ASSERT_TRUE(demarre());
+    EXPECT_TRUE(app->BaseRegles->tableExists(QStringLiteral("Nouveaute")));
 }
 
 TEST_F(Depart, ReadOnlyProgramFolderUsesTheUsersDataFolder) {
