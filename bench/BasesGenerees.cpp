@@ -28,10 +28,12 @@ QStringList colonne(db::Database& base, const QString& sql) {
 } // namespace
 
 void genereBaseAncienne(const QString& chemin, int nombre, db::Database& regles) {
-    // BasesTest makes the first version's schema in its folder; the file is then moved to `chemin`.
+    // BasesTest makes the first version's schema in its folder; the file is then moved to `chemin`. Its
+    // cut-down tables lack shipped fields that every released file has and the upgrade never adds.
     testsupport::BasesTest modele;
     modele.creePersoAncien(QStringLiteral("perso.db"));
     db::Database& perso = *modele.perso;
+    testsupport::BasesTest::ajouteChampsLivres(perso);
 
     const QStringList objets =
         colonne(regles, QStringLiteral("SELECT NomObjet FROM Objets ORDER BY rowid LIMIT 400"));
@@ -143,7 +145,9 @@ void porteEnVersion9(db::Database& perso) {
     for (const FieldDef& f : {genre("Description", FieldType::Memo), genre("Solidite", FieldType::Integer),
                               genre("Resistance", FieldType::Integer)})
         perso.addField(QStringLiteral("Objets"), f);
-    perso.createTable(QStringLiteral("Capacites"), {texte("Nom"), texte("Personnage"), texte("Type")});
+    perso.createTable(QStringLiteral("Capacites"),
+                      {texte("Nom"), texte("Personnage"), texte("Type"), genre("Modificateur_1", FieldType::Integer),
+                       genre("Modificateur_2", FieldType::Integer), texte("Texte")});
     // Version 6 wrote the alignments in full capitals.
     perso.execute(QStringLiteral("UPDATE Personnage SET Alignement = upper(Alignement)"));
     perso.createTable(QStringLiteral("Version"),

@@ -69,4 +69,35 @@ CREATE INDEX "SortPersonnage__index" ON SortPersonnage(NomPerso, classeperso, No
 )"));
 }
 
+void BasesTest::ajouteChampsLivres(db::Database& base) {
+    using db::FieldType;
+    // Kinds and sizes as in the shipped perso.db.
+    auto ajoute = [&](const QString& table, const QStringList& noms, FieldType genre, int taille = 50) {
+        for (const QString& nom : noms)
+            if (!base.fieldExists(table, nom))
+                base.addField(table, db::FieldDef{nom, genre, taille});
+    };
+    const QString personnage = QStringLiteral("Personnage");
+    ajoute(personnage,
+           {QStringLiteral("Endurance"), QStringLiteral("Puissance"), QStringLiteral("Précision"),
+            QStringLiteral("Équilibre"), QStringLiteral("Résistance"), QStringLiteral("Vitalité"),
+            QStringLiteral("Intellect"), QStringLiteral("Érudition"), QStringLiteral("Intuition"),
+            QStringLiteral("Volonté"), QStringLiteral("Magnétisme"), QStringLiteral("Charme"),
+            QStringLiteral("Beaute"), QStringLiteral("Taille"), QStringLiteral("Age"), QStringLiteral("MalusXP")},
+           FieldType::Integer);
+    ajoute(personnage,
+           {QStringLiteral("Profil"), QStringLiteral("Titre"), QStringLiteral("Dieu"), QStringLiteral("Cheveux"),
+            QStringLiteral("Yeux"), QStringLiteral("Sexe"), QStringLiteral("Date"),
+            QStringLiteral("EcoleSpecialisation")},
+           FieldType::Text);
+    ajoute(personnage, {QStringLiteral("LangueConnue"), QStringLiteral("Alphabet")}, FieldType::Text, 255);
+    ajoute(personnage, {QStringLiteral("Poids")}, FieldType::Long);
+    const QString progression = QStringLiteral("PersonnageProgression");
+    ajoute(progression,
+           {QStringLiteral("For"), QStringLiteral("Dex"), QStringLiteral("Con"), QStringLiteral("Int"),
+            QStringLiteral("Sag"), QStringLiteral("Cha"), QStringLiteral("modifInt")},
+           FieldType::Integer);
+    ajoute(progression, {QStringLiteral("Competence")}, FieldType::Text, 255);
+}
+
 } // namespace testsupport

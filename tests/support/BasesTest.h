@@ -18,8 +18,12 @@ struct BasesTest {
 
     // The rules tables the upgrade and the copies read: Objets, ObjetsPropriete, Dons, ChangeNomRace.
     void creeRegles(const QString& nom = QStringLiteral("vesks.db"));
-    // A characters database as its first version shipped it (no Version table, shipped fields only).
+    // A characters database of the first version (no Version table), cut down to the shipped fields that the
+    // upgrade and the shell touch.
     void creePersoAncien(const QString& nom = QStringLiteral("perso.db"));
+    // Adds, when missing, the other shipped fields of Personnage and PersonnageProgression: with them a
+    // database from creePersoAncien is one a released version could have written.
+    static void ajouteChampsLivres(db::Database& base);
     // Runs SQL text on a database, statement by statement.
     static void sql(db::Database& base, const QString& texte);
 };
