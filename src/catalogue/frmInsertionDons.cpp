@@ -136,6 +136,8 @@ frmInsertionDons::frmInsertionDons(shell::Application& app)
     btnSuivant.Click.connect([this] { btnSuivant_Click(); });
     btnEnregistrer.Click.connect([this] { btnEnregistrer_Click(); });
     BtnFermer.Click.connect([this] { BtnFermer_Click(); });
+    // The close box closes as "&Fermer" does, so that the feats saved here are offered at once.
+    QueryUnload.connect([this](int&) { BtnFermer_Click(); });
 }
 
 void frmInsertionDons::remplitNoms() {

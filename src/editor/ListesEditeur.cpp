@@ -181,6 +181,11 @@ void frmGestPerso::Supprimer() {
         RemplissageEnCours = true;
         RempPerso();
         shell::Efface(app_, *this);
+        // Nothing of the deleted character stays on show: its level and equipment rows would otherwise be
+        // saved again under whatever name is typed next.
+        vsHistoPerso.setRows(1);
+        vsEquip.setRows(1);
+        nomCharge_.clear();
         RemplissageEnCours = false;
         // The character list and a sheet of the deleted character would offer a character that is gone.
         if (auto* liste = fenetres_.trouve<shell::frmAcceder>(s(u"frmAcceder"))) liste->RempPerso();

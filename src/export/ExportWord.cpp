@@ -109,7 +109,7 @@ bool exporteWord(shell::Application& app, shell::Systeme& systeme, const Demande
             return false;
         }
     }
-    systeme.ouvre(demande.cheminResultat);
+    shell::ouvreFichier(systeme, boites, app.TitreApplication, demande.cheminResultat);
     return true;
 }
 

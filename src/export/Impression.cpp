@@ -39,7 +39,7 @@ QString ecritFichier(sheet::frmFichePerso& fiche, shell::Application& app, shell
     contenu(sortie);
     // The desktop gets only a complete file.
     if (!shell::essaie(app, [&] { fichier->ferme(); })) return {};
-    systeme.ouvre(chemin);
+    shell::ouvreFichier(systeme, app.dialogues(), app.TitreApplication, chemin);
     return chemin;
 }
 

@@ -170,7 +170,7 @@ int lance(int argc, char** argv, const std::function<void(ProgrammeEnCours&)>& d
     fenetres.enregistre(QStringLiteral("frmAcceder"),
                         [&] { return std::make_unique<shell::frmAcceder>(app, fenetres); });
     fenetres.enregistre(QStringLiteral("frmAstuce"), [&] { return std::make_unique<shell::frmAstuce>(app); });
-    fenetres.enregistre(QStringLiteral("frmApropos"), [&] { return std::make_unique<shell::frmApropos>(systeme); });
+    fenetres.enregistre(QStringLiteral("frmApropos"), [&] { return std::make_unique<shell::frmApropos>(app, systeme); });
     DemandeNomQt demandeNom;
     fenetres.enregistre(QStringLiteral("frmGestobj"),
                         [&] { return std::make_unique<catalogue::frmGestobj>(app, demandeNom); });

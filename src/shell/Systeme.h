@@ -3,6 +3,10 @@
 #include <QString>
 #include <vector>
 
+namespace ui {
+class Dialogues;
+}
+
 namespace shell {
 
 // What the program asks of the desktop: opening an address or a file with the program the system
@@ -24,6 +28,11 @@ public:
     std::vector<QString> ouvertures;
     bool ouvrira = true; // false: a desktop without a browser
 };
+
+// Open an address in the browser, or a file with its program; when the desktop starts nothing, the user is
+// told so in a box titled `titre` instead of nothing happening.
+void ouvreAdresse(Systeme& systeme, ui::Dialogues& boites, const QString& titre, const QString& adresse);
+void ouvreFichier(Systeme& systeme, ui::Dialogues& boites, const QString& titre, const QString& chemin);
 
 // The maker's web site, shown in the about box and opened by the site link and the update check.
 QString adresseSite();

@@ -1,5 +1,6 @@
 #include "shell/frmApropos.h"
 
+#include "shell/Application.h"
 #include "shell/Systeme.h"
 
 #include <QStringList>
@@ -13,12 +14,12 @@ VersionProgramme versionProgramme() {
     return {v.value(0).toInt(), v.value(1).toInt(), v.value(2).toInt()};
 }
 
-frmApropos::frmApropos(Systeme& systeme)
+frmApropos::frmApropos(Application& app, Systeme& systeme)
     : Fenetre(QStringLiteral("frmApropos")),
       Label2(tableau<ui::Label>(QStringLiteral("Label2"), 0, 3)),
       fldStrVersion(ajoute<ui::TextBox>(QStringLiteral("fldStrVersion"))),
       btnOk(ajoute<ui::CommandButton>(QStringLiteral("btnOk"))),
-      systeme_(systeme) {
+      app_(app), systeme_(systeme) {
     setCaption(QStringLiteral("A propos de Tavrek"));
     Label2(0).setCaption(QStringLiteral("Gestion des feuilles de personnages pour Donjons et Dragons 3.5"));
     Label2(1).setCaption(adresseSite());
@@ -41,8 +42,7 @@ void frmApropos::Form_Load() {
 }
 
 void frmApropos::Label2_Click(int index) {
-    if (index == 1)
-        systeme_.ouvre(adresseSite());
+    if (index == 1) ouvreAdresse(systeme_, app_.dialogues(), app_.TitreApplication, adresseSite());
 }
 
 } // namespace shell

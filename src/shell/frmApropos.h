@@ -5,12 +5,13 @@
 
 namespace shell {
 
+class Application;
 class Systeme;
 
 // The about box: version numbers and a link to the maker's web site.
 class frmApropos : public Fenetre {
 public:
-    explicit frmApropos(Systeme& systeme);
+    frmApropos(Application& app, Systeme& systeme);
 
     ui::ControlArray<ui::Label> Label2;
     ui::TextBox& fldStrVersion;
@@ -21,6 +22,7 @@ public:
     void btnOk_Click() { Unload(); }
 
 private:
+    Application& app_;
     Systeme& systeme_;
 };
 

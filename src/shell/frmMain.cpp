@@ -272,10 +272,7 @@ void frmMain::IDM_DESCRIPTION_DON_Click() {
 }
 
 void frmMain::ouvreAdresse(const QString& adresse) {
-    if (!systeme_.ouvre(adresse))
-        app_.dialogues().MsgBox(QStringLiteral("Impossible d'ouvrir l'adresse ") + adresse +
-                                    QStringLiteral(" : aucun navigateur n'a pu être lancé."),
-                                ui::mb::Exclamation | ui::mb::OKOnly, app_.TitreApplication);
+    shell::ouvreAdresse(systeme_, app_.dialogues(), app_.TitreApplication, adresse);
 }
 
 void frmMain::IDM_LIENSITE_Click() { ouvreAdresse(adresseSite()); }

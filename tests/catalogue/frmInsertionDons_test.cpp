@@ -14,6 +14,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using catalogue::frmInsertionDons;
@@ -339,21 +340,35 @@ TEST_F(InsertionDons, ANameWithAnApostropheIsSavedAndShown) {
     EXPECT_EQ(f->fldstrResume.Text(), q("Voit loin"));
 }
 
+// "&Fermer" and the window's close box alike: the feats saved here are offered at once, not after a restart.
 TEST_F(InsertionDons, CloseMergesTheUserFeatsIntoTheRulesFeatsAndUnloads) {
     donPerso(q("'Robustesse', 3.5, 'Combat', 'Livre p2', 'Plus de PV', NULL, NULL, 0, 0, -1, 0, 0, 0, 0"));
     donPerso(q("'Coriace', 3.0, 'Général', 'Livre', NULL, NULL, NULL, 0, 0, 0, 0, 0, 0, 0"));
-    ouvre();
-    bool decharge = false;
-    f->unloadRequested.connect([&] { decharge = true; });
-    f->BtnFermer.clic();
-    EXPECT_TRUE(decharge);
-    auto rs = app->BaseRegles->openRecordset(q("SELECT Nom, Genre, Source, Multiple FROM Dons ORDER BY Nom"));
-    std::vector<QString> vu;
-    for (; !rs->eof(); rs->moveNext())
-        vu.push_back(rs->field(0).toText() + q("/") + rs->field(1).toText() + q("/") + rs->field(2).textOr() +
-                     q("/") + rs->field(3).textOr());
-    EXPECT_EQ(vu,
-              (std::vector<QString>{q("Coriace/Général/Livre/Faux"), q("Robustesse/Combat/Livre p2/Vrai")}));
+    const struct {
+        const char* comment;
+        std::function<void(frmInsertionDons&)> ferme;
+    } cas[] = {{"Fermer", [](frmInsertionDons& w) { w.BtnFermer.clic(); }},
+               {"close box", [](frmInsertionDons& w) {
+                    int annule = 0;
+                    w.QueryUnload(annule);
+                    EXPECT_EQ(annule, 0);
+                }}};
+    for (const auto& c : cas) {
+        app->BaseRegles->execute(q("DELETE FROM Dons"));
+        ouvre();
+        bool decharge = false;
+        f->unloadRequested.connect([&] { decharge = true; });
+        c.ferme(*f);
+        EXPECT_TRUE(decharge) << c.comment;
+        auto rs =
+            app->BaseRegles->openRecordset(q("SELECT Nom, Genre, Source, Multiple FROM Dons ORDER BY Nom"));
+        std::vector<QString> vu;
+        for (; !rs->eof(); rs->moveNext())
+            vu.push_back(rs->field(0).toText() + q("/") + rs->field(1).toText() + q("/") +
+                         rs->field(2).textOr() + q("/") + rs->field(3).textOr());
+        EXPECT_EQ(vu, (std::vector<QString>{q("Coriace/Général/Livre/Faux"), q("Robustesse/Combat/Livre p2/Vrai")}))
+            << c.comment;
+    }
 }
 
 TEST(SourceDon, SplitsOnlyAPageThatBeginsWithADigit) {

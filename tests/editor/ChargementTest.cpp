@@ -266,6 +266,8 @@ TEST_F(Chargement, SuppressionDansLesSixTables) {
     auto& f = ouvre();
     ASSERT_EQ(f.fldstrnom.Text(), s(u"Autre"));
     choisit(s(u"L'Ombre"));
+    ASSERT_EQ(f.vsHistoPerso.Rows(), 2);
+    ASSERT_EQ(f.vsEquip.Rows(), 2);
     f.vsPerso.setCol(1); // the race column current: the name still comes from column 0
 
     dialogues.repondra(ui::mb::Cancel);
@@ -290,6 +292,8 @@ TEST_F(Chargement, SuppressionDansLesSixTables) {
     EXPECT_EQ(f.CmbAlignement.ListIndex(), -1);
     EXPECT_TRUE(f.BtnFermer.Visible()) << "clearing does not switch to editing";
     EXPECT_EQ(dialogues.messages.size(), 2u) << "no error reported";
+    EXPECT_EQ(f.vsHistoPerso.Rows(), 1) << "the deleted character's levels are no longer shown";
+    EXPECT_EQ(f.vsEquip.Rows(), 1) << "nor its equipment";
 }
 
 // The character list hides excluded characters, so its row numbers differ from the editor's: the

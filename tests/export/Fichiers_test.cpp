@@ -43,4 +43,21 @@ TEST_F(FixtureExport, TextStatBlockOfAFighterWizardMatchesItsFile) {
     EXPECT_TEXTE(systeme.ouvertures[0], r.chemin);
 }
 
+// A desktop with nothing to open the page or the stat block with: the file is kept and the user told.
+TEST_F(FixtureExport, AFileTheDesktopCannotOpenIsKeptAndSaidSo) {
+    remplitGuerrierMagicien();
+    systeme.ouvrira = false;
+    for (int16_t type : {2, 4}) {
+        appli.dialogues.messages.clear();
+        const impression::ResultatImpression r = exporte(type);
+        ASSERT_FALSE(r.chemin.isEmpty()) << type;
+        EXPECT_FALSE(lit(r.chemin).isEmpty()) << type;
+        ASSERT_EQ(appli.dialogues.messages.size(), 1u) << type;
+        EXPECT_EQ(appli.dialogues.messages[0].texte, s(u"Impossible d'ouvrir le fichier ") + r.chemin +
+                                                         s(u" : aucun programme n'a pu être lancé."));
+        EXPECT_EQ(appli.dialogues.messages[0].style, ui::mb::Exclamation);
+        EXPECT_EQ(appli.dialogues.messages[0].titre, app->TitreApplication);
+    }
+}
+
 } // namespace testexport

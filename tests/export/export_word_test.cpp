@@ -99,6 +99,18 @@ TEST_F(ExportWord, SectionsRunInOrderAndTheSavedDocumentIsOpened) {
     }
 }
 
+TEST_F(ExportWord, ADocumentTheDesktopCannotOpenIsKeptAndSaidSo) {
+    systeme.ouvrira = false;
+    ASSERT_TRUE(exports::exporteWord(app, systeme, demande, sections()));
+    EXPECT_EQ(systeme.ouvertures, std::vector<QString>{demande.cheminResultat});
+    EXPECT_TRUE(QFile::exists(demande.cheminResultat));
+    ASSERT_EQ(dialogues.messages.size(), 1u);
+    EXPECT_EQ(dialogues.messages[0].texte, QStringLiteral("Impossible d'ouvrir le fichier ") +
+                                               demande.cheminResultat +
+                                               QStringLiteral(" : aucun programme n'a pu être lancé."));
+    EXPECT_EQ(dialogues.messages[0].style, ui::mb::Exclamation);
+}
+
 TEST_F(ExportWord, KindThreeCopiesTheShortTemplateOthersTheFullOne) {
     for (int16_t kind : {3, 1, 7}) {
         demande.TypeImpression = kind;

@@ -169,7 +169,7 @@ struct Fenetres {
         return {
             {u"frmAcceder"_s, [&] { return make_unique<shell::frmAcceder>(app, fenetres); }},
             {u"frmAstuce"_s, [&] { return make_unique<shell::frmAstuce>(app); }},
-            {u"frmApropos"_s, [&] { return make_unique<shell::frmApropos>(systeme); }},
+            {u"frmApropos"_s, [&] { return make_unique<shell::frmApropos>(app, systeme); }},
             {u"frmGestobj"_s, [&] { return make_unique<catalogue::frmGestobj>(app, demandeNom); }},
             {u"frmFichePerso"_s, [&] { return make_unique<sheet::frmFichePerso>(app, &fenetres); }},
             {u"frmInsertionDons"_s, [&] { return make_unique<catalogue::frmInsertionDons>(app); }},

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <functional>
 
 using testsupport::BasesTest;
 
@@ -225,19 +226,22 @@ TEST_F(Coquille, MenuLinksAndDisabledItems) {
     EXPECT_EQ(principale.Caption(), app->TitreApplication);
 }
 
-// With no browser to open the site, the user is told so instead of nothing happening.
+// With no browser to open the site, the user is told so instead of nothing happening: the menus and the
+// about box's link alike.
 TEST_F(Coquille, MenuLinksWithoutABrowserSaySo) {
     shell::frmMain principale(*app, fenetres, systeme, QString());
+    shell::frmApropos apropos(*app, systeme);
     systeme.ouvrira = false;
     const struct {
-        void (shell::frmMain::*menu)();
+        std::function<void()> lien;
         QString adresse;
-    } cas[] = {{&shell::frmMain::IDM_LIENSITE_Click, shell::adresseSite()},
-               {&shell::frmMain::IDM_MISES_JOUR_Click,
-                shell::adresseSite() + QStringLiteral("/programme/test.php?version=397")}};
+    } cas[] = {{[&] { principale.IDM_LIENSITE_Click(); }, shell::adresseSite()},
+               {[&] { principale.IDM_MISES_JOUR_Click(); },
+                shell::adresseSite() + QStringLiteral("/programme/test.php?version=397")},
+               {[&] { apropos.Label2_Click(1); }, shell::adresseSite()}};
     for (const auto& c : cas) {
         dialogues.messages.clear();
-        (principale.*c.menu)();
+        c.lien();
         ASSERT_EQ(dialogues.messages.size(), 1u) << c.adresse.toStdString();
         EXPECT_EQ(dialogues.messages[0].texte, QStringLiteral("Impossible d'ouvrir l'adresse ") + c.adresse +
                                                    QStringLiteral(" : aucun navigateur n'a pu être lancé."));
@@ -358,7 +362,7 @@ TEST_F(Coquille, MissingOrEmptyTipsFile) {
 }
 
 TEST_F(Coquille, AboutBoxVersionsAndLink) {
-    shell::frmApropos apropos(systeme);
+    shell::frmApropos apropos(*app, systeme);
     apropos.Form_Load();
     EXPECT_EQ(apropos.fldStrVersion.Text(),
               QStringLiteral("Version du logiciel :        \t1\r\nParamètres vesks.db : \t19\r\nNombre de "
