@@ -43,16 +43,9 @@ QString nombre(double x) {
 }
 
 // A whole score kept within the 16-bit range the scores are stored in, so that a huge typed number is
-// refused by the page's check instead of overflowing.
-// A typed number, whole in the system's format or with "." as the point, so that "14,5" rounds as "14.5"
-// does; other texts keep their leading number.
-double lu(const QString& texte) {
-    const auto v = vb::typedNumber(texte);
-    return v ? *v : vb::leadingNumber(texte);
-}
-
+// refused by the page's check instead of overflowing; "14,5" rounds as "14.5" does.
 int scoreNormalise(const QString& texte) {
-    const double v = std::max(0.0, lu(texte));
+    const double v = std::max(0.0, NombreCaracteristiques(texte));
     return v >= 32767.0 ? 32767 : vb::roundToInteger(v);
 }
 
@@ -60,6 +53,11 @@ int scoreNormalise(const QString& texte) {
 
 const QString CaracteristiquesAssistant::texteScoreBase = QStringLiteral(
     "Les caractéristiques aident à définir votre personnage et affectent la plupart de ses actions.");
+
+double NombreCaracteristiques(const QString& texte) {
+    const auto v = vb::typedNumber(texte);
+    return v ? *v : vb::leadingNumber(texte);
+}
 
 int32_t PointCarac(int32_t score) {
     switch (score) {
@@ -228,7 +226,7 @@ void CaracteristiquesAssistant::evenement(const QString& procedure, const std::f
 void CaracteristiquesAssistant::ValideCarac() {
     for (int c = 0; c < 6; ++c)
         score(c, 0).setText(QString::number(scoreNormalise(score(c, 0).Text())));
-    fldnPoints(1).setText(nombre(lu(fldnPoints(1).Text())));
+    fldnPoints(1).setText(nombre(NombreCaracteristiques(fldnPoints(1).Text())));
 }
 
 db::Database& CaracteristiquesAssistant::regles() {
@@ -277,7 +275,7 @@ void CaracteristiquesAssistant::ActualiseCarac(int index) {
     for (int c = 0; c < 6; ++c)
         depense += PointCarac(base(c));
     fldnPoints(0).setText(QString::number(depense));
-    fldnPoints(2).setText(nombre(vb::leadingNumber(fldnPoints(1).Text()) - depense));
+    fldnPoints(2).setText(nombre(NombreCaracteristiques(fldnPoints(1).Text()) - depense));
 }
 
 void CaracteristiquesAssistant::AugmenteCarac(int index) {
@@ -286,7 +284,7 @@ void CaracteristiquesAssistant::AugmenteCarac(int index) {
     const int ancien = base(index);
     const int nouveau = std::min(ancien + 1, 18);
     // The points left as the field shows them, which a hand-typed score may have left stale.
-    if (vb::leadingNumber(fldnPoints(2).Text()) + PointCarac(ancien) - PointCarac(nouveau) >= 0)
+    if (NombreCaracteristiques(fldnPoints(2).Text()) + PointCarac(ancien) - PointCarac(nouveau) >= 0)
         score(index, 0).setText(QString::number(nouveau));
     ActualiseCarac(index);
 }

@@ -24,6 +24,11 @@ namespace wizard {
 // gives points back).
 int32_t PointCarac(int32_t score);
 
+// A number of the ability page: whole in the system's format or with "." as the point, so that the page
+// reads back the budget and points left it wrote ("30,5" under a decimal comma); other texts keep their
+// leading number.
+double NombreCaracteristiques(const QString& texte);
+
 // One ability rolled as four six-sided dice, the lowest dropped (four draws).
 int16_t QuatreDesSix(vb::RandomSource& rnd);
 

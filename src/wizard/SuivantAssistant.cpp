@@ -142,7 +142,8 @@ bool frmAssistant::verifieCaracteristiques() {
         if (nombre(champsCarac(a)(1)) < 1)
             return refuse(s(u"La valeur du score modifié ") + s(noms[a]) + s(u" doit étre supérieure à 1"),
                           ui::mb::OKOnly, QString(), &champsCarac(a)(0));
-    const double reste = nombre(fldnPoints(2));
+    // The page wrote the points left in the system's format.
+    const double reste = NombreCaracteristiques(fldnPoints(2).Text());
     if (reste < 0) {
         QString enTrop = vb::trim(fldnPoints(2).Text());
         enTrop.remove(0, enTrop.indexOf(u'-') + 1);

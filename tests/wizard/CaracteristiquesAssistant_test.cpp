@@ -174,6 +174,28 @@ TEST_F(PageCaracteristiques, NormalisationDesScoresEtDuBudget) {
     EXPECT_EQ(points(1), QStringLiteral("30.5")); // a fraction stays
     page.fldnPoints(1).setText(QString());
     EXPECT_EQ(points(1), QStringLiteral("0")); // an emptied budget becomes 0 at once
+    vb::resetDecimalSeparator();
+}
+
+// A budget with a fraction, under either separator: the points left are the budget less what the scores
+// cost, fraction included, and a raise reads the points left the page wrote.
+TEST_F(PageCaracteristiques, UnBudgetFractionnaireSeLitEntierSousChaqueSeparateur) {
+    for (const QChar separateur : {QLatin1Char('.'), QLatin1Char(',')}) {
+        vb::setDecimalSeparator(separateur);
+        const auto texte = [&](const char* chiffre) {
+            return QString::fromLatin1(chiffre).replace(QLatin1Char('.'), separateur);
+        };
+        etat({8, 8, 8, 8, 8, 8}, texte("1.5"));
+        EXPECT_EQ(points(1), texte("1.5")) << separateur.toLatin1();
+        EXPECT_EQ(points(2), texte("1.5")) << separateur.toLatin1();
+        page.AugmenteCarac(0); // 8 -> 9 costs 1
+        EXPECT_EQ(base(0), QStringLiteral("9")) << separateur.toLatin1();
+        EXPECT_EQ(points(2), texte("0.5")) << separateur.toLatin1();
+        page.AugmenteCarac(0); // 9 -> 10 costs 1 more than the half left
+        EXPECT_EQ(base(0), QStringLiteral("9")) << separateur.toLatin1();
+        EXPECT_EQ(points(2), texte("0.5")) << separateur.toLatin1();
+    }
+    vb::resetDecimalSeparator();
 }
 
 TEST_F(PageCaracteristiques, UnScoreSaisiNeRecalculeRien) {

@@ -137,6 +137,34 @@ TEST_F(Parcours, VerificationsDesCaracteristiques) {
     EXPECT_EQ(a.pageCourante(), wizard::page::Physique);
 }
 
+// A budget with a fraction leaves a fraction of a point, kept and refused under either separator.
+TEST_F(Parcours, UneFractionDePointRestanteEstRefuseeSousChaqueSeparateur) {
+    auto& a = ouvreAssistant();
+    a.fldstrnom.setText(s(u"Kord"));
+    a.btnSuivant.clic();
+    ASSERT_EQ(a.pageCourante(), wizard::page::Caracteristiques);
+    for (const QChar separateur : {QLatin1Char('.'), QLatin1Char(',')}) {
+        vb::setDecimalSeparator(separateur);
+        const auto texte = [&](const char16_t* chiffre) {
+            return s(chiffre).replace(QLatin1Char('.'), separateur);
+        };
+        // The scores of 10 to 15 cost 28.
+        const std::pair<const char16_t*, QString> cas[] = {
+            {u"28.5", s(u"Il vous reste ") + texte(u"0.5") + s(u" point(s).")},
+            {u"27.5", s(u"Vous avez dépensé ") + texte(u"0.5") + s(u" point(s) en trop.")},
+        };
+        for (const auto& [budget, message] : cas) {
+            caracteristiquesValides(a);
+            a.fldnPoints(1).setText(texte(budget));
+            a.btnSuivant.clic();
+            EXPECT_EQ(messages(), QStringList{message}) << separateur.toLatin1();
+            EXPECT_EQ(a.pageCourante(), wizard::page::Caracteristiques);
+            dialogues.messages.clear();
+        }
+    }
+    vb::resetDecimalSeparator();
+}
+
 // The page flow normalises the ability page before reading it: typed fractions are checked as the whole
 // scores they become, with the page's own normalisation plugged in.
 TEST_F(Parcours, LesCaracteristiquesSontNormaliseesAvantDEtreVerifiees) {
