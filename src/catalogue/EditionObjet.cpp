@@ -117,8 +117,8 @@ bool frmGestobj::verifieSaisie() {
         {&fldnresistance, u"Saisie d'une résistance numérique", u"La résistance"},
         {&fldnCharge, u"Saisie d'un nombre de charge numérique", u"Le nombre de charges"}};
     // "1.000" or "2,500" may mean a thousand: the point or comma is read as the decimal one, and the
-    // save says what it stored.
-    static const QRegularExpression milliers(QStringLiteral("^\\s*[+-]?\\d{1,3}[.,]\\d{3}\\s*$"));
+    // save says what it stored. "0,125" cannot, and is stored without a word.
+    static const QRegularExpression milliers(QStringLiteral("^\\s*[+-]?[1-9]\\d{0,2}[.,]\\d{3}\\s*$"));
     avisDecimales_.clear();
     for (const auto& [champ, message, nom] : nombres) {
         if (blanc(champ->Text())) continue;

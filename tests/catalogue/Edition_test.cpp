@@ -110,6 +110,20 @@ TEST_F(Catalogue, ANumberThatLooksLikeThousandsIsStoredAsADecimalAndTheUserIsTol
     EXPECT_EQ(dialogues.messages[0].texte, QStringLiteral("Saisie d'un nombre de charge numérique"));
 }
 
+// Three decimals after a leading 0 cannot be thousands: the save stores them and says nothing.
+TEST_F(Catalogue, ThreeDecimalsAfterAZeroAreStoredWithoutANotice) {
+    objetsExemple();
+    auto& w = ouvre();
+    app->SeparateurDecimal = int16_t(vb::decimalSeparator().unicode());
+    choisit(QStringLiteral("Dague de jet"));
+    w.fldnPoidsBase.saisie(testsupport::decimal(QStringLiteral("0.125")));
+    w.fldnPortee.saisie(QStringLiteral("0.250"));
+    ASSERT_TRUE(w.Enregistre());
+    EXPECT_TRUE(dialogues.messages.empty());
+    EXPECT_EQ(valeur(QStringLiteral("select PoidsBase from objets where nomobjet='Dague de jet'")).toDouble(),
+              0.125);
+}
+
 TEST_F(Catalogue, AfterASaveTheSavedItemIsShownNotALongerNameThatBeginsTheSame) {
     objetsExemple();
     auto& w = ouvre();
