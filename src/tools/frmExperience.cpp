@@ -71,8 +71,7 @@ frmExperience::frmExperience(shell::Application& app)
     Label1.Move(8760, 240, 2655, 2175);
     Label1.setCaption(QStringLiteral("Sélectionner les personnages (ctrl+click) puis saisir le FP de la "
                                      "rencontre et enfin cliquer sur ajouter. "
-                                     "Enregistrer pour valider. Part vaut 1 pour un PJ et ") +
-                      vb::numberToText(0.5) + QStringLiteral(" pour un PNJ."));
+                                     "Enregistrer pour valider. Part vaut 1 pour un PJ et 0.5 pour un PNJ."));
     fldnFP.Move(9000, 2760, 615, 375);
     btnAdd.Move(9720, 2760, 855, 375);
     btnAdd.setCaption(QStringLiteral("Ajouter"));

@@ -169,6 +169,23 @@ TEST_F(Experience, SharesIdeaPercentageAndSave) {
     EXPECT_EQ(f->fldnTotalIdee.Caption(), u"90"_s);
 }
 
+// The help text keeps its "0.5" under a decimal comma, and a share typed as it says is half a share.
+TEST_F(Experience, TheHelpTextsShareReadsAsItIsWrittenUnderADecimalComma) {
+    vb::setDecimalSeparator(QLatin1Char(','));
+    groupe();
+    auto f = ouvre();
+    EXPECT_EQ(f->Label1.Caption(),
+              u"Sélectionner les personnages (ctrl+click) puis saisir le FP de la rencontre et enfin cliquer sur "
+              u"ajouter. Enregistrer pour valider. Part vaut 1 pour un PJ et 0.5 pour un PNJ."_s);
+    selectionne(*f, {1, 2, 3});
+    f->vspersonnage.setTextMatrix(3, frmExperience::ColPart, u"0.5"_s);
+    f->fldnFP.setText(u"3"_s);
+    f->btnAdd_Click();
+    EXPECT_EQ(colonne(*f, frmExperience::ColGain), (QStringList{u"360"_s, u"360"_s, u"180"_s}));
+    EXPECT_TRUE(messages().isEmpty());
+    vb::resetDecimalSeparator();
+}
+
 TEST_F(Experience, RoundingOfGainsAndRating) {
     perso(u"Eve"_s, u"NULL"_s, 5, 0, u"NULL"_s, u"NULL"_s);
     perso(u"Max"_s, u"NULL"_s, 1, 0, u"NULL"_s, u"NULL"_s);
