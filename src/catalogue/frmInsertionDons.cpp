@@ -239,7 +239,7 @@ void frmInsertionDons::NouveauDon() {
     montre(int16_t(cmbNom.NewIndex()));
     cmbGenre.setListIndex(0);
     cmbSource.setListIndex(0);
-    fldnVersion.setText(texteVersion(3.5));
+    fldnVersion.setText(QStringLiteral("3.5")); // read back with "." whatever the separator
     fldnPage.setText(QString());
     fldstrResume.setText(QString());
     fldstrExplication.setText(QString());

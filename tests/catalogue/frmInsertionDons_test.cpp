@@ -95,11 +95,13 @@ INSERT INTO Dons (Nom, Genre) VALUES ('Robustesse', 'Général');
 };
 
 TEST_F(InsertionDons, EmptyTableOpensOnANewFeatWithTheListsFilled) {
+    // A new feat's version is the window's own "3.5" whatever the separator; it reads back as 3.5.
+    vb::setDecimalSeparator(QLatin1Char(','));
     ouvre();
     EXPECT_EQ(f->Caption(), q("Insertion de dons"));
     EXPECT_EQ(noms(), std::vector<QString>{QString()});
     EXPECT_EQ(f->cmbNom.ListIndex(), 0);
-    EXPECT_EQ(f->fldnVersion.Text(), decimal(q("3.5")));
+    EXPECT_EQ(f->fldnVersion.Text(), q("3.5"));
     EXPECT_EQ(f->cmbGenre.Text(), QString());
     EXPECT_EQ(f->cmbSource.Text(), QString());
     EXPECT_FALSE(f->cmbCaracteristique.Enabled());
