@@ -277,8 +277,11 @@ void GrilleVue::setGrille(ui::Grille* g) {
     }));
     ids_.push_back(g->cellsChanged.connect([this](int r1, int c1, int, int c2) {
         // Headings sized to their text follow a new heading.
-        if (r1 < g_->FixedRows() && apresStructure)
-            apresStructure();
+        if (r1 < g_->FixedRows()) {
+            elargitAuxEntetes(c1, c2);
+            if (apresStructure)
+                apresStructure();
+        }
         if (apresCellules)
             apresCellules(c1, c2);
     }));
@@ -297,13 +300,7 @@ void GrilleVue::appliqueStructure() {
     for (int r = 0; r < modele_->rowCount(); ++r)
         if (const bool h = g_->RowHidden(modele_->ligneGrille(r)); h != isRowHidden(r))
             setRowHidden(r, h);
-    // Design widths count a few pixels a letter, which the headings overrun: a column is at least as wide as
-    // its heading.
-    if (!horizontalHeader()->isHidden())
-        for (int c = 0; c < g_->Cols(); ++c)
-            if (g_->ColWidth(c) != 0 && !isColumnHidden(c) &&
-                columnWidth(c) < horizontalHeader()->sectionSizeHint(c))
-                setColumnWidth(c, horizontalHeader()->sectionSizeHint(c));
+    elargitAuxEntetes(0, g_->Cols() - 1);
     horizontalHeader()->setStretchLastSection(g_->ExtendLastCol);
     const bool liste = g_->SelectionMode == ui::flex::SelectionListBox;
     setSelectionBehavior(liste || g_->SelectionMode == ui::flex::SelectionByRow ? SelectRows : SelectItems);
@@ -312,6 +309,16 @@ void GrilleVue::appliqueStructure() {
         apresStructure();
     maj_ = false;
     appliqueSelection();
+}
+
+// Design widths count a few pixels a letter, which the headings overrun: a column is at least as wide as its
+// heading.
+void GrilleVue::elargitAuxEntetes(int c1, int c2) {
+    if (horizontalHeader()->isHidden())
+        return;
+    for (int c = std::max(0, c1); c <= c2 && c < g_->Cols(); ++c)
+        if (g_->ColWidth(c) != 0 && !isColumnHidden(c) && columnWidth(c) < horizontalHeader()->sectionSizeHint(c))
+            setColumnWidth(c, horizontalHeader()->sectionSizeHint(c));
 }
 
 void GrilleVue::appliqueSelection() {

@@ -81,6 +81,7 @@ protected:
 private:
     void appliqueStructure();
     void appliqueSelection();
+    void elargitAuxEntetes(int c1, int c2);
     void selectionVue();
     void detache();
 

@@ -378,8 +378,8 @@ void Liaison::rafraichitPropre(Lien& l, Propriete p) {
             if (p == Propriete::Liste || p == Propriete::Selection) {
                 for (int i = 0; i < li->ListCount() && i < q->count(); ++i)
                     q->item(i)->setSelected(li->Selected(i));
-                if (li->ListIndex() >= 0)
-                    q->setCurrentRow(li->ListIndex(), QItemSelectionModel::NoUpdate);
+                // -1 leaves no current item: one kept would move with the items inserted before it.
+                q->setCurrentRow(li->ListIndex(), QItemSelectionModel::NoUpdate);
             }
         }
     } else if (auto* fr = dynamic_cast<ui::Frame*>(c)) {

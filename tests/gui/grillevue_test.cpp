@@ -4,6 +4,7 @@
 #include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QToolButton>
@@ -234,6 +235,33 @@ TEST(GrilleVueDefilement, LeCurseurDuProgrammeGardeLesColonnes) {
         const int haut = l.vue.rowViewportPosition(c.ligne - 1);
         EXPECT_GE(haut, 0) << c.ligne;
         EXPECT_LE(haut + l.vue.rowHeight(c.ligne - 1), l.vue.viewport()->height()) << c.ligne;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A heading that grows while the grid is silent (a hold, Redraw off) widens its column when the view hears
+// of it, as a heading set at a refresh of the structure does.
+TEST(GrilleVueRedessin, UneEnteteQuiGranditElargitSaColonne) {
+    for (const bool retenue : {true, false}) {
+        ui::Grille g{QStringLiteral("vsDon")};
+        g.setCols(2);
+        g.setRows(3);
+        g.setTextMatrix(0, 0, QStringLiteral("Nom"));
+        g.setColWidth(0, 300);
+        gui::GrilleVue vue;
+        vue.setGrille(&g);
+        vue.resize(400, 300);
+        vue.show();
+        QApplication::processEvents();
+        retenue ? g.retient() : g.setRedraw(false);
+        g.setTextMatrix(0, 0, QStringLiteral("Don du personnage ou de sa race"));
+        retenue ? g.relache() : g.setRedraw(true);
+        QApplication::processEvents();
+        EXPECT_GE(vue.columnWidth(0), vue.horizontalHeader()->sectionSizeHint(0)) << (retenue ? "hold" : "Redraw");
+        EXPECT_EQ(vue.model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Don du personnage ou de sa race"));
     }
 }
 

@@ -521,3 +521,20 @@ TEST_F(Liaison, LesListesSuiventChaqueChangement) {
         EXPECT_EQ(deListe(), duModele(f.List1)) << "step " << k;
     }
 }
+
+// The list's current item follows ListIndex, "none" included: an item added after the choice was undone
+// brings no current item back.
+TEST_F(Liaison, LaListeSansChoixNaPasDElementCourant) {
+    f.List1.Clear();
+    f.List1.AddItem(q("Arc"));
+    f.List1.AddItem(q("Dague"));
+    f.List1.setListIndex(1);
+    EXPECT_EQ(liste->currentRow(), 1);
+    f.List1.setListIndex(-1);
+    EXPECT_EQ(liste->currentRow(), -1) << "choice undone";
+    f.List1.AddItem(q("Épée"), 0);
+    EXPECT_EQ(liste->currentRow(), -1) << "item added";
+    f.List1.setListIndex(2);
+    EXPECT_EQ(liste->currentRow(), 2);
+    EXPECT_EQ(liste->currentItem()->text(), f.List1.List(2));
+}

@@ -298,3 +298,38 @@ TEST_F(MagicienPrepare, EmptyColumnsHiddenAndPrintAsked) {
 }
 
 } // namespace
+
+namespace {
+
+QStringList nomsDesLignes(ui::Grille& g) {
+    QStringList t;
+    for (int r = g.FixedRows(); r < g.Rows(); ++r)
+        t << g.TextMatrix(r, 0);
+    return t;
+}
+
+// A spell learnt, then forgotten, in the same open sheet: each rebuild of the page reads the known spells
+// anew, so the known, class and preparable lists all follow, and come back as they were.
+TEST_F(MagicienPrepare, EachRebuildSeesTheSpellsLearntOrForgottenSinceTheLast) {
+    connu(s(u"Magicien"), s(u"Sommeil"), s(u"1"));
+    construit(s(u"Magicien"));
+    auto listes = [this] {
+        return std::vector<QStringList>{nomsDesLignes(f().vsSortClasse(0)), nomsDesLignes(f().vsSortClasse(1)),
+                                        nomsDesLignes(f().vsSortListe(0))};
+    };
+    const std::vector<QStringList> avant = listes();
+    ASSERT_TRUE(avant[1].contains(s(u"Boule de feu")));
+
+    connu(s(u"Magicien"), s(u"Boule de feu"), s(u"3"));
+    construit(s(u"Magicien"));
+    const std::vector<QStringList> apres = listes();
+    EXPECT_TRUE(apres[0].contains(s(u"Boule de feu"))) << "known";
+    EXPECT_FALSE(apres[1].contains(s(u"Boule de feu"))) << "class list";
+    EXPECT_TRUE(apres[2].contains(s(u"Boule de feu"))) << "preparable";
+
+    perso().execute(QStringLiteral("DELETE FROM SortPersonnage WHERE NomSort = 'Boule de feu'"));
+    construit(s(u"Magicien"));
+    EXPECT_EQ(listes(), avant);
+}
+
+} // namespace
