@@ -153,6 +153,7 @@ const std::vector<SortRegle>& ConstructionPage::sortsRegles() {
         if (f.Bonus[k].Categorie == QStringLiteral("Lancer un sort")) retiens(f.Bonus[k].Cible);
     // In name order, as the key gives it; then in the order of the class's own list (below).
     std::vector<std::size_t> curseurs(niveaux.size(), 0);
+    sorts_->reserve(std::size_t(std::count(retenus.begin(), retenus.end(), 1)));
     for (std::size_t l = 0; l < table.lignes.size(); ++l) {
         if (!retenus[l]) continue;
         const SortRegle& ligne = table.lignes[l];
