@@ -50,6 +50,73 @@ QString ConstructionPage::colonneSort(const QString& nom) {
     return nom.isEmpty() ? QString() : champsSort_->value(nom.toLower());
 }
 
+namespace {
+
+// The rules' spells as the page reads them, kept while the rules database holds the same content: a sheet
+// is recomputed at every change, and reading the table again each time was most of the page's cost. One
+// copy for the last rules database read; the mark tells a reopened or written database.
+struct TableSorts {
+    const db::Database* base = nullptr;
+    db::Database::Marque marque;
+    std::vector<SortRegle> lignes; // every spell in name order, without list levels
+    QHash<QString, int> parCle;    // by the collation's key of the name
+    QHash<QString, int> parNom;    // by the name as spelled
+    // A list column's levels, by the column's spelling: the rows that have one, in row order.
+    QHash<QString, std::vector<std::pair<int, vb::Variant>>> colonnes;
+    bool perimee = false;
+
+    const std::vector<std::pair<int, vb::Variant>>& colonne(db::Database& regles, const QString& c) {
+        auto it = colonnes.find(c);
+        if (it != colonnes.end()) return *it;
+        std::vector<std::pair<int, vb::Variant>> valeurs;
+        auto rs = regles.openForwardOnly(QStringLiteral("SELECT Nom, ") + db::identifiantSql(c) +
+                                         QStringLiteral(" FROM sort WHERE ") + db::identifiantSql(c) +
+                                         QStringLiteral(" IS NOT NULL"));
+        for (; !rs->eof(); rs->moveNext()) {
+            const auto ligne = parNom.constFind(rs->field(0).textOr());
+            if (ligne == parNom.constEnd())
+                perimee = true; // read meanwhile by another program: read again at the next build
+            else
+                valeurs.push_back({*ligne, rs->field(1)});
+        }
+        std::sort(valeurs.begin(), valeurs.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        return *colonnes.insert(c, std::move(valeurs));
+    }
+};
+
+TableSorts& tableSorts(db::Database& regles, ConstructionPage& p) {
+    static TableSorts table;
+    const db::Database::Marque marque = regles.marque();
+    if (table.base == &regles && table.marque == marque && !table.perimee) return table;
+    table = TableSorts{};
+    table.base = &regles;
+    table.marque = marque;
+    // The shown fields the rules have (a field missing reads as empty).
+    QStringList champs{QStringLiteral("Nom")};
+    std::vector<int> positions;
+    for (const QString& nom : {QStringLiteral("Ecole"), QStringLiteral("Classe/Niveau"), QStringLiteral("Portée"),
+                               QStringLiteral("durée")}) {
+        const QString c = p.colonneSort(nom);
+        positions.push_back(c.isEmpty() ? -1 : int(champs.size()));
+        if (!c.isEmpty()) champs << db::identifiantSql(c);
+    }
+    auto rs = regles.openForwardOnly(QStringLiteral("SELECT ") + champs.join(QStringLiteral(", ")) +
+                                     QStringLiteral(" FROM sort ORDER BY Nom"));
+    auto texte = [&](int k) {
+        return positions[std::size_t(k)] < 0 ? QString() : rs->field(positions[std::size_t(k)]).textOr();
+    };
+    for (; !rs->eof(); rs->moveNext()) {
+        const int ligne = int(table.lignes.size());
+        table.lignes.push_back({rs->field(0).textOr(), texte(0), texte(1), texte(2), texte(3), {}});
+        table.parCle.insert(db::jetCle(table.lignes.back().nom), ligne);
+        table.parNom.insert(table.lignes.back().nom, ligne);
+    }
+    return table;
+}
+
+} // namespace
+
 const std::vector<SortRegle>& ConstructionPage::sortsRegles() {
     if (sorts_) return *sorts_;
     sorts_.emplace();
@@ -67,47 +134,39 @@ const std::vector<SortRegle>& ConstructionPage::sortsRegles() {
         lue(ColonnesAnnexes[std::size_t(k)]);
     for (const QString& c : listesCases)
         lue(c);
-    // The shown fields the rules have (a field missing reads as empty), then the list columns.
-    QStringList champs{QStringLiteral("Nom")};
-    std::vector<int> positions;
-    for (const QString& nom : {QStringLiteral("Ecole"), QStringLiteral("Classe/Niveau"), QStringLiteral("Portée"),
-                               QStringLiteral("durée")}) {
-        const QString c = colonneSort(nom);
-        positions.push_back(c.isEmpty() ? -1 : int(champs.size()));
-        if (!c.isEmpty()) champs << db::identifiantSql(c);
-    }
-    const int listes = int(champs.size());
-    for (const QString& c : colonnesLues_)
-        champs << db::identifiantSql(c);
     // Only the spells on those lists, and those the character knows or an item casts.
-    QStringList conditions;
-    for (const QString& c : colonnesLues_)
-        conditions << db::identifiantSql(c) + QStringLiteral(" IS NOT NULL");
-    std::vector<vb::Variant> noms;
+    TableSorts& table = tableSorts(BaseRegles, *this);
+    std::vector<char> retenus(table.lignes.size(), 0);
+    std::vector<const std::vector<std::pair<int, vb::Variant>>*> niveaux;
+    for (const QString& c : colonnesLues_) {
+        niveaux.push_back(&table.colonne(BaseRegles, c));
+        for (const auto& [ligne, niveau] : *niveaux.back())
+            retenus[std::size_t(ligne)] = 1;
+    }
+    auto retiens = [&](const QString& nom) {
+        if (const auto it = table.parCle.constFind(db::jetCle(nom)); it != table.parCle.constEnd())
+            retenus[std::size_t(*it)] = 1;
+    };
     for (const SortConnu& c : sortsConnus())
-        if (!c.nom.isNull()) noms.push_back(c.nom);
+        if (!c.nom.isNull()) retiens(c.nom.textOr());
     for (std::size_t k = 0; k + 1 < f.Bonus.size(); ++k)
-        if (f.Bonus[k].Categorie == QStringLiteral("Lancer un sort")) noms.push_back(vb::Variant(f.Bonus[k].Cible));
-    // The count of names is rounded up to a power of two (the rest Null): few texts of statement to keep.
-    std::size_t places = 1;
-    while (places < noms.size())
-        places *= 2;
-    noms.resize(places, vb::Variant::null());
-    QStringList marques;
-    for (std::size_t k = 0; k < places; ++k)
-        marques << QStringLiteral("?");
-    conditions << QStringLiteral("Nom IN (") + marques.join(u',') + u')';
+        if (f.Bonus[k].Categorie == QStringLiteral("Lancer un sort")) retiens(f.Bonus[k].Cible);
     // In name order, as the key gives it; then in the order of the class's own list (below).
-    auto rs = BaseRegles.openForwardOnly(QStringLiteral("SELECT ") + champs.join(QStringLiteral(", ")) +
-                                             QStringLiteral(" FROM sort WHERE ") +
-                                             conditions.join(QStringLiteral(" OR ")) + QStringLiteral(" ORDER BY Nom"),
-                                         noms);
-    auto texte = [&](int k) { return positions[std::size_t(k)] < 0 ? QString() : rs->field(positions[std::size_t(k)]).textOr(); };
-    for (; !rs->eof(); rs->moveNext()) {
-        SortRegle r{rs->field(0).textOr(), texte(0), texte(1), texte(2), texte(3), {}};
-        r.niveaux.reserve(colonnesLues_.size());
-        for (int k = 0; k < int(colonnesLues_.size()); ++k)
-            r.niveaux.push_back(rs->field(listes + k));
+    std::vector<std::size_t> curseurs(niveaux.size(), 0);
+    sorts_->reserve(std::size_t(std::count(retenus.begin(), retenus.end(), 1)));
+    for (std::size_t l = 0; l < table.lignes.size(); ++l) {
+        if (!retenus[l]) continue;
+        const SortRegle& ligne = table.lignes[l];
+        SortRegle r{ligne.nom, ligne.ecole, ligne.classeNiveau, ligne.portee, ligne.duree, {}};
+        r.niveaux.reserve(niveaux.size());
+        for (std::size_t k = 0; k < niveaux.size(); ++k) {
+            const auto& valeurs = *niveaux[k];
+            std::size_t& i = curseurs[k];
+            while (i < valeurs.size() && valeurs[i].first < int(l))
+                ++i;
+            r.niveaux.push_back(i < valeurs.size() && valeurs[i].first == int(l) ? valeurs[i].second
+                                                                                 : vb::Variant::null());
+        }
         sorts_->push_back(std::move(r));
     }
     // Ordered on the class's own list as the engine orders a column: no level first, then the levels, then

@@ -87,6 +87,35 @@ TEST_F(ListeMagicien, ForbiddenSchoolsAndTheExtraForbiddenSchoolFeat) {
     }
 }
 
+// The rules' spells are kept between builds: every kind of write to the rules must show at the next build.
+TEST_F(ListeMagicien, EachBuildSeesTheRulesAsTheyAreNow) {
+    const QString boule = QStringLiteral("Boule de feu"), invisibilite = QStringLiteral("Invisibilité");
+    ASSERT_TRUE(listeClasse().contains(boule));
+    // Through the program's own connection.
+    sort(QStringLiteral("Flèche d’Argent"), QStringLiteral("Evocation [force]"), QStringLiteral("Ens/Mag 1"),
+         {{u"Ens/Mag", 1}});
+    EXPECT_TRUE(listeClasse().contains(QStringLiteral("Flèche d’Argent")));
+    // Through another connection to the file (another window's, or another copy of the program).
+    db::Database::open(regles().name())
+        ->execute(QStringLiteral("UPDATE sort SET \"Ens/Mag\" = NULL WHERE Nom = ?"), {vb::Variant(boule)});
+    EXPECT_FALSE(listeClasse().contains(boule));
+    // A change read inside a transaction that is then undone.
+    {
+        db::Transaction t(regles());
+        regles().execute(QStringLiteral("UPDATE sort SET \"Ens/Mag\" = NULL WHERE Nom = ?"),
+                         {vb::Variant(invisibilite)});
+        EXPECT_FALSE(listeClasse().contains(invisibilite));
+    }
+    EXPECT_TRUE(listeClasse().contains(invisibilite));
+    // A column added to the table and the rules reopened in place of the old.
+    regles().addField(QStringLiteral("sort"), {QStringLiteral("Archiviste"), db::FieldType::Integer});
+    regles().execute(QStringLiteral("UPDATE sort SET Archiviste = 1 WHERE Nom = ?"), {vb::Variant(boule)});
+    app->BaseRegles = db::Database::open(regles().name());
+    f().vsDon().setRows(1);
+    f().InfoPerso.Race = QStringLiteral("Elfe");
+    EXPECT_FALSE(listeClasse().contains(boule));
+}
+
 TEST_F(ListeMagicien, LevelsFromOtherListsAreMarkedAndKnownSpellsLeaveTheList) {
     f().InfoPerso.Alignement = QStringLiteral("Loyal Bon"); // gives the class the "sanctifie" list
     don(QStringLiteral("Disciple profane"), QStringLiteral("Feu"));

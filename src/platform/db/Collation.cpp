@@ -189,6 +189,15 @@ int collate(void*, int n1, const void* p1, int n2, const void* p2) {
 
 int jetCompare(const QString& a, const QString& b) { return compareViews(a, b); }
 
+QString jetCle(const QString& texte) {
+    Weights w;
+    weightsOf(texte, w);
+    // Both weights have one unit per place: the primary ones then the secondary ones cannot run together.
+    QString cle(reinterpret_cast<const QChar*>(w.primary.constData()), w.primary.size());
+    cle.append(reinterpret_cast<const QChar*>(w.secondary.constData()), w.secondary.size());
+    return cle;
+}
+
 void registerCollations(sqlite3* db) {
     sqlite3_create_collation(db, "JET", SQLITE_UTF8, nullptr, &collate);
 }

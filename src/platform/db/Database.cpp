@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <atomic>
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -30,6 +32,12 @@ std::shared_ptr<detail::Connection> connect(const QString& path, int flags) {
         raise(rc == SQLITE_NOTADB ? err::NotADatabase : err::CannotOpen, path);
     }
     conn->db = db;
+    static std::atomic<uint64_t> series{0};
+    conn->serie = ++series;
+    // Every end of a transaction here, whatever path wrote (the raw handle included), changes the mark.
+    auto fin = [](void* c) { ++static_cast<detail::Connection*>(c)->fins; };
+    sqlite3_commit_hook(db, [](void* c) { ++static_cast<detail::Connection*>(c)->fins; return 0; }, conn.get());
+    sqlite3_rollback_hook(db, fin, conn.get());
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, busyTimeoutMs);
     registerCollations(db);
@@ -138,6 +146,13 @@ std::unique_ptr<Database> Database::create(const QString& path) {
 QString Database::name() const { return conn_->path; }
 
 sqlite3* Database::handle() const { return conn_->db; }
+
+Database::Marque Database::marque() {
+    sqlite3* h = conn_->handle();
+    detail::Use q(conn_->statement(QByteArrayLiteral("PRAGMA data_version")));
+    q.step();
+    return {conn_->serie, conn_->fins, quint64(sqlite3_total_changes64(h)), quint64(sqlite3_column_int64(q.get(), 0))};
+}
 
 std::unique_ptr<Recordset> Database::openTable(const QString& table) {
     conn_->checkSchema();

@@ -77,6 +77,8 @@ void setEcrituresDurables(bool durables);
 void registerCollations(sqlite3* db);
 // The collation itself, usable in code that must sort as the databases do.
 int jetCompare(const QString& a, const QString& b);
+// A key equal for two texts exactly when the collation finds them equal, for hashing.
+QString jetCle(const QString& texte);
 
 // A table or column name quoted for an SQL text: "name", with its own double quotes doubled.
 QString identifiantSql(const QString& nom);
@@ -130,6 +132,15 @@ public:
     bool isSameFile(const QString& path) const;
 
     sqlite3* handle() const;
+
+    // What the file holds as this connection sees it: the mark changes with every transaction ended here
+    // (committed or undone), every write inside one, every commit by another connection or process, and it
+    // differs between two connections. Equal marks: the content read under the first still holds.
+    struct Marque {
+        quint64 connexion = 0, fins = 0, changements = 0, version = 0;
+        bool operator==(const Marque&) const = default;
+    };
+    Marque marque();
 
 private:
     friend class Lecture;

@@ -106,6 +106,8 @@ struct Connection {
     QString path;
     int schemaVersion = -1;
     uint64_t generation = 0; // counts the times the statements were all finalized
+    uint64_t serie = 0;      // this connection's number among those the process opened
+    uint64_t fins = 0;       // transactions committed or rolled back here
     QHash<QString, std::shared_ptr<TableMeta>> tables; // by folded name
     QHash<QByteArray, sqlite3_stmt*> statements;       // built by the layer: bounded by the schema
     // SQL texts of the callers: often built with their values inside, so the least used are dropped.
