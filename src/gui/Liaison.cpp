@@ -49,6 +49,13 @@ QString versVb(QString t) {
 // otherwise be rebuilt whole at every item: only the one item added is inserted then.
 template <class Widget, class Texte, class Liste>
 void suitListe(Widget* q, int n, const Texte& texteQt, const Liste& liste) {
+    if (q->count() == n) { // a list refilled with the same items, as a recomputation does
+        int i = 0;
+        while (i < n && texteQt(i) == liste(i))
+            ++i;
+        if (i == n)
+            return;
+    }
     if (q->count() == n - 1) {
         int i = 0;
         while (i < n - 1 && texteQt(i) == liste(i))
@@ -377,7 +384,8 @@ void Liaison::rafraichitPropre(Lien& l, Propriete p) {
             }
             if (p == Propriete::Liste || p == Propriete::Selection) {
                 for (int i = 0; i < li->ListCount() && i < q->count(); ++i)
-                    q->item(i)->setSelected(li->Selected(i));
+                    if (q->item(i)->isSelected() != li->Selected(i))
+                        q->item(i)->setSelected(li->Selected(i));
                 // -1 leaves no current item: one kept would move with the items inserted before it.
                 q->setCurrentRow(li->ListIndex(), QItemSelectionModel::NoUpdate);
             }

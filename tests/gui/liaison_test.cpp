@@ -538,3 +538,57 @@ TEST_F(Liaison, LaListeSansChoixNaPasDElementCourant) {
     EXPECT_EQ(liste->currentRow(), 2);
     EXPECT_EQ(liste->currentItem()->text(), f.List1.List(2));
 }
+
+// Held, the controls take every value and raise their events at once, and their widgets get only the last
+// value of each when the hold ends; a value written away and back leaves the widget alone (the caret stays).
+TEST_F(Liaison, UneRetenueEcritLaDerniereValeurUneFois) {
+    f.fldstrnom.setText(q("Lia"));
+    le->setCursorPosition(2);
+    f.lblNom.setCaption(q("Nom"));
+    f.n.clear();
+    std::vector<ui::Control*> retenus;
+    for (ui::Control* c : f.Controls())
+        if (!dynamic_cast<ui::Grille*>(c) && !dynamic_cast<ui::Minuterie*>(c)) {
+            c->retientVue();
+            retenus.push_back(c);
+        }
+    f.fldstrnom.setText(QString());
+    f.fldstrnom.setText(q("Lia"));
+    f.lblNom.setCaption(QString());
+    f.lblNom.setCaption(q("Nom :"));
+    f.chkMagique.setValue(1);
+    f.List1.Clear();
+    f.List1.AddItem(q("Dague"));
+    f.List1.setListIndex(0);
+    f.lblNom.setVisible(false);
+    EXPECT_EQ(f.lblNom.Caption(), q("Nom :"));
+    EXPECT_EQ(f.n["fldstrnom.Change"], 2);
+    EXPECT_EQ(f.n["lblNom.Change"], 2);
+    EXPECT_EQ(f.n["chkMagique.Click"], 1);
+    EXPECT_EQ(lab->text(), q("Nom")) << "the widget waits for the end of the hold";
+    EXPECT_FALSE(coche->isChecked());
+    EXPECT_EQ(liste->count(), 2);
+
+    f.fldstrnom.retientVue(); // holds nest
+    for (ui::Control* c : retenus)
+        c->relacheVue();
+    EXPECT_EQ(lab->text(), q("Nom :"));
+    EXPECT_TRUE(coche->isChecked());
+    ASSERT_EQ(liste->count(), 1);
+    EXPECT_EQ(liste->item(0)->text(), q("Dague"));
+    EXPECT_TRUE(liste->item(0)->isSelected());
+    EXPECT_FALSE(lab->isVisible());
+    f.fldstrnom.setText(q("Liam"));
+    EXPECT_EQ(le->text(), q("Lia")) << "still held once";
+    f.fldstrnom.relacheVue();
+    EXPECT_EQ(le->text(), q("Liam"));
+    f.fldstrnom.relacheVue(); // one release too many changes nothing
+    EXPECT_EQ(le->text(), q("Liam"));
+
+    le->setCursorPosition(2);
+    f.fldstrnom.retientVue();
+    f.fldstrnom.setText(QString());
+    f.fldstrnom.setText(q("Liam"));
+    f.fldstrnom.relacheVue();
+    EXPECT_EQ(le->cursorPosition(), 2) << "the same text is not written again";
+}

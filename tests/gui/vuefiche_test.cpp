@@ -1,12 +1,15 @@
 #include "Lisibilite.h"
 #include "gui/Liaison.h"
 #include "gui/VueFiche.h"
+#include "sheet/BasesLivrees.h"
 #include "sheet/frmFichePerso.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -55,6 +58,50 @@ TEST(VueFiche, EveryControlIsBound) {
     QKeyEvent a(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
     QApplication::sendEvent(vue.get(), &a);
     EXPECT_EQ(touches, (std::vector<int>{0, 65}));
+}
+
+// The recomputation holds what the sheet's widgets hear until it ends: then every widget shows the last value
+// its control was given, from one character to another and back, the boxes the hold skipped included.
+TEST(VueFiche, TheWidgetsShowTheRecomputedSheet) {
+    livree::BasesLivrees b;
+    sheet::frmFichePerso& fiche = b.ouvre(QStringLiteral("Elarwen"));
+    std::unique_ptr<QWidget> vue(gui::vueFichePerso());
+    gui::Liaison liaison(fiche, vue.get());
+    vue->show();
+    auto ecarts = [&] {
+        QStringList l;
+        for (ui::Control* c : fiche.Controls()) {
+            QWidget* w = liaison.widget(*c);
+            if (!w) continue;
+            QString modele, widget;
+            if (auto* t = dynamic_cast<ui::TextBox*>(c)) {
+                modele = t->Text();
+                if (auto* le = qobject_cast<QLineEdit*>(w)) widget = le->text();
+                if (auto* pe = qobject_cast<QPlainTextEdit*>(w))
+                    widget = pe->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
+            } else if (auto* lb = dynamic_cast<ui::Label*>(c); lb && qobject_cast<QLabel*>(w)) {
+                modele = lb->Caption();
+                widget = qobject_cast<QLabel*>(w)->text();
+            } else if (auto* li = dynamic_cast<ui::ListBox*>(c); li && qobject_cast<QListWidget*>(w)) {
+                auto* q = qobject_cast<QListWidget*>(w);
+                for (int i = 0; i < li->ListCount(); ++i)
+                    modele += li->List(i) + (li->Selected(i) ? u'*' : u';');
+                for (int i = 0; i < q->count(); ++i)
+                    widget += q->item(i)->text() + (q->item(i)->isSelected() ? u'*' : u';');
+            }
+            modele += c->Visible() ? u'+' : u'-';
+            widget += w->isHidden() ? u'-' : u'+';
+            if (modele != widget) l << c->nomComplet() + QStringLiteral(": ") + widget + QStringLiteral(" instead of ") + modele;
+        }
+        return l;
+    };
+    EXPECT_EQ(ecarts(), QStringList());
+    for (const QString& nom : {QStringLiteral("Aldric"), QStringLiteral("Elarwen"), QStringLiteral("Elarwen")}) {
+        fiche.NomPerso = nom;
+        fiche.RetrouveFiche();
+        EXPECT_EQ(ecarts(), QStringList()) << nom.toStdString();
+    }
+    EXPECT_FALSE(fiche.fldstrnom().Text().isEmpty());
 }
 
 // Each skills grid has its headings above it, each word over its own column.

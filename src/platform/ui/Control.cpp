@@ -71,4 +71,23 @@ void Control::noteGeometrie(int left, int top, int width, int height) {
 
 void Control::SetFocus() { notify(Propriete::Focus); }
 
+void Control::relacheVue() {
+    if (retenuesVue_ == 0 || --retenuesVue_ > 0)
+        return;
+    // Lists and limits before what picks in them, the text before its selection.
+    static constexpr Propriete ordre[] = {Propriete::Structure, Propriete::Enabled,  Propriete::Visible,
+                                          Propriete::Locked,    Propriete::Couleurs, Propriete::ToolTip,
+                                          Propriete::Police,    Propriete::Geometrie, Propriete::Bornes,
+                                          Propriete::Liste,     Propriete::Image,    Propriete::Texte,
+                                          Propriete::Valeur,    Propriete::Selection};
+    for (Propriete p : ordre) {
+        const unsigned bit = 1u << unsigned(p);
+        if (enAttente_ & bit) {
+            enAttente_ &= ~bit;
+            changed(p);
+        }
+    }
+    enAttente_ = 0;
+}
+
 } // namespace ui

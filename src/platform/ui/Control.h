@@ -82,8 +82,20 @@ public:
     // Notifications for the view, not run-time events.
     Signal<Propriete> changed;
 
+    // A hold over the view: while one lasts the control keeps its values and raises its events at once, but
+    // the view only hears of them when the last hold ends, once per property, so that a box a recomputation
+    // writes several times reaches its widget once with its last value. Focus is told at once: its order
+    // among controls matters. Holds nest.
+    void retientVue() { ++retenuesVue_; }
+    void relacheVue();
+
 protected:
-    void notify(Propriete p) { changed(p); }
+    void notify(Propriete p) {
+        if (retenuesVue_ > 0 && p != Propriete::Focus)
+            enAttente_ |= 1u << unsigned(p);
+        else
+            changed(p);
+    }
 
 private:
     friend class Formulaire;
@@ -96,6 +108,8 @@ private:
     QString toolTip_;
     bool bold_ = false, italic_ = false, underline_ = false;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    int retenuesVue_ = 0;
+    unsigned enAttente_ = 0; // one bit a Propriete
 };
 
 // Errors the controls raise, with the run-time's numbers.
