@@ -535,38 +535,50 @@ int Grille::FindRow(const QString& value, int start, int col, bool caseSensitive
 
 namespace {
 
-// Cells show numbers in the system's format.
-bool estNombre(const QString& t, double& v) {
-    const auto x = vb::typedNumber(t);
-    if (x) v = *x;
-    return x.has_value();
-}
-
-// <0, 0, >0 on one key, ascending.
-int compareCles(int sort, const QString& a, const QString& b) {
-    switch (sort) {
-    case flex::SortNumericAscending:
-    case flex::SortNumericDescending: {
-        const double x = valeurTexte(a), y = valeurTexte(b);
-        return x < y ? -1 : x > y ? 1 : 0;
-    }
-    case flex::SortStringAscending:
-    case flex::SortStringDescending:
-        return a.compare(b, Qt::CaseSensitive);
-    case flex::SortStringNoCaseAscending:
-    case flex::SortStringNoCaseDescending:
-        return a.compare(b, Qt::CaseInsensitive);
-    default: {
-        double x, y;
-        if (estNombre(a, x) && estNombre(b, y)) return x < y ? -1 : x > y ? 1 : 0;
-        return a.compare(b, Qt::CaseInsensitive);
-    }
-    }
-}
-
 bool descendant(int sort) {
     return sort == flex::SortGenericDescending || sort == flex::SortNumericDescending ||
            sort == flex::SortStringNoCaseDescending || sort == flex::SortStringDescending;
+}
+
+// One cell's key: its text, and the number it reads as where the sort compares numbers. Read once per cell,
+// not at every comparison.
+struct Cle {
+    const QString* texte;
+    double nombre = 0;
+    bool estNombre = false;
+};
+
+Cle cle(int sort, const QString& t) {
+    Cle k{&t};
+    if (sort == flex::SortNumericAscending || sort == flex::SortNumericDescending) {
+        k.nombre = valeurTexte(t);
+        k.estNombre = true;
+    } else if (sort == flex::SortGenericAscending || sort == flex::SortGenericDescending) {
+        // Cells show numbers in the system's format.
+        if (const auto x = vb::typedNumber(t)) {
+            k.nombre = *x;
+            k.estNombre = true;
+        }
+    }
+    return k;
+}
+
+// <0, 0, >0 on one key, ascending.
+int compareCles(int sort, const Cle& a, const Cle& b) {
+    switch (sort) {
+    case flex::SortNumericAscending:
+    case flex::SortNumericDescending:
+        return a.nombre < b.nombre ? -1 : a.nombre > b.nombre ? 1 : 0;
+    case flex::SortStringAscending:
+    case flex::SortStringDescending:
+        return a.texte->compare(*b.texte, Qt::CaseSensitive);
+    case flex::SortStringNoCaseAscending:
+    case flex::SortStringNoCaseDescending:
+        return a.texte->compare(*b.texte, Qt::CaseInsensitive);
+    default:
+        if (a.estNombre && b.estNombre) return a.nombre < b.nombre ? -1 : a.nombre > b.nombre ? 1 : 0;
+        return a.texte->compare(*b.texte, Qt::CaseInsensitive);
+    }
 }
 
 } // namespace
@@ -583,14 +595,28 @@ void Grille::setSort(int sort) {
     }
     if (first >= last) return;
     const int c1 = std::min(col_, colSel_), c2 = std::max(col_, colSel_);
+    const std::size_t n = std::size_t(last - first + 1), largeur = std::size_t(c2 - c1 + 1);
+    std::vector<Cle> cles;
+    cles.reserve(n * largeur);
+    for (int r = first; r <= last; ++r)
+        for (int c = c1; c <= c2; ++c)
+            cles.push_back(cle(sort, rows_[std::size_t(r)].cells[std::size_t(c)].text));
+    std::vector<std::size_t> ordre(n);
+    for (std::size_t i = 0; i < n; ++i)
+        ordre[i] = i;
     const bool desc = descendant(sort);
-    std::stable_sort(rows_.begin() + first, rows_.begin() + last + 1, [&](const Ligne& a, const Ligne& b) {
-        for (int c = c1; c <= c2; ++c) {
-            const int k = compareCles(sort, a.cells[std::size_t(c)].text, b.cells[std::size_t(c)].text);
+    std::stable_sort(ordre.begin(), ordre.end(), [&](std::size_t a, std::size_t b) {
+        for (std::size_t c = 0; c < largeur; ++c) {
+            const int k = compareCles(sort, cles[a * largeur + c], cles[b * largeur + c]);
             if (k != 0) return desc ? k > 0 : k < 0;
         }
         return false;
     });
+    std::vector<Ligne> triees;
+    triees.reserve(n);
+    for (std::size_t i : ordre)
+        triees.push_back(std::move(rows_[std::size_t(first) + i]));
+    std::move(triees.begin(), triees.end(), rows_.begin() + first);
     structure();
 }
 
