@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <optional>
 
 using namespace vb;
 
@@ -36,7 +38,7 @@ TEST(LeadingNumber, ReadsTheNumberAtTheStartAndNeverFails) {
     } cases[] = {
         {u" -3.5abc", -3.5}, {u"1d6", 1}, {u"+2", 2}, {u"", 0},  {u"abc", 0},     {u"3 (rang)", 3},
         {u"1,5", 1},         {u"6/1", 6}, {u"- 3", -3}, {u"-", 0}, {u"1 2", 12}, {u".5", 0.5},
-        {u"1.2.3", 1.2},     {u"--1", 0},
+        {u"1.2.3", 1.2},     {u"--1", 0},    {u"007", 7},  {u"-12abc", -12}, {u"12345678901234567", 12345678901234567.0},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(leadingNumber(QString::fromUtf16(c.text)), c.expected) << QString::fromUtf16(c.text).toStdString();
@@ -51,6 +53,27 @@ TEST(LocaleConversion, FollowsTheSeparatorAndFailsWithTypeMismatch) {
             << QString::fromUtf16(bad).toStdString();
     EXPECT_TRUE(isNumericLocale(QStringLiteral("12,5")));
     EXPECT_FALSE(isNumericLocale(QStringLiteral("12.5")));
+}
+
+// A whole number is read in place: what is not one (blanks inside, other digits, an exponent, a long number)
+// reads as before.
+TEST(LocaleConversion, WholeNumbersAndTheOthers) {
+    SeparatorGuard comma(QLatin1Char(','));
+    struct Case {
+        const char16_t* text;
+        std::optional<double> expected;
+    } cases[] = {
+        {u" 42 ", 42},    {u"+7", 7},        {u"-0", -0.0},          {u"4 2", std::nullopt}, {u"\uFF11\uFF12", std::nullopt},
+        {u"1e3", 1000},   {u"-2,5", -2.5},   {u"+", std::nullopt},   {u"12345678901234567", 12345678901234567.0},
+    };
+    for (const auto& c : cases) {
+        const auto v = typedNumber(QString::fromUtf16(c.text), false);
+        ASSERT_EQ(v.has_value(), c.expected.has_value()) << QString::fromUtf16(c.text).toStdString();
+        if (v) {
+            EXPECT_DOUBLE_EQ(*v, *c.expected) << QString::fromUtf16(c.text).toStdString();
+            EXPECT_EQ(std::signbit(*v), std::signbit(*c.expected)) << QString::fromUtf16(c.text).toStdString();
+        }
+    }
 }
 
 TEST(Rounding, HalfToEvenWithOverflow) {

@@ -23,7 +23,34 @@ QChar decimalSeparator() {
 void setDecimalSeparator(QChar sep) { g_separator = sep; }
 void resetDecimalSeparator() { g_separator.reset(); }
 
-double leadingNumber(const QString& text) {
+namespace {
+// At most 15 digits: every such whole number is exact in a double, as Qt's conversion would give it.
+constexpr int ChiffresExacts = 15;
+
+// The number of a text that is only a whole number (blanks around it, a sign), read without Qt's conversion;
+// none for any other text.
+std::optional<double> entierSeul(const QString& text) {
+    qsizetype i = 0, fin = text.size();
+    while (i < fin && text.at(i).isSpace())
+        ++i;
+    while (fin > i && text.at(fin - 1).isSpace())
+        --fin;
+    bool negatif = false;
+    if (i < fin && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-')))
+        negatif = text.at(i++) == QLatin1Char('-');
+    if (i == fin || fin - i > ChiffresExacts)
+        return std::nullopt;
+    qint64 n = 0;
+    for (; i < fin; ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        n = n * 10 + (c - u'0');
+    }
+    return negatif ? -double(n) : double(n);
+}
+
+double leadingNumberLent(const QString& text) {
     // Blanks anywhere before and inside the number are skipped, as the run-time's Val does.
     QString digits;
     bool seenDigit = false, seenPoint = false, seenSign = false;
@@ -53,6 +80,37 @@ double leadingNumber(const QString& text) {
     bool ok = false;
     double v = digits.toDouble(&ok);
     return ok ? v : 0.0;
+}
+} // namespace
+
+double leadingNumber(const QString& text) {
+    // The same reading as leadingNumberLent, done on the way for a whole number of a few digits (nearly every
+    // cell and box): no text is built for it.
+    bool seenDigit = false, seenSign = false, negatif = false;
+    int chiffres = 0;
+    qint64 n = 0;
+    for (QChar c : text) {
+        if (c == QLatin1Char(' ') || c == QLatin1Char('\t'))
+            continue;
+        if ((c == QLatin1Char('+') || c == QLatin1Char('-')) && !seenDigit && !seenSign) {
+            seenSign = true;
+            negatif = c == QLatin1Char('-');
+            continue;
+        }
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            seenDigit = true;
+            if (++chiffres > ChiffresExacts)
+                return leadingNumberLent(text);
+            n = n * 10 + (c.unicode() - u'0');
+            continue;
+        }
+        if (c == QLatin1Char('.'))
+            return leadingNumberLent(text);
+        break;
+    }
+    if (!seenDigit)
+        return 0.0;
+    return negatif ? -double(n) : double(n);
 }
 
 namespace {
@@ -104,7 +162,10 @@ std::optional<double> parseWith(const QString& text, QChar sep) {
         return std::nullopt;
     return v;
 }
-std::optional<double> parseLocale(const QString& text) { return parseWith(text, decimalSeparator()); }
+std::optional<double> parseLocale(const QString& text) {
+    if (auto v = entierSeul(text)) return v;
+    return parseWith(text, decimalSeparator());
+}
 } // namespace
 
 double toNumberLocale(const QString& text) {
