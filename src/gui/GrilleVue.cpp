@@ -317,8 +317,27 @@ void GrilleVue::elargitAuxEntetes(int c1, int c2) {
     if (horizontalHeader()->isHidden())
         return;
     for (int c = std::max(0, c1); c <= c2 && c < g_->Cols(); ++c)
-        if (g_->ColWidth(c) != 0 && !isColumnHidden(c) && columnWidth(c) < horizontalHeader()->sectionSizeHint(c))
-            setColumnWidth(c, horizontalHeader()->sectionSizeHint(c));
+        if (g_->ColWidth(c) != 0 && !isColumnHidden(c))
+            if (const int entete = largeurEntete(c); columnWidth(c) < entete)
+                setColumnWidth(c, entete);
+}
+
+// The header measures a heading's text anew at every call; a sheet asks again for the same headings at each
+// recomputation that reshapes its grids.
+int GrilleVue::largeurEntete(int c) {
+    QHeaderView* h = horizontalHeader();
+    const std::pair limites(h->minimumSectionSize(), h->maximumSectionSize());
+    if (h->font() != policeEntetes_ || limites != limitesEntetes_) {
+        largeursEntetes_.clear();
+        policeEntetes_ = h->font();
+        limitesEntetes_ = limites;
+    }
+    const QString texte = modele_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    if (const auto it = largeursEntetes_.find(texte); it != largeursEntetes_.end())
+        return it->second;
+    const int largeur = h->sectionSizeHint(c);
+    largeursEntetes_.emplace(texte, largeur);
+    return largeur;
 }
 
 void GrilleVue::appliqueSelection() {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QFont>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
 #include <functional>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -82,6 +84,7 @@ private:
     void appliqueStructure();
     void appliqueSelection();
     void elargitAuxEntetes(int c1, int c2);
+    int largeurEntete(int c);
     void selectionVue();
     void detache();
 
@@ -91,6 +94,10 @@ private:
     std::vector<int> ids_;
     bool maj_ = false;
     std::pair<int, int> courantMontre_{-2, -2}; // the grid's cursor when the view last showed it
+    // The width each heading text asks for, with the header's font and limits it was measured with.
+    std::map<QString, int> largeursEntetes_;
+    QFont policeEntetes_;
+    std::pair<int, int> limitesEntetes_{-1, -1};
 };
 
 } // namespace gui
