@@ -21,11 +21,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace gui {
 
@@ -391,7 +393,27 @@ QWidget* grilleCompetences(int i) {
     textes << QStringLiteral("Arm  Race  Carac   Text Rg   Obj  Syn   Total").split(u' ', Qt::SkipEmptyParts);
     const std::vector<int> colonnes{0, 1, 2, 3, 4, 6, 7, 8, 9};
     auto* entetes = new EnteteColonnes(*g, textes, colonnes);
-    g->apresStructure = [g, entetes, textes, colonnes] {
+    // The key abilities' column fits its texts; measuring them goes through every row, so it is done only when
+    // something it reads changed: the texts and fonts of the column, the rows shown, the heading.
+    auto ajusteCles = [g, dernier = std::make_shared<std::pair<QStringList, int>>()] {
+        const QAbstractItemModel* m = g->model();
+        QStringList cle{QString::number(g->verticalScrollBar()->value()), QString::number(g->viewport()->height()),
+                        g->isVisible() ? QStringLiteral("v") : QStringLiteral("h"), g->font().key(),
+                        g->horizontalHeader()->isHidden() ? QString() : m->headerData(4, Qt::Horizontal).toString()};
+        for (int r = 0; r < m->rowCount(); ++r) {
+            const QModelIndex i = m->index(r, 4);
+            const QVariant police = i.data(Qt::FontRole);
+            cle << (g->isRowHidden(r) ? QStringLiteral("\x1f")
+                                      : i.data().toString() + u'\x1f' + (police.isValid() ? police.value<QFont>().key() : QString()));
+        }
+        if (dernier->first == cle && dernier->second >= 0)
+            g->setColumnWidth(4, dernier->second);
+        else {
+            g->resizeColumnToContents(4);
+            *dernier = {cle, g->columnWidth(4)};
+        }
+    };
+    g->apresStructure = [g, entetes, textes, colonnes, ajusteCles] {
         QHeaderView* h = g->horizontalHeader();
         h->setStretchLastSection(false); // the names take the room left
         // Sized once per refresh: a header left to size columns itself measures every row again at each
@@ -400,7 +422,7 @@ QWidget* grilleCompetences(int i) {
             h->setSectionResizeMode(c, c == 0 ? QHeaderView::Stretch
                                        : c == 4 || c == 5 ? QHeaderView::Interactive
                                                           : QHeaderView::Fixed);
-        g->resizeColumnToContents(4);
+        if (h->count() > 4) ajusteCles();
         const QFontMetrics texte = entetes->fontMetrics(), chiffres = g->fontMetrics();
         for (std::size_t k = 1; k < colonnes.size(); ++k) {
             const int c = colonnes[k];
@@ -411,11 +433,11 @@ QWidget* grilleCompetences(int i) {
         }
     };
     // Cells changed in an unchanged shape: only the key abilities follow their text, never under the heading.
-    g->apresCellules = [g, entetes, textes](int c1, int c2) {
+    g->apresCellules = [g, entetes, textes, ajusteCles](int c1, int c2) {
         if (c1 > 4 || 4 > c2) return;
         const int entete = std::max(entetes->fontMetrics().horizontalAdvance(textes.at(4)) + 10,
                                     g->fontMetrics().horizontalAdvance(QStringLiteral("-99")) + 10);
-        g->resizeColumnToContents(4);
+        ajusteCles();
         g->setColumnWidth(4, std::max(entete, g->columnWidth(4)));
     };
     lay->addWidget(entetes);
