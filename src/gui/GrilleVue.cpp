@@ -256,6 +256,10 @@ void GrilleVue::setGrille(ui::Grille* g) {
     modele_ = new ModeleGrille(*g, this);
     delegue_ = new DelegueGrille(*g, this);
     setModel(modele_);
+    // The row header is never shown, yet it would repaint the current row's section at each move of the cursor,
+    // and for that size every row at once when they size themselves to their text.
+    QObject::disconnect(selectionModel(), SIGNAL(currentChanged(QModelIndex, QModelIndex)), verticalHeader(),
+                        SLOT(currentChanged(QModelIndex, QModelIndex)));
     setItemDelegate(delegue_);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { selectionVue(); });
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { selectionVue(); });
