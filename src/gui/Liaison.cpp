@@ -421,10 +421,14 @@ void Liaison::rafraichitPropre(Lien& l, Propriete p) {
     } else if (auto* t = dynamic_cast<ui::TabStrip*>(c)) {
         if (QTabBar* bar = barreOnglets(w)) {
             QSignalBlocker b2(bar);
+            // Only what differs: each new tab text lays the whole bar out again.
             for (int i = 0; i < std::min(t->Tabs(), bar->count()); ++i) {
-                bar->setTabText(i, t->TabCaption(i));
-                bar->setTabEnabled(i, t->TabEnabled(i));
-                bar->setTabVisible(i, t->TabVisible(i));
+                if (bar->tabText(i) != t->TabCaption(i))
+                    bar->setTabText(i, t->TabCaption(i));
+                if (bar->isTabEnabled(i) != t->TabEnabled(i))
+                    bar->setTabEnabled(i, t->TabEnabled(i));
+                if (bar->isTabVisible(i) != t->TabVisible(i))
+                    bar->setTabVisible(i, t->TabVisible(i));
             }
             if (t->Tab() < bar->count()) {
                 if (auto* tw = qobject_cast<QTabWidget*>(w)) {
