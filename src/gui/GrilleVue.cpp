@@ -253,6 +253,7 @@ void GrilleVue::setGrille(ui::Grille* g) {
         return;
     g_ = g;
     courantMontre_ = {-2, -2};
+    defilements_.clear();
     modele_ = new ModeleGrille(*g, this);
     delegue_ = new DelegueGrille(*g, this);
     setModel(modele_);
@@ -370,18 +371,49 @@ void GrilleVue::appliqueSelection() {
         // first columns stay in view (the view scrolls to a new current cell of its own accord).
         const int colonnes = horizontalScrollBar()->value();
         selectionModel()->setCurrentIndex(cur, QItemSelectionModel::NoUpdate);
-        // Only a cursor that moved is brought into view: a refresh keeps the user's scrolling.
-        if (std::pair(g_->Row(), g_->Col()) != courantMontre_)
-            scrollTo(cur);
         horizontalScrollBar()->setValue(colonnes);
+        // Only a cursor that moved is brought into view: a refresh keeps the user's scrolling.
+        if (std::pair(g_->Row(), g_->Col()) != courantMontre_) {
+            if (isVisible())
+                montreCurseur();
+            else
+                defilements_.push_back(-1);
+        }
     }
     courantMontre_ = {g_->Row(), g_->Col()};
     if (const int t = g_->topRowDemande(); t >= 0) {
-        const QModelIndex top = modele_->index(modele_->ligneQt(t), 0);
-        if (top.isValid())
-            scrollTo(top, PositionAtTop);
+        if (isVisible())
+            montreHaut(t);
+        else
+            defilements_.push_back(t);
     }
     maj_ = false;
+}
+
+void GrilleVue::montreCurseur() {
+    const QModelIndex cur = modele_->index(modele_->ligneQt(g_->Row()), std::max(0, g_->Col()));
+    if (!cur.isValid())
+        return;
+    const int colonnes = horizontalScrollBar()->value();
+    scrollTo(cur);
+    horizontalScrollBar()->setValue(colonnes);
+}
+
+void GrilleVue::montreHaut(int ligne) {
+    const QModelIndex top = modele_->index(modele_->ligneQt(ligne), 0);
+    if (top.isValid())
+        scrollTo(top, PositionAtTop);
+}
+
+void GrilleVue::showEvent(QShowEvent* e) {
+    QTableView::showEvent(e);
+    const std::vector<int> defilements = std::exchange(defilements_, {});
+    if (!g_)
+        return;
+    const bool maj = std::exchange(maj_, true);
+    for (int d : defilements)
+        d < 0 ? montreCurseur() : montreHaut(d);
+    maj_ = maj;
 }
 
 void GrilleVue::selectionVue() {

@@ -79,6 +79,7 @@ protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void appliqueStructure();
@@ -86,6 +87,8 @@ private:
     void elargitAuxEntetes(int c1, int c2);
     int largeurEntete(int c);
     void selectionVue();
+    void montreCurseur();
+    void montreHaut(int ligne);
     void detache();
 
     ui::Grille* g_ = nullptr;
@@ -94,6 +97,9 @@ private:
     std::vector<int> ids_;
     bool maj_ = false;
     std::pair<int, int> courantMontre_{-2, -2}; // the grid's cursor when the view last showed it
+    // Scrolls asked while the view was out of sight, in their order: the cursor (-1) or a top row. Scrolling
+    // places every row first, which a grid whose rows fit their text does by measuring them all.
+    std::vector<int> defilements_;
     // The width each heading text asks for, with the header's font and limits it was measured with.
     std::map<QString, int> largeursEntetes_;
     QFont policeEntetes_;

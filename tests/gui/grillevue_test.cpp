@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -235,6 +236,40 @@ TEST(GrilleVueDefilement, LeCurseurDuProgrammeGardeLesColonnes) {
         const int haut = l.vue.rowViewportPosition(c.ligne - 1);
         EXPECT_GE(haut, 0) << c.ligne;
         EXPECT_LE(haut + l.vue.rowHeight(c.ligne - 1), l.vue.viewport()->height()) << c.ligne;
+    }
+}
+
+// A view out of sight (a page of tabs not shown) scrolls to the cursor the program moved, and to the top row it
+// asked for, when it shows, in the order they were asked.
+TEST(GrilleVueDefilement, UneVueCacheeDefileQuandElleSeMontre) {
+    struct Cas {
+        int haut, ligne; // top row asked (-1: none) before the cursor moves
+        int attendueEnHaut; // the grid row at the top once shown (-1: the cursor's row in view)
+    } cas[] = {{-1, 70, -1}, {40, -1, 40}, {40, 75, -1}};
+    for (const Cas& c : cas) {
+        QTabWidget onglets; // goes last: it deletes the page the view sits in
+        GrilleLarge l;
+        auto* page = new QWidget;
+        onglets.addTab(new QWidget, QStringLiteral("a"));
+        onglets.addTab(page, QStringLiteral("b"));
+        l.vue.setParent(page);
+        l.vue.setGeometry(0, 0, 400, 300);
+        onglets.resize(500, 400);
+        onglets.show();
+        QApplication::processEvents();
+        ASSERT_FALSE(l.vue.isVisible());
+        if (c.haut >= 0) l.g.setTopRow(c.haut);
+        if (c.ligne >= 0) l.g.Select(c.ligne, 7);
+        onglets.setCurrentIndex(1);
+        QApplication::processEvents();
+        ASSERT_TRUE(l.vue.isVisible());
+        if (c.attendueEnHaut >= 0) {
+            EXPECT_EQ(l.vue.rowAt(0), c.attendueEnHaut - 1) << c.haut;
+        } else {
+            const int haut = l.vue.rowViewportPosition(c.ligne - 1);
+            EXPECT_GE(haut, 0) << c.ligne;
+            EXPECT_LE(haut + l.vue.rowHeight(c.ligne - 1), l.vue.viewport()->height()) << c.ligne;
+        }
     }
 }
 
