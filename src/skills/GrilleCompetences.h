@@ -34,8 +34,8 @@ QString CleCompetence(const sheet::frmFichePerso& f, const QString& nom);
 
 // The steps of ListeCompetence after the skill rows.
 void RangsCompetences(sheet::frmFichePerso& f, const ReglesCompetences& regles);
-void ModificateursRaciaux(sheet::frmFichePerso& f);
-void ModificateursArchetype(sheet::frmFichePerso& f);
+void ModificateursRaciaux(sheet::frmFichePerso& f, const ReglesCompetences& regles);
+void ModificateursArchetype(sheet::frmFichePerso& f, const ReglesCompetences& regles);
 // The synergy bonus of r ranks (r at least 5).
 int ValeurSynergie(int rangs);
 

@@ -99,11 +99,11 @@ void CasParticuliers(frmFichePerso& f, int16_t i, const QString& nom, int16_t& m
 
 // The class-skill level of one skill over the character's classes: −1 closed, 1 class skill, 2 class skill
 // of the last level's class.
-int16_t NiveauClasseCompetence(const frmFichePerso& f, const skills::RegleCompetence& regle,
-                               const std::vector<QString>& classes) {
+int16_t NiveauClasseCompetence(const frmFichePerso& f, const skills::ReglesCompetences& regles,
+                               std::size_t ligne, const std::vector<QString>& classes) {
     int16_t niveau = -1;
     for (std::size_t k = 0; k < classes.size(); ++k) {
-        const int16_t valeur = regle.valeursClasses[k];
+        const int16_t valeur = regles.valeurClasse(ligne, k);
         if (valeur == 1 && classes[k] == f.InfoPerso.DerniereClasse) niveau = 2;
         if (valeur > niveau) niveau = valeur;
     }
@@ -128,14 +128,15 @@ std::optional<Emplacement> emplacement(const records::InfoPerso& p, const QStrin
     return std::nullopt;
 }
 
-void LigneCompetence(frmFichePerso& f, int16_t i, const skills::RegleCompetence& regle,
+void LigneCompetence(frmFichePerso& f, int16_t i, const skills::ReglesCompetences& regles,
                      const std::vector<QString>& classes) {
+    const skills::RegleCompetence& regle = regles.lignes()[std::size_t(i)];
     const QString& nom = regle.nom;
     QString affiche = nom;
     if (const auto e = emplacement(f.InfoPerso, nom)) affiche = e->valeur;
     f.vs_set(i, 0, cpText, Variant(affiche));
 
-    const int16_t niveau = NiveauClasseCompetence(f, regle, classes);
+    const int16_t niveau = NiveauClasseCompetence(f, regles, std::size_t(i), classes);
     const bool utilisable = niveau != -1;
     const int32_t couleur = niveau == 1   ? skills::CouleurClasse
                             : niveau == 2 ? skills::CouleurDerniereClasse
@@ -203,13 +204,13 @@ void frmFichePerso::ListeCompetence() {
 
         const skills::ReglesCompetences regles(*app().BaseRegles, classes, InfoRace.Race);
         int16_t i = 0;
-        for (const skills::RegleCompetence& regle : regles.lignes()) {
-            LigneCompetence(*this, i, regle, classes);
+        for (std::size_t k = 0; k < regles.lignes().size(); ++k) {
+            LigneCompetence(*this, i, regles, classes);
             i = vb::add16(i, 1);
         }
         skills::RangsCompetences(*this, regles);
-        skills::ModificateursRaciaux(*this);
-        skills::ModificateursArchetype(*this);
+        skills::ModificateursRaciaux(*this, regles);
+        skills::ModificateursArchetype(*this, regles);
         // The rules above find a slot's row by its stored value; only then may an unnamed slot show its kind.
         i = 0;
         for (const skills::RegleCompetence& regle : regles.lignes()) {

@@ -45,9 +45,8 @@ void AjouteRemarque(frmFichePerso& f, int16_t i, const Variant& texte) {
 
 } // namespace
 
-void ModificateursRaciaux(frmFichePerso& f) {
-    db::Database& regles = *f.app().BaseRegles;
-    const std::vector<ModificateurCompetence> race = LignesRaceCompetence(regles, f.InfoPerso.Race);
+void ModificateursRaciaux(frmFichePerso& f, const ReglesCompetences& regles) {
+    const ModificateursCompetences& race = regles.race(f.InfoPerso.Race);
     QString forme;
     bool formeActive = false;
     const ui::Grille& actives = f.vsCapacitePerso();
@@ -57,13 +56,12 @@ void ModificateursRaciaux(frmFichePerso& f) {
             forme = actives.TextMatrix(r, 8);
             formeActive = true;
         }
-    const std::vector<ModificateurCompetence> animal =
-        formeActive ? LignesRaceCompetence(regles, forme) : std::vector<ModificateurCompetence>{};
+    const ModificateursCompetences* animal = formeActive ? &regles.race(forme) : nullptr;
     QString notes;
     for (int16_t i = 0; i < LignesCompetences; ++i) {
         if (utilisable(f, i)) {
             const QString nom = f.vs_get(i, 0).textOr();
-            const ModificateurCompetence* ligne = cherche(race, nom);
+            const ModificateurCompetence* ligne = race.cherche(nom);
             if (nom == u"Discrétion") {
                 const int16_t taille = rules::ModifTailleDiscretion(f.InfoRace.Taille);
                 f.vs_set(i, 2, cpText, Variant(ligne ? ligne->modif.valueOr() + taille : double(taille)));
@@ -71,7 +69,7 @@ void ModificateursRaciaux(frmFichePerso& f) {
                 f.vs_set(i, 2, cpText, ligne->modif);
             }
             if (ligne) AjouteRemarque(f, i, ligne->texte);
-            if (const ModificateurCompetence* a = formeActive ? cherche(animal, nom) : nullptr) {
+            if (const ModificateurCompetence* a = animal ? animal->cherche(nom) : nullptr) {
                 f.vs_set(i, 2, cpText,
                          Variant(vb::leadingNumber(f.vs_get(i, 2).textOr()) + a->modif.valueOr()));
                 AjouteRemarque(f, i, a->texte);
@@ -85,12 +83,11 @@ void ModificateursRaciaux(frmFichePerso& f) {
     f.fldstrCompetence().setText(notes);
 }
 
-void ModificateursArchetype(frmFichePerso& f) {
-    const std::vector<ModificateurCompetence> archetype =
-        LignesArchetypeCompetence(*f.app().BaseRegles, f.InfoPerso.Archetype);
+void ModificateursArchetype(frmFichePerso& f, const ReglesCompetences& regles) {
+    const ModificateursCompetences& archetype = regles.archetype(f.InfoPerso.Archetype);
     for (int16_t i = 0; i < LignesCompetences; ++i) {
         if (utilisable(f, i))
-            if (const ModificateurCompetence* ligne = cherche(archetype, f.vs_get(i, 0).textOr())) {
+            if (const ModificateurCompetence* ligne = archetype.cherche(f.vs_get(i, 0).textOr())) {
                 f.vs_set(i, 2, cpText, ligne->modif);
                 Total(f, i);
             }

@@ -124,7 +124,7 @@ void Conditionnels(frmFichePerso& f, const ReglesCompetences& regles, int16_t i,
         return;
     }
     for (const auto& [competence, appels] : table)
-        if (nom == QString::fromUtf16(competence)) {
+        if (nom == QStringView(competence)) {
             for (const Conditionnel& c : appels)
                 if (const RegleCompetence* source = regles.cherche(QString::fromUtf16(c.source)))
                     NoteSynergie(f, i, source->indexalpha.toInteger(), QString::fromUtf16(c.condition));
