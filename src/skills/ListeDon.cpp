@@ -19,12 +19,17 @@ void frmFichePerso::ListeDon() {
         g.setColAlignment(skills::coldon::Origine, ui::flex::AlignCenterCenter);
 
         db::Database& perso = *app().BasePerso;
-        c.PersonnageDons = perso.openTable(QStringLiteral("PersonnageDons"));
-        c.PersonnageDons->setIndex(QStringLiteral("index"));
-        c.Dons = c.regles.openTable(QStringLiteral("Dons"));
-        c.Dons->setIndex(QStringLiteral("nom"));
-        c.ClasseProgression = c.regles.openTable(QStringLiteral("ClasseProgression"));
-        c.ClasseProgression->setIndex(QStringLiteral("index"));
+        {
+            // Opened on its index first: a characters database without the table or the index fails here.
+            perso.openTable(QStringLiteral("PersonnageDons"))->setIndex(QStringLiteral("index"));
+            auto rs = perso.openRecordset(
+                QStringLiteral("select Nom, Classe, Niveau, dons, Libelle from PersonnageDons where Nom = ? "
+                               "order by Nom, Classe, Niveau, dons, Libelle, rowid"),
+                {vb::Variant(NomPerso)});
+            for (; !rs->eof(); rs->moveNext())
+                c.choisis.push_back({rs->field(0), rs->field(1), rs->field(2), rs->field(3), rs->field(4)});
+        }
+        c.dons = &skills::tableDons(c.regles);
         c.Niveaux = perso.openRecordset(
             QStringLiteral("select classe,niveau,niv from personnageProgression where nom = ? order by niveau"),
             {vb::Variant(NomPerso)});
