@@ -49,6 +49,21 @@ void vsComp_SelChange(sheet::frmFichePerso& f, int16_t Index) {
     fenetres->charge(fenetre).Show(true);
 }
 
+void EcritPlage(sheet::frmFichePerso& f, int16_t i, int16_t c1, int16_t c2, int16_t reglage,
+                const vb::Variant& valeur) {
+    int16_t grille = 0, ligne = 0;
+    f.vs_num(i, grille, ligne);
+    f.vsComp(grille).setCell(reglage, ligne, c1, ligne, c2, valeur);
+}
+
+void EcritColonnes(sheet::frmFichePerso& f, int16_t c1, int16_t c2, int16_t reglage, const vb::Variant& valeur) {
+    // The rows the running rows reach: the left grid's from the top, then the right grid's up to the last.
+    int16_t grille = 0, ligne = 0;
+    f.vs_num(LignesCompetences - 1, grille, ligne);
+    if (grille == 1) f.vsComp(0).setCell(reglage, 0, c1, f.vsComp(0).Rows() - 1, c2, valeur);
+    f.vsComp(grille).setCell(reglage, 0, c1, ligne, c2, valeur);
+}
+
 QString CleCompetence(const sheet::frmFichePerso& f, const QString& nom) {
     for (int k = 1; k <= 3; ++k)
         if (nom == f.InfoPerso.Artisanat(k)) return QStringLiteral("Artisanat %1").arg(k);
