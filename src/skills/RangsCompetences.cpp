@@ -35,15 +35,6 @@ void ajoute(frmFichePerso& f, int16_t i, int16_t c, double n) {
     f.vs_set(i, c, cpText, Variant(vb::leadingNumber(f.vs_get(i, c).textOr()) + n));
 }
 
-// A ";"-separated list of the rules, with its closing ";" added when missing, cut into its pieces.
-QStringList morceaux(const Variant& v) {
-    QString s = v.textOr();
-    if (!s.endsWith(u';')) s += u';';
-    QStringList l = s.split(u';');
-    l.removeLast();
-    return l;
-}
-
 void Rangs(frmFichePerso& f, const ReglesCompetences& regles) {
     // The rules number of each running row, looked up once: the rows' names do not change while the
     // ranks are added.
@@ -160,28 +151,19 @@ void LigneRegle(frmFichePerso& f, const ReglesCompetences& regles, int16_t i, co
                                                              : u'-' + QString::number(2 * penalite);
         f.vs_set(i, 1, cpText, Variant(texte));
     }
-    if (!regle.synergieComp.isNull())
-        for (const QString& morceau : morceaux(regle.synergieComp)) {
-            const QString source = morceau.toUpper();
-            for (int16_t j = 0; j < LignesCompetences; ++j) {
-                if (nomsMaj[std::size_t(j)] != source) continue;
-                const int16_t r = rangs(f, j);
-                if (r >= 5) {
-                    ajoute(f, i, 8, ValeurSynergie(r));
-                    break;
-                }
+    for (const QString& source : regle.synergiesCompetences)
+        for (int16_t j = 0; j < LignesCompetences; ++j) {
+            if (nomsMaj[std::size_t(j)] != source) continue;
+            const int16_t r = rangs(f, j);
+            if (r >= 5) {
+                ajoute(f, i, 8, ValeurSynergie(r));
+                break;
             }
         }
     Conditionnels(f, regles, i, nom);
-    if (!regle.synergieDon.isNull()) {
-        for (const QString& morceau : morceaux(regle.synergieDon)) {
-            const int c = int(morceau.indexOf(u',')) + 1;
-            if (c < 2) continue;
-            const QString don = morceau.left(c - 1);
-            if (rules::ExisteDonCompetence(f.vsDon(), don, regle.nom))
-                ajoute(f, i, 8, vb::leadingNumber(BonusDon(f, don, morceau.mid(c))));
-        }
-    }
+    for (const auto& [don, bonus] : regle.synergiesDons)
+        if (rules::ExisteDonCompetence(f.vsDon(), don, regle.nom))
+            ajoute(f, i, 8, vb::leadingNumber(BonusDon(f, don, bonus)));
 }
 
 } // namespace

@@ -13,6 +13,19 @@ namespace skills {
 
 using vb::Variant;
 
+namespace {
+
+// A ";"-separated list of the rules, with its closing ";" added when missing, cut into its pieces.
+QStringList morceaux(const Variant& v) {
+    QString s = v.textOr();
+    if (!s.endsWith(u';')) s += u';';
+    QStringList l = s.split(u';');
+    l.removeLast();
+    return l;
+}
+
+} // namespace
+
 // What ReglesCompetences reads of the rules, each part read the first time a build asks for it.
 struct TableCompetences {
     bool lue = false;
@@ -39,8 +52,14 @@ struct TableCompetences {
             r.carac1 = rs->field(2).textOr();
             r.formation = rs->field(3).textOr() == u"N";
             r.penalite = rs->field(4).toBool();
-            r.synergieComp = rs->field(5);
-            r.synergieDon = rs->field(6);
+            if (const Variant v = rs->field(5); !v.isNull())
+                for (const QString& morceau : morceaux(v))
+                    r.synergiesCompetences << morceau.toUpper();
+            if (const Variant v = rs->field(6); !v.isNull())
+                for (const QString& morceau : morceaux(v)) {
+                    const int c = int(morceau.indexOf(u',')) + 1;
+                    if (c >= 2) r.synergiesDons.emplace_back(morceau.left(c - 1), morceau.mid(c));
+                }
             r.indexalpha = rs->field(7);
             r.numero = rs->field(8);
             const int ligne = int(t.lignes.size());

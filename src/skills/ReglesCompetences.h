@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <vector>
 
@@ -18,8 +19,12 @@ struct RegleCompetence {
     QString nom, carac1;
     bool formation = false; // usable only when trained
     bool penalite = false;  // takes the armour check penalty
-    vb::Variant synergieComp, synergieDon, numero;
+    vb::Variant numero;
     vb::Variant indexalpha; // converted only when a conditional synergy needs it
+    // The skills of synergie_comp in capitals, as the rows' names are compared with them.
+    QStringList synergiesCompetences;
+    // The feat and bonus text of each "feat,bonus" piece of synergie_don.
+    std::vector<std::pair<QString, QString>> synergiesDons;
 };
 
 // A race's or template's row for one skill.
