@@ -130,6 +130,8 @@ TEST(DecoupeListe, EdgeCases) {
         {"7-2-2-9|", 1, {7, 2, 2, 9}},   // fourth part read and dropped
         {"5-2-1|8", 1, {5, 2, 1, 9}},    // unterminated tail ignored
         {"2.5-3.5-1|", 1, {2, 4, 1, 9}}, // halves to even
+        {"007- 1 2-+4|", 1, {7, 12, 4, 9}}, // leading zeros, blanks and a sign read as the run-time reads them
+        {"-x3-|", 1, {0, 0, 0, 9}},         // a piece empty or without a leading number is 0
     };
     for (const Cas& c : cas) {
         std::vector<rules::Bonus> liste(1);
