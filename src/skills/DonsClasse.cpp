@@ -7,6 +7,8 @@
 #include "sheet/frmFichePerso.h"
 #include "skills/ConstructionDons.h"
 
+#include <algorithm>
+
 namespace skills {
 
 namespace {
@@ -72,16 +74,17 @@ int compareCle(const vb::Variant& valeur, const vb::Variant& cle, bool texte) {
 void donsChoisis(ConstructionDons& c, const vb::Variant& classe, const vb::Variant& niv) {
     enum { Nom, Classe, Niveau, Don, Libelle };
     const auto& lignes = c.choisis;
-    std::size_t i = 0;
-    for (; i < lignes.size(); ++i) {
-        const int k = compareCle(lignes[i][Classe], classe, true);
-        if (k > 0 || (k == 0 && compareCle(lignes[i][Niveau], niv, false) >= 0)) break;
-    }
-    const QString nomPerso = c.fiche.NomPerso;
+    // The rows are in the index's order: the first at or after the key is found by halving.
+    const auto premiere = std::partition_point(lignes.begin(), lignes.end(), [&](const auto& l) {
+        const int k = compareCle(l[Classe], classe, true);
+        return k < 0 || (k == 0 && compareCle(l[Niveau], niv, false) < 0);
+    });
+    std::size_t i = std::size_t(premiere - lignes.begin());
+    const QString nomMaj = c.fiche.NomPerso.toUpper();
     const QString classeMaj = records::texteOuVide(classe).toUpper();
     for (; i < lignes.size(); ++i) {
         const vb::Variant &nom = lignes[i][Nom], &cl = lignes[i][Classe], &nv = lignes[i][Niveau];
-        if (records::texteOuVide(nom).toUpper() != nomPerso.toUpper() ||
+        if (records::texteOuVide(nom).toUpper() != nomMaj ||
             records::texteOuVide(cl).toUpper() != classeMaj || nv.isNull() || niv.isNull() ||
             nv.toInteger() != niv.toInteger())
             return;

@@ -91,8 +91,27 @@ const DonRegle* TableDons::trouve(const Variant& nom) const {
     return ligne < 0 ? nullptr : &dons_[std::size_t(ligne)];
 }
 
+namespace {
+
+// The row of the level, compared as the key column holds it: a whole number, or Null.
+const ProgressionDons* niveauDe(const std::vector<ProgressionDons>& lignes, const Variant& niveau) {
+    const bool niveauNul = niveau.isNull() || niveau.isEmpty();
+    const double n = niveauNul ? 0 : double(vb::roundToInteger(niveau.toDouble()));
+    for (const ProgressionDons& p : lignes) {
+        if (p.niveau().isNull() != niveauNul) continue;
+        if (niveauNul || p.niveau().toDouble() == n) return &p;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 const ProgressionDons* TableDons::progression(db::Database& regles, const Variant& classe,
                                               const Variant& niveau) {
+    const bool texte = classe.isText();
+    if (texte)
+        if (const auto it = progressionsParNom_.constFind(classe.textOr()); it != progressionsParNom_.constEnd())
+            return niveauDe(**it, niveau);
     const auto cle = cleClasse(classe);
     auto it = progressions_.find(cle);
     if (it == progressions_.end()) {
@@ -121,14 +140,8 @@ const ProgressionDons* TableDons::progression(db::Database& regles, const Varian
         }
         it = progressions_.emplace(cle, std::move(lignes)).first;
     }
-    // The level as the key column holds it: a whole number, or Null.
-    const bool niveauNul = niveau.isNull() || niveau.isEmpty();
-    const double n = niveauNul ? 0 : double(vb::roundToInteger(niveau.toDouble()));
-    for (const ProgressionDons& p : it->second) {
-        if (p.niveau_.isNull() != niveauNul) continue;
-        if (niveauNul || p.niveau_.toDouble() == n) return &p;
-    }
-    return nullptr;
+    if (texte) progressionsParNom_.insert(classe.textOr(), &it->second);
+    return niveauDe(it->second, niveau);
 }
 
 const std::vector<std::array<Variant, 12>>& TableDons::donsDeLigne(db::Database& regles, const QString& table,

@@ -89,6 +89,8 @@ private:
     uint32_t absents_ = 0;
     // By the collation's key of the class ("" with a flag for Null): the class's rows in record order.
     std::map<std::pair<bool, QString>, std::vector<ProgressionDons>> progressions_;
+    // The same by the class as spelt, for the texts asked before.
+    QHash<QString, const std::vector<ProgressionDons>*> progressionsParNom_;
     std::map<std::pair<QString, QString>, std::vector<std::array<vb::Variant, 12>>> lignes_;
 };
 
