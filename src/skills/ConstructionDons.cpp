@@ -29,6 +29,24 @@ bool ConstructionDons::trouveDon(const vb::Variant& nom) {
     return don != nullptr;
 }
 
+bool ConstructionDons::trouveProgression(const vb::Variant& classe, const vb::Variant& niveau) {
+    progression = progressions->cherche(regles, classe, niveau);
+    return progression != nullptr;
+}
+
+void ConstructionDons::ouvreRegles() {
+    dons = &tableDons(regles);
+    progressions = &records::tableProgressions(regles);
+    colonnesProgression[0] = progressions->colonne(QStringLiteral("classe"));
+    colonnesProgression[1] = progressions->colonne(QStringLiteral("niveau"));
+    for (int n = 1; n <= 6; ++n)
+        colonnesProgression[std::size_t(n + 1)] = progressions->colonne(QStringLiteral("DON_") + QString::number(n));
+}
+
+const vb::Variant& ConstructionDons::donProgression(int n) const {
+    return progression->champ(colonnesProgression[std::size_t(n + 1)]);
+}
+
 bool ConstructionDons::genreDon(const QString& genre) const {
     const vb::Variant& g = don->champ(DonGenre);
     return !g.isNull() && g.toText() == genre;
@@ -79,7 +97,8 @@ void ConstructionDons::ecritLigne(const QStringList& textes, bool tare, bool acc
 }
 
 void ConstructionDons::ajouteLigneClasse() {
-    const QString origine = OrigineNiveau(progression->classe().textOr(), progression->niveau());
+    const QString origine = OrigineNiveau(progression->champ(colonnesProgression[0]).textOr(),
+                                          progression->champ(colonnesProgression[1]));
     ajouteLigne(QString(), origine, QString(), Niveaux->field(QStringLiteral("niv")), etiquette::classe(), true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/vb/Variant.h"
+#include "records/ProgressionsClasses.h"
 #include "skills/TableDons.h"
 
 #include <QString>
@@ -33,11 +34,14 @@ public:
     sheet::frmFichePerso& fiche;
     ui::Grille& grille;
     db::Database& regles;
-    // The rules' feats and class progressions; set once the character's feats are open.
+    // The rules' feats and class progressions; set once the character's feats are read.
     TableDons* dons = nullptr;
-    // The feat trouveDon found last, and the class progression row donsDeClasse found.
+    records::TableProgressions* progressions = nullptr;
+    // The progression's columns read: classe, niveau and don_1 to don_6.
+    std::array<int, 8> colonnesProgression{};
+    // The feat trouveDon found last, and the class progression row found last.
     const DonRegle* don = nullptr;
-    const ProgressionDons* progression = nullptr;
+    const records::LigneProgression* progression = nullptr;
 
     // The level history, closed once the level loop ends.
     std::unique_ptr<db::Recordset> Niveaux;
@@ -61,6 +65,12 @@ public:
                      const QString& nomRegle = QString());
     // Writes the fifteen texts at the row counter and advances it; column 0 red for a flaw.
     void ecritLigne(const QStringList& textes, bool tare, bool accordee);
+    // Finds the tables of the rules for this build.
+    void ouvreRegles();
+    // Positions the class progression row of the level; false when the rules have none.
+    bool trouveProgression(const vb::Variant& classe, const vb::Variant& niveau);
+    // Column don_n (n from 1 to 6) of the current class progression row.
+    const vb::Variant& donProgression(int n) const;
     // A feat of the current class progression row, placed at the current level row.
     void ajouteLigneClasse();
     // A feat chosen at the current level row, with its choice (Null: none).

@@ -22,11 +22,10 @@ int16_t niveau(ConstructionDons& c, const char16_t* classe) {
 void extension(ConstructionDons& c, const QString& classe, int16_t compte, const QString& genre) {
     for (int16_t k = 1; k <= compte; ++k) {
         const int16_t d = records::NiveauClasse(c.fiche.InfoPerso, classe);
-        c.progression = c.dons->progression(c.regles, vb::Variant(classe), vb::Variant(vb::add16(d, k)));
-        if (!c.progression)
+        if (!c.trouveProgression(vb::Variant(classe), vb::Variant(vb::add16(d, k))))
             continue;
         for (int n = 1; n <= 6; ++n)
-            if (c.trouveDon(c.progression->don(n)) && c.genreDon(genre))
+            if (c.trouveDon(c.donProgression(n)) && c.genreDon(genre))
                 c.ajouteLigneClasse();
     }
 }
@@ -52,11 +51,10 @@ void extensionBarbare(ConstructionDons& c) {
 }
 
 void donsDeClasse(ConstructionDons& c, const vb::Variant& classe, const vb::Variant& niv) {
-    c.progression = c.dons->progression(c.regles, classe, niv);
-    if (!c.progression)
+    if (!c.trouveProgression(classe, niv))
         return;
     for (int n = 1; n <= 6; ++n)
-        if (c.trouveDon(c.progression->don(n)))
+        if (c.trouveDon(c.donProgression(n)))
             c.ajouteLigneClasse();
 }
 

@@ -1,4 +1,5 @@
 // The feats grid's build: every feat of the character, one row per feat and per source.
+#include "platform/db/Database.h"
 #include "platform/ui/Grille.h"
 #include "sheet/frmFichePerso.h"
 #include "shell/Application.h"
@@ -11,6 +12,10 @@ namespace sheet {
 
 void frmFichePerso::ListeDon() {
     shell::rapporteErreurs(app(), QStringLiteral("ListeDon"), moduleFiche(), [this] {
+        // One read transaction per database for the whole build: no locking and no check of the file at
+        // every query.
+        db::Lecture lectureRegles(*app().BaseRegles);
+        db::Lecture lecturePerso(*app().BasePerso);
         skills::ConstructionDons c(*this);
         ui::Grille& g = c.grille;
         g.setRedraw(false);
@@ -29,7 +34,7 @@ void frmFichePerso::ListeDon() {
             for (; !rs->eof(); rs->moveNext())
                 c.choisis.push_back({rs->field(0), rs->field(1), rs->field(2), rs->field(3), rs->field(4)});
         }
-        c.dons = &skills::tableDons(c.regles);
+        c.ouvreRegles();
         c.Niveaux = perso.openRecordset(
             QStringLiteral("select classe,niveau,niv from personnageProgression where nom = ? order by niveau"),
             {vb::Variant(NomPerso)});

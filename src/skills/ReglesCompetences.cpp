@@ -4,7 +4,7 @@
 #include "platform/db/Database.h"
 #include "platform/vb/Error.h"
 #include "records/InfoClasse.h"
-#include "skills/Retenue.h"
+#include "records/Retenue.h"
 
 #include <QSet>
 #include <map>
@@ -117,7 +117,7 @@ struct TableCompetences {
 namespace {
 
 TableCompetences& tableCompetences(db::Database& regles) {
-    static Retenue<TableCompetences> retenue;
+    static records::Retenue<TableCompetences> retenue;
     return retenue.pour(regles, [] { return TableCompetences{}; });
 }
 

@@ -4,7 +4,7 @@
 #include "platform/db/Database.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Error.h"
-#include "skills/Retenue.h"
+#include "records/Retenue.h"
 
 namespace skills {
 
@@ -20,12 +20,6 @@ constexpr const char16_t* NomsChamps[NombreChampsDon] = {
     vb::raise(db::err::ItemNotFound, db::errorDescription(db::err::ItemNotFound));
 }
 
-// A Null key (or Empty, which a seek reads as Null) is told apart from every text.
-std::pair<bool, QString> cleClasse(const Variant& classe) {
-    if (classe.isNull() || classe.isEmpty()) return {true, QString()};
-    return {false, db::jetCle(classe.toText())};
-}
-
 } // namespace
 
 const Variant& DonRegle::champ(ChampDon c) const {
@@ -33,14 +27,8 @@ const Variant& DonRegle::champ(ChampDon c) const {
     return valeurs_[std::size_t(c)];
 }
 
-const Variant& ProgressionDons::don(int n) const {
-    if (absents_ & (1u << (n - 1))) colonneAbsente();
-    return dons_[std::size_t(n - 1)];
-}
-
 TableDons::TableDons(db::Database& regles) {
     regles.openTable(QStringLiteral("Dons"))->setIndex(QStringLiteral("nom"));
-    regles.openTable(QStringLiteral("ClasseProgression"))->setIndex(QStringLiteral("index"));
     // The columns as a record set finds them by name, whatever their case.
     QHash<QString, QString> colonnes;
     for (const db::FieldDef& d : regles.fields(QStringLiteral("Dons")))
@@ -91,59 +79,6 @@ const DonRegle* TableDons::trouve(const Variant& nom) const {
     return ligne < 0 ? nullptr : &dons_[std::size_t(ligne)];
 }
 
-namespace {
-
-// The row of the level, compared as the key column holds it: a whole number, or Null.
-const ProgressionDons* niveauDe(const std::vector<ProgressionDons>& lignes, const Variant& niveau) {
-    const bool niveauNul = niveau.isNull() || niveau.isEmpty();
-    const double n = niveauNul ? 0 : double(vb::roundToInteger(niveau.toDouble()));
-    for (const ProgressionDons& p : lignes) {
-        if (p.niveau().isNull() != niveauNul) continue;
-        if (niveauNul || p.niveau().toDouble() == n) return &p;
-    }
-    return nullptr;
-}
-
-} // namespace
-
-const ProgressionDons* TableDons::progression(db::Database& regles, const Variant& classe,
-                                              const Variant& niveau) {
-    const bool texte = classe.isText();
-    if (texte)
-        if (const auto it = progressionsParNom_.constFind(classe.textOr()); it != progressionsParNom_.constEnd())
-            return niveauDe(**it, niveau);
-    const auto cle = cleClasse(classe);
-    auto it = progressions_.find(cle);
-    if (it == progressions_.end()) {
-        std::vector<ProgressionDons> lignes;
-        auto rs = regles.openRecordset(
-            QStringLiteral("SELECT * FROM ClasseProgression WHERE classe IS ? ORDER BY rowid"),
-            {cle.first ? Variant::null() : Variant(classe.toText())});
-        // The feat columns as a record set finds them by name; one the rules lack fails only when read.
-        std::array<int, 6> positions;
-        for (int n = 1; n <= 6; ++n) {
-            int& position = positions[std::size_t(n - 1)] = -1;
-            for (int i = 0; i < rs->fieldCount() && position < 0; ++i)
-                if (rs->fieldName(i).toCaseFolded() == QStringLiteral("don_%1").arg(n)) position = i;
-        }
-        for (; !rs->eof(); rs->moveNext()) {
-            ProgressionDons p;
-            p.classe_ = rs->field(QStringLiteral("classe"));
-            p.niveau_ = rs->field(QStringLiteral("niveau"));
-            for (std::size_t k = 0; k < 6; ++k) {
-                if (positions[k] < 0)
-                    p.absents_ |= 1u << k;
-                else
-                    p.dons_[k] = rs->field(positions[k]);
-            }
-            lignes.push_back(std::move(p));
-        }
-        it = progressions_.emplace(cle, std::move(lignes)).first;
-    }
-    if (texte) progressionsParNom_.insert(classe.textOr(), &it->second);
-    return niveauDe(it->second, niveau);
-}
-
 const std::vector<std::array<Variant, 12>>& TableDons::donsDeLigne(db::Database& regles, const QString& table,
                                                                      const QString& nom) {
     auto it = lignes_.find({table, nom});
@@ -164,7 +99,7 @@ const std::vector<std::array<Variant, 12>>& TableDons::donsDeLigne(db::Database&
 }
 
 TableDons& tableDons(db::Database& regles) {
-    static Retenue<TableDons> retenue;
+    static records::Retenue<TableDons> retenue;
     return retenue.pour(regles, [&regles] { return TableDons(regles); });
 }
 

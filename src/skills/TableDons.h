@@ -47,27 +47,12 @@ private:
     uint32_t absents_ = 0; // one bit per column the rules lack
 };
 
-// One row of ClasseProgression: the level's class and number and its six feat columns.
-class ProgressionDons {
-public:
-    const vb::Variant& classe() const { return classe_; }
-    const vb::Variant& niveau() const { return niveau_; }
-    // Column don_n, n from 1 to 6; a column the rules lack raises 3265 as reading it there would.
-    const vb::Variant& don(int n) const;
-
-private:
-    friend class TableDons;
-    vb::Variant classe_, niveau_;
-    std::array<vb::Variant, 6> dons_;
-    uint32_t absents_ = 0;
-};
-
 // The rules' feats, kept between builds while the rules database holds the same content (see Retenue), with
-// the class progressions and the race and template feat rows, read the first time a build asks for them.
+// the race and template feat rows, read the first time a build asks for them.
 class TableDons {
 public:
-    // Opens Dons on its name index and ClasseProgression on its key as the build did, so that rules without
-    // them fail as before, and reads every feat.
+    // Opens Dons on its name index as the build did, so that rules without it fail as before, and reads every
+    // feat.
     explicit TableDons(db::Database& regles);
 
     // The feat a seek on the name index finds (the name compared as the index compares it); nullptr for a
@@ -75,9 +60,6 @@ public:
     const DonRegle* trouve(const vb::Variant& nom) const;
     bool aColonne(ChampDon c) const { return !(absents_ & (1u << c)); }
 
-    // The ClasseProgression row a seek on (classe, niveau) finds; nullptr for none.
-    const ProgressionDons* progression(db::Database& regles, const vb::Variant& classe,
-                                       const vb::Variant& niveau);
     // The don_1 to don_12 columns of the rows of `table` (race or archetype) whose key column equals `nom`.
     const std::vector<std::array<vb::Variant, 12>>& donsDeLigne(db::Database& regles, const QString& table,
                                                                   const QString& nom);
@@ -87,10 +69,6 @@ private:
     QHash<QString, int> parCle_; // the first feat of each key of the name
     int sansNom_ = -1;           // the first feat with a Null name
     uint32_t absents_ = 0;
-    // By the collation's key of the class ("" with a flag for Null): the class's rows in record order.
-    std::map<std::pair<bool, QString>, std::vector<ProgressionDons>> progressions_;
-    // The same by the class as spelt, for the texts asked before.
-    QHash<QString, const std::vector<ProgressionDons>*> progressionsParNom_;
     std::map<std::pair<QString, QString>, std::vector<std::array<vb::Variant, 12>>> lignes_;
 };
 

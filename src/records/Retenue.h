@@ -4,7 +4,7 @@
 
 #include <optional>
 
-namespace skills {
+namespace records {
 
 // Rules data kept between sheet builds while the rules database holds the same content: the sheet is built
 // again after every edit, and reading the same rules each time was most of the skills' and feats' cost. One
@@ -29,4 +29,4 @@ private:
     std::optional<T> valeur_;
 };
 
-} // namespace skills
+} // namespace records
