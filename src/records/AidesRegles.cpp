@@ -74,27 +74,23 @@ QString CategoriePortee(const QString& portee) {
     return portee;
 }
 
-namespace {
-
-// The number a piece of a list starts with, rounded as the lists store it. A piece of plain digits, as the
-// program writes them, is read in place; anything else goes through the run-time's reading.
-int16_t nombreListe(QStringView morceau) {
-    if (!morceau.isEmpty() && morceau.size() <= 9) {
+double NombreEnTete(QStringView texte) {
+    QStringView chiffres = texte;
+    if (!chiffres.isEmpty() && (chiffres.front() == u'-' || chiffres.front() == u'+')) chiffres = chiffres.mid(1);
+    if (!chiffres.isEmpty() && chiffres.size() <= 9) {
         int32_t n = 0;
-        bool chiffres = true;
-        for (QChar c : morceau) {
+        bool entier = true;
+        for (QChar c : chiffres) {
             if (c < u'0' || c > u'9') {
-                chiffres = false;
+                entier = false;
                 break;
             }
             n = n * 10 + (c.unicode() - u'0');
         }
-        if (chiffres) return vb::roundToInteger(double(n));
+        if (entier) return texte.front() == u'-' ? -double(n) : double(n);
     }
-    return vb::roundToInteger(vb::leadingNumber(morceau.toString()));
+    return vb::leadingNumber(texte.toString());
 }
-
-} // namespace
 
 int16_t DecoupeListe(const vb::Variant& texte, std::vector<rules::Bonus>& liste) {
     if (texte.isNull())
@@ -115,13 +111,13 @@ int16_t DecoupeListe(const vb::Variant& texte, std::vector<rules::Bonus>& liste)
         qsizetype q = t.indexOf(u'-', debut);
         while (q >= 0 && q < p) {
             if (k < 3)
-                e.Nombre[std::size_t(k)] = nombreListe(v.mid(debut, q - debut));
+                e.Nombre[std::size_t(k)] = vb::roundToInteger(NombreEnTete(v.mid(debut, q - debut)));
             debut = q + 1;
             q = t.indexOf(u'-', debut);
             ++k;
         }
         if (k < 3)
-            e.Nombre[std::size_t(k)] = nombreListe(v.mid(debut, p - debut));
+            e.Nombre[std::size_t(k)] = vb::roundToInteger(NombreEnTete(v.mid(debut, p - debut)));
         debut = p + 1;
         p = t.indexOf(u'|', debut);
         compte = vb::add16(compte, 1);

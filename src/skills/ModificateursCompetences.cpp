@@ -2,6 +2,7 @@
 #include "platform/db/Database.h"
 #include "platform/ui/Grille.h"
 #include "platform/vb/Conversions.h"
+#include "records/AidesRegles.h"
 #include "rules/Tailles.h"
 #include "sheet/frmFichePerso.h"
 #include "shell/Application.h"
@@ -30,7 +31,7 @@ void Total(frmFichePerso& f, int16_t i) {
         return;
     double total = 0;
     for (int16_t c : {1, 2, 3, 6, 8, 7})
-        total += vb::leadingNumber(f.vs_get(i, c).textOr());
+        total += records::NombreEnTete(f.vs_get(i, c).textOr());
     f.vs_set(i, 9, cpText, Variant(total));
 }
 
@@ -71,7 +72,7 @@ void ModificateursRaciaux(frmFichePerso& f, const ReglesCompetences& regles) {
             if (ligne) AjouteRemarque(f, i, ligne->texte);
             if (const ModificateurCompetence* a = animal ? animal->cherche(nom) : nullptr) {
                 f.vs_set(i, 2, cpText,
-                         Variant(vb::leadingNumber(f.vs_get(i, 2).textOr()) + a->modif.valueOr()));
+                         Variant(records::NombreEnTete(f.vs_get(i, 2).textOr()) + a->modif.valueOr()));
                 AjouteRemarque(f, i, a->texte);
             }
             const QString note = f.vs_get(i, 5).textOr();

@@ -28,11 +28,11 @@ int ValeurSynergie(int rangs) {
 namespace {
 
 int16_t rangs(frmFichePerso& f, int16_t j) {
-    return Variant(vb::leadingNumber(f.vs_get(j, 6).textOr())).toInteger();
+    return Variant(records::NombreEnTete(f.vs_get(j, 6).textOr())).toInteger();
 }
 
 void ajoute(frmFichePerso& f, int16_t i, int16_t c, double n) {
-    f.vs_set(i, c, cpText, Variant(vb::leadingNumber(f.vs_get(i, c).textOr()) + n));
+    f.vs_set(i, c, cpText, Variant(records::NombreEnTete(f.vs_get(i, c).textOr()) + n));
 }
 
 void Rangs(frmFichePerso& f, const ReglesCompetences& regles) {
