@@ -49,6 +49,12 @@ void vsComp_SelChange(sheet::frmFichePerso& f, int16_t Index) {
     fenetres->charge(fenetre).Show(true);
 }
 
+const QString& TexteCompetence(sheet::frmFichePerso& f, int16_t i, int16_t c) {
+    int16_t grille = 0, ligne = 0;
+    f.vs_num(i, grille, ligne);
+    return f.vsComp(grille).TextMatrix(ligne, c);
+}
+
 void EcritPlage(sheet::frmFichePerso& f, int16_t i, int16_t c1, int16_t c2, int16_t reglage,
                 const vb::Variant& valeur) {
     int16_t grille = 0, ligne = 0;
@@ -79,6 +85,11 @@ namespace sheet {
 void frmFichePerso::vs_num(int16_t i, int16_t& grille, int16_t& ligne) {
     const int r = vsComp(0).Rows();
     if (r == 0) vb::raise(vb::err::DivisionByZero);
+    if (i >= 0 && r > 0) { // every running row the grids use: no rounding to do
+        grille = i >= r ? 1 : 0;
+        ligne = int16_t(i - grille * r);
+        return;
+    }
     grille = int16_t(std::min(std::floor(double(i) / r), 1.0));
     ligne = vb::checked16(int64_t(i) - int64_t(grille) * r);
 }

@@ -32,6 +32,8 @@ void PrepareCompetences(sheet::frmFichePerso& f);
 // or profession row opens the first craft's or profession's.
 void vsComp_SelChange(sheet::frmFichePerso& f, int16_t Index);
 
+// The text of running row i's cell in column c (vs_get's text, without a copy); valid until the cell is written.
+const QString& TexteCompetence(sheet::frmFichePerso& f, int16_t i, int16_t c);
 // Running row i's cells from column c1 to c2 take the value, in one write.
 void EcritPlage(sheet::frmFichePerso& f, int16_t i, int16_t c1, int16_t c2, int16_t reglage,
                 const vb::Variant& valeur);

@@ -69,7 +69,7 @@ bool raceDexterite(const QString& race, std::initializer_list<const char16_t*> n
 // The special cases of the key ability, by the skill's shown name.
 void CasParticuliers(frmFichePerso& f, Modificateurs& modifs, int16_t i, const QString& nom, int16_t& modif) {
     auto note = [&](const QString& texte) {
-        f.vs_set(i, 5, cpText, Variant(f.vs_get(i, 5).textOr() + texte));
+        f.vs_set(i, 5, cpText, Variant(skills::TexteCompetence(f, i, 5) + texte));
     };
     auto dexterite = [&] {
         const int16_t m = modifs(QStringLiteral("Dextérité"));

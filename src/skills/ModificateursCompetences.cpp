@@ -26,22 +26,22 @@ bool numerique(const QString& t) {
 }
 
 void Total(frmFichePerso& f, int16_t i) {
-    if (f.vs_get(i, 0, cpFontItalic).toBool() && !numerique(f.vs_get(i, 6).textOr()) &&
-        !numerique(f.vs_get(i, 1).textOr()))
+    if (f.vs_get(i, 0, cpFontItalic).toBool() && !numerique(TexteCompetence(f, i, 6)) &&
+        !numerique(TexteCompetence(f, i, 1)))
         return;
     double total = 0;
     for (int16_t c : {1, 2, 3, 6, 8, 7})
-        total += records::NombreEnTete(f.vs_get(i, c).textOr());
+        total += records::NombreEnTete(TexteCompetence(f, i, c));
     f.vs_set(i, 9, cpText, Variant(total));
 }
 
 void SansTotalSansModif(frmFichePerso& f, int16_t i) {
-    if (f.vs_get(i, 9).textOr().isEmpty()) f.vs_set(i, 3, cpText, Variant(QString()));
+    if (TexteCompetence(f, i, 9).isEmpty()) f.vs_set(i, 3, cpText, Variant(QString()));
 }
 
 void AjouteRemarque(frmFichePerso& f, int16_t i, const Variant& texte) {
     const QString t = texte.textOr().trimmed();
-    if (!t.isEmpty()) f.vs_set(i, 5, cpText, Variant(f.vs_get(i, 5).textOr() + u' ' + t));
+    if (!t.isEmpty()) f.vs_set(i, 5, cpText, Variant(TexteCompetence(f, i, 5) + u' ' + t));
 }
 
 } // namespace
@@ -61,7 +61,7 @@ void ModificateursRaciaux(frmFichePerso& f, const ReglesCompetences& regles) {
     QString notes;
     for (int16_t i = 0; i < LignesCompetences; ++i) {
         if (utilisable(f, i)) {
-            const QString nom = f.vs_get(i, 0).textOr();
+            const QString nom = TexteCompetence(f, i, 0);
             const ModificateurCompetence* ligne = race.cherche(nom);
             if (nom == u"Discrétion") {
                 const int16_t taille = rules::ModifTailleDiscretion(f.InfoRace.Taille);
@@ -72,10 +72,10 @@ void ModificateursRaciaux(frmFichePerso& f, const ReglesCompetences& regles) {
             if (ligne) AjouteRemarque(f, i, ligne->texte);
             if (const ModificateurCompetence* a = animal ? animal->cherche(nom) : nullptr) {
                 f.vs_set(i, 2, cpText,
-                         Variant(records::NombreEnTete(f.vs_get(i, 2).textOr()) + a->modif.valueOr()));
+                         Variant(records::NombreEnTete(TexteCompetence(f, i, 2)) + a->modif.valueOr()));
                 AjouteRemarque(f, i, a->texte);
             }
-            const QString note = f.vs_get(i, 5).textOr();
+            const QString note = TexteCompetence(f, i, 5);
             if (!note.isEmpty()) notes += nom + QStringLiteral(" : ") + note + QStringLiteral("\r\n");
             Total(f, i);
         }
@@ -88,7 +88,7 @@ void ModificateursArchetype(frmFichePerso& f, const ReglesCompetences& regles) {
     const ModificateursCompetences& archetype = regles.archetype(f.InfoPerso.Archetype);
     for (int16_t i = 0; i < LignesCompetences; ++i) {
         if (utilisable(f, i))
-            if (const ModificateurCompetence* ligne = archetype.cherche(f.vs_get(i, 0).textOr())) {
+            if (const ModificateurCompetence* ligne = archetype.cherche(TexteCompetence(f, i, 0))) {
                 f.vs_set(i, 2, cpText, ligne->modif);
                 Total(f, i);
             }
