@@ -62,7 +62,10 @@ void ModificateursRaciaux(frmFichePerso& f, const ReglesCompetences& regles) {
     for (int16_t i = 0; i < LignesCompetences; ++i) {
         if (utilisable(f, i)) {
             const QString nom = TexteCompetence(f, i, 0);
-            const ModificateurCompetence* ligne = race.cherche(nom);
+            // Only a row that may match needs the key of its name.
+            const bool cherche = !race.vide() || (animal && !animal->vide());
+            const QString cle = cherche ? regles.cle(nom, i) : QString();
+            const ModificateurCompetence* ligne = race.cherche(cle);
             if (nom == u"Discrétion") {
                 const int16_t taille = rules::ModifTailleDiscretion(f.InfoRace.Taille);
                 f.vs_set(i, 2, cpText, Variant(ligne ? ligne->modif.valueOr() + taille : double(taille)));
@@ -70,7 +73,7 @@ void ModificateursRaciaux(frmFichePerso& f, const ReglesCompetences& regles) {
                 f.vs_set(i, 2, cpText, ligne->modif);
             }
             if (ligne) AjouteRemarque(f, i, ligne->texte);
-            if (const ModificateurCompetence* a = animal ? animal->cherche(nom) : nullptr) {
+            if (const ModificateurCompetence* a = animal ? animal->cherche(cle) : nullptr) {
                 f.vs_set(i, 2, cpText,
                          Variant(records::NombreEnTete(TexteCompetence(f, i, 2)) + a->modif.valueOr()));
                 AjouteRemarque(f, i, a->texte);
@@ -87,8 +90,8 @@ void ModificateursRaciaux(frmFichePerso& f, const ReglesCompetences& regles) {
 void ModificateursArchetype(frmFichePerso& f, const ReglesCompetences& regles) {
     const ModificateursCompetences& archetype = regles.archetype(f.InfoPerso.Archetype);
     for (int16_t i = 0; i < LignesCompetences; ++i) {
-        if (utilisable(f, i))
-            if (const ModificateurCompetence* ligne = archetype.cherche(TexteCompetence(f, i, 0))) {
+        if (!archetype.vide() && utilisable(f, i))
+            if (const ModificateurCompetence* ligne = archetype.cherche(regles.cle(TexteCompetence(f, i, 0), i))) {
                 f.vs_set(i, 2, cpText, ligne->modif);
                 Total(f, i);
             }

@@ -143,9 +143,8 @@ ModificateursCompetences::ModificateursCompetences(std::vector<ModificateurCompe
     }
 }
 
-const ModificateurCompetence* ModificateursCompetences::cherche(const QString& competence) const {
-    if (lignes_.empty()) return nullptr;
-    const auto it = parCle_.constFind(db::jetCle(competence));
+const ModificateurCompetence* ModificateursCompetences::cherche(const QString& cle) const {
+    const auto it = parCle_.constFind(cle);
     return it == parCle_.constEnd() ? nullptr : &lignes_[std::size_t(*it)];
 }
 
@@ -179,6 +178,12 @@ const RegleCompetence* ReglesCompetences::cherche(const QString& nom, int indice
     if (essai && table_.cles[std::size_t(indice)] == cle) return &lignes[std::size_t(indice)];
     const auto it = table_.parCle.constFind(cle);
     return it == table_.parCle.constEnd() ? nullptr : &lignes[std::size_t(*it)];
+}
+
+QString ReglesCompetences::cle(const QString& nom, int indice) const {
+    if (indice >= 0 && indice < int(table_.lignes.size()) && table_.lignes[std::size_t(indice)].nom == nom)
+        return table_.cles[std::size_t(indice)];
+    return db::jetCle(nom);
 }
 
 const ModificateursCompetences& ReglesCompetences::race(const QString& race) const {

@@ -38,8 +38,10 @@ class ModificateursCompetences {
 public:
     ModificateursCompetences() = default;
     explicit ModificateursCompetences(std::vector<ModificateurCompetence> lignes);
-    // The first row whose skill equals `competence` as the table's key compares them.
-    const ModificateurCompetence* cherche(const QString& competence) const;
+    // The first row whose skill equals `competence` as the table's key compares them; `cle` is the
+    // collation's key of the name (ReglesCompetences::cle).
+    const ModificateurCompetence* cherche(const QString& cle) const;
+    bool vide() const { return lignes_.empty(); }
 
 private:
     std::vector<ModificateurCompetence> lignes_;
@@ -63,6 +65,8 @@ public:
     // The skill whose name equals `nom` as the table's key compares them; the row at `indice` is tried
     // first, since the grid's running rows follow the table's order.
     const RegleCompetence* cherche(const QString& nom, int indice = -1) const;
+    // The collation's key of a row's name: the skill's own when the row at `indice` shows it.
+    QString cle(const QString& nom, int indice) const;
     // The rows of RaceCompetence for a race and of ArchetypeCompetence for a template.
     const ModificateursCompetences& race(const QString& race) const;
     const ModificateursCompetences& archetype(const QString& archetype) const;
