@@ -148,8 +148,7 @@ bool RetrouvePerso(db::Database& BasePerso, db::Database& BaseRegles, InfoPerso&
                   vigueur = progressions.colonne(QStringLiteral("Vigueur")),
                   volonte = progressions.colonne(QStringLiteral("Volonte"));
         while (!pp->eof()) {
-            if (!vb::equalsNoCase(texteOuVide(pp->field(QStringLiteral("Nom"))), nom))
-                break;
+            if (!vb::equalsNoCase(texteOuVide(pp->field(QStringLiteral("Nom"))), nom)) break;
             const QString classeGroupe = texteOuVide(pp->field(QStringLiteral("Classe")));
             progressions.ouvreClasses(BaseRegles);
             Groupe g;
@@ -171,8 +170,8 @@ bool RetrouvePerso(db::Database& BasePerso, db::Database& BaseRegles, InfoPerso&
                 perso.Sag = vb::add16(perso.Sag, entierOuZero(pp->field(QStringLiteral("Sag"))));
                 perso.Cha = vb::add16(perso.Cha, entierOuZero(pp->field(QStringLiteral("Cha"))));
 
-                if (const LigneProgression* progression =
-                        progressions.cherche(BaseRegles, Variant(classeLigne), pp->field(QStringLiteral("Niveau")))) {
+                if (const LigneProgression* progression = progressions.cherche(
+                        BaseRegles, Variant(classeLigne), pp->field(QStringLiteral("Niveau")))) {
                     // The class's own row must exist once its progression is used (3021 otherwise).
                     const QString maitre = texteRequis(progressions.classeMaitre(BaseRegles, classeGroupe));
                     if (niv < 21 && (classeLigne == maitre || NiveauClasse(perso, maitre) == 0)) {

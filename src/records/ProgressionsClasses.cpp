@@ -32,7 +32,8 @@ TableProgressions::TableProgressions(db::Database& regles) {
     QStringList noms;
     for (const db::FieldDef& d : regles.fields(QStringLiteral("ClasseProgression"))) {
         // Of two names equal but for case, a record set finds the first.
-        if (!colonnes_.contains(d.name.toCaseFolded())) colonnes_.insert(d.name.toCaseFolded(), int(noms.size()));
+        if (!colonnes_.contains(d.name.toCaseFolded()))
+            colonnes_.insert(d.name.toCaseFolded(), int(noms.size()));
         noms << db::identifiantSql(d.name);
     }
     selection_ = noms.join(QStringLiteral(", "));
@@ -85,7 +86,8 @@ void TableProgressions::ouvreClasses(db::Database& regles) {
 
 const Variant& TableProgressions::classeMaitre(db::Database& regles, const QString& classe) {
     ouvreClasses(regles);
-    if (!colonneMaitre_) colonneMaitre_ = regles.fieldExists(QStringLiteral("Classe"), QStringLiteral("ClasseMaitre"));
+    if (!colonneMaitre_)
+        colonneMaitre_ = regles.fieldExists(QStringLiteral("Classe"), QStringLiteral("ClasseMaitre"));
     if (!*colonneMaitre_) vb::raise(db::err::ItemNotFound, db::errorDescription(db::err::ItemNotFound));
     const QString cle = db::jetCle(classe);
     auto it = maitres_.find(cle);

@@ -27,8 +27,9 @@ private:
     std::vector<vb::Variant> valeurs_;
 };
 
-// The rules' class progressions and class rows as a sheet build seeks them, kept between builds while the rules
-// database holds the same content (see Retenue); a class's rows are read the first time a build asks for them.
+// The rules' class progressions and class rows as a sheet build seeks them, kept between builds while the
+// rules database holds the same content (see Retenue); a class's rows are read the first time a build asks
+// for them.
 class TableProgressions {
 public:
     // Opens ClasseProgression on its key as the builds did, so that rules without it fail as before.
@@ -37,7 +38,8 @@ public:
     // A column of ClasseProgression by name, whatever its case; −1 when the rules lack it.
     int colonne(const QString& nom) const { return colonnes_.value(nom.toCaseFolded(), -1); }
     // The row a seek on the key (classe, niveau) finds; nullptr for none.
-    const LigneProgression* cherche(db::Database& regles, const vb::Variant& classe, const vb::Variant& niveau);
+    const LigneProgression* cherche(db::Database& regles, const vb::Variant& classe,
+                                    const vb::Variant& niveau);
     // Opens the Classe table on its primary key, as the load of each class's levels did.
     void ouvreClasses(db::Database& regles);
     // ClasseMaitre of the Classe row a seek on its primary key finds: 3265 when the rules lack the column,
@@ -48,8 +50,8 @@ private:
     QHash<QString, int> colonnes_; // by the folded name
     QString selection_;            // every column, in order
     int colonneNiveau_ = -1;
-    // By the collation's key of the class ("" with a flag for Null), the class's rows in record order; the same
-    // by the class as spelt for the texts asked before.
+    // By the collation's key of the class ("" with a flag for Null), the class's rows in record order; the
+    // same by the class as spelt for the texts asked before.
     std::map<std::pair<bool, QString>, std::vector<LigneProgression>> lignes_;
     QHash<QString, const std::vector<LigneProgression>*> parNom_;
     bool indexClasse_ = false;

@@ -40,7 +40,8 @@ void ConstructionDons::ouvreRegles() {
     colonnesProgression[0] = progressions->colonne(QStringLiteral("classe"));
     colonnesProgression[1] = progressions->colonne(QStringLiteral("niveau"));
     for (int n = 1; n <= 6; ++n)
-        colonnesProgression[std::size_t(n + 1)] = progressions->colonne(QStringLiteral("DON_") + QString::number(n));
+        colonnesProgression[std::size_t(n + 1)] =
+            progressions->colonne(QStringLiteral("DON_") + QString::number(n));
 }
 
 const vb::Variant& ConstructionDons::donProgression(int n) const {
@@ -107,16 +108,15 @@ void ConstructionDons::ajouteLigneChoisie(const vb::Variant& libelle) {
     const QString choix = records::texteOuVide(libelle);
     // A choice stored as an empty text still shows its brackets; only Null means none.
     const QString affiche = libelle.isNull() ? nom : nom + QStringLiteral(" [") + choix + u']';
-    const QString origine =
-        OrigineNiveau(Niveaux->field(QStringLiteral("classe")).textOr(), Niveaux->field(QStringLiteral("niveau")));
+    const QString origine = OrigineNiveau(Niveaux->field(QStringLiteral("classe")).textOr(),
+                                          Niveaux->field(QStringLiteral("niveau")));
     ajouteLigne(affiche, origine, choix, Niveaux->field(QStringLiteral("niv")), etiquette::selectionne(),
                 false);
 }
 
 void ConstructionDons::nomsAffiches() {
     // A rules database built before the column, or a test's own, has no French names to show.
-    if (!dons->aColonne(DonNomAffiche))
-        return;
+    if (!dons->aColonne(DonNomAffiche)) return;
     for (int r = 1; r < grille.Rows(); ++r) {
         const QString cle = grille.TextMatrix(r, coldon::NomRegle);
         if (!trouveDon(vb::Variant(cle)))

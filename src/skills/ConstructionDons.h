@@ -7,8 +7,8 @@
 
 #include <QString>
 #include <QStringList>
-#include <cstdint>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 

@@ -112,8 +112,7 @@ void DonsLancerCritique(ConstructionDons& c) {
         pourChaqueLigne(c, QStringLiteral("Arme de prédilection"), [&](int j) {
             const QString arme = c.grille.TextMatrix(j, Parametre);
             if (!rules::EstArmeDistance(arme) || rules::EstArcOuArbalete(arme)) return;
-            const bool tare = c.trouveDon(vb::Variant(ScienceCritique)) &&
-                              c.don->booleen(DonTare);
+            const bool tare = c.trouveDon(vb::Variant(ScienceCritique)) && c.don->booleen(DonTare);
             const QStringList t{
                 avecChoix(ScienceCritique, arme),
                 LancerCritique,

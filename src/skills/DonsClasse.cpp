@@ -22,11 +22,9 @@ int16_t niveau(ConstructionDons& c, const char16_t* classe) {
 void extension(ConstructionDons& c, const QString& classe, int16_t compte, const QString& genre) {
     for (int16_t k = 1; k <= compte; ++k) {
         const int16_t d = records::NiveauClasse(c.fiche.InfoPerso, classe);
-        if (!c.trouveProgression(vb::Variant(classe), vb::Variant(vb::add16(d, k))))
-            continue;
+        if (!c.trouveProgression(vb::Variant(classe), vb::Variant(vb::add16(d, k)))) continue;
         for (int n = 1; n <= 6; ++n)
-            if (c.trouveDon(c.donProgression(n)) && c.genreDon(genre))
-                c.ajouteLigneClasse();
+            if (c.trouveDon(c.donProgression(n)) && c.genreDon(genre)) c.ajouteLigneClasse();
     }
 }
 
@@ -51,11 +49,9 @@ void extensionBarbare(ConstructionDons& c) {
 }
 
 void donsDeClasse(ConstructionDons& c, const vb::Variant& classe, const vb::Variant& niv) {
-    if (!c.trouveProgression(classe, niv))
-        return;
+    if (!c.trouveProgression(classe, niv)) return;
     for (int n = 1; n <= 6; ++n)
-        if (c.trouveDon(c.donProgression(n)))
-            c.ajouteLigneClasse();
+        if (c.trouveDon(c.donProgression(n))) c.ajouteLigneClasse();
 }
 
 // A text or level key as the index orders it: Null first, texts as the collation compares them.
@@ -86,8 +82,7 @@ void donsChoisis(ConstructionDons& c, const vb::Variant& classe, const vb::Varia
             records::texteOuVide(cl).toUpper() != classeMaj || nv.isNull() || niv.isNull() ||
             nv.toInteger() != niv.toInteger())
             return;
-        if (c.trouveDon(lignes[i][Don]))
-            c.ajouteLigneChoisie(lignes[i][Libelle]);
+        if (c.trouveDon(lignes[i][Don])) c.ajouteLigneChoisie(lignes[i][Libelle]);
     }
 }
 

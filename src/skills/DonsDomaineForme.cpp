@@ -32,7 +32,8 @@ const std::pair<const char16_t*, const char16_t*> DomainesDons[] = {
 // A form feat counts when it is an extraordinary special attack or of a listed feat kind.
 bool donDeForme(ConstructionDons& c) {
     const DonRegle& d = *c.don;
-    const vb::Variant &categorie = d.champ(DonCategorie), &type = d.champ(DonType), &genre = d.champ(DonGenre);
+    const vb::Variant &categorie = d.champ(DonCategorie), &type = d.champ(DonType),
+                      &genre = d.champ(DonGenre);
     if (!categorie.isNull() && !type.isNull() && categorie.toText() == QStringLiteral("Attaque spéciale") &&
         type.toText() == QStringLiteral("Ext"))
         return true;

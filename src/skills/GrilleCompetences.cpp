@@ -62,7 +62,8 @@ void EcritPlage(sheet::frmFichePerso& f, int16_t i, int16_t c1, int16_t c2, int1
     f.vsComp(grille).setCell(reglage, ligne, c1, ligne, c2, valeur);
 }
 
-void EcritColonnes(sheet::frmFichePerso& f, int16_t c1, int16_t c2, int16_t reglage, const vb::Variant& valeur) {
+void EcritColonnes(sheet::frmFichePerso& f, int16_t c1, int16_t c2, int16_t reglage,
+                   const vb::Variant& valeur) {
     // The rows the running rows reach: the left grid's from the top, then the right grid's up to the last.
     int16_t grille = 0, ligne = 0;
     f.vs_num(LignesCompetences - 1, grille, ligne);

@@ -148,8 +148,8 @@ std::optional<Emplacement> emplacement(const records::InfoPerso& p, const QStrin
     return std::nullopt;
 }
 
-void LigneCompetence(frmFichePerso& f, Modificateurs& modifs, int16_t i, const skills::ReglesCompetences& regles,
-                     const std::vector<QString>& classes) {
+void LigneCompetence(frmFichePerso& f, Modificateurs& modifs, int16_t i,
+                     const skills::ReglesCompetences& regles, const std::vector<QString>& classes) {
     const skills::RegleCompetence& regle = regles.lignes()[std::size_t(i)];
     const QString& nom = regle.nom;
     QString affiche = nom;

@@ -91,7 +91,8 @@ void ModificateursArchetype(frmFichePerso& f, const ReglesCompetences& regles) {
     const ModificateursCompetences& archetype = regles.archetype(f.InfoPerso.Archetype);
     for (int16_t i = 0; i < LignesCompetences; ++i) {
         if (!archetype.vide() && utilisable(f, i))
-            if (const ModificateurCompetence* ligne = archetype.cherche(regles.cle(TexteCompetence(f, i, 0), i))) {
+            if (const ModificateurCompetence* ligne =
+                    archetype.cherche(regles.cle(TexteCompetence(f, i, 0), i))) {
                 f.vs_set(i, 2, cpText, ligne->modif);
                 Total(f, i);
             }

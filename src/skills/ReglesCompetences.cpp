@@ -34,9 +34,9 @@ struct TableCompetences {
     QHash<QString, int> parCle;          // the first row of each key
     QHash<qint64, int> parRowid;
     // Node-based maps: a build keeps pointers to the entries while later ones are added.
-    std::map<QString, bool> colonneExiste;              // by the class's spelling
-    std::map<QString, std::vector<int16_t>> colonnes;   // by the class's spelling, one value a row
-    std::map<QString, std::vector<int16_t>> listees;    // by race: 1 for a skill the race lists
+    std::map<QString, bool> colonneExiste;            // by the class's spelling
+    std::map<QString, std::vector<int16_t>> colonnes; // by the class's spelling, one value a row
+    std::map<QString, std::vector<int16_t>> listees;  // by race: 1 for a skill the race lists
     std::map<QString, ModificateursCompetences> races, archetypes;
 
     void lit(db::Database& regles) {
@@ -78,7 +78,8 @@ struct TableCompetences {
     bool existe(db::Database& regles, const QString& classe) {
         auto it = colonneExiste.find(classe);
         if (it == colonneExiste.end())
-            it = colonneExiste.emplace(classe, regles.fieldExists(QStringLiteral("Competence"), classe)).first;
+            it =
+                colonneExiste.emplace(classe, regles.fieldExists(QStringLiteral("Competence"), classe)).first;
         return it->second;
     }
 

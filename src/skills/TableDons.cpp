@@ -2,7 +2,6 @@
 #include "skills/TableDons.h"
 
 #include "platform/db/Database.h"
-#include "platform/vb/Conversions.h"
 #include "platform/vb/Error.h"
 #include "records/Retenue.h"
 
@@ -13,8 +12,8 @@ using vb::Variant;
 namespace {
 
 constexpr const char16_t* NomsChamps[NombreChampsDon] = {
-    u"Nom", u"Genre",   u"Categorie", u"Type",           u"Source",    u"Explication",
-    u"Caracteristique", u"js", u"pouvoir", u"tare", u"supplementaire", u"NomAffiche"};
+    u"Nom", u"Genre",   u"Categorie", u"Type",           u"Source",    u"Explication", u"Caracteristique",
+    u"js",  u"pouvoir", u"tare",      u"supplementaire", u"NomAffiche"};
 
 [[noreturn]] void colonneAbsente() {
     vb::raise(db::err::ItemNotFound, db::errorDescription(db::err::ItemNotFound));
@@ -53,7 +52,8 @@ TableDons::TableDons(db::Database& regles) {
         DonRegle d;
         d.absents_ = absents_;
         for (int c = 0; c < NombreChampsDon; ++c)
-            if (positions[std::size_t(c)] >= 0) d.valeurs_[std::size_t(c)] = rs->field(positions[std::size_t(c)]);
+            if (positions[std::size_t(c)] >= 0)
+                d.valeurs_[std::size_t(c)] = rs->field(positions[std::size_t(c)]);
         const int ligne = int(dons_.size());
         if (aColonne(DonNom)) {
             const Variant& nom = d.valeurs_[DonNom];
@@ -80,7 +80,7 @@ const DonRegle* TableDons::trouve(const Variant& nom) const {
 }
 
 const std::vector<std::array<Variant, 12>>& TableDons::donsDeLigne(db::Database& regles, const QString& table,
-                                                                     const QString& nom) {
+                                                                   const QString& nom) {
     auto it = lignes_.find({table, nom});
     if (it != lignes_.end()) return it->second;
     QStringList colonnes;

@@ -62,7 +62,7 @@ public:
 
     // The don_1 to don_12 columns of the rows of `table` (race or archetype) whose key column equals `nom`.
     const std::vector<std::array<vb::Variant, 12>>& donsDeLigne(db::Database& regles, const QString& table,
-                                                                  const QString& nom);
+                                                                const QString& nom);
 
 private:
     std::vector<DonRegle> dons_;

@@ -159,14 +159,16 @@ TEST_F(RetrouvePersoTest, MasterClassTakesOverItsVariant) {
 TEST_F(RetrouvePersoTest, EachLoadSeesTheClassRulesAsTheyAreNow) {
     b.personnage(QStringLiteral("Déchu"), QStringLiteral("Humain"),
                  {{QStringLiteral("Paladin"), 3}, {QStringLiteral("Paladin déchu"), 2}});
-    b.niveaux(QStringLiteral("Déchu"), fois(3, QStringLiteral("Paladin")) + fois(2, QStringLiteral("Paladin déchu")));
+    b.niveaux(QStringLiteral("Déchu"),
+              fois(3, QStringLiteral("Paladin")) + fois(2, QStringLiteral("Paladin déchu")));
     const auto bba = [this] {
         EXPECT_TRUE(charge(QStringLiteral("Déchu")));
         return p.BBA;
     };
     ASSERT_EQ(bba(), 3);
     // Through the program's own connection.
-    b.regles->execute(QStringLiteral("UPDATE ClasseProgression SET attaque = 5 WHERE classe = 'Paladin' AND niveau = 3"));
+    b.regles->execute(
+        QStringLiteral("UPDATE ClasseProgression SET attaque = 5 WHERE classe = 'Paladin' AND niveau = 3"));
     EXPECT_EQ(bba(), 5);
     // Through another connection to the file: the variant becomes its own master class.
     db::Database::open(b.regles->name())

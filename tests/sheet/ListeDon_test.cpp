@@ -249,11 +249,13 @@ TEST_F(ListeDon, EachBuildSeesTheFeatRulesAsTheyAreNow) {
     };
     ASSERT_EQ(grille(), QStringLiteral("Esquive/Effet de Esquive"));
     // Through the program's own connection.
-    regles().execute(QStringLiteral("UPDATE Dons SET Explication = 'Evite les coups.' WHERE Nom = 'Esquive'"));
+    regles().execute(
+        QStringLiteral("UPDATE Dons SET Explication = 'Evite les coups.' WHERE Nom = 'Esquive'"));
     EXPECT_EQ(grille(), QStringLiteral("Esquive/Evite les coups."));
     // Through another connection to the file: a class level's feat and a race's.
     db::Database::open(regles().name())
-        ->execute(QStringLiteral("UPDATE ClasseProgression SET don_2 = 'Vigilance' WHERE classe = 'Guerrier'"));
+        ->execute(
+            QStringLiteral("UPDATE ClasseProgression SET don_2 = 'Vigilance' WHERE classe = 'Guerrier'"));
     EXPECT_EQ(grille(), QStringLiteral("Esquive,Vigilance/Evite les coups."));
     donsDeLigne(QStringLiteral("Race"), QStringLiteral("Humain"), {QStringLiteral("Esquive")});
     EXPECT_EQ(grille(), QStringLiteral("Esquive,Esquive,Vigilance/Evite les coups."));
