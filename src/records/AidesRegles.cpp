@@ -74,6 +74,25 @@ QString CategoriePortee(const QString& portee) {
     return portee;
 }
 
+double NombreEnTete(QStringView texte) {
+    QStringView chiffres = texte;
+    if (!chiffres.isEmpty() && (chiffres.front() == u'-' || chiffres.front() == u'+'))
+        chiffres = chiffres.mid(1);
+    if (!chiffres.isEmpty() && chiffres.size() <= 9) {
+        int32_t n = 0;
+        bool entier = true;
+        for (QChar c : chiffres) {
+            if (c < u'0' || c > u'9') {
+                entier = false;
+                break;
+            }
+            n = n * 10 + (c.unicode() - u'0');
+        }
+        if (entier) return texte.front() == u'-' ? -double(n) : double(n);
+    }
+    return vb::leadingNumber(texte.toString());
+}
+
 int16_t DecoupeListe(const vb::Variant& texte, std::vector<rules::Bonus>& liste) {
     if (texte.isNull())
         return 0;
@@ -81,26 +100,25 @@ int16_t DecoupeListe(const vb::Variant& texte, std::vector<rules::Bonus>& liste)
     // Positions are 16-bit.
     if (t.size() > 32767)
         vb::raise(vb::err::Overflow);
-    auto nombre = [](const QString& part) { return vb::roundToInteger(vb::leadingNumber(part)); };
-    int p = vb::instr(t, QStringLiteral("|"));
-    int debut = 1;
+    const QStringView v(t);
+    // 0-based: each element runs from debut to its '|', its numbers cut at each '-' before it.
+    qsizetype p = t.indexOf(u'|');
+    qsizetype debut = 0;
     int16_t compte = 0;
-    while (p >= 1) {
+    while (p >= 0) {
         liste.resize(std::size_t(compte) + 2);
         rules::Bonus& e = liste[std::size_t(compte)];
         int k = 0;
-        int q = vb::instr(t, QStringLiteral("-"), true, debut);
-        while (q >= 1 && q < p) {
-            if (k < 3)
-                e.Nombre[std::size_t(k)] = nombre(vb::mid(t, debut, q - debut));
+        qsizetype q = t.indexOf(u'-', debut);
+        while (q >= 0 && q < p) {
+            if (k < 3) e.Nombre[std::size_t(k)] = vb::roundToInteger(NombreEnTete(v.mid(debut, q - debut)));
             debut = q + 1;
-            q = vb::instr(t, QStringLiteral("-"), true, debut);
+            q = t.indexOf(u'-', debut);
             ++k;
         }
-        if (k < 3)
-            e.Nombre[std::size_t(k)] = nombre(vb::mid(t, debut, p - debut));
+        if (k < 3) e.Nombre[std::size_t(k)] = vb::roundToInteger(NombreEnTete(v.mid(debut, p - debut)));
         debut = p + 1;
-        p = vb::instr(t, QStringLiteral("|"), true, debut);
+        p = t.indexOf(u'|', debut);
         compte = vb::add16(compte, 1);
     }
     return compte;

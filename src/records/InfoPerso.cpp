@@ -7,6 +7,7 @@
 #include "records/AidesRegles.h"
 #include "records/InfoClasse.h"
 #include "records/LectureChamps.h"
+#include "records/ProgressionsClasses.h"
 
 namespace records {
 
@@ -134,63 +135,61 @@ bool RetrouvePerso(db::Database& BasePerso, db::Database& BaseRegles, InfoPerso&
 
     int lignes = 0;
     {
-        auto progression = BaseRegles.openTable(QStringLiteral("ClasseProgression"));
-        progression->setIndex(QStringLiteral("index"));
-        auto classes = BaseRegles.openTable(QStringLiteral("Classe"));
-        auto pp = BasePerso.openTable(QStringLiteral("PersonnageProgression"));
-        pp->setIndex(QStringLiteral("index"));
-        pp->seek(QStringLiteral(">="), {Variant(nom)});
-        if (!pp->noMatch()) {
+        TableProgressions& progressions = tableProgressions(BaseRegles);
+        BaseRegles.openTable(QStringLiteral("Classe"));
+        BasePerso.openTable(QStringLiteral("PersonnageProgression"))->setIndex(QStringLiteral("index"));
+        // The character's levels in the order of the index, read at once: a seek on the name, then a walk
+        // while the name matches, finds these rows (a caseless match is one the index finds equal).
+        auto pp = BasePerso.openRecordset(QStringLiteral("SELECT * FROM PersonnageProgression WHERE nom = ? "
+                                                         "ORDER BY nom, Classe, Niveau, rowid"),
+                                          {Variant(nom)});
+        const int attaque = progressions.colonne(QStringLiteral("attaque")),
+                  reflexe = progressions.colonne(QStringLiteral("Reflexe")),
+                  vigueur = progressions.colonne(QStringLiteral("Vigueur")),
+                  volonte = progressions.colonne(QStringLiteral("Volonte"));
+        while (!pp->eof()) {
+            if (!vb::equalsNoCase(texteOuVide(pp->field(QStringLiteral("Nom"))), nom)) break;
+            const QString classeGroupe = texteOuVide(pp->field(QStringLiteral("Classe")));
+            progressions.ouvreClasses(BaseRegles);
+            Groupe g;
             while (!pp->eof()) {
-                if (!vb::equalsNoCase(texteOuVide(pp->field(QStringLiteral("Nom"))), nom))
+                const QString classeLigne = texteOuVide(pp->field(QStringLiteral("Classe")));
+                if (!vb::equalsNoCase(texteOuVide(pp->field(QStringLiteral("Nom"))), nom) ||
+                    !vb::equalsNoCase(classeLigne, classeGroupe))
                     break;
-                const QString classeGroupe = texteOuVide(pp->field(QStringLiteral("Classe")));
-                classes->setIndex(QStringLiteral("PrimaryKey"));
-                classes->seek(QStringLiteral("="), {Variant(classeGroupe)});
-                Groupe g;
-                while (!pp->eof()) {
-                    const QString classeLigne = texteOuVide(pp->field(QStringLiteral("Classe")));
-                    if (!vb::equalsNoCase(texteOuVide(pp->field(QStringLiteral("Nom"))), nom) ||
-                        !vb::equalsNoCase(classeLigne, classeGroupe))
-                        break;
-                    const int16_t niv = entierOuZero(pp->field(QStringLiteral("niv")));
-                    if (niv > perso.NiveauTotal) {
-                        perso.NiveauTotal = niv;
-                        perso.DerniereClasse = classeLigne;
-                    }
-                    perso.PV = vb::add16(perso.PV, entierOuZero(pp->field(QStringLiteral("PV"))));
-                    perso.For = vb::add16(perso.For, entierOuZero(pp->field(QStringLiteral("For"))));
-                    perso.Dex = vb::add16(perso.Dex, entierOuZero(pp->field(QStringLiteral("Dex"))));
-                    perso.Con = vb::add16(perso.Con, entierOuZero(pp->field(QStringLiteral("Con"))));
-                    perso.Int = vb::add16(perso.Int, entierOuZero(pp->field(QStringLiteral("Int"))));
-                    perso.Sag = vb::add16(perso.Sag, entierOuZero(pp->field(QStringLiteral("Sag"))));
-                    perso.Cha = vb::add16(perso.Cha, entierOuZero(pp->field(QStringLiteral("Cha"))));
-
-                    progression->seek(QStringLiteral("="),
-                                      {Variant(classeLigne), pp->field(QStringLiteral("Niveau"))});
-                    if (!progression->noMatch()) {
-                        // The class's own row must exist once its progression is used (3021 otherwise).
-                        const QString maitre = texteRequis(classes->field(QStringLiteral("ClasseMaitre")));
-                        if (niv < 21 && (classeLigne == maitre || NiveauClasse(perso, maitre) == 0)) {
-                            g.attaque = entierRequis(progression->field(QStringLiteral("attaque")));
-                            g.reflexe = entierRequis(progression->field(QStringLiteral("Reflexe")));
-                            g.vigueur = entierRequis(progression->field(QStringLiteral("Vigueur")));
-                            g.volonte = entierRequis(progression->field(QStringLiteral("Volonte")));
-                            reglesRace(perso, g);
-                        }
-                    }
-                    ++lignes;
-                    pp->moveNext();
+                const int16_t niv = entierOuZero(pp->field(QStringLiteral("niv")));
+                if (niv > perso.NiveauTotal) {
+                    perso.NiveauTotal = niv;
+                    perso.DerniereClasse = classeLigne;
                 }
-                perso.BBA = vb::add16(perso.BBA, g.attaque);
-                perso.JSReflexe = vb::add16(perso.JSReflexe, g.reflexe);
-                perso.JSVigueur = vb::add16(perso.JSVigueur, g.vigueur);
-                perso.JSVolonte = vb::add16(perso.JSVolonte, g.volonte);
+                perso.PV = vb::add16(perso.PV, entierOuZero(pp->field(QStringLiteral("PV"))));
+                perso.For = vb::add16(perso.For, entierOuZero(pp->field(QStringLiteral("For"))));
+                perso.Dex = vb::add16(perso.Dex, entierOuZero(pp->field(QStringLiteral("Dex"))));
+                perso.Con = vb::add16(perso.Con, entierOuZero(pp->field(QStringLiteral("Con"))));
+                perso.Int = vb::add16(perso.Int, entierOuZero(pp->field(QStringLiteral("Int"))));
+                perso.Sag = vb::add16(perso.Sag, entierOuZero(pp->field(QStringLiteral("Sag"))));
+                perso.Cha = vb::add16(perso.Cha, entierOuZero(pp->field(QStringLiteral("Cha"))));
+
+                if (const LigneProgression* progression = progressions.cherche(
+                        BaseRegles, Variant(classeLigne), pp->field(QStringLiteral("Niveau")))) {
+                    // The class's own row must exist once its progression is used (3021 otherwise).
+                    const QString maitre = texteRequis(progressions.classeMaitre(BaseRegles, classeGroupe));
+                    if (niv < 21 && (classeLigne == maitre || NiveauClasse(perso, maitre) == 0)) {
+                        g.attaque = entierRequis(progression->champ(attaque));
+                        g.reflexe = entierRequis(progression->champ(reflexe));
+                        g.vigueur = entierRequis(progression->champ(vigueur));
+                        g.volonte = entierRequis(progression->champ(volonte));
+                        reglesRace(perso, g);
+                    }
+                }
+                ++lignes;
+                pp->moveNext();
             }
+            perso.BBA = vb::add16(perso.BBA, g.attaque);
+            perso.JSReflexe = vb::add16(perso.JSReflexe, g.reflexe);
+            perso.JSVigueur = vb::add16(perso.JSVigueur, g.vigueur);
+            perso.JSVolonte = vb::add16(perso.JSVolonte, g.volonte);
         }
-        pp->close();
-        classes->close();
-        progression->close();
     }
 
     const int16_t nt = perso.NiveauTotal;

@@ -7,6 +7,7 @@
 #include "sheet/frmFichePerso.h"
 #include "shell/Application.h"
 #include "skills/GrilleDon.h"
+#include "skills/TableDons.h"
 
 namespace skills {
 
@@ -21,23 +22,20 @@ double numeroEtape(const QString& nom) {
 // Flagged class features. A feat the rules do not hold counts as not flagged.
 class Supplementaires {
 public:
-    explicit Supplementaires(db::Database& regles) : dons_(regles.openTable(QStringLiteral("Dons"))) {
-        dons_->setIndex(QStringLiteral("nom"));
-    }
-    ~Supplementaires() { dons_->close(); }
-    bool operator()(const QString& nom, const QString& choix) {
+    explicit Supplementaires(db::Database& regles) : dons_(tableDons(regles)) {}
+    bool operator()(const QString& nom, const QString& choix) const {
         if (nom.isEmpty() || !choix.isEmpty())
             return false;
-        dons_->seek(QStringLiteral("="), {vb::Variant(nom)});
-        return !dons_->noMatch() && records::booleenOuFaux(dons_->field(QStringLiteral("supplementaire")));
+        const DonRegle* don = dons_.trouve(vb::Variant(nom));
+        return don && don->booleen(DonSupplementaire);
     }
 
 private:
-    std::unique_ptr<db::Recordset> dons_;
+    const TableDons& dons_;
 };
 
 void cache(ui::Grille& g, db::Database& regles) {
-    Supplementaires supplementaire(regles);
+    const Supplementaires supplementaire(regles);
     // From the bottom up: the lowest step of each feature stays, every step above it is hidden.
     for (int i = g.Rows() - 1; i >= 1; --i) {
         if (supplementaire(g.TextMatrix(i, coldon::NomRegle), g.TextMatrix(i, coldon::Parametre))) {

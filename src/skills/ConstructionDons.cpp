@@ -9,39 +9,47 @@
 
 namespace skills {
 
-namespace {
-QString champ(const db::Recordset& rs, const char16_t* nom) {
-    return records::texteOuVide(rs.field(QString::fromUtf16(nom)));
-}
-} // namespace
-
 ConstructionDons::ConstructionDons(sheet::frmFichePerso& f)
     : fiche(f), grille(f.vsDon()), regles(*f.app().BaseRegles) {}
 
 ConstructionDons::~ConstructionDons() {
     fermeBoucleNiveaux();
-    if (Dons)
-        Dons->close();
     grille.setRedraw(true);
 }
 
 void ConstructionDons::fermeBoucleNiveaux() {
-    for (auto* rs : {&Niveaux, &ClasseProgression, &PersonnageDons})
-        if (*rs) {
-            (*rs)->close();
-            rs->reset();
-        }
+    if (Niveaux) {
+        Niveaux->close();
+        Niveaux.reset();
+    }
 }
 
 bool ConstructionDons::trouveDon(const vb::Variant& nom) {
-    if (nom.isNull())
-        return false;
-    Dons->seek(QStringLiteral("="), {nom});
-    return !Dons->noMatch();
+    don = dons->trouve(nom);
+    return don != nullptr;
+}
+
+bool ConstructionDons::trouveProgression(const vb::Variant& classe, const vb::Variant& niveau) {
+    progression = progressions->cherche(regles, classe, niveau);
+    return progression != nullptr;
+}
+
+void ConstructionDons::ouvreRegles() {
+    dons = &tableDons(regles);
+    progressions = &records::tableProgressions(regles);
+    colonnesProgression[0] = progressions->colonne(QStringLiteral("classe"));
+    colonnesProgression[1] = progressions->colonne(QStringLiteral("niveau"));
+    for (int n = 1; n <= 6; ++n)
+        colonnesProgression[std::size_t(n + 1)] =
+            progressions->colonne(QStringLiteral("DON_") + QString::number(n));
+}
+
+const vb::Variant& ConstructionDons::donProgression(int n) const {
+    return progression->champ(colonnesProgression[std::size_t(n + 1)]);
 }
 
 bool ConstructionDons::genreDon(const QString& genre) const {
-    const vb::Variant g = Dons->field(QStringLiteral("Genre"));
+    const vb::Variant& g = don->champ(DonGenre);
     return !g.isNull() && g.toText() == genre;
 }
 
@@ -53,23 +61,23 @@ void ConstructionDons::ajouteLigne(const QString& affiche, const QString& origin
                                    const vb::Variant& ordre, const QString& etiquette, bool accordee,
                                    const QString& nomRegle) {
     using namespace coldon;
-    const db::Recordset& d = *Dons;
-    const QString nom = champ(d, u"Nom");
-    const bool tare = records::booleenOuFaux(d.field(QStringLiteral("tare")));
-    const bool pouvoir = records::booleenOuFaux(d.field(QStringLiteral("pouvoir")));
+    const DonRegle& d = *don;
+    const QString nom = d.texte(DonNom);
+    const bool tare = d.booleen(DonTare);
+    const bool pouvoir = d.booleen(DonPouvoir);
     const QStringList textes{affiche.isNull() ? nom : affiche,
                              origine,
-                             champ(d, u"Explication"),
+                             d.texte(DonExplication),
                              QString(),
                              parametre,
                              ui::texteCellule(ordre),
                              nomRegle.isNull() ? nom : nomRegle,
-                             champ(d, u"Source"),
-                             champ(d, u"Genre"),
-                             champ(d, u"Type"),
-                             champ(d, u"Caracteristique"),
-                             champ(d, u"js"),
-                             champ(d, u"Categorie"),
+                             d.texte(DonSource),
+                             d.texte(DonGenre),
+                             d.texte(DonType),
+                             d.texte(DonCaracteristique),
+                             d.texte(DonJs),
+                             d.texte(DonCategorie),
                              ui::texteCellule(vb::Variant(pouvoir)),
                              etiquette};
     ecritLigne(textes, tare, accordee);
@@ -90,31 +98,30 @@ void ConstructionDons::ecritLigne(const QStringList& textes, bool tare, bool acc
 }
 
 void ConstructionDons::ajouteLigneClasse() {
-    const QString origine = OrigineNiveau(champ(*ClasseProgression, u"classe"),
-                                          ClasseProgression->field(QStringLiteral("niveau")));
+    const QString origine = OrigineNiveau(progression->champ(colonnesProgression[0]).textOr(),
+                                          progression->champ(colonnesProgression[1]));
     ajouteLigne(QString(), origine, QString(), Niveaux->field(QStringLiteral("niv")), etiquette::classe(), true);
 }
 
 void ConstructionDons::ajouteLigneChoisie(const vb::Variant& libelle) {
-    const QString nom = champ(*Dons, u"Nom");
+    const QString nom = don->texte(DonNom);
     const QString choix = records::texteOuVide(libelle);
     // A choice stored as an empty text still shows its brackets; only Null means none.
     const QString affiche = libelle.isNull() ? nom : nom + QStringLiteral(" [") + choix + u']';
-    const QString origine =
-        OrigineNiveau(champ(*Niveaux, u"classe"), Niveaux->field(QStringLiteral("niveau")));
+    const QString origine = OrigineNiveau(Niveaux->field(QStringLiteral("classe")).textOr(),
+                                          Niveaux->field(QStringLiteral("niveau")));
     ajouteLigne(affiche, origine, choix, Niveaux->field(QStringLiteral("niv")), etiquette::selectionne(),
                 false);
 }
 
 void ConstructionDons::nomsAffiches() {
     // A rules database built before the column, or a test's own, has no French names to show.
-    if (!regles.fieldExists(QStringLiteral("Dons"), QStringLiteral("NomAffiche")))
-        return;
+    if (!dons->aColonne(DonNomAffiche)) return;
     for (int r = 1; r < grille.Rows(); ++r) {
         const QString cle = grille.TextMatrix(r, coldon::NomRegle);
         if (!trouveDon(vb::Variant(cle)))
             continue;
-        const vb::Variant libelle = Dons->field(QStringLiteral("NomAffiche"));
+        const vb::Variant& libelle = don->champ(DonNomAffiche);
         const QString nom = grille.TextMatrix(r, coldon::Nom);
         if (!libelle.isNull() && nom.startsWith(cle))
             grille.setTextMatrix(r, coldon::Nom, libelle.toText() + nom.mid(cle.size()));

@@ -2,11 +2,15 @@
 
 #include "platform/db/Database.h"
 #include "platform/vb/Variant.h"
+#include "records/ProgressionsClasses.h"
+#include "skills/TableDons.h"
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace ui {
 class Grille;
@@ -30,27 +34,44 @@ public:
     sheet::frmFichePerso& fiche;
     ui::Grille& grille;
     db::Database& regles;
+    // The rules' feats and class progressions; set once the character's feats are read.
+    TableDons* dons = nullptr;
+    records::TableProgressions* progressions = nullptr;
+    // The progression's columns read: classe, niveau and don_1 to don_6.
+    std::array<int, 8> colonnesProgression{};
+    // The feat trouveDon found last, and the class progression row found last.
+    const DonRegle* don = nullptr;
+    const records::LigneProgression* progression = nullptr;
 
-    // Record sets of the level loop, closed once it ends; Dons stays open for every later step.
-    std::unique_ptr<db::Recordset> PersonnageDons, Dons, ClasseProgression, Niveaux;
+    // The level history, closed once the level loop ends.
+    std::unique_ptr<db::Recordset> Niveaux;
+    // The character's chosen feats (Nom, Classe, Niveau, dons, Libelle) in the order of PersonnageDons's
+    // index, read once per build.
+    std::vector<std::array<vb::Variant, 5>> choisis;
     // The index of the next row to fill.
     int ligne = 1;
     // The druid and barbarian extensions run at most once per build.
     bool extensionDruide = false, extensionBarbare = false;
 
-    // Positions Dons on the feat; false for a Null name or a feat the rules do not hold.
+    // Makes the feat current; false for a Null name or a feat the rules do not hold.
     bool trouveDon(const vb::Variant& nom);
-    // The current Dons row's Genre equals the text exactly (a Null kind equals nothing).
+    // The current feat's Genre equals the text exactly (a Null kind equals nothing).
     bool genreDon(const QString& genre) const;
 
-    // Rows from the current Dons row. A granted row (class, race, template) shows its origin green and bold.
-    // The rule name (column 6) is Dons.Nom unless nomRegle is given.
+    // Rows from the current feat. A granted row (class, race, template) shows its origin green and bold.
+    // The rule name (column 6) is the feat's Nom unless nomRegle is given.
     void ajouteLigne(const QString& affiche, const QString& origine, const QString& parametre,
                      const vb::Variant& ordre, const QString& etiquette, bool accordee,
                      const QString& nomRegle = QString());
     // Writes the fifteen texts at the row counter and advances it; column 0 red for a flaw.
     void ecritLigne(const QStringList& textes, bool tare, bool accordee);
-    // A feat of the current ClasseProgression row, placed at the current level row.
+    // Finds the tables of the rules for this build.
+    void ouvreRegles();
+    // Positions the class progression row of the level; false when the rules have none.
+    bool trouveProgression(const vb::Variant& classe, const vb::Variant& niveau);
+    // Column don_n (n from 1 to 6) of the current class progression row.
+    const vb::Variant& donProgression(int n) const;
+    // A feat of the current class progression row, placed at the current level row.
     void ajouteLigneClasse();
     // A feat chosen at the current level row, with its choice (Null: none).
     void ajouteLigneChoisie(const vb::Variant& libelle);

@@ -112,8 +112,7 @@ void DonsLancerCritique(ConstructionDons& c) {
         pourChaqueLigne(c, QStringLiteral("Arme de prédilection"), [&](int j) {
             const QString arme = c.grille.TextMatrix(j, Parametre);
             if (!rules::EstArmeDistance(arme) || rules::EstArcOuArbalete(arme)) return;
-            const bool tare = c.trouveDon(vb::Variant(ScienceCritique)) &&
-                              records::booleenOuFaux(c.Dons->field(QStringLiteral("tare")));
+            const bool tare = c.trouveDon(vb::Variant(ScienceCritique)) && c.don->booleen(DonTare);
             const QStringList t{
                 avecChoix(ScienceCritique, arme),
                 LancerCritique,
@@ -146,7 +145,7 @@ void DonsObjets(ConstructionDons& c) {
     for (std::size_t k = 0; k + 1 < bonus.size(); ++k) {
         const rules::Bonus& b = bonus[k];
         if (b.Categorie != QStringLiteral("Bonus Don") || !c.trouveDon(vb::Variant(b.Cible))) continue;
-        const QString nom = records::texteOuVide(c.Dons->field(QStringLiteral("Nom")));
+        const QString nom = c.don->texte(DonNom);
         QString choix;
         if (dansListe(DonsGroupeObjet, nom))
             choix = b.GroupeSource;

@@ -1,10 +1,13 @@
 // Class and chosen feats: the level history walked level by level.
+#include "platform/db/Database.h"
 #include "platform/vb/Conversions.h"
 #include "records/AidesRegles.h"
 #include "records/InfoClasse.h"
 #include "records/LectureChamps.h"
 #include "sheet/frmFichePerso.h"
 #include "skills/ConstructionDons.h"
+
+#include <algorithm>
 
 namespace skills {
 
@@ -14,21 +17,14 @@ int16_t niveau(ConstructionDons& c, const char16_t* classe) {
     return records::NiveauClasse(c.fiche.InfoPerso, QString::fromUtf16(classe));
 }
 
-vb::Variant colonneDon(const db::Recordset& rs, int n) {
-    return rs.field(QStringLiteral("DON_") + QString::number(n));
-}
-
 // Prestige levels that carry on a base class: the feats of one kind that the base class's progression
 // gives beyond the character's own level in it, placed at the current level row.
 void extension(ConstructionDons& c, const QString& classe, int16_t compte, const QString& genre) {
     for (int16_t k = 1; k <= compte; ++k) {
         const int16_t d = records::NiveauClasse(c.fiche.InfoPerso, classe);
-        c.ClasseProgression->seek(QStringLiteral("="), {vb::Variant(classe), vb::Variant(vb::add16(d, k))});
-        if (c.ClasseProgression->noMatch())
-            continue;
+        if (!c.trouveProgression(vb::Variant(classe), vb::Variant(vb::add16(d, k)))) continue;
         for (int n = 1; n <= 6; ++n)
-            if (c.trouveDon(colonneDon(*c.ClasseProgression, n)) && c.genreDon(genre))
-                c.ajouteLigneClasse();
+            if (c.trouveDon(c.donProgression(n)) && c.genreDon(genre)) c.ajouteLigneClasse();
     }
 }
 
@@ -53,32 +49,40 @@ void extensionBarbare(ConstructionDons& c) {
 }
 
 void donsDeClasse(ConstructionDons& c, const vb::Variant& classe, const vb::Variant& niv) {
-    c.ClasseProgression->seek(QStringLiteral("="), {classe, niv});
-    if (c.ClasseProgression->noMatch())
-        return;
+    if (!c.trouveProgression(classe, niv)) return;
     for (int n = 1; n <= 6; ++n)
-        if (c.trouveDon(colonneDon(*c.ClasseProgression, n)))
-            c.ajouteLigneClasse();
+        if (c.trouveDon(c.donProgression(n))) c.ajouteLigneClasse();
 }
 
-// The index is searched without regard to case; the rows of this level are then told apart in capitals.
+// A text or level key as the index orders it: Null first, texts as the collation compares them.
+int compareCle(const vb::Variant& valeur, const vb::Variant& cle, bool texte) {
+    const bool nulle = valeur.isNull() || valeur.isEmpty(), cleNulle = cle.isNull() || cle.isEmpty();
+    if (nulle || cleNulle) return nulle == cleNulle ? 0 : (nulle ? -1 : 1);
+    if (texte) return db::jetCompare(valeur.toText(), cle.toText());
+    const double a = valeur.toDouble(), b = vb::roundToInteger(cle.toDouble());
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+// The index is searched without regard to case (from the first of the character's rows at or after the class
+// and level, as a seek on it would); the rows of this level are then told apart in capitals.
 void donsChoisis(ConstructionDons& c, const vb::Variant& classe, const vb::Variant& niv) {
-    db::Recordset& pd = *c.PersonnageDons;
-    const QString nomPerso = c.fiche.NomPerso;
-    pd.seek(QStringLiteral(">="), {vb::Variant(nomPerso), classe, niv});
-    if (pd.noMatch())
-        return;
+    enum { Nom, Classe, Niveau, Don, Libelle };
+    const auto& lignes = c.choisis;
+    // The rows are in the index's order: the first at or after the key is found by halving.
+    const auto premiere = std::partition_point(lignes.begin(), lignes.end(), [&](const auto& l) {
+        const int k = compareCle(l[Classe], classe, true);
+        return k < 0 || (k == 0 && compareCle(l[Niveau], niv, false) < 0);
+    });
+    std::size_t i = std::size_t(premiere - lignes.begin());
+    const QString nomMaj = c.fiche.NomPerso.toUpper();
     const QString classeMaj = records::texteOuVide(classe).toUpper();
-    while (!pd.eof()) {
-        const vb::Variant nom = pd.field(QStringLiteral("Nom")), cl = pd.field(QStringLiteral("Classe")),
-                          nv = pd.field(QStringLiteral("Niveau"));
-        if (records::texteOuVide(nom).toUpper() != nomPerso.toUpper() ||
+    for (; i < lignes.size(); ++i) {
+        const vb::Variant &nom = lignes[i][Nom], &cl = lignes[i][Classe], &nv = lignes[i][Niveau];
+        if (records::texteOuVide(nom).toUpper() != nomMaj ||
             records::texteOuVide(cl).toUpper() != classeMaj || nv.isNull() || niv.isNull() ||
             nv.toInteger() != niv.toInteger())
             return;
-        if (c.trouveDon(pd.field(QStringLiteral("dons"))))
-            c.ajouteLigneChoisie(pd.field(QStringLiteral("Libelle")));
-        pd.moveNext();
+        if (c.trouveDon(lignes[i][Don])) c.ajouteLigneChoisie(lignes[i][Libelle]);
     }
 }
 

@@ -31,9 +31,9 @@ const std::pair<const char16_t*, const char16_t*> DomainesDons[] = {
 
 // A form feat counts when it is an extraordinary special attack or of a listed feat kind.
 bool donDeForme(ConstructionDons& c) {
-    const db::Recordset& d = *c.Dons;
-    const vb::Variant categorie = d.field(QStringLiteral("Categorie")),
-                      type = d.field(QStringLiteral("Type")), genre = d.field(QStringLiteral("Genre"));
+    const DonRegle& d = *c.don;
+    const vb::Variant &categorie = d.champ(DonCategorie), &type = d.champ(DonType),
+                      &genre = d.champ(DonGenre);
     if (!categorie.isNull() && !type.isNull() && categorie.toText() == QStringLiteral("Attaque spéciale") &&
         type.toText() == QStringLiteral("Ext"))
         return true;
@@ -41,17 +41,12 @@ bool donDeForme(ConstructionDons& c) {
 }
 
 void donsDeForme(ConstructionDons& c, const QString& race) {
-    QStringList colonnes;
-    for (int i = 1; i <= 12; ++i)
-        colonnes << QStringLiteral("don_%1").arg(i);
-    auto rs = c.regles.openRecordset(
-        QStringLiteral("select %1 from race where race=?").arg(colonnes.join(u',')), {vb::Variant(race)});
-    if (!rs->eof())
-        for (int j = 1; j <= 12; ++j)
-            if (c.trouveDon(rs->field(QStringLiteral("DON_") + QString::number(j))) && donDeForme(c))
+    const auto& lignes = c.dons->donsDeLigne(c.regles, QStringLiteral("race"), race);
+    if (!lignes.empty())
+        for (const vb::Variant& nom : lignes.front())
+            if (c.trouveDon(nom) && donDeForme(c))
                 c.ajouteLigne(QString(), QStringLiteral("Transformation animale"), QString(),
                               vb::Variant(int16_t(100)), QStringLiteral("Don de transformation"), true);
-    rs->close();
 }
 
 } // namespace

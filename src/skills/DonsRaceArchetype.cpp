@@ -9,18 +9,10 @@ namespace {
 
 void donsDeLigne(ConstructionDons& c, const QString& table, const QString& nom, int16_t ordre,
                  const QString& etiquette) {
-    QStringList colonnes;
-    for (int i = 1; i <= 12; ++i)
-        colonnes << QStringLiteral("don_%1").arg(i);
-    auto rs = c.regles.openRecordset(
-        QStringLiteral("select %1 from %2 where %2 = ?").arg(colonnes.join(u','), table), {vb::Variant(nom)});
-    while (!rs->eof()) {
-        for (int i = 1; i <= 12; ++i)
-            if (c.trouveDon(rs->field(QStringLiteral("DON_") + QString::number(i))))
+    for (const auto& ligne : c.dons->donsDeLigne(c.regles, table, nom))
+        for (const vb::Variant& don : ligne)
+            if (c.trouveDon(don))
                 c.ajouteLigne(QString(), nom, QString(), vb::Variant(ordre), etiquette, true);
-        rs->moveNext();
-    }
-    rs->close();
 }
 
 } // namespace

@@ -49,6 +49,28 @@ void vsComp_SelChange(sheet::frmFichePerso& f, int16_t Index) {
     fenetres->charge(fenetre).Show(true);
 }
 
+const QString& TexteCompetence(sheet::frmFichePerso& f, int16_t i, int16_t c) {
+    int16_t grille = 0, ligne = 0;
+    f.vs_num(i, grille, ligne);
+    return f.vsComp(grille).TextMatrix(ligne, c);
+}
+
+void EcritPlage(sheet::frmFichePerso& f, int16_t i, int16_t c1, int16_t c2, int16_t reglage,
+                const vb::Variant& valeur) {
+    int16_t grille = 0, ligne = 0;
+    f.vs_num(i, grille, ligne);
+    f.vsComp(grille).setCell(reglage, ligne, c1, ligne, c2, valeur);
+}
+
+void EcritColonnes(sheet::frmFichePerso& f, int16_t c1, int16_t c2, int16_t reglage,
+                   const vb::Variant& valeur) {
+    // The rows the running rows reach: the left grid's from the top, then the right grid's up to the last.
+    int16_t grille = 0, ligne = 0;
+    f.vs_num(LignesCompetences - 1, grille, ligne);
+    if (grille == 1) f.vsComp(0).setCell(reglage, 0, c1, f.vsComp(0).Rows() - 1, c2, valeur);
+    f.vsComp(grille).setCell(reglage, 0, c1, ligne, c2, valeur);
+}
+
 QString CleCompetence(const sheet::frmFichePerso& f, const QString& nom) {
     for (int k = 1; k <= 3; ++k)
         if (nom == f.InfoPerso.Artisanat(k)) return QStringLiteral("Artisanat %1").arg(k);
@@ -64,6 +86,11 @@ namespace sheet {
 void frmFichePerso::vs_num(int16_t i, int16_t& grille, int16_t& ligne) {
     const int r = vsComp(0).Rows();
     if (r == 0) vb::raise(vb::err::DivisionByZero);
+    if (i >= 0 && r > 0) { // every running row the grids use: no rounding to do
+        grille = i >= r ? 1 : 0;
+        ligne = int16_t(i - grille * r);
+        return;
+    }
     grille = int16_t(std::min(std::floor(double(i) / r), 1.0));
     ligne = vb::checked16(int64_t(i) - int64_t(grille) * r);
 }

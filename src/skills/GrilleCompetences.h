@@ -6,6 +6,9 @@
 namespace sheet {
 class frmFichePerso;
 }
+namespace vb {
+class Variant;
+}
 
 namespace skills {
 
@@ -29,13 +32,23 @@ void PrepareCompetences(sheet::frmFichePerso& f);
 // or profession row opens the first craft's or profession's.
 void vsComp_SelChange(sheet::frmFichePerso& f, int16_t Index);
 
+// The text of running row i's cell in column c (vs_get's text, without a copy); valid until the cell is
+// written.
+const QString& TexteCompetence(sheet::frmFichePerso& f, int16_t i, int16_t c);
+// Running row i's cells from column c1 to c2 take the value, in one write.
+void EcritPlage(sheet::frmFichePerso& f, int16_t i, int16_t c1, int16_t c2, int16_t reglage,
+                const vb::Variant& valeur);
+// The cells from column c1 to c2 of every running row take the value, in one write per grid.
+void EcritColonnes(sheet::frmFichePerso& f, int16_t c1, int16_t c2, int16_t reglage,
+                   const vb::Variant& valeur);
+
 // The craft or profession slot ("Artisanat 1" … "Profession 4") whose text equals nom, else nom itself.
 QString CleCompetence(const sheet::frmFichePerso& f, const QString& nom);
 
 // The steps of ListeCompetence after the skill rows.
 void RangsCompetences(sheet::frmFichePerso& f, const ReglesCompetences& regles);
-void ModificateursRaciaux(sheet::frmFichePerso& f);
-void ModificateursArchetype(sheet::frmFichePerso& f);
+void ModificateursRaciaux(sheet::frmFichePerso& f, const ReglesCompetences& regles);
+void ModificateursArchetype(sheet::frmFichePerso& f, const ReglesCompetences& regles);
 // The synergy bonus of r ranks (r at least 5).
 int ValeurSynergie(int rangs);
 

@@ -19,20 +19,40 @@ namespace sheet {
 using ui::flex::cpBackColor, ui::flex::cpForeColor, ui::flex::cpFontItalic, ui::flex::cpText;
 using vb::Variant;
 
+namespace {
+constexpr const char16_t* Caracteristiques[] = {u"Force",        u"Dextérité", u"Constitution",
+                                                u"Intelligence", u"Sagesse",   u"Charisme"};
+} // namespace
+
 int16_t frmFichePerso::modifCompetence(const QString& caracteristique) {
-    const std::pair<const char16_t*, ui::TextBox*> boites[] = {
-        {u"Force", &FldnBonusFor()},        {u"Dextérité", &FldnBonusDex()},
-        {u"Constitution", &FldnBonusCon()}, {u"Intelligence", &FldnBonusInt()},
-        {u"Sagesse", &FldnBonusSag()},      {u"Charisme", &FldnBonusCha()}};
-    for (const auto& [nom, boite] : boites)
-        if (caracteristique == QString::fromUtf16(nom))
-            return Variant(vb::leadingNumber(boite->Text())).toInteger();
+    ui::TextBox* const boites[] = {&FldnBonusFor(), &FldnBonusDex(), &FldnBonusCon(),
+                                   &FldnBonusInt(), &FldnBonusSag(), &FldnBonusCha()};
+    for (std::size_t k = 0; k < std::size(boites); ++k)
+        if (caracteristique == QStringView(Caracteristiques[k]))
+            return Variant(vb::leadingNumber(boites[k]->Text())).toInteger();
     return 0;
 }
 
 namespace {
 
-constexpr int16_t colonnesFond[] = {1, 2, 3, 6, 7, 8, 9};
+// The ability modifiers, each read from its box the first time a row asks: the boxes do not change while the
+// rows are written.
+class Modificateurs {
+public:
+    explicit Modificateurs(frmFichePerso& f) : f_(f) {}
+    int16_t operator()(const QString& caracteristique) {
+        for (std::size_t k = 0; k < std::size(Caracteristiques); ++k)
+            if (caracteristique == QStringView(Caracteristiques[k])) {
+                if (!lus_[k]) lus_[k] = f_.modifCompetence(caracteristique);
+                return *lus_[k];
+            }
+        return 0;
+    }
+
+private:
+    frmFichePerso& f_;
+    std::optional<int16_t> lus_[std::size(Caracteristiques)];
+};
 
 bool donPresent(const ui::Grille& g, const QString& nom, int depuis) {
     for (int r = depuis; r < g.Rows(); ++r)
@@ -47,12 +67,12 @@ bool raceDexterite(const QString& race, std::initializer_list<const char16_t*> n
 }
 
 // The special cases of the key ability, by the skill's shown name.
-void CasParticuliers(frmFichePerso& f, int16_t i, const QString& nom, int16_t& modif) {
+void CasParticuliers(frmFichePerso& f, Modificateurs& modifs, int16_t i, const QString& nom, int16_t& modif) {
     auto note = [&](const QString& texte) {
-        f.vs_set(i, 5, cpText, Variant(f.vs_get(i, 5).textOr() + texte));
+        f.vs_set(i, 5, cpText, Variant(skills::TexteCompetence(f, i, 5) + texte));
     };
     auto dexterite = [&] {
-        const int16_t m = f.modifCompetence(QStringLiteral("Dextérité"));
+        const int16_t m = modifs(QStringLiteral("Dextérité"));
         if (modif < m) {
             modif = m;
             f.vs_set(i, 4, cpText, Variant(QStringLiteral("Dextérité")));
@@ -63,7 +83,7 @@ void CasParticuliers(frmFichePerso& f, int16_t i, const QString& nom, int16_t& m
     const QString foret = QStringLiteral("+2 dans une forêt.");
     if (nom == u"Concentration") {
         if (f.InfoRace.Type == u"Mort-vivant") {
-            modif = f.modifCompetence(QStringLiteral("Charisme"));
+            modif = modifs(QStringLiteral("Charisme"));
             f.vs_set(i, 4, cpText, Variant(QStringLiteral("Charisme")));
         }
         if (donPresent(dons, QStringLiteral("Magie de guerre "), 0))
@@ -99,11 +119,11 @@ void CasParticuliers(frmFichePerso& f, int16_t i, const QString& nom, int16_t& m
 
 // The class-skill level of one skill over the character's classes: −1 closed, 1 class skill, 2 class skill
 // of the last level's class.
-int16_t NiveauClasseCompetence(const frmFichePerso& f, const skills::RegleCompetence& regle,
-                               const std::vector<QString>& classes) {
+int16_t NiveauClasseCompetence(const frmFichePerso& f, const skills::ReglesCompetences& regles,
+                               std::size_t ligne, const std::vector<QString>& classes) {
     int16_t niveau = -1;
     for (std::size_t k = 0; k < classes.size(); ++k) {
-        const int16_t valeur = regle.valeursClasses[k];
+        const int16_t valeur = regles.valeurClasse(ligne, k);
         if (valeur == 1 && classes[k] == f.InfoPerso.DerniereClasse) niveau = 2;
         if (valeur > niveau) niveau = valeur;
     }
@@ -128,28 +148,29 @@ std::optional<Emplacement> emplacement(const records::InfoPerso& p, const QStrin
     return std::nullopt;
 }
 
-void LigneCompetence(frmFichePerso& f, int16_t i, const skills::RegleCompetence& regle,
-                     const std::vector<QString>& classes) {
+void LigneCompetence(frmFichePerso& f, Modificateurs& modifs, int16_t i,
+                     const skills::ReglesCompetences& regles, const std::vector<QString>& classes) {
+    const skills::RegleCompetence& regle = regles.lignes()[std::size_t(i)];
     const QString& nom = regle.nom;
     QString affiche = nom;
     if (const auto e = emplacement(f.InfoPerso, nom)) affiche = e->valeur;
     f.vs_set(i, 0, cpText, Variant(affiche));
 
-    const int16_t niveau = NiveauClasseCompetence(f, regle, classes);
+    const int16_t niveau = NiveauClasseCompetence(f, regles, std::size_t(i), classes);
     const bool utilisable = niveau != -1;
     const int32_t couleur = niveau == 1   ? skills::CouleurClasse
                             : niveau == 2 ? skills::CouleurDerniereClasse
                                           : 0;
     const int32_t fond = utilisable ? skills::CouleurUtilisable : skills::CouleurFermee;
-    f.vs_set(i, 0, cpBackColor, Variant(fond));
     f.vs_set(i, 0, cpForeColor, Variant(couleur));
-    for (int16_t c : colonnesFond)
-        f.vs_set(i, c, cpBackColor, Variant(fond));
+    // Every column but the key ability and the notes.
+    skills::EcritPlage(f, i, 0, 3, cpBackColor, Variant(fond));
+    skills::EcritPlage(f, i, 6, 9, cpBackColor, Variant(fond));
 
     f.vs_set(i, 4, cpText, Variant(regle.carac1));
     if (utilisable) {
-        int16_t modif = f.modifCompetence(regle.carac1);
-        CasParticuliers(f, i, affiche, modif);
+        int16_t modif = modifs(regle.carac1);
+        CasParticuliers(f, modifs, i, affiche, modif);
         if (modif != 0) f.vs_set(i, 3, cpText, Variant(modif));
     }
     f.vs_set(i, 0, cpFontItalic, Variant(regle.formation));
@@ -175,12 +196,10 @@ void frmFichePerso::ListeCompetence() {
         });
         // Cleared before anything else, so that a character without levels shows no skill of the previous
         // one (its key abilities, colours and notes are reset below when there is no class row).
-        for (int16_t i = 0; i < skills::LignesCompetences; ++i) {
-            vs_set(i, 0, cpText, Variant(QString()));
-            vs_set(i, 0, cpFontItalic, Variant(false));
-            for (int16_t c : {1, 2, 3, 5, 6, 8, 7, 9})
-                vs_set(i, c, cpText, Variant(QString()));
-        }
+        skills::EcritColonnes(*this, 0, 0, cpText, Variant(QString()));
+        skills::EcritColonnes(*this, 0, 0, cpFontItalic, Variant(false));
+        skills::EcritColonnes(*this, 1, 3, cpText, Variant(QString()));
+        skills::EcritColonnes(*this, 5, 9, cpText, Variant(QString()));
         std::vector<QString> classes;
         {
             auto rs = app().BasePerso->openRecordset(
@@ -191,25 +210,24 @@ void frmFichePerso::ListeCompetence() {
         }
         if (classes.empty()) {
             // A normal pass rewrites these for every row; with no class it must clear them itself.
-            for (int16_t i = 0; i < skills::LignesCompetences; ++i) {
-                vs_set(i, 4, cpText, Variant(QString()));
-                vs_set(i, 0, cpForeColor, Variant(int32_t(0)));
-                for (int16_t c : {0, 1, 2, 3, 6, 7, 8, 9})
-                    vs_set(i, c, cpBackColor, Variant(skills::CouleurUtilisable));
-            }
+            skills::EcritColonnes(*this, 4, 4, cpText, Variant(QString()));
+            skills::EcritColonnes(*this, 0, 0, cpForeColor, Variant(int32_t(0)));
+            skills::EcritColonnes(*this, 0, 3, cpBackColor, Variant(skills::CouleurUtilisable));
+            skills::EcritColonnes(*this, 6, 9, cpBackColor, Variant(skills::CouleurUtilisable));
             fldstrCompetence().setText(QString());
             return;
         }
 
         const skills::ReglesCompetences regles(*app().BaseRegles, classes, InfoRace.Race);
+        Modificateurs modifs(*this);
         int16_t i = 0;
-        for (const skills::RegleCompetence& regle : regles.lignes()) {
-            LigneCompetence(*this, i, regle, classes);
+        for (std::size_t k = 0; k < regles.lignes().size(); ++k) {
+            LigneCompetence(*this, modifs, i, regles, classes);
             i = vb::add16(i, 1);
         }
         skills::RangsCompetences(*this, regles);
-        skills::ModificateursRaciaux(*this);
-        skills::ModificateursArchetype(*this);
+        skills::ModificateursRaciaux(*this, regles);
+        skills::ModificateursArchetype(*this, regles);
         // The rules above find a slot's row by its stored value; only then may an unnamed slot show its kind.
         i = 0;
         for (const skills::RegleCompetence& regle : regles.lignes()) {

@@ -1,4 +1,5 @@
 // The feats grid's build: every feat of the character, one row per feat and per source.
+#include "platform/db/Database.h"
 #include "platform/ui/Grille.h"
 #include "sheet/frmFichePerso.h"
 #include "shell/Application.h"
@@ -11,6 +12,10 @@ namespace sheet {
 
 void frmFichePerso::ListeDon() {
     shell::rapporteErreurs(app(), QStringLiteral("ListeDon"), moduleFiche(), [this] {
+        // One read transaction per database for the whole build: no locking and no check of the file at
+        // every query.
+        db::Lecture lectureRegles(*app().BaseRegles);
+        db::Lecture lecturePerso(*app().BasePerso);
         skills::ConstructionDons c(*this);
         ui::Grille& g = c.grille;
         g.setRedraw(false);
@@ -19,12 +24,17 @@ void frmFichePerso::ListeDon() {
         g.setColAlignment(skills::coldon::Origine, ui::flex::AlignCenterCenter);
 
         db::Database& perso = *app().BasePerso;
-        c.PersonnageDons = perso.openTable(QStringLiteral("PersonnageDons"));
-        c.PersonnageDons->setIndex(QStringLiteral("index"));
-        c.Dons = c.regles.openTable(QStringLiteral("Dons"));
-        c.Dons->setIndex(QStringLiteral("nom"));
-        c.ClasseProgression = c.regles.openTable(QStringLiteral("ClasseProgression"));
-        c.ClasseProgression->setIndex(QStringLiteral("index"));
+        {
+            // Opened on its index first: a characters database without the table or the index fails here.
+            perso.openTable(QStringLiteral("PersonnageDons"))->setIndex(QStringLiteral("index"));
+            auto rs = perso.openRecordset(
+                QStringLiteral("select Nom, Classe, Niveau, dons, Libelle from PersonnageDons where Nom = ? "
+                               "order by Nom, Classe, Niveau, dons, Libelle, rowid"),
+                {vb::Variant(NomPerso)});
+            for (; !rs->eof(); rs->moveNext())
+                c.choisis.push_back({rs->field(0), rs->field(1), rs->field(2), rs->field(3), rs->field(4)});
+        }
+        c.ouvreRegles();
         c.Niveaux = perso.openRecordset(
             QStringLiteral("select classe,niveau,niv from personnageProgression where nom = ? order by niveau"),
             {vb::Variant(NomPerso)});

@@ -2,6 +2,7 @@
 #include "platform/db/Database.h"
 #include "platform/ui/Grille.h"
 #include "platform/vb/Conversions.h"
+#include "records/AidesRegles.h"
 #include "rules/Tailles.h"
 #include "sheet/frmFichePerso.h"
 #include "shell/Application.h"
@@ -25,29 +26,28 @@ bool numerique(const QString& t) {
 }
 
 void Total(frmFichePerso& f, int16_t i) {
-    if (f.vs_get(i, 0, cpFontItalic).toBool() && !numerique(f.vs_get(i, 6).textOr()) &&
-        !numerique(f.vs_get(i, 1).textOr()))
+    if (f.vs_get(i, 0, cpFontItalic).toBool() && !numerique(TexteCompetence(f, i, 6)) &&
+        !numerique(TexteCompetence(f, i, 1)))
         return;
     double total = 0;
     for (int16_t c : {1, 2, 3, 6, 8, 7})
-        total += vb::leadingNumber(f.vs_get(i, c).textOr());
+        total += records::NombreEnTete(TexteCompetence(f, i, c));
     f.vs_set(i, 9, cpText, Variant(total));
 }
 
 void SansTotalSansModif(frmFichePerso& f, int16_t i) {
-    if (f.vs_get(i, 9).textOr().isEmpty()) f.vs_set(i, 3, cpText, Variant(QString()));
+    if (TexteCompetence(f, i, 9).isEmpty()) f.vs_set(i, 3, cpText, Variant(QString()));
 }
 
 void AjouteRemarque(frmFichePerso& f, int16_t i, const Variant& texte) {
     const QString t = texte.textOr().trimmed();
-    if (!t.isEmpty()) f.vs_set(i, 5, cpText, Variant(f.vs_get(i, 5).textOr() + u' ' + t));
+    if (!t.isEmpty()) f.vs_set(i, 5, cpText, Variant(TexteCompetence(f, i, 5) + u' ' + t));
 }
 
 } // namespace
 
-void ModificateursRaciaux(frmFichePerso& f) {
-    db::Database& regles = *f.app().BaseRegles;
-    const std::vector<ModificateurCompetence> race = LignesRaceCompetence(regles, f.InfoPerso.Race);
+void ModificateursRaciaux(frmFichePerso& f, const ReglesCompetences& regles) {
+    const ModificateursCompetences& race = regles.race(f.InfoPerso.Race);
     QString forme;
     bool formeActive = false;
     const ui::Grille& actives = f.vsCapacitePerso();
@@ -57,13 +57,15 @@ void ModificateursRaciaux(frmFichePerso& f) {
             forme = actives.TextMatrix(r, 8);
             formeActive = true;
         }
-    const std::vector<ModificateurCompetence> animal =
-        formeActive ? LignesRaceCompetence(regles, forme) : std::vector<ModificateurCompetence>{};
+    const ModificateursCompetences* animal = formeActive ? &regles.race(forme) : nullptr;
     QString notes;
     for (int16_t i = 0; i < LignesCompetences; ++i) {
         if (utilisable(f, i)) {
-            const QString nom = f.vs_get(i, 0).textOr();
-            const ModificateurCompetence* ligne = cherche(race, nom);
+            const QString nom = TexteCompetence(f, i, 0);
+            // Only a row that may match needs the key of its name.
+            const bool cherche = !race.vide() || (animal && !animal->vide());
+            const QString cle = cherche ? regles.cle(nom, i) : QString();
+            const ModificateurCompetence* ligne = race.cherche(cle);
             if (nom == u"Discrétion") {
                 const int16_t taille = rules::ModifTailleDiscretion(f.InfoRace.Taille);
                 f.vs_set(i, 2, cpText, Variant(ligne ? ligne->modif.valueOr() + taille : double(taille)));
@@ -71,12 +73,12 @@ void ModificateursRaciaux(frmFichePerso& f) {
                 f.vs_set(i, 2, cpText, ligne->modif);
             }
             if (ligne) AjouteRemarque(f, i, ligne->texte);
-            if (const ModificateurCompetence* a = formeActive ? cherche(animal, nom) : nullptr) {
+            if (const ModificateurCompetence* a = animal ? animal->cherche(cle) : nullptr) {
                 f.vs_set(i, 2, cpText,
-                         Variant(vb::leadingNumber(f.vs_get(i, 2).textOr()) + a->modif.valueOr()));
+                         Variant(records::NombreEnTete(TexteCompetence(f, i, 2)) + a->modif.valueOr()));
                 AjouteRemarque(f, i, a->texte);
             }
-            const QString note = f.vs_get(i, 5).textOr();
+            const QString note = TexteCompetence(f, i, 5);
             if (!note.isEmpty()) notes += nom + QStringLiteral(" : ") + note + QStringLiteral("\r\n");
             Total(f, i);
         }
@@ -85,12 +87,12 @@ void ModificateursRaciaux(frmFichePerso& f) {
     f.fldstrCompetence().setText(notes);
 }
 
-void ModificateursArchetype(frmFichePerso& f) {
-    const std::vector<ModificateurCompetence> archetype =
-        LignesArchetypeCompetence(*f.app().BaseRegles, f.InfoPerso.Archetype);
+void ModificateursArchetype(frmFichePerso& f, const ReglesCompetences& regles) {
+    const ModificateursCompetences& archetype = regles.archetype(f.InfoPerso.Archetype);
     for (int16_t i = 0; i < LignesCompetences; ++i) {
-        if (utilisable(f, i))
-            if (const ModificateurCompetence* ligne = cherche(archetype, f.vs_get(i, 0).textOr())) {
+        if (!archetype.vide() && utilisable(f, i))
+            if (const ModificateurCompetence* ligne =
+                    archetype.cherche(regles.cle(TexteCompetence(f, i, 0), i))) {
                 f.vs_set(i, 2, cpText, ligne->modif);
                 Total(f, i);
             }

@@ -28,20 +28,11 @@ int ValeurSynergie(int rangs) {
 namespace {
 
 int16_t rangs(frmFichePerso& f, int16_t j) {
-    return Variant(vb::leadingNumber(f.vs_get(j, 6).textOr())).toInteger();
+    return Variant(records::NombreEnTete(TexteCompetence(f, j, 6))).toInteger();
 }
 
 void ajoute(frmFichePerso& f, int16_t i, int16_t c, double n) {
-    f.vs_set(i, c, cpText, Variant(vb::leadingNumber(f.vs_get(i, c).textOr()) + n));
-}
-
-// A ";"-separated list of the rules, with its closing ";" added when missing, cut into its pieces.
-QStringList morceaux(const Variant& v) {
-    QString s = v.textOr();
-    if (!s.endsWith(u';')) s += u';';
-    QStringList l = s.split(u';');
-    l.removeLast();
-    return l;
+    f.vs_set(i, c, cpText, Variant(records::NombreEnTete(TexteCompetence(f, i, c)) + n));
 }
 
 void Rangs(frmFichePerso& f, const ReglesCompetences& regles) {
@@ -49,7 +40,7 @@ void Rangs(frmFichePerso& f, const ReglesCompetences& regles) {
     // ranks are added.
     std::optional<double> numeros[LignesCompetences];
     for (int16_t j = 0; j < LignesCompetences; ++j)
-        if (const RegleCompetence* r = regles.cherche(CleCompetence(f, f.vs_get(j, 0).textOr()), j))
+        if (const RegleCompetence* r = regles.cherche(CleCompetence(f, TexteCompetence(f, j, 0)), j))
             numeros[j] = r->numero.valueOr();
     auto niveaux = f.app().BasePerso->openRecordset(
         QStringLiteral("select Competence from personnageProgression where nom = ? order by niv"),
@@ -75,7 +66,7 @@ void NoteSynergie(frmFichePerso& f, int16_t ligne, int16_t source, const QString
     const int16_t r = rangs(f, source);
     if (r >= 5)
         f.vs_set(ligne, 5, cpText,
-                 Variant(f.vs_get(ligne, 5).textOr() + QStringLiteral(" +") +
+                 Variant(TexteCompetence(f, ligne, 5) + QStringLiteral(" +") +
                          QString::number(ValeurSynergie(r)) + u' ' + condition.trimmed()));
 }
 
@@ -116,15 +107,15 @@ void Conditionnels(frmFichePerso& f, const ReglesCompetences& regles, int16_t i,
             const int16_t r = rangs(f, j);
             if (r > 4)
                 f.vs_set(i, 5, cpText,
-                         Variant(f.vs_get(i, 5).textOr() + QStringLiteral(" +") +
+                         Variant(TexteCompetence(f, i, 5) + QStringLiteral(" +") +
                                  QString::number(ValeurSynergie(r)) +
                                  QStringLiteral(" sur les tests liés aux objets produits par ") +
-                                 f.vs_get(j, 0).textOr() + u'.'));
+                                 TexteCompetence(f, j, 0) + u'.'));
         }
         return;
     }
     for (const auto& [competence, appels] : table)
-        if (nom == QString::fromUtf16(competence)) {
+        if (nom == QStringView(competence)) {
             for (const Conditionnel& c : appels)
                 if (const RegleCompetence* source = regles.cherche(QString::fromUtf16(c.source)))
                     NoteSynergie(f, i, source->indexalpha.toInteger(), QString::fromUtf16(c.condition));
@@ -150,7 +141,7 @@ QString BonusDon(frmFichePerso& f, const QString& don, const QString& bonus) {
 // nomsMaj: the rows' skill names in capitals, as the synergy sources are compared.
 void LigneRegle(frmFichePerso& f, const ReglesCompetences& regles, int16_t i, const RegleCompetence& regle,
                 const std::vector<QString>& nomsMaj) {
-    const QString nom = f.vs_get(i, 0).textOr();
+    const QString nom = TexteCompetence(f, i, 0);
     const int16_t p = vb::add16(f.ModifDons.MalusArmure, f.TotalObjets.PenaliteArmure);
     const int16_t penalite = std::max<int16_t>(p, 0);
     if (regle.penalite && penalite >= 1) {
@@ -160,28 +151,19 @@ void LigneRegle(frmFichePerso& f, const ReglesCompetences& regles, int16_t i, co
                                                              : u'-' + QString::number(2 * penalite);
         f.vs_set(i, 1, cpText, Variant(texte));
     }
-    if (!regle.synergieComp.isNull())
-        for (const QString& morceau : morceaux(regle.synergieComp)) {
-            const QString source = morceau.toUpper();
-            for (int16_t j = 0; j < LignesCompetences; ++j) {
-                if (nomsMaj[std::size_t(j)] != source) continue;
-                const int16_t r = rangs(f, j);
-                if (r >= 5) {
-                    ajoute(f, i, 8, ValeurSynergie(r));
-                    break;
-                }
+    for (const QString& source : regle.synergiesCompetences)
+        for (int16_t j = 0; j < LignesCompetences; ++j) {
+            if (nomsMaj[std::size_t(j)] != source) continue;
+            const int16_t r = rangs(f, j);
+            if (r >= 5) {
+                ajoute(f, i, 8, ValeurSynergie(r));
+                break;
             }
         }
     Conditionnels(f, regles, i, nom);
-    if (!regle.synergieDon.isNull()) {
-        for (const QString& morceau : morceaux(regle.synergieDon)) {
-            const int c = int(morceau.indexOf(u',')) + 1;
-            if (c < 2) continue;
-            const QString don = morceau.left(c - 1);
-            if (rules::ExisteDonCompetence(f.vsDon(), don, regle.nom))
-                ajoute(f, i, 8, vb::leadingNumber(BonusDon(f, don, morceau.mid(c))));
-        }
-    }
+    for (const auto& [don, bonus] : regle.synergiesDons)
+        if (rules::ExisteDonCompetence(f.vsDon(), don, regle.nom))
+            ajoute(f, i, 8, vb::leadingNumber(BonusDon(f, don, bonus)));
 }
 
 } // namespace
@@ -191,9 +173,9 @@ void RangsCompetences(frmFichePerso& f, const ReglesCompetences& regles) {
     std::vector<QString> nomsMaj;
     nomsMaj.reserve(LignesCompetences);
     for (int16_t j = 0; j < LignesCompetences; ++j)
-        nomsMaj.push_back(f.vs_get(j, 0).textOr().toUpper());
+        nomsMaj.push_back(TexteCompetence(f, j, 0).toUpper());
     for (int16_t i = 0; i < LignesCompetences; ++i)
-        if (const RegleCompetence* regle = regles.cherche(f.vs_get(i, 0).textOr(), i))
+        if (const RegleCompetence* regle = regles.cherche(TexteCompetence(f, i, 0), i))
             LigneRegle(f, regles, i, *regle, nomsMaj);
 }
 

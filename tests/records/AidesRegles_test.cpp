@@ -8,6 +8,8 @@
 #include "support/Erreurs.h"
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QFile>
 
 using testsupport::numeroErreur;
@@ -124,18 +126,52 @@ TEST(DecoupeListe, EdgeCases) {
         Nombres premier; // element 0 after the parse, starting from {9, 9, 9, 9}
     };
     const Cas cas[] = {
-        {"12-2-1", 0, {9, 9, 9, 9}},     // no "|": nothing parsed, list untouched
+        {"12-2-1", 0, {9, 9, 9, 9}}, // no "|": nothing parsed, list untouched
         {"", 0, {9, 9, 9, 9}},
         {"7-3|", 1, {7, 3, 9, 9}},       // third number left as it was
         {"7-2-2-9|", 1, {7, 2, 2, 9}},   // fourth part read and dropped
         {"5-2-1|8", 1, {5, 2, 1, 9}},    // unterminated tail ignored
         {"2.5-3.5-1|", 1, {2, 4, 1, 9}}, // halves to even
+        {"007- 1 2-+4|",
+         1,
+         {7, 12, 4, 9}},            // leading zeros, blanks and a sign read as the run-time reads them
+        {"-x3-|", 1, {0, 0, 0, 9}}, // a piece empty or without a leading number is 0
     };
     for (const Cas& c : cas) {
         std::vector<rules::Bonus> liste(1);
         liste[0].Nombre = {9, 9, 9, 9};
         EXPECT_EQ(DecoupeListe(Variant(QString::fromLatin1(c.texte)), liste), c.resultat) << c.texte;
         EXPECT_EQ(liste[0].Nombre, c.premier) << c.texte;
+    }
+}
+
+// Whole numbers are read in place; whatever the text, the value and its sign are those of the run-time's
+// reading.
+TEST(NombreEnTete, ReadsAsTheRunTimeReads) {
+    const struct {
+        const char16_t* texte;
+        double valeur;
+    } cas[] = {{u"12", 12},
+               {u"-3", -3},
+               {u"+4", 4},
+               {u"-0", -0.0},
+               {u"007", 7},
+               {u"999999999", 999999999},
+               {u"1234567890", 1234567890},
+               {u"", 0},
+               {u"-", 0},
+               {u"+-2", 0},
+               {u" 5", 5},
+               {u"5a", 5},
+               {u"2.5", 2.5},
+               {u"1 2", 12},
+               {u"٣", 0}};
+    for (const auto& c : cas) {
+        const QString texte = QString::fromUtf16(c.texte);
+        const double lu = records::NombreEnTete(texte), reference = vb::leadingNumber(texte);
+        EXPECT_EQ(lu, c.valeur) << texte.toStdString();
+        EXPECT_EQ(lu, reference) << texte.toStdString();
+        EXPECT_EQ(std::signbit(lu), std::signbit(reference)) << texte.toStdString();
     }
 }
 

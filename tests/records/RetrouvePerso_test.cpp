@@ -1,3 +1,4 @@
+#include "platform/db/Database.h"
 #include "platform/vb/Error.h"
 #include "records/BasesRecords.h"
 #include "records/InfoPerso.h"
@@ -152,6 +153,34 @@ TEST_F(RetrouvePersoTest, MasterClassTakesOverItsVariant) {
     simple(QStringLiteral("Seul"), QStringLiteral("Paladin déchu"), 2);
     ASSERT_TRUE(charge(QStringLiteral("Seul")));
     EXPECT_EQ(p.BBA, 20);
+}
+
+// The class progressions are kept between loads: every kind of write to the rules must show at the next load.
+TEST_F(RetrouvePersoTest, EachLoadSeesTheClassRulesAsTheyAreNow) {
+    b.personnage(QStringLiteral("Déchu"), QStringLiteral("Humain"),
+                 {{QStringLiteral("Paladin"), 3}, {QStringLiteral("Paladin déchu"), 2}});
+    b.niveaux(QStringLiteral("Déchu"),
+              fois(3, QStringLiteral("Paladin")) + fois(2, QStringLiteral("Paladin déchu")));
+    const auto bba = [this] {
+        EXPECT_TRUE(charge(QStringLiteral("Déchu")));
+        return p.BBA;
+    };
+    ASSERT_EQ(bba(), 3);
+    // Through the program's own connection.
+    b.regles->execute(
+        QStringLiteral("UPDATE ClasseProgression SET attaque = 5 WHERE classe = 'Paladin' AND niveau = 3"));
+    EXPECT_EQ(bba(), 5);
+    // Through another connection to the file: the variant becomes its own master class.
+    db::Database::open(b.regles->name())
+        ->execute(QStringLiteral("UPDATE Classe SET ClasseMaitre = Classe WHERE Classe = 'Paladin déchu'"));
+    EXPECT_EQ(bba(), 25);
+    // A change read inside a transaction that is then undone.
+    {
+        db::Transaction annulee(*b.regles);
+        b.regles->execute(QStringLiteral("DELETE FROM ClasseProgression WHERE classe = 'Paladin déchu'"));
+        EXPECT_EQ(bba(), 5);
+    }
+    EXPECT_EQ(bba(), 25);
 }
 
 TEST_F(RetrouvePersoTest, RaceRules) {

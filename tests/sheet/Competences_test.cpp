@@ -381,6 +381,43 @@ TEST_F(Competences, RacialFormAndTemplateModifiers) {
     }
 }
 
+// The skills' rules are kept between builds: every kind of write to the rules must show at the next build.
+TEST_F(Competences, EachBuildSeesTheSkillRulesAsTheyAreNow) {
+    const auto natation = [this] {
+        sheet::frmFichePerso& f = calcule();
+        return t(f, 3, 2) + u'/' + t(f, 3, 4);
+    };
+    ASSERT_EQ(natation(), QStringLiteral("/Force"));
+    // Through the program's own connection.
+    regles().execute(QStringLiteral("UPDATE Competence SET carac1 = 'Constitution' WHERE nom = 'Natation'"));
+    EXPECT_EQ(natation(), QStringLiteral("/Constitution"));
+    // Through another connection to the file.
+    db::Database::open(regles().name())
+        ->execute(QStringLiteral("INSERT INTO RaceCompetence (race, competence, modif) "
+                                 "VALUES ('Humain', 'Natation', 2)"));
+    EXPECT_EQ(natation(), QStringLiteral("2/Constitution"));
+    db::Database::open(regles().name())
+        ->execute(QStringLiteral("UPDATE Competence SET Guerrier = -1 WHERE nom = 'Saut'"));
+    EXPECT_EQ(calcule().vs_get(4, 0, cpBackColor).toLong(), skills::CouleurFermee);
+    // A change read inside a transaction that is then undone.
+    {
+        db::Transaction annulee(regles());
+        regles().execute(QStringLiteral("UPDATE RaceCompetence SET modif = 7 WHERE competence = 'Natation'"));
+        EXPECT_EQ(natation(), QStringLiteral("7/Constitution"));
+    }
+    EXPECT_EQ(natation(), QStringLiteral("2/Constitution"));
+    // A new skill shifts the running rows; a new class column is read for a character of that class.
+    competence(u"Bluff", u"Charisme", u"O", false, 6, 1);
+    regles().addField(QStringLiteral("Competence"), {QStringLiteral("Moine"), db::FieldType::Integer});
+    regles().execute(QStringLiteral("UPDATE Competence SET Moine = 1 WHERE nom = 'Intimidation'"));
+    niveau(3, QStringLiteral("Moine"));
+    sheet::frmFichePerso& f = calcule();
+    EXPECT_EQ(t(f, 1, 0), QStringLiteral("Bluff"));
+    EXPECT_EQ(t(f, 4, 2) + u'/' + t(f, 4, 4), QStringLiteral("2/Constitution"));
+    EXPECT_EQ(f.vs_get(3, 0, cpBackColor).toLong(), skills::CouleurUtilisable); // Intimidation
+    EXPECT_EQ(f.vs_get(3, 0, cpForeColor).toLong(), skills::CouleurClasse);
+}
+
 TEST_F(Competences, ATrainedOnlySkillShowsATotalOnlyWithRanksOrAPenalty) {
     const struct {
         const char16_t* rangs;

@@ -236,6 +236,38 @@ TEST_F(ListeDon, FailureKeepsTheBuiltRowsAndTurnsRedrawingBackOn) {
     EXPECT_EQ(f.btnCacherDon().Caption(), skills::CaptionCacherDon());
 }
 
+// The rules' feats are kept between builds: every kind of write to the rules must show at the next build.
+TEST_F(ListeDon, EachBuildSeesTheFeatRulesAsTheyAreNow) {
+    don(QStringLiteral("Esquive"));
+    don(QStringLiteral("Vigilance"));
+    progressionDons(QStringLiteral("Guerrier"), 1, {QStringLiteral("Esquive")});
+    sheet::frmFichePerso& f =
+        construit(Perso().avec({{QStringLiteral("Guerrier"), 1}}, {QStringLiteral("Guerrier")}));
+    const auto grille = [&] {
+        f.ListeDon();
+        return noms().join(u',') + u'/' + cellule(QStringLiteral("Esquive"), col::Explication);
+    };
+    ASSERT_EQ(grille(), QStringLiteral("Esquive/Effet de Esquive"));
+    // Through the program's own connection.
+    regles().execute(
+        QStringLiteral("UPDATE Dons SET Explication = 'Evite les coups.' WHERE Nom = 'Esquive'"));
+    EXPECT_EQ(grille(), QStringLiteral("Esquive/Evite les coups."));
+    // Through another connection to the file: a class level's feat and a race's.
+    db::Database::open(regles().name())
+        ->execute(
+            QStringLiteral("UPDATE ClasseProgression SET don_2 = 'Vigilance' WHERE classe = 'Guerrier'"));
+    EXPECT_EQ(grille(), QStringLiteral("Esquive,Vigilance/Evite les coups."));
+    donsDeLigne(QStringLiteral("Race"), QStringLiteral("Humain"), {QStringLiteral("Esquive")});
+    EXPECT_EQ(grille(), QStringLiteral("Esquive,Esquive,Vigilance/Evite les coups."));
+    // A change read inside a transaction that is then undone.
+    {
+        db::Transaction annulee(regles());
+        regles().execute(QStringLiteral("DELETE FROM Dons WHERE Nom = 'Vigilance'"));
+        EXPECT_EQ(grille(), QStringLiteral("Esquive,Esquive/Evite les coups."));
+    }
+    EXPECT_EQ(grille(), QStringLiteral("Esquive,Esquive,Vigilance/Evite les coups."));
+}
+
 // The recomputation builds the grid in its place, from the character's stored records.
 TEST_F(ListeDon, RecomputationBuildsTheGrid) {
     don(QStringLiteral("Arme de prédilection"));
