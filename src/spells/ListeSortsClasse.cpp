@@ -11,6 +11,7 @@
 #include "spells/CaracSortClasse.h"
 #include "spells/ConstructionPage.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
@@ -165,22 +166,38 @@ void Remplissage::connus() {
     g.setRedraw(false);
     g.setRows(1);
     const QString& liste = p_.ColonneClasse;
-    int R = 1;
+    struct Ligne {
+        const SortConnu* connu;
+        const SortRegle* sort;
+        QString niveau;
+        double cle; // the level as the grid's numeric sort reads it
+    };
+    std::vector<Ligne> lignes;
+    lignes.reserve(p_.sortsConnus().size());
     for (const SortConnu& connu : p_.sortsConnus()) {
         if (connu.nom.isNull()) continue;
         const SortRegle* sort = p_.sortRegle(connu.nom.textOr());
         if (!sort) continue;
+        QString niveau = connu.niveau.textOr();
+        const double cle = ui::valeurTexte(niveau);
+        lignes.push_back({&connu, sort, std::move(niveau), cle});
+    }
+    // Written in the order the grid's stable sort on the level gives, rather than sorted once written: the
+    // item spells are put in their place (sortsDesObjets).
+    std::stable_sort(lignes.begin(), lignes.end(), [](const Ligne& a, const Ligne& b) { return a.cle < b.cle; });
+    g.setRows(int(lignes.size()) + 1);
+    int R = 1;
+    for (const Ligne& l : lignes) {
+        const SortRegle* sort = l.sort;
         const bool horsListe = p_.niveauListe(*sort, liste).isNull();
-        const QString& classe = connu.classe;
-        const QString niveau = connu.niveau.textOr();
-        g.setRows(R + 1);
+        const QString& classe = l.connu->classe;
         g.setTextMatrix(R, colonne::Nom, sort->nom);
         g.setTextMatrix(R, colonne::Ecole, sort->ecole);
         g.setTextMatrix(R, colonne::ClasseNiveau, sort->classeNiveau);
-        g.setTextMatrix(R, colonne::Niveau, niveau);
+        g.setTextMatrix(R, colonne::Niveau, l.niveau);
         marqueNiveau(g, R, horsListe);
         g.setTextMatrix(R, colonne::Aide, QString());
-        const int16_t n = vb::roundToInteger(vb::leadingNumber(niveau));
+        const int16_t n = vb::roundToInteger(vb::leadingNumber(l.niveau));
         g.setTextMatrix(R, colonne::Frequence, records::FrequenceUtilisation(sort->classeNiveau, n, classe));
         g.setTextMatrix(R, colonne::Classe, classe);
         g.setTextMatrix(R, colonne::DD, dd(classe, n, sort->ecole, sort->classeNiveau));
@@ -188,7 +205,6 @@ void Remplissage::connus() {
             g.setCell(cpForeColor, R, colonne::Nom, vb::Variant(int32_t(ui::couleur::Rouge)));
         ++R;
     }
-    // Sorted once, when the item spells are in (the prepared-spells section ends the build).
     g.setRedraw(true);
 }
 
@@ -207,13 +223,18 @@ void sortsClasseEtConnus(ConstructionPage& p) {
     r.connus();
 }
 
-void trieParNiveau(ui::Grille& g) {
+void curseurNiveau(ui::Grille& g) {
     const int premiere = g.FixedRows();
     if (g.Rows() <= premiere) return;
     // Placing the cursor would also select the first row of a list-box grid: the arrows would move it.
     const bool choisie = g.IsSelected(premiere);
     g.Select(premiere, colonne::Niveau);
     g.setIsSelected(premiere, choisie);
+}
+
+void trieParNiveau(ui::Grille& g) {
+    if (g.Rows() <= g.FixedRows()) return;
+    curseurNiveau(g);
     g.setSort(ui::flex::SortNumericAscending);
 }
 

@@ -203,6 +203,12 @@ void sortsDesObjets(ConstructionPage& p) {
     sheet::frmFichePerso& f = p.f;
     ui::Grille& connus = f.vsSortClasse(0);
     if (connus.Cols() < 9) connus.setCols(9);
+    // The known spells are in level order: an item spell goes where the grid's stable sort on the level
+    // would put it, after the rows of its level (it has none, so it sorts as an empty text).
+    const double cle = ui::valeurTexte(QString());
+    int place = connus.FixedRows();
+    while (place < connus.Rows() && !(cle < connus.valeur(place, colonne::Niveau)))
+        ++place;
     // The list ends with one spare element, which is not an entry.
     for (std::size_t k = 0; k + 1 < f.Bonus.size(); ++k) {
         const rules::Bonus& b = f.Bonus[k];
@@ -214,8 +220,8 @@ void sortsDesObjets(ConstructionPage& p) {
         }
         const SortRegle* sort = p.sortRegle(b.Cible);
         if (!sort) continue;
-        const int R = connus.Rows();
-        connus.setRows(R + 1);
+        const int R = place++;
+        connus.AddItem(QString(), R);
         connus.setTextMatrix(R, 0, sort->nom);
         connus.setCell(cpFontItalic, R, 0, Variant(true));
         connus.setCell(cpForeColor, R, 0, Variant(int32_t(ui::couleur::Bleu)));
@@ -229,7 +235,7 @@ void sortsDesObjets(ConstructionPage& p) {
                              ui::texteCellule(Variant(vb::leadingNumber(b.Valeur))) + u' ' + b.TypeBonus);
         connus.setTextMatrix(R, 5, b.ObjetSource);
     }
-    trieParNiveau(connus);
+    curseurNiveau(connus);
     connus.setRedraw(true);
 }
 
