@@ -107,10 +107,10 @@ private:
     int niveauIndex(const QString& colonne); // -1: not read
     std::optional<std::vector<SortConnu>> connus_;
     std::optional<std::vector<SortRegle>> sorts_;
-    QHash<QString, std::size_t> parNom_;
+    QHash<QString, int> parNomTable_; // the rules' rows by name
+    std::vector<int> position_;       // by row of the rules: its place in sorts_, -1 for none
     std::vector<QString> colonnesLues_;
     QHash<QString, int> indexColonnes_; // a column's place among those read, -1 for none
-    std::optional<QHash<QString, QString>> champsSort_;
 };
 
 } // namespace spells
