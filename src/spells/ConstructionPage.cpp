@@ -108,7 +108,8 @@ void TableSorts::lit(db::Database& regles) {
     };
     for (; !rs->eof(); rs->moveNext()) {
         const int ligne = int(lignes.size());
-        lignes.push_back({rs->field(0).textOr(), texte(0), texte(1), texte(2), texte(3), {}});
+        lignes.push_back({rs->field(0).textOr(), texte(0), texte(1), texte(2), texte(3), {}, {}});
+        lignes.back().nomPlie = lignes.back().nom.toCaseFolded();
         parCle.insert(db::jetCle(lignes.back().nom), ligne);
         parNom.insert(lignes.back().nom, ligne);
     }
@@ -213,7 +214,7 @@ const std::vector<SortRegle>& ConstructionPage::sortsRegles() {
         const int l = ordre ? (*ordre)[i] : int(i);
         if (!retenus[std::size_t(l)]) continue;
         const SortRegle& ligne = table.lignes[std::size_t(l)];
-        SortRegle r{ligne.nom, ligne.ecole, ligne.classeNiveau, ligne.portee, ligne.duree, {}};
+        SortRegle r{ligne.nom, ligne.ecole, ligne.classeNiveau, ligne.portee, ligne.duree, {}, ligne.nomPlie};
         r.niveaux.reserve(niveaux.size());
         for (const ColonneSorts* c : niveaux) {
             const int k = c->place[std::size_t(l)];
@@ -251,8 +252,7 @@ int ConstructionPage::niveauIndex(const QString& colonne) {
 }
 
 vb::Variant ConstructionPage::niveauListe(const SortRegle& sort, const QString& colonne) {
-    const int k = niveauIndex(colonne);
-    return k < 0 ? vb::Variant::null() : sort.niveaux[std::size_t(k)];
+    return niveauListe(sort, niveauIndex(colonne));
 }
 
 bool ConstructionPage::presente(const QString& classe) const {

@@ -31,6 +31,7 @@ struct LigneDon {
 struct SortRegle {
     QString nom, ecole, classeNiveau, portee, duree;
     std::vector<vb::Variant> niveaux; // in the order of the columns read
+    QString nomPlie;                  // the name case-folded, as known spells are matched
 };
 
 // One of the character's known spells.
@@ -94,6 +95,12 @@ struct ConstructionPage {
     // The spell's level on a list column (its spelling ignored), Null off the list or for a column the rules
     // do not have.
     vb::Variant niveauListe(const SortRegle& sort, const QString& colonne);
+    // The same for loops over the spells: the column's place among those read (-1: none), then the level.
+    int indexListe(const QString& colonne) { return niveauIndex(colonne); }
+    static const vb::Variant& niveauListe(const SortRegle& sort, int index) {
+        static const vb::Variant nul = vb::Variant::null();
+        return index < 0 ? nul : sort.niveaux[std::size_t(index)];
+    }
     // The rules' spelling of a column of `sort`, empty when the table has none of that name.
     QString colonneSort(const QString& nom);
 

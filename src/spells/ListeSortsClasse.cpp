@@ -95,13 +95,14 @@ void Remplissage::listeClasse() {
     const QString& liste = p_.ColonneClasse;
     // A caster without a list column in the rules has its note on the page; its list stays empty.
     if (records::EstLanceurSort(regles, classe) && !p_.colonneSort(liste).isEmpty()) {
-        std::vector<QString> deClasse, annexes;
+        const std::vector<SortRegle>& sorts = p_.sortsRegles();
+        std::vector<int> deClasse, annexes; // places of the columns among those read
         for (int k = 0; k < p_.nbColonnesClasse && k < int(p_.ColonnesClasse.size()); ++k)
             if (!p_.colonneSort(p_.ColonnesClasse[std::size_t(k)]).isEmpty())
-                deClasse.push_back(p_.ColonnesClasse[std::size_t(k)]);
+                deClasse.push_back(p_.indexListe(p_.ColonnesClasse[std::size_t(k)]));
         for (int k = 0; k < p_.nbColonnesAnnexes && k < int(p_.ColonnesAnnexes.size()); ++k)
             if (!p_.colonneSort(p_.ColonnesAnnexes[std::size_t(k)]).isEmpty())
-                annexes.push_back(p_.ColonnesAnnexes[std::size_t(k)]);
+                annexes.push_back(p_.indexListe(p_.ColonnesAnnexes[std::size_t(k)]));
 
         // The spells the character knows in the class are not listed.
         std::set<QString> connus;
@@ -109,38 +110,49 @@ void Remplissage::listeClasse() {
             if (c.classe.compare(classe, Qt::CaseInsensitive) == 0) connus.insert(c.nom.textOr().toCaseFolded());
 
         // A spell on none of the class's lists has no row.
-        int R = 1;
-        for (const SortRegle& sort : p_.sortsRegles()) {
-            const vb::Variant propre = p_.niveauListe(sort, liste);
-            QString extra, annexe;
-            bool surListe = false;
+        struct Ligne {
+            const SortRegle* sort;
+            QString niveau;
+            bool extra;
+        };
+        std::vector<Ligne> lignes;
+        const int propreIndex = p_.indexListe(liste);
+        for (const SortRegle& sort : sorts) {
+            const vb::Variant& propre = ConstructionPage::niveauListe(sort, propreIndex);
+            const vb::Variant* extra = nullptr;
+            const vb::Variant* annexe = nullptr;
             if (!propre.isNull()) {
                 if (exclu(sort.ecole, sort.classeNiveau)) continue;
-                surListe = true;
             } else {
-                for (const QString& c : deClasse)
-                    if (const vb::Variant v = p_.niveauListe(sort, c); !v.isNull()) {
-                        extra = ui::texteCellule(v);
-                        surListe = true;
+                for (int c : deClasse)
+                    if (const vb::Variant& v = ConstructionPage::niveauListe(sort, c); !v.isNull()) {
+                        extra = &v;
                         break;
                     }
-                for (const QString& c : annexes)
-                    if (const vb::Variant v = p_.niveauListe(sort, c); !v.isNull()) {
-                        annexe = ui::texteCellule(v);
-                        surListe = true;
+                for (int c : annexes)
+                    if (const vb::Variant& v = ConstructionPage::niveauListe(sort, c); !v.isNull()) {
+                        annexe = &v;
                         break;
                     }
+                if (!extra && !annexe) continue;
             }
-            if (!surListe) continue;
-            if (connus.count(sort.nom.toCaseFolded())) continue;
-            g.setRows(R + 1);
-            g.setTextMatrix(R, colonne::Nom, sort.nom);
-            g.setTextMatrix(R, colonne::ClasseNiveau, sort.classeNiveau);
-            g.setTextMatrix(R, colonne::Niveau,
-                            !extra.isEmpty()    ? extra
-                            : !annexe.isEmpty() ? annexe
-                                                : ui::texteCellule(propre));
-            marqueNiveau(g, R, !extra.isEmpty());
+            if (!connus.empty() && connus.count(sort.nomPlie)) continue;
+            // A level whose text is empty counts as none.
+            const QString texteExtra = extra ? ui::texteCellule(*extra) : QString();
+            const QString texteAnnexe = annexe ? ui::texteCellule(*annexe) : QString();
+            lignes.push_back({&sort,
+                              !texteExtra.isEmpty()    ? texteExtra
+                              : !texteAnnexe.isEmpty() ? texteAnnexe
+                                                       : ui::texteCellule(propre),
+                              !texteExtra.isEmpty()});
+        }
+        g.setRows(int(lignes.size()) + 1);
+        int R = 1;
+        for (const Ligne& l : lignes) {
+            g.setTextMatrix(R, colonne::Nom, l.sort->nom);
+            g.setTextMatrix(R, colonne::ClasseNiveau, l.sort->classeNiveau);
+            g.setTextMatrix(R, colonne::Niveau, l.niveau);
+            marqueNiveau(g, R, l.extra);
             g.setTextMatrix(R, colonne::Aide, QString());
             g.setTextMatrix(R, colonne::Classe, classe);
             ++R;

@@ -339,12 +339,15 @@ void Construction::ecritNotes() {
     QStringList notes;
     for (const Manque& m : manques_) {
         bool sansListe = true;
-        if (!p_.colonneSort(m.liste).isEmpty())
-            for (const SortRegle& sort : p_.sortsRegles())
-                if (!p_.niveauListe(sort, m.liste).isNull()) {
+        if (!p_.colonneSort(m.liste).isEmpty()) {
+            const std::vector<SortRegle>& sorts = p_.sortsRegles();
+            const int k = p_.indexListe(m.liste);
+            for (const SortRegle& sort : sorts)
+                if (!ConstructionPage::niveauListe(sort, k).isNull()) {
                     sansListe = false;
                     break;
                 }
+        }
         const QString note = noteSortsManquants(m.classe, m.sansSortsParJour, sansListe);
         if (!note.isEmpty() && !notes.contains(note)) notes << note;
     }
