@@ -255,6 +255,12 @@ vb::Variant ConstructionPage::niveauListe(const SortRegle& sort, const QString& 
     return niveauListe(sort, niveauIndex(colonne));
 }
 
+const CaracteristiquesSort& ConstructionPage::caracteristiques(const QString& classe) {
+    auto it = caracs_.find(classe);
+    if (it == caracs_.end()) it = caracs_.emplace(classe, caracteristiquesSort(BaseRegles, f, classe)).first;
+    return it->second;
+}
+
 bool ConstructionPage::presente(const QString& classe) const {
     for (int i = 0; i < NombreCases; ++i)
         if (texteCase(i).compare(classe, Qt::CaseInsensitive) == 0) return true;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/vb/Variant.h"
+#include "spells/CaracSortClasse.h"
 
 #include <QString>
 #include <cstdint>
 #include <QHash>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -104,6 +106,9 @@ struct ConstructionPage {
     // The rules' spelling of a column of `sort`, empty when the table has none of that name.
     QString colonneSort(const QString& nom);
 
+    // A class's casting abilities, read once a build: the sheet's boxes do not change during it.
+    const CaracteristiquesSort& caracteristiques(const QString& classe);
+
     // True when some class box holds the class, case ignored.
     bool presente(const QString& classe) const;
     // Number of feat rows with that rule name.
@@ -118,6 +123,7 @@ private:
     std::vector<int> position_;       // by row of the rules: its place in sorts_, -1 for none
     std::vector<QString> colonnesLues_;
     QHash<QString, int> indexColonnes_; // a column's place among those read, -1 for none
+    std::map<QString, CaracteristiquesSort> caracs_;
 };
 
 } // namespace spells

@@ -56,7 +56,6 @@ private:
 
     ConstructionPage& p_;
     sheet::frmFichePerso& f_;
-    std::map<QString, CaracteristiquesSort> caracs_;
 };
 
 bool Remplissage::exclu(const QString& ecole, const QString& classeNiveau) const {
@@ -163,14 +162,12 @@ void Remplissage::listeClasse() {
 
 vb::Variant Remplissage::dd(const QString& classe, int16_t niveau, const QString& ecole,
                             const QString& classeNiveau) {
-    auto it = caracs_.find(classe);
-    if (it == caracs_.end())
-        it = caracs_.emplace(classe, caracteristiquesSort(p_.BaseRegles, f_, classe)).first;
+    const AptitudeSort& carac = p_.caracteristiques(classe).dd;
     // A class without a save-DC ability shows no DC, as the spells-per-day grid does.
-    if (it->second.dd.absente) return vb::Variant(QStringLiteral("-"));
+    if (carac.absente) return vb::Variant(QStringLiteral("-"));
     const int16_t bonus =
         rules::DON_BonusDDSort(ecole, f_.ModifDons, classeNiveau, f_.InfoPerso.ElementShugenja);
-    return vb::Variant(vb::add16(vb::add16(vb::add16(niveau, bonus), 10), it->second.dd.valeur));
+    return vb::Variant(vb::add16(vb::add16(vb::add16(niveau, bonus), 10), carac.valeur));
 }
 
 void Remplissage::connus() {

@@ -187,7 +187,7 @@ bool Construction::construit() {
         }
         if (lanceur) noteManquants(c.classe, aBloc);
         if (aBloc) {
-            Bloc b{c.classe, c.niveau, caracteristiquesSort(regles, f_, c.classe)};
+            Bloc b{c.classe, c.niveau, p_.caracteristiques(c.classe)};
             if (!bloc(b)) return false;
             lignePortee(p_, b.classe, niveauLanceur(p_, b.classe, b.niveau));
             p_.ligneBloc += 7;
