@@ -170,6 +170,12 @@ QString ConstructionPage::colonneSort(const QString& nom) {
     return tableSorts(BaseRegles).champ(nom);
 }
 
+bool ConstructionPage::listeRemplie(const QString& colonne) {
+    TableSorts& table = tableSorts(BaseRegles);
+    if (!table.lue) table.lit(BaseRegles);
+    return !table.colonne(BaseRegles, colonne).valeurs.empty();
+}
+
 const std::vector<SortRegle>& ConstructionPage::sortsRegles() {
     if (sorts_) return *sorts_;
     sorts_.emplace();
@@ -185,8 +191,6 @@ const std::vector<SortRegle>& ConstructionPage::sortsRegles() {
         lue(ColonnesClasse[std::size_t(k)]);
     for (int k = 0; k < nbColonnesAnnexes && k < int(ColonnesAnnexes.size()); ++k)
         lue(ColonnesAnnexes[std::size_t(k)]);
-    for (const QString& c : listesCases)
-        lue(c);
     // Only the spells on those lists, and those the character knows or an item casts.
     TableSorts& table = tableSorts(BaseRegles);
     if (!table.lue) table.lit(BaseRegles);

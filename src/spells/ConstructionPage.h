@@ -84,13 +84,11 @@ struct ConstructionPage {
     QString texteCase(int i) const;
     int16_t niveauCase(int i) const;
     static constexpr int NombreCases = 8;
-    // The list columns of the casting classes of the boxes: the build reads them with the class's own.
-    std::vector<QString> listesCases;
 
     // The character's known spells, every class, in name order: read once per build.
     const std::vector<SortConnu>& sortsConnus();
-    // The rules' spells on the lists read, known to the character or cast by an item, in the order of the
-    // shown class's own list then of their names: read once per build on first need, once the class's list
+    // The rules' spells on the shown class's lists, known to the character or cast by an item, in the order
+    // of the class's own list then of their names: read once per build on first need, once the class's list
     // columns are known; one of them by name, as the engine compares names.
     const std::vector<SortRegle>& sortsRegles();
     const SortRegle* sortRegle(const QString& nom);
@@ -105,6 +103,8 @@ struct ConstructionPage {
     }
     // The rules' spelling of a column of `sort`, empty when the table has none of that name.
     QString colonneSort(const QString& nom);
+    // Whether a list column of `sort` (as colonneSort spells it) gives a level to some spell.
+    bool listeRemplie(const QString& colonne);
 
     // A class's casting abilities, read once a build: the sheet's boxes do not change during it.
     const CaracteristiquesSort& caracteristiques(const QString& classe);

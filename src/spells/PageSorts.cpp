@@ -330,24 +330,14 @@ void Construction::noteManquants(const QString& classe, bool aBloc) {
                                  {vb::Variant(classe)});
         sansSortsParJour = rs->eof();
     }
-    const QString liste = records::ListeSort(regles, classe);
-    manques_.push_back({classe, sansSortsParJour, liste});
-    if (!p_.colonneSort(liste).isEmpty()) p_.listesCases.push_back(liste);
+    manques_.push_back({classe, sansSortsParJour, records::ListeSort(regles, classe)});
 }
 
 void Construction::ecritNotes() {
     QStringList notes;
     for (const Manque& m : manques_) {
         bool sansListe = true;
-        if (!p_.colonneSort(m.liste).isEmpty()) {
-            const std::vector<SortRegle>& sorts = p_.sortsRegles();
-            const int k = p_.indexListe(m.liste);
-            for (const SortRegle& sort : sorts)
-                if (!ConstructionPage::niveauListe(sort, k).isNull()) {
-                    sansListe = false;
-                    break;
-                }
-        }
+        if (const QString c = p_.colonneSort(m.liste); !c.isEmpty()) sansListe = !p_.listeRemplie(c);
         const QString note = noteSortsManquants(m.classe, m.sansSortsParJour, sansListe);
         if (!note.isEmpty() && !notes.contains(note)) notes << note;
     }
