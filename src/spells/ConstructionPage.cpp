@@ -1,6 +1,7 @@
 #include "spells/ConstructionPage.h"
 
 #include "platform/db/Database.h"
+#include "platform/ui/Grille.h"
 #include "platform/vb/Conversions.h"
 #include "sheet/frmFichePerso.h"
 #include "shell/Application.h"
@@ -257,6 +258,18 @@ int ConstructionPage::niveauIndex(const QString& colonne) {
 
 vb::Variant ConstructionPage::niveauListe(const SortRegle& sort, const QString& colonne) {
     return niveauListe(sort, niveauIndex(colonne));
+}
+
+double ConstructionPage::nombre(const QString& texte) {
+    auto it = nombres_.constFind(texte);
+    if (it == nombres_.constEnd()) it = nombres_.insert(texte, ui::valeurTexte(texte));
+    return *it;
+}
+
+double ConstructionPage::nombreEnTete(const QString& texte) {
+    auto it = nombresEnTete_.constFind(texte);
+    if (it == nombresEnTete_.constEnd()) it = nombresEnTete_.insert(texte, vb::leadingNumber(texte));
+    return *it;
 }
 
 const CaracteristiquesSort& ConstructionPage::caracteristiques(const QString& classe) {

@@ -106,6 +106,11 @@ struct ConstructionPage {
     // Whether a list column of `sort` (as colonneSort spells it) gives a level to some spell.
     bool listeRemplie(const QString& colonne);
 
+    // The number a grid reads in a cell's text (ui::valeurTexte), and the leading number of a text
+    // (vb::leadingNumber), remembered by text: a build reads the same few texts many times.
+    double nombre(const QString& texte);
+    double nombreEnTete(const QString& texte);
+
     // A class's casting abilities, read once a build: the sheet's boxes do not change during it.
     const CaracteristiquesSort& caracteristiques(const QString& classe);
 
@@ -124,6 +129,7 @@ private:
     std::vector<QString> colonnesLues_;
     QHash<QString, int> indexColonnes_; // a column's place among those read, -1 for none
     std::map<QString, CaracteristiquesSort> caracs_;
+    QHash<QString, double> nombres_, nombresEnTete_;
 };
 
 } // namespace spells

@@ -188,7 +188,7 @@ void Remplissage::connus() {
         const SortRegle* sort = p_.sortRegle(connu.nom.textOr());
         if (!sort) continue;
         QString niveau = connu.niveau.textOr();
-        const double cle = ui::valeurTexte(niveau);
+        const double cle = p_.nombre(niveau);
         lignes.push_back({&connu, sort, std::move(niveau), cle});
     }
     // Written in the order the grid's stable sort on the level gives, rather than sorted once written: the
@@ -206,7 +206,7 @@ void Remplissage::connus() {
         g.setTextMatrix(R, colonne::Niveau, l.niveau);
         marqueNiveau(g, R, horsListe);
         g.setTextMatrix(R, colonne::Aide, QString());
-        const int16_t n = vb::roundToInteger(vb::leadingNumber(l.niveau));
+        const int16_t n = vb::roundToInteger(p_.nombreEnTete(l.niveau));
         g.setTextMatrix(R, colonne::Frequence, records::FrequenceUtilisation(sort->classeNiveau, n, classe));
         g.setTextMatrix(R, colonne::Classe, classe);
         g.setTextMatrix(R, colonne::DD, dd(classe, n, sort->ecole, sort->classeNiveau));

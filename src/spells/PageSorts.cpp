@@ -122,6 +122,8 @@ private:
     };
     bool bloc(Bloc& b);
     void colonne(const Bloc& b, int16_t L);
+    // A number of the spells-per-day grid, as the grid reads it.
+    double valeur(int r, int c) { return p_.nombre(f_.vsNivSort().TextMatrix(r, c)); }
     void noteManquants(const QString& classe, bool aBloc);
     void ecritNotes();
     void fermeFiche(const QString& message);
@@ -271,20 +273,20 @@ void Construction::colonne(const Bloc& b, int16_t L) {
     g.setTextMatrix(B + 3, C, QString::number(vb::mul16(parJour.toInteger(), multiple)));
     g.setTextMatrix(B + 4, C, k.bonus.absente ? QStringLiteral("-") : ui::texteCellule(sortsBonus(p_, L)));
     g.setTextMatrix(B + 5, C, emplacementsSpeciaux(p_, b.classe, L));
-    const double total = g.valeur(B + 3, C) + g.valeur(B + 4, C) + g.valeur(B + 5, C);
+    const double total = valeur(B + 3, C) + valeur(B + 4, C) + valeur(B + 5, C);
     g.setTextMatrix(B + 6, C, vb::Variant(total));
 
     if (b.classe == p_.demandee) {
         ui::Grille& prepares = f_.vsSortListe(1);
         const QString niveau = QString::number(L);
         ligneEmplacement(prepares, QStringLiteral("Niveau ") + niveau, true);
-        const int16_t S = vb::roundToInteger(g.valeur(B + 5, C));
+        const int16_t S = vb::roundToInteger(valeur(B + 5, C));
         const QString genre =
             estMagicien(b.classe) ? f_.InfoPerso.EcoleSpecialisation : QStringLiteral("Domaine");
         for (int r = 1; r <= S; ++r)
             ligneEmplacement(prepares, QStringLiteral("Sort ") + genre + QStringLiteral(" n°") +
                                            QString::number(r) + u'\t' + niveau);
-        const int16_t autres = vb::roundToInteger(g.valeur(B + 6, C) - S);
+        const int16_t autres = vb::roundToInteger(valeur(B + 6, C) - S);
         for (int r = 1; r <= autres; ++r)
             ligneEmplacement(prepares, QStringLiteral("Sort n°") + QString::number(r) + u'\t' + niveau);
     }
@@ -300,13 +302,13 @@ void Construction::colonne(const Bloc& b, int16_t L) {
 
     double points = 0;
     for (int r = B + 3; r <= B + 5; ++r) {
-        const double v = g.valeur(r, 18) + g.valeur(r, C) * g.valeur(B + 1, C);
+        const double v = valeur(r, 18) + valeur(r, C) * valeur(B + 1, C);
         g.setTextMatrix(r, 18, vb::Variant(v));
         points += v;
     }
     g.setTextMatrix(B + 6, 18, vb::Variant(points));
-    p_.plusGrandTotal = std::max(p_.plusGrandTotal, vb::roundToInteger(g.valeur(B + 6, C)));
-    p_.dernierNiveau = int16_t(vb::leadingNumber(g.TextMatrix(0, C)));
+    p_.plusGrandTotal = std::max(p_.plusGrandTotal, vb::roundToInteger(valeur(B + 6, C)));
+    p_.dernierNiveau = int16_t(p_.nombreEnTete(g.TextMatrix(0, C)));
     if (b.classe == p_.demandee) {
         f_.ClasseSortAffichee = b.classe;
         f_.NiveauSortMax = p_.dernierNiveau;
