@@ -3,6 +3,7 @@
 #include "platform/db/Database.h"
 #include "platform/ui/Grille.h"
 #include "platform/vb/Conversions.h"
+#include "records/ProprietesSorts.h"
 #include "sheet/frmFichePerso.h"
 #include "shell/Application.h"
 
@@ -270,6 +271,18 @@ double ConstructionPage::nombreEnTete(const QString& texte) {
     auto it = nombresEnTete_.constFind(texte);
     if (it == nombresEnTete_.constEnd()) it = nombresEnTete_.insert(texte, vb::leadingNumber(texte));
     return *it;
+}
+
+bool ConstructionPage::estLanceur(const QString& classe) {
+    auto it = lanceurs_.find(classe);
+    if (it == lanceurs_.end()) it = lanceurs_.emplace(classe, records::EstLanceurSort(BaseRegles, classe)).first;
+    return it->second;
+}
+
+QString ConstructionPage::listeSort(const QString& classe) {
+    auto it = listes_.find(classe);
+    if (it == listes_.end()) it = listes_.emplace(classe, records::ListeSort(BaseRegles, classe)).first;
+    return it->second;
 }
 
 const CaracteristiquesSort& ConstructionPage::caracteristiques(const QString& classe) {

@@ -111,6 +111,10 @@ struct ConstructionPage {
     double nombre(const QString& texte);
     double nombreEnTete(const QString& texte);
 
+    // records::EstLanceurSort and records::ListeSort of a class, read once a build.
+    bool estLanceur(const QString& classe);
+    QString listeSort(const QString& classe);
+
     // A class's casting abilities, read once a build: the sheet's boxes do not change during it.
     const CaracteristiquesSort& caracteristiques(const QString& classe);
 
@@ -129,6 +133,8 @@ private:
     std::vector<QString> colonnesLues_;
     QHash<QString, int> indexColonnes_; // a column's place among those read, -1 for none
     std::map<QString, CaracteristiquesSort> caracs_;
+    std::map<QString, bool> lanceurs_;
+    std::map<QString, QString> listes_;
     QHash<QString, double> nombres_, nombresEnTete_;
 };
 

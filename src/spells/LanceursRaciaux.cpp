@@ -111,7 +111,7 @@ void attribue(ConstructionPage& p, CaseLanceur& c, const QString& classe, int16_
 void autreRace(ConstructionPage& p, CaseLanceur& c) {
     const QString& race = p.race;
     c.classe = c.texte;
-    if (!records::EstLanceurSort(p.BaseRegles, race)) return;
+    if (!p.estLanceur(race)) return;
     auto rs = p.BaseRegles.openTable(QStringLiteral("Race"));
     rs->setIndex(QStringLiteral("PrimaryKey"));
     rs->seek(QStringLiteral("="), {vb::Variant(race)});

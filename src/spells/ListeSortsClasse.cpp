@@ -89,11 +89,10 @@ void Remplissage::listeClasse() {
     ui::Grille& g = f_.vsSortClasse(1);
     g.setRows(1);
     g.setRedraw(false);
-    db::Database& regles = p_.BaseRegles;
     const QString& classe = p_.demandee;
     const QString& liste = p_.ColonneClasse;
     // A caster without a list column in the rules has its note on the page; its list stays empty.
-    if (records::EstLanceurSort(regles, classe) && !p_.colonneSort(liste).isEmpty()) {
+    if (p_.estLanceur(classe) && !p_.colonneSort(liste).isEmpty()) {
         const std::vector<SortRegle>& sorts = p_.sortsRegles();
         std::vector<int> deClasse, annexes; // places of the columns among those read
         for (int k = 0; k < p_.nbColonnesClasse && k < int(p_.ColonnesClasse.size()); ++k)

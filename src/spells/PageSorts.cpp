@@ -179,7 +179,7 @@ bool Construction::construit() {
         appliqueSortsRaciaux(p_, c);
         colonnesDomaines(p_);
         const int16_t recherche = progressionPrestige(p_, c);
-        const bool lanceur = !c.classe.isEmpty() && records::EstLanceurSort(regles, c.classe);
+        const bool lanceur = !c.classe.isEmpty() && p_.estLanceur(c.classe);
         p_.progression->seek(QStringLiteral("="), {vb::Variant(c.classe), vb::Variant(recherche)});
         const bool trouvee = !p_.progression->noMatch();
         bool aBloc = false;
@@ -332,7 +332,7 @@ void Construction::noteManquants(const QString& classe, bool aBloc) {
                                  {vb::Variant(classe)});
         sansSortsParJour = rs->eof();
     }
-    manques_.push_back({classe, sansSortsParJour, records::ListeSort(regles, classe)});
+    manques_.push_back({classe, sansSortsParJour, p_.listeSort(classe)});
 }
 
 void Construction::ecritNotes() {

@@ -48,6 +48,25 @@ TEST_F(Progression, PrestigeClassesAdvanceTheCasterLevel) {
     EXPECT_EQ(portee(1).lu, QStringLiteral("7"));
 }
 
+// The prestige rows and the master classes are kept between builds: a write to the rules shows at the next.
+TEST_F(Progression, EachBuildSeesThePrestigeRowsAsTheyAreNow) {
+    prestige(QStringLiteral("Magicien"), QStringLiteral("Filou arcanique"), 1, 1);
+    boite(0, QStringLiteral("Magicien"), 7);
+    boite(1, QStringLiteral("Filou arcanique"), 2);
+    f().InfoPerso.NiveauTotal = 9;
+    construit(QStringLiteral("Magicien"));
+    EXPECT_EQ(portee(1).niveau, QStringLiteral("8"));
+    prestige(QStringLiteral("Magicien"), QStringLiteral("Filou arcanique"), 2, 1);
+    construit(QStringLiteral("Magicien"));
+    EXPECT_EQ(portee(1).niveau, QStringLiteral("9"));
+    EXPECT_EQ(f().ClasseSortAffichee, QStringLiteral("Magicien"));
+
+    // The page then looks for the master class's block, which no box has.
+    regles().execute(QStringLiteral("UPDATE Classe SET ClasseMaitre = 'Druide' WHERE Classe = 'Magicien'"));
+    construit(QStringLiteral("Magicien"));
+    EXPECT_EQ(f().ClasseSortAffichee, QString()) << "the master class read again";
+}
+
 TEST_F(Progression, CasterLevelPast20ReadsRow20) {
     prestige(QStringLiteral("Magicien"), QStringLiteral("Filou arcanique"), 1, 3);
     boite(0, QStringLiteral("Magicien"), 20);
