@@ -51,18 +51,21 @@ public:
     void connus();
 
 private:
-    bool exclu(const QString& ecole, const QString& classeNiveau) const;
+    bool exclu(const QString& ecole, const QString& classeNiveau);
+    // Whether a school text holds a forbidden school; the list has a few schools for hundreds of spells.
+    bool ecoleInterdite(const QString& ecole);
     vb::Variant dd(const QString& classe, int16_t niveau, const QString& ecole, const QString& classeNiveau);
 
     ConstructionPage& p_;
     sheet::frmFichePerso& f_;
+    QHash<QString, bool> ecolesInterdites_;
 };
 
-bool Remplissage::exclu(const QString& ecole, const QString& classeNiveau) const {
-    const QString& liste = p_.ColonneClasse;
+bool Remplissage::ecoleInterdite(const QString& ecole) {
+    const auto deja = ecolesInterdites_.constFind(ecole);
+    if (deja != ecolesInterdites_.constEnd()) return *deja;
     const records::InfoPerso& perso = f_.InfoPerso;
-    if (liste == QStringLiteral("Ens/Mag") &&
-        (!f_.labTypeMagicien().Caption().isEmpty() || !perso.EcoleInterdite(1).isEmpty())) {
+    auto interdite = [&] {
         const QString& premiere = perso.EcoleInterdite(1);
         if (!premiere.isEmpty() && ecole.contains(premiere, Qt::CaseInsensitive)) return true;
         const bool autres = !perso.EcoleInterdite(2).isEmpty() || !perso.EcoleInterdite(3).isEmpty() ||
@@ -78,7 +81,18 @@ bool Remplissage::exclu(const QString& ecole, const QString& classeNiveau) const
                     ecole.contains(d.parametre, Qt::CaseInsensitive))
                     return true;
         }
-    }
+        return false;
+    };
+    return *ecolesInterdites_.insert(ecole, interdite());
+}
+
+bool Remplissage::exclu(const QString& ecole, const QString& classeNiveau) {
+    const QString& liste = p_.ColonneClasse;
+    const records::InfoPerso& perso = f_.InfoPerso;
+    if (liste == QStringLiteral("Ens/Mag") &&
+        (!f_.labTypeMagicien().Caption().isEmpty() || !perso.EcoleInterdite(1).isEmpty()) &&
+        ecoleInterdite(ecole))
+        return true;
     if (liste == QStringLiteral("Shugenja") &&
         !records::SortElementOppose(classeNiveau, perso.ElementShugenja))
         return true;
