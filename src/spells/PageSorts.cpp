@@ -205,13 +205,13 @@ bool Construction::construit() {
     sortsClasseEtConnus(p_);
     sectionSortsPrepares(p_);
     f_.fldstrMagie().setText(ResumeMagie(f_));
+    // The preparable spells are written in level order: the cursor is left as sorting them leaves it.
     ui::Grille& liste = f_.vsSortListe(0);
     if (liste.Rows() > 1) {
         liste.setRow(1);
         liste.setRowSel(liste.Rows() - 1);
         liste.setCol(1);
         liste.setColSel(1);
-        liste.setSort(ui::flex::SortNumericAscending);
     }
     return true;
 }

@@ -14,6 +14,7 @@
 #include "spells/EmplacementsPrepares.h"
 #include "spells/ListeSortsClasse.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -94,13 +95,26 @@ void listeSortsPreparables(ConstructionPage& p) {
     sheet::frmFichePerso& f = p.f;
     ui::Grille& g = f.vsSortListe(0);
     g.setRows(1);
+    struct Ligne {
+        const SortConnu* connu;
+        const SortRegle* sort;
+        double cle; // the level as the grid's numeric sort reads it
+    };
+    std::vector<Ligne> lignes;
     for (const SortConnu& connu : p.sortsConnus()) {
         if (connu.classe.compare(p.demandee, Qt::CaseInsensitive) != 0 || connu.nom.isNull()) continue;
         const SortRegle* sort = p.sortRegle(connu.nom.textOr());
         if (!sort) continue;
+        lignes.push_back({&connu, sort, p.nombre(connu.niveau.textOr())});
+    }
+    // In the order the page's stable sort on the level gives (the build ends with the list so ordered).
+    std::stable_sort(lignes.begin(), lignes.end(), [](const Ligne& a, const Ligne& b) { return a.cle < b.cle; });
+    g.setRows(int(lignes.size()) + 1);
+    int N = 1;
+    for (const Ligne& l : lignes) {
+        const SortConnu& connu = *l.connu;
+        const SortRegle* sort = l.sort;
         const Variant& niveau = connu.niveau;
-        const int N = g.Rows();
-        g.setRows(N + 1);
         g.setTextMatrix(N, 0, sort->nom);
         g.setTextMatrix(N, 3, sort->ecole);
         g.setTextMatrix(N, 1, niveau.textOr());
@@ -111,6 +125,7 @@ void listeSortsPreparables(ConstructionPage& p) {
             TestSpecialisationDomaine(f, sort->ecole, sort->classeNiveau) == 2)
             g.setCell(cpFontBold, N, 1, Variant(true));
         g.setTextMatrix(N, 2, ddSort(p, *sort, niveau, connu.classe));
+        ++N;
     }
 }
 
@@ -142,7 +157,7 @@ void placeSortsPrepares(ConstructionPage& p) {
             const QString genre = genreEmplacement(emplacement, f.InfoPerso.EcoleSpecialisation);
             // The slot number saved is not used: the spell takes the first free slot of its kind and level.
             for (int r = 3; r < g.Rows() && cible < 0; ++r)
-                if (!niveau.isNull() && g.valeur(r, 1) == niveau.toDouble() &&
+                if (!niveau.isNull() && p.nombre(g.TextMatrix(r, 1)) == niveau.toDouble() &&
                     g.TextMatrix(r, 0).contains(genre, Qt::CaseInsensitive))
                     cible = r;
         }
