@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace db {
@@ -66,6 +67,9 @@ struct ConstructionPage {
     QString ColonneClasse;
     std::vector<QString> ColonnesAnnexes;
     int16_t nbColonnesAnnexes = 0;
+
+    // The domain list columns of the rules (records::ListeColonnesSort) and their count, read once a build.
+    std::optional<std::pair<std::vector<QString>, int16_t>> colonnesDomaines;
 
     // The turning level, summed over the class boxes.
     int16_t niveauRepousseur = 0;

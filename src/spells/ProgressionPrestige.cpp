@@ -17,9 +17,15 @@ void colonnesDomaines(ConstructionPage& p) {
     if (R != QStringLiteral("Prêtre") && R != QStringLiteral("Prêtre cloîtré") &&
         R != QStringLiteral("Croisé divin") && R.compare(QStringLiteral("DRUIDE"), Qt::CaseInsensitive) != 0)
         return;
-    const auto& d = p.f.InfoPerso.Domaine;
-    p.nbColonnesClasse =
-        records::ListeColonnesSort(p.BaseRegles, p.ColonnesClasse, true, d(1), d(2), d(3), d(4));
+    // Every box asks again: the domains and the table's columns are the same throughout a build.
+    if (!p.colonnesDomaines) {
+        const auto& d = p.f.InfoPerso.Domaine;
+        std::vector<QString> colonnes;
+        const int16_t nombre = records::ListeColonnesSort(p.BaseRegles, colonnes, true, d(1), d(2), d(3), d(4));
+        p.colonnesDomaines.emplace(std::move(colonnes), nombre);
+    }
+    p.ColonnesClasse = p.colonnesDomaines->first;
+    p.nbColonnesClasse = p.colonnesDomaines->second;
 }
 
 namespace {
