@@ -9,6 +9,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <bit>
 #include <map>
 
 namespace spells {
@@ -264,6 +265,15 @@ vb::Variant ConstructionPage::niveauListe(const SortRegle& sort, const QString& 
 double ConstructionPage::nombre(const QString& texte) {
     auto it = nombres_.constFind(texte);
     if (it == nombres_.constEnd()) it = nombres_.insert(texte, ui::valeurTexte(texte));
+    return *it;
+}
+
+QString ConstructionPage::texteCellule(const vb::Variant& v) {
+    using T = vb::Variant::Type;
+    if (v.type() != T::Integer && v.type() != T::Long && v.type() != T::Double) return ui::texteCellule(v);
+    const quint64 bits = std::bit_cast<quint64>(v.toDouble());
+    auto it = textesNombres_.constFind(bits);
+    if (it == textesNombres_.constEnd()) it = textesNombres_.insert(bits, ui::texteCellule(v));
     return *it;
 }
 

@@ -114,6 +114,8 @@ struct ConstructionPage {
     // (vb::leadingNumber), remembered by text: a build reads the same few texts many times.
     double nombre(const QString& texte);
     double nombreEnTete(const QString& texte);
+    // A value's text in a grid cell (ui::texteCellule), numbers remembered: the lists show a few levels.
+    QString texteCellule(const vb::Variant& v);
 
     // records::EstLanceurSort and records::ListeSort of a class, read once a build.
     bool estLanceur(const QString& classe);
@@ -140,6 +142,7 @@ private:
     std::map<QString, bool> lanceurs_;
     std::map<QString, QString> listes_;
     QHash<QString, double> nombres_, nombresEnTete_;
+    QHash<quint64, QString> textesNombres_; // by the bits of the number
 };
 
 } // namespace spells

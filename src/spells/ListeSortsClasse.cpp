@@ -38,9 +38,10 @@ QString blancs(int n) {
     return QString(n, u' ');
 }
 
-void marqueNiveau(ui::Grille& g, int r, bool vert) {
-    g.setCell(cpFontBold, r, colonne::Niveau, vb::Variant(vert));
-    g.setCell(cpForeColor, r, colonne::Niveau,
+// The level cells of rows r1 to r2: bold green for a level from another list, else plain black.
+void marqueNiveau(ui::Grille& g, int r1, int r2, bool vert) {
+    g.setCell(cpFontBold, r1, colonne::Niveau, r2, colonne::Niveau, vb::Variant(vert));
+    g.setCell(cpForeColor, r1, colonne::Niveau, r2, colonne::Niveau,
               vb::Variant(int32_t(vert ? ui::couleur::Vert : ui::couleur::Noir)));
 }
 
@@ -59,6 +60,9 @@ private:
     ConstructionPage& p_;
     sheet::frmFichePerso& f_;
     QHash<QString, bool> ecolesInterdites_;
+    // The class's own list as exclu() tells them apart, found at the first spell.
+    enum class GenreListe { Profane, Shugenja, Autre };
+    std::optional<GenreListe> genreListe_;
 };
 
 bool Remplissage::ecoleInterdite(const QString& ecole) {
@@ -87,13 +91,18 @@ bool Remplissage::ecoleInterdite(const QString& ecole) {
 }
 
 bool Remplissage::exclu(const QString& ecole, const QString& classeNiveau) {
-    const QString& liste = p_.ColonneClasse;
     const records::InfoPerso& perso = f_.InfoPerso;
-    if (liste == QStringLiteral("Ens/Mag") &&
+    if (!genreListe_) {
+        const QString& liste = p_.ColonneClasse;
+        genreListe_ = liste == QStringLiteral("Ens/Mag")    ? GenreListe::Profane
+                      : liste == QStringLiteral("Shugenja") ? GenreListe::Shugenja
+                                                             : GenreListe::Autre;
+    }
+    if (*genreListe_ == GenreListe::Profane &&
         (!f_.labTypeMagicien().Caption().isEmpty() || !perso.EcoleInterdite(1).isEmpty()) &&
         ecoleInterdite(ecole))
         return true;
-    if (liste == QStringLiteral("Shugenja") &&
+    if (*genreListe_ == GenreListe::Shugenja &&
         !records::SortElementOppose(classeNiveau, perso.ElementShugenja))
         return true;
     return false;
@@ -150,21 +159,23 @@ void Remplissage::listeClasse() {
             }
             if (!connus.empty() && connus.count(sort.nomPlie)) continue;
             // A level whose text is empty counts as none.
-            const QString texteExtra = extra ? ui::texteCellule(*extra) : QString();
-            const QString texteAnnexe = annexe ? ui::texteCellule(*annexe) : QString();
+            const QString texteExtra = extra ? p_.texteCellule(*extra) : QString();
+            const QString texteAnnexe = annexe ? p_.texteCellule(*annexe) : QString();
             lignes.push_back({&sort,
                               !texteExtra.isEmpty()    ? texteExtra
                               : !texteAnnexe.isEmpty() ? texteAnnexe
-                                                       : ui::texteCellule(propre),
+                                                       : p_.texteCellule(propre),
                               !texteExtra.isEmpty()});
         }
         g.setRows(int(lignes.size()) + 1);
+        // Every level in black, then those of the class's extra lists in green.
+        if (!lignes.empty()) marqueNiveau(g, 1, g.Rows() - 1, false);
         int R = 1;
         for (const Ligne& l : lignes) {
             g.setTextMatrix(R, colonne::Nom, l.sort->nom);
             g.setTextMatrix(R, colonne::ClasseNiveau, l.sort->classeNiveau);
             g.setTextMatrix(R, colonne::Niveau, l.niveau);
-            marqueNiveau(g, R, l.extra);
+            if (l.extra) marqueNiveau(g, R, R, true);
             g.setTextMatrix(R, colonne::Aide, QString());
             g.setTextMatrix(R, colonne::Classe, classe);
             ++R;
@@ -217,7 +228,7 @@ void Remplissage::connus() {
         g.setTextMatrix(R, colonne::Ecole, sort->ecole);
         g.setTextMatrix(R, colonne::ClasseNiveau, sort->classeNiveau);
         g.setTextMatrix(R, colonne::Niveau, l.niveau);
-        marqueNiveau(g, R, horsListe);
+        marqueNiveau(g, R, R, horsListe);
         g.setTextMatrix(R, colonne::Aide, QString());
         const int16_t n = vb::roundToInteger(p_.nombreEnTete(l.niveau));
         g.setTextMatrix(R, colonne::Frequence, records::FrequenceUtilisation(sort->classeNiveau, n, classe));
