@@ -131,14 +131,15 @@ void autreRace(ConstructionPage& p, CaseLanceur& c) {
 } // namespace
 
 void appliqueSortsRaciaux(ConstructionPage& p, CaseLanceur& c) {
+    // Each box compares the race with every name below.
     for (const RaceCommeClasse& r : RacesCommeClasse)
-        if (p.race == QString::fromUtf16(r.race)) {
+        if (p.race == QStringView(r.race)) {
             racesCommeClasse(p, c, r);
             return;
         }
     for (const RaceCaseVide& r : racesCaseVide())
         for (const char16_t* nom : r.races)
-            if (p.race == QString::fromUtf16(nom)) {
+            if (p.race == QStringView(nom)) {
                 if (c.texte.isEmpty() && (p.demandee.isEmpty() || !p.f.SortRacialAttribue))
                     attribue(p, c, QString::fromUtf16(r.classe), r.niveau(p.f.InfoPerso.NiveauTotal));
                 else
