@@ -69,8 +69,10 @@ void Offre::dons() {
     for (int r = 0; r < g.Rows(); ++r) {
         const QString nom = g.TextMatrix(r, skills::coldon::NomRegle).trimmed();
         for (const DonCapacite& d : table) {
+            if (nom != QStringView(d.don))
+                continue;
             const QString cle = QString::fromUtf16(d.cle);
-            if (nom != QString::fromUtf16(d.don) || active(cle, true))
+            if (active(cle, true))
                 continue;
             const QString valeur = d.attaque ? f_.fldstrAttaqueBase().Text() : f_.FldnBonusCha().Text();
             ajoute({cle, QStringLiteral("Don"), niveau(), QString::fromUtf16(d.categorie),
