@@ -62,7 +62,7 @@ struct TableSorts {
     db::Database::Marque marque;
     QHash<QString, QString> champs; // the spelling of each field, by its lower-case name
     bool lue = false;               // the rows below are read
-    std::vector<SortRegle> lignes;  // every spell in name order, without list levels
+    std::shared_ptr<std::vector<LigneSort>> lignes; // every spell in name order; a build may keep them
     QHash<QString, int> parCle;     // by the collation's key of the name
     QHash<QString, int> parNom;     // by the name as spelled
     std::vector<int> memeCle;       // by row: the row its name's key finds
@@ -109,15 +109,16 @@ void TableSorts::lit(db::Database& regles) {
     auto texte = [&](int k) {
         return positions[std::size_t(k)] < 0 ? QString() : rs->field(positions[std::size_t(k)]).textOr();
     };
+    lignes = std::make_shared<std::vector<LigneSort>>();
     for (; !rs->eof(); rs->moveNext()) {
-        const int ligne = int(lignes.size());
-        lignes.push_back({rs->field(0).textOr(), texte(0), texte(1), texte(2), texte(3), {}, {}});
-        lignes.back().nomPlie = lignes.back().nom.toCaseFolded();
-        parCle.insert(db::jetCle(lignes.back().nom), ligne);
-        parNom.insert(lignes.back().nom, ligne);
+        const int ligne = int(lignes->size());
+        lignes->push_back({rs->field(0).textOr(), texte(0), texte(1), texte(2), texte(3), {}});
+        lignes->back().nomPlie = lignes->back().nom.toCaseFolded();
+        parCle.insert(db::jetCle(lignes->back().nom), ligne);
+        parNom.insert(lignes->back().nom, ligne);
     }
-    memeCle.reserve(lignes.size());
-    for (const SortRegle& sort : lignes)
+    memeCle.reserve(lignes->size());
+    for (const LigneSort& sort : *lignes)
         memeCle.push_back(parCle.value(db::jetCle(sort.nom)));
 }
 
@@ -137,7 +138,7 @@ const ColonneSorts& TableSorts::colonne(db::Database& regles, const QString& c) 
     }
     std::sort(lue.valeurs.begin(), lue.valeurs.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
-    lue.place.assign(lignes.size(), -1);
+    lue.place.assign(lignes->size(), -1);
     for (std::size_t k = 0; k < lue.valeurs.size(); ++k)
         lue.place[std::size_t(lue.valeurs[k].first)] = int(k);
     return colonnes.emplace(c, std::move(lue)).first->second;
@@ -153,8 +154,8 @@ const std::vector<int>& TableSorts::ordre(ColonneSorts& colonne) {
         return k < 0 ? nul : colonne.valeurs[std::size_t(k)].second;
     };
     auto rang = [](const vb::Variant& v) { return v.isNull() ? 0 : v.isNumeric() ? 1 : v.isText() ? 2 : 3; };
-    std::vector<int> lignesTriees(lignes.size());
-    for (std::size_t l = 0; l < lignes.size(); ++l)
+    std::vector<int> lignesTriees(lignes->size());
+    for (std::size_t l = 0; l < lignes->size(); ++l)
         lignesTriees[l] = int(l);
     std::stable_sort(lignesTriees.begin(), lignesTriees.end(), [&](int a, int b) {
         const vb::Variant &x = valeur(a), &y = valeur(b);
@@ -197,7 +198,7 @@ const std::vector<SortRegle>& ConstructionPage::sortsRegles() {
     // Only the spells on those lists, and those the character knows or an item casts.
     TableSorts& table = tableSorts(BaseRegles);
     if (!table.lue) table.lit(BaseRegles);
-    std::vector<char> retenus(table.lignes.size(), 0);
+    std::vector<char> retenus(table.lignes->size(), 0);
     std::vector<const ColonneSorts*> niveaux;
     for (const QString& c : colonnesLues_) {
         niveaux.push_back(&table.colonne(BaseRegles, c));
@@ -215,20 +216,23 @@ const std::vector<SortRegle>& ConstructionPage::sortsRegles() {
     const int propre = niveauIndex(ColonneClasse);
     const std::vector<int>* ordre =
         propre >= 0 ? &table.ordre(table.colonnes.find(colonnesLues_[std::size_t(propre)])->second) : nullptr;
-    sorts_->reserve(std::size_t(std::count(retenus.begin(), retenus.end(), 1)));
-    position_.assign(table.lignes.size(), -1);
-    for (std::size_t i = 0; i < table.lignes.size(); ++i) {
+    const std::size_t nombre = std::size_t(std::count(retenus.begin(), retenus.end(), 1));
+    sorts_->reserve(nombre);
+    niveaux_.reserve(nombre * niveaux.size()); // never reallocated: the spells point into it
+    lignes_ = table.lignes;
+    position_.assign(lignes_->size(), -1);
+    for (std::size_t i = 0; i < lignes_->size(); ++i) {
         const int l = ordre ? (*ordre)[i] : int(i);
         if (!retenus[std::size_t(l)]) continue;
-        const SortRegle& ligne = table.lignes[std::size_t(l)];
-        SortRegle r{ligne.nom, ligne.ecole, ligne.classeNiveau, ligne.portee, ligne.duree, {}, ligne.nomPlie};
-        r.niveaux.reserve(niveaux.size());
+        const LigneSort& ligne = (*lignes_)[std::size_t(l)];
+        const std::size_t debut = niveaux_.size();
         for (const ColonneSorts* c : niveaux) {
             const int k = c->place[std::size_t(l)];
-            r.niveaux.push_back(k < 0 ? vb::Variant::null() : c->valeurs[std::size_t(k)].second);
+            niveaux_.push_back(k < 0 ? vb::Variant::null() : c->valeurs[std::size_t(k)].second);
         }
         position_[std::size_t(l)] = int(sorts_->size());
-        sorts_->push_back(std::move(r));
+        sorts_->push_back(SortRegle{ligne.nom, ligne.ecole, ligne.classeNiveau, ligne.portee, ligne.duree,
+                                    ligne.nomPlie, niveaux_.data() + debut});
     }
     parNomTable_ = table.parNom;
     return *sorts_;

@@ -30,11 +30,17 @@ struct LigneDon {
     QString parametre;
 };
 
-// A spell of the rules as the page shows it, with its levels on the list columns the build reads.
-struct SortRegle {
+// A spell of the rules' table.
+struct LigneSort {
     QString nom, ecole, classeNiveau, portee, duree;
-    std::vector<vb::Variant> niveaux; // in the order of the columns read
-    QString nomPlie;                  // the name case-folded, as known spells are matched
+    QString nomPlie; // the name case-folded, as known spells are matched
+};
+
+// A spell of the rules as the page shows it, with its levels on the list columns the build reads. It refers
+// to the rules' spells and the levels the build holds, so a build copies no text of the spells it keeps.
+struct SortRegle {
+    const QString &nom, &ecole, &classeNiveau, &portee, &duree, &nomPlie;
+    const vb::Variant* niveaux; // in the order of the columns read
 };
 
 // One of the character's known spells.
@@ -134,6 +140,8 @@ private:
     int niveauIndex(const QString& colonne); // -1: not read
     std::optional<std::vector<SortConnu>> connus_;
     std::optional<std::vector<SortRegle>> sorts_;
+    std::shared_ptr<const std::vector<LigneSort>> lignes_; // the rules' spells sorts_ refers to
+    std::vector<vb::Variant> niveaux_;                     // the levels of sorts_, spell by spell
     QHash<QString, int> parNomTable_; // the rules' rows by name
     std::vector<int> position_;       // by row of the rules: its place in sorts_, -1 for none
     std::vector<QString> colonnesLues_;
