@@ -8,6 +8,7 @@
 #include "rules/GrilleDons.h"
 
 #include <QHash>
+#include <iterator>
 #include <utility>
 
 namespace rules {
@@ -27,27 +28,25 @@ int16_t sommeDons(const ui::Grille& g, const QHash<QString, int16_t>& valeurs) {
 
 int16_t DON_BonusDDSort(const QString& ecole, const ModifDons& modif, const QString& texteClasse,
                         const QString& element) {
-    const std::pair<const char16_t*, int16_t> mots[] = {
-        {u"Bien", modif.DDBien},
-        {u"Evocation", modif.DDEvocation},
-        {u"Invocation", modif.DDInvocation},
-        {u"Illusion", modif.DDIllusion},
-        {u"Nécromancie", modif.DDNecromancie},
-        {u"Divination", modif.DDDivination},
-        {u"Transmutation", modif.DDTransmutation},
-        {u"Enchantement", modif.DDEnchantement},
-        {u"Abjuration", modif.DDAbjuration},
-        {u"coercition", modif.DDCoercition},
-        {u"scrutation", modif.DDScrutation},
-        {u"Acide", modif.DDAcide},
-        {u"Feu", modif.DDFeu},
-        {u"Froid", modif.DDFroid},
-        {u"Electricité", modif.DDElectricite},
-        {u"Son", modif.DDSon},
+    static const QString mots[] = {
+        QStringLiteral("Bien"),        QStringLiteral("Evocation"),     QStringLiteral("Invocation"),
+        QStringLiteral("Illusion"),    QStringLiteral("Nécromancie"),   QStringLiteral("Divination"),
+        QStringLiteral("Transmutation"), QStringLiteral("Enchantement"), QStringLiteral("Abjuration"),
+        QStringLiteral("coercition"),  QStringLiteral("scrutation"),    QStringLiteral("Acide"),
+        QStringLiteral("Feu"),         QStringLiteral("Froid"),         QStringLiteral("Electricité"),
+        QStringLiteral("Son"),
     };
+    const int16_t valeurs[] = {
+        modif.DDBien,         modif.DDEvocation,   modif.DDInvocation, modif.DDIllusion,
+        modif.DDNecromancie,  modif.DDDivination,  modif.DDTransmutation, modif.DDEnchantement,
+        modif.DDAbjuration,   modif.DDCoercition,  modif.DDScrutation, modif.DDAcide,
+        modif.DDFeu,          modif.DDFroid,       modif.DDElectricite, modif.DDSon,
+    };
+    static_assert(std::size(mots) == std::size(valeurs));
     int16_t bonus = 0;
-    for (const auto& [mot, valeur] : mots)
-        if (vb::instr(ecole, QString::fromUtf16(mot), false) > 0) bonus = vb::add16(bonus, valeur);
+    // Called for every spell shown: a word whose bonus is nought is not searched for.
+    for (std::size_t k = 0; k < std::size(mots); ++k)
+        if (valeurs[k] != 0 && vb::instr(ecole, mots[k], false) > 0) bonus = vb::add16(bonus, valeurs[k]);
     if (!element.isEmpty() &&
         vb::instr(texteClasse, QStringLiteral("(") + element + QStringLiteral(")"), false) > 0)
         bonus = vb::add16(bonus, 1);

@@ -12,6 +12,9 @@
 #include "skills/ExistInDonPerso.h"
 #include "skills/GrilleDon.h"
 
+#include <optional>
+#include <vector>
+
 namespace sheet {
 
 namespace {
@@ -43,6 +46,9 @@ public:
 
 private:
     bool qualifie(const QString& nom);
+    // Offers a row of CapaciteSort unless it is active or not for this character; lit() reads its fields.
+    template <typename Lecture>
+    void capacite(const QString& nom, const Lecture& lit);
 
     frmFichePerso& f_;
     ui::Grille &liste_, &actives_;
@@ -63,8 +69,10 @@ void Offre::dons() {
     for (int r = 0; r < g.Rows(); ++r) {
         const QString nom = g.TextMatrix(r, skills::coldon::NomRegle).trimmed();
         for (const DonCapacite& d : table) {
+            if (nom != QStringView(d.don))
+                continue;
             const QString cle = QString::fromUtf16(d.cle);
-            if (nom != QString::fromUtf16(d.don) || active(cle, true))
+            if (active(cle, true))
                 continue;
             const QString valeur = d.attaque ? f_.fldstrAttaqueBase().Text() : f_.FldnBonusCha().Text();
             ajoute({cle, QStringLiteral("Don"), niveau(), QString::fromUtf16(d.categorie),
@@ -123,46 +131,102 @@ bool Offre::qualifie(const QString& nom) {
     return true;
 }
 
+// A row of CapaciteSort as the offer reads it.
+struct LigneCapacite {
+    QString nom, genre, categorie, type;
+    vb::Variant sousCategorie, index, lie;
+};
+
+// The rows of CapaciteSort, kept while the rules database keeps its mark: the list is offered again at every
+// recomputation. None when the table lacks a field the offer reads: the table is then read as it always was,
+// failing at the row that needs the field.
+const std::vector<LigneCapacite>* capacitesRegles(db::Database& regles) {
+    static struct {
+        const db::Database* base = nullptr;
+        db::Database::Marque marque;
+        std::optional<std::vector<LigneCapacite>> lignes;
+    } cache;
+    const db::Database::Marque marque = regles.marque();
+    if (cache.base == &regles && cache.marque == marque) return cache.lignes ? &*cache.lignes : nullptr;
+    cache.base = &regles;
+    cache.marque = marque;
+    cache.lignes.reset();
+    QStringList champs;
+    for (const db::FieldDef& d : regles.fields(QStringLiteral("CapaciteSort")))
+        champs << d.name;
+    for (const char16_t* c : {u"Nom", u"Genre", u"Categorie", u"SousCategorie", u"Type", u"Index", u"liearme"})
+        if (!champs.contains(QString::fromUtf16(c), Qt::CaseInsensitive)) return nullptr;
+    std::vector<LigneCapacite> lignes;
+    auto rs = regles.openTable(QStringLiteral("CapaciteSort"));
+    for (; !rs->eof(); rs->moveNext())
+        lignes.push_back({records::texteOuVide(rs->field(QStringLiteral("Nom"))),
+                          records::texteOuVide(rs->field(QStringLiteral("Genre"))),
+                          records::texteOuVide(rs->field(QStringLiteral("Categorie"))),
+                          records::texteOuVide(rs->field(QStringLiteral("Type"))),
+                          rs->field(QStringLiteral("SousCategorie")), rs->field(QStringLiteral("Index")),
+                          rs->field(QStringLiteral("liearme"))});
+    rs->close();
+    return &cache.lignes.emplace(std::move(lignes));
+}
+
 void Offre::capacitesSort() {
-    auto rs = f_.app().BaseRegles->openTable(QStringLiteral("CapaciteSort"));
-    ui::Grille& equip = f_.vsEquip();
+    db::Database& regles = *f_.app().BaseRegles;
+    if (const std::vector<LigneCapacite>* lignes = capacitesRegles(regles)) {
+        for (const LigneCapacite& l : *lignes)
+            capacite(l.nom, [&l] { return l; });
+        return;
+    }
+    auto rs = regles.openTable(QStringLiteral("CapaciteSort"));
     for (; !rs->eof(); rs->moveNext()) {
         const QString nom = records::texteOuVide(rs->field(QStringLiteral("Nom")));
-        if (!qualifie(nom) || active(nom, false))
-            continue;
-        const QString genre = records::texteOuVide(rs->field(QStringLiteral("Genre")));
-        const QString categorie = records::texteOuVide(rs->field(QStringLiteral("Categorie")));
-        const vb::Variant sousCategorie = rs->field(QStringLiteral("SousCategorie"));
-        const QString type = records::texteOuVide(rs->field(QStringLiteral("Type")));
-        const vb::Variant index = rs->field(QStringLiteral("Index"));
-        const QString mode = records::texteOuVide(index);
-        const bool cachee = !index.isNull() && index.toDouble() > 1;
-        const vb::Variant lie = rs->field(QStringLiteral("liearme"));
-        if (!lie.isNull() && !lie.toBool()) {
-            ajoute({nom, genre, niveau(), categorie, records::texteOuVide(sousCategorie), type, QString(), nom,
-                    QString(), mode},
-                   cachee);
-            continue;
-        }
-        // Bound to a weapon: once per attack line whose weapon fits the ability.
-        for (int r = 1; r < equip.Rows(); ++r) {
-            const QString arme = equip.TextMatrix(r, 20);
-            if (!rules::EstArme(arme))
-                continue;
-            const QString ligne = equip.TextMatrix(r, 0);
-            const QString affiche = nom + u'[' + ligne + u']';
-            if (active(affiche, false))
-                continue;
-            const bool naturelle = rules::EstArmeNaturelle(arme);
-            const bool convient = sousCategorie.isNull() ? !naturelle
-                                                         : sousCategorie.toText() == QStringLiteral("Naturelle") && naturelle;
-            if (!convient)
-                continue;
-            const QString cible = categorie == QStringLiteral("Bonus Don") ? records::texteOuVide(sousCategorie) : ligne;
-            ajoute({affiche, genre, niveau(), categorie, cible, type, QString(), nom, ligne, mode}, cachee);
-        }
+        capacite(nom, [&] {
+            return LigneCapacite{nom,
+                                 records::texteOuVide(rs->field(QStringLiteral("Genre"))),
+                                 records::texteOuVide(rs->field(QStringLiteral("Categorie"))),
+                                 records::texteOuVide(rs->field(QStringLiteral("Type"))),
+                                 rs->field(QStringLiteral("SousCategorie")),
+                                 rs->field(QStringLiteral("Index")),
+                                 rs->field(QStringLiteral("liearme"))};
+        });
     }
     rs->close();
+}
+
+template <typename Lecture>
+void Offre::capacite(const QString& nom, const Lecture& lit) {
+    if (!qualifie(nom) || active(nom, false))
+        return;
+    const LigneCapacite l = lit();
+    const QString& genre = l.genre;
+    const QString& categorie = l.categorie;
+    const vb::Variant& sousCategorie = l.sousCategorie;
+    const QString& type = l.type;
+    const QString mode = records::texteOuVide(l.index);
+    const bool cachee = !l.index.isNull() && l.index.toDouble() > 1;
+    if (!l.lie.isNull() && !l.lie.toBool()) {
+        ajoute({nom, genre, niveau(), categorie, records::texteOuVide(sousCategorie), type, QString(), nom,
+                QString(), mode},
+               cachee);
+        return;
+    }
+    // Bound to a weapon: once per attack line whose weapon fits the ability.
+    ui::Grille& equip = f_.vsEquip();
+    for (int r = 1; r < equip.Rows(); ++r) {
+        const QString arme = equip.TextMatrix(r, 20);
+        if (!rules::EstArme(arme))
+            continue;
+        const QString ligne = equip.TextMatrix(r, 0);
+        const QString affiche = nom + u'[' + ligne + u']';
+        if (active(affiche, false))
+            continue;
+        const bool naturelle = rules::EstArmeNaturelle(arme);
+        const bool convient = sousCategorie.isNull() ? !naturelle
+                                                     : sousCategorie.toText() == QStringLiteral("Naturelle") && naturelle;
+        if (!convient)
+            continue;
+        const QString cible = categorie == QStringLiteral("Bonus Don") ? records::texteOuVide(sousCategorie) : ligne;
+        ajoute({affiche, genre, niveau(), categorie, cible, type, QString(), nom, ligne, mode}, cachee);
+    }
 }
 
 } // namespace

@@ -67,7 +67,7 @@ void Colonnes::construit() {
     p_.nbColonnesAnnexes = 0;
     // The class list fills this grid again.
     f.vsSortClasse(1).setRows(1);
-    if (!records::EstLanceurSort(p_.BaseRegles, R)) return;
+    if (!p_.estLanceur(R)) return;
 
     if (!f.ClasseSortAffichee.isEmpty() && vb::leadingNumber(f.NiveauLanceur) > 20)
         deClasse(QStringLiteral("Epique"));
@@ -75,7 +75,7 @@ void Colonnes::construit() {
     if (f.InfoPerso.Alignement.indexOf(QStringLiteral("BON"), 0, Qt::CaseInsensitive) > 0 &&
         (R.toUpper() != QStringLiteral("ENSORCELEUR") || p_.listePrestige))
         deClasse(QStringLiteral("sanctifie"));
-    p_.ColonneClasse = records::ListeSort(p_.BaseRegles, R);
+    p_.ColonneClasse = p_.listeSort(R);
 
     for (const LigneDon& d : p_.dons) {
         if (d.nom == QStringLiteral("Disciple profane"))

@@ -1,12 +1,16 @@
 #include "spells/ConstructionPage.h"
 
 #include "platform/db/Database.h"
+#include "platform/ui/Grille.h"
 #include "platform/vb/Conversions.h"
+#include "records/ProprietesSorts.h"
 #include "sheet/frmFichePerso.h"
 #include "shell/Application.h"
 
 #include <QStringList>
 #include <algorithm>
+#include <bit>
+#include <map>
 
 namespace spells {
 
@@ -41,81 +45,140 @@ const std::vector<SortConnu>& ConstructionPage::sortsConnus() {
     return *connus_;
 }
 
-QString ConstructionPage::colonneSort(const QString& nom) {
-    if (!champsSort_) {
-        champsSort_.emplace();
-        for (const db::FieldDef& d : BaseRegles.fields(QStringLiteral("sort")))
-            champsSort_->insert(d.name.toLower(), d.name);
-    }
-    return nom.isEmpty() ? QString() : champsSort_->value(nom.toLower());
-}
-
 namespace {
+
+// A list column of `sort` as the page reads it.
+struct ColonneSorts {
+    std::vector<std::pair<int, vb::Variant>> valeurs; // the rows that have a level, in row order
+    std::vector<int> place;                            // by row: its index in valeurs, -1 for none
+    std::optional<std::vector<int>> ordre;             // every row, in the order of the column as own list
+};
 
 // The rules' spells as the page reads them, kept while the rules database holds the same content: a sheet
 // is recomputed at every change, and reading the table again each time was most of the page's cost. One
-// copy for the last rules database read; the mark tells a reopened or written database.
+// copy for the last rules database read; the mark tells a reopened or written database (its schema too).
 struct TableSorts {
     const db::Database* base = nullptr;
     db::Database::Marque marque;
-    std::vector<SortRegle> lignes; // every spell in name order, without list levels
-    QHash<QString, int> parCle;    // by the collation's key of the name
-    QHash<QString, int> parNom;    // by the name as spelled
-    // A list column's levels, by the column's spelling: the rows that have one, in row order.
-    QHash<QString, std::vector<std::pair<int, vb::Variant>>> colonnes;
+    QHash<QString, QString> champs; // the spelling of each field, by its lower-case name
+    bool lue = false;               // the rows below are read
+    std::shared_ptr<std::vector<LigneSort>> lignes; // every spell in name order; a build may keep them
+    QHash<QString, int> parCle;     // by the collation's key of the name
+    QHash<QString, int> parNom;     // by the name as spelled
+    std::vector<int> memeCle;       // by row: the row its name's key finds
+    std::map<QString, ColonneSorts> colonnes; // by the column's spelling; a build keeps pointers to them
     bool perimee = false;
 
-    const std::vector<std::pair<int, vb::Variant>>& colonne(db::Database& regles, const QString& c) {
-        auto it = colonnes.find(c);
-        if (it != colonnes.end()) return *it;
-        std::vector<std::pair<int, vb::Variant>> valeurs;
-        auto rs = regles.openForwardOnly(QStringLiteral("SELECT Nom, ") + db::identifiantSql(c) +
-                                         QStringLiteral(" FROM sort WHERE ") + db::identifiantSql(c) +
-                                         QStringLiteral(" IS NOT NULL"));
-        for (; !rs->eof(); rs->moveNext()) {
-            const auto ligne = parNom.constFind(rs->field(0).textOr());
-            if (ligne == parNom.constEnd())
-                perimee = true; // read meanwhile by another program: read again at the next build
-            else
-                valeurs.push_back({*ligne, rs->field(1)});
-        }
-        std::sort(valeurs.begin(), valeurs.end(),
-                  [](const auto& a, const auto& b) { return a.first < b.first; });
-        return *colonnes.insert(c, std::move(valeurs));
+    QString champ(const QString& nom) const { return nom.isEmpty() ? QString() : champs.value(nom.toLower()); }
+    void lit(db::Database& regles);
+    const ColonneSorts& colonne(db::Database& regles, const QString& c);
+    const std::vector<int>& ordre(ColonneSorts& colonne);
+    // The row a name finds as the collation compares names, -1 for none.
+    int ligne(const QString& nom) const {
+        if (const auto it = parNom.constFind(nom); it != parNom.constEnd()) return memeCle[std::size_t(*it)];
+        const auto it = parCle.constFind(db::jetCle(nom));
+        return it == parCle.constEnd() ? -1 : *it;
     }
 };
 
-TableSorts& tableSorts(db::Database& regles, ConstructionPage& p) {
+TableSorts& tableSorts(db::Database& regles) {
     static TableSorts table;
     const db::Database::Marque marque = regles.marque();
     if (table.base == &regles && table.marque == marque && !table.perimee) return table;
     table = TableSorts{};
     table.base = &regles;
     table.marque = marque;
+    for (const db::FieldDef& d : regles.fields(QStringLiteral("sort")))
+        table.champs.insert(d.name.toLower(), d.name);
+    return table;
+}
+
+void TableSorts::lit(db::Database& regles) {
+    lue = true;
     // The shown fields the rules have (a field missing reads as empty).
-    QStringList champs{QStringLiteral("Nom")};
+    QStringList noms{QStringLiteral("Nom")};
     std::vector<int> positions;
     for (const QString& nom : {QStringLiteral("Ecole"), QStringLiteral("Classe/Niveau"), QStringLiteral("Portée"),
                                QStringLiteral("durée")}) {
-        const QString c = p.colonneSort(nom);
-        positions.push_back(c.isEmpty() ? -1 : int(champs.size()));
-        if (!c.isEmpty()) champs << db::identifiantSql(c);
+        const QString c = champ(nom);
+        positions.push_back(c.isEmpty() ? -1 : int(noms.size()));
+        if (!c.isEmpty()) noms << db::identifiantSql(c);
     }
-    auto rs = regles.openForwardOnly(QStringLiteral("SELECT ") + champs.join(QStringLiteral(", ")) +
+    auto rs = regles.openForwardOnly(QStringLiteral("SELECT ") + noms.join(QStringLiteral(", ")) +
                                      QStringLiteral(" FROM sort ORDER BY Nom"));
     auto texte = [&](int k) {
         return positions[std::size_t(k)] < 0 ? QString() : rs->field(positions[std::size_t(k)]).textOr();
     };
+    lignes = std::make_shared<std::vector<LigneSort>>();
     for (; !rs->eof(); rs->moveNext()) {
-        const int ligne = int(table.lignes.size());
-        table.lignes.push_back({rs->field(0).textOr(), texte(0), texte(1), texte(2), texte(3), {}});
-        table.parCle.insert(db::jetCle(table.lignes.back().nom), ligne);
-        table.parNom.insert(table.lignes.back().nom, ligne);
+        const int ligne = int(lignes->size());
+        lignes->push_back({rs->field(0).textOr(), texte(0), texte(1), texte(2), texte(3), {}});
+        lignes->back().nomPlie = lignes->back().nom.toCaseFolded();
+        parCle.insert(db::jetCle(lignes->back().nom), ligne);
+        parNom.insert(lignes->back().nom, ligne);
     }
-    return table;
+    memeCle.reserve(lignes->size());
+    for (const LigneSort& sort : *lignes)
+        memeCle.push_back(parCle.value(db::jetCle(sort.nom)));
+}
+
+const ColonneSorts& TableSorts::colonne(db::Database& regles, const QString& c) {
+    auto it = colonnes.find(c);
+    if (it != colonnes.end()) return it->second;
+    ColonneSorts lue;
+    auto rs = regles.openForwardOnly(QStringLiteral("SELECT Nom, ") + db::identifiantSql(c) +
+                                     QStringLiteral(" FROM sort WHERE ") + db::identifiantSql(c) +
+                                     QStringLiteral(" IS NOT NULL"));
+    for (; !rs->eof(); rs->moveNext()) {
+        const auto ligne = parNom.constFind(rs->field(0).textOr());
+        if (ligne == parNom.constEnd())
+            perimee = true; // read meanwhile by another program: read again at the next build
+        else
+            lue.valeurs.push_back({*ligne, rs->field(1)});
+    }
+    std::sort(lue.valeurs.begin(), lue.valeurs.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    lue.place.assign(lignes->size(), -1);
+    for (std::size_t k = 0; k < lue.valeurs.size(); ++k)
+        lue.place[std::size_t(lue.valeurs[k].first)] = int(k);
+    return colonnes.emplace(c, std::move(lue)).first->second;
+}
+
+// Rows ordered on a list column as the engine orders a column: no level first, then the levels, then any
+// text; a stable sort keeps the names in order within a level. A build keeps the rows it reads in this order.
+const std::vector<int>& TableSorts::ordre(ColonneSorts& colonne) {
+    if (colonne.ordre) return *colonne.ordre;
+    static const vb::Variant nul = vb::Variant::null();
+    auto valeur = [&](int l) -> const vb::Variant& {
+        const int k = colonne.place[std::size_t(l)];
+        return k < 0 ? nul : colonne.valeurs[std::size_t(k)].second;
+    };
+    auto rang = [](const vb::Variant& v) { return v.isNull() ? 0 : v.isNumeric() ? 1 : v.isText() ? 2 : 3; };
+    std::vector<int> lignesTriees(lignes->size());
+    for (std::size_t l = 0; l < lignes->size(); ++l)
+        lignesTriees[l] = int(l);
+    std::stable_sort(lignesTriees.begin(), lignesTriees.end(), [&](int a, int b) {
+        const vb::Variant &x = valeur(a), &y = valeur(b);
+        const int rx = rang(x), ry = rang(y);
+        if (rx != ry) return rx < ry;
+        if (rx == 1) return x.toDouble() < y.toDouble();
+        if (rx == 2) return x.textOr().toUtf8() < y.textOr().toUtf8();
+        return false;
+    });
+    return colonne.ordre.emplace(std::move(lignesTriees));
 }
 
 } // namespace
+
+QString ConstructionPage::colonneSort(const QString& nom) {
+    return tableSorts(BaseRegles).champ(nom);
+}
+
+bool ConstructionPage::listeRemplie(const QString& colonne) {
+    TableSorts& table = tableSorts(BaseRegles);
+    if (!table.lue) table.lit(BaseRegles);
+    return !table.colonne(BaseRegles, colonne).valeurs.empty();
+}
 
 const std::vector<SortRegle>& ConstructionPage::sortsRegles() {
     if (sorts_) return *sorts_;
@@ -132,66 +195,54 @@ const std::vector<SortRegle>& ConstructionPage::sortsRegles() {
         lue(ColonnesClasse[std::size_t(k)]);
     for (int k = 0; k < nbColonnesAnnexes && k < int(ColonnesAnnexes.size()); ++k)
         lue(ColonnesAnnexes[std::size_t(k)]);
-    for (const QString& c : listesCases)
-        lue(c);
     // Only the spells on those lists, and those the character knows or an item casts.
-    TableSorts& table = tableSorts(BaseRegles, *this);
-    std::vector<char> retenus(table.lignes.size(), 0);
-    std::vector<const std::vector<std::pair<int, vb::Variant>>*> niveaux;
+    TableSorts& table = tableSorts(BaseRegles);
+    if (!table.lue) table.lit(BaseRegles);
+    std::vector<char> retenus(table.lignes->size(), 0);
+    std::vector<const ColonneSorts*> niveaux;
     for (const QString& c : colonnesLues_) {
         niveaux.push_back(&table.colonne(BaseRegles, c));
-        for (const auto& [ligne, niveau] : *niveaux.back())
+        for (const auto& [ligne, niveau] : niveaux.back()->valeurs)
             retenus[std::size_t(ligne)] = 1;
     }
     auto retiens = [&](const QString& nom) {
-        if (const auto it = table.parCle.constFind(db::jetCle(nom)); it != table.parCle.constEnd())
-            retenus[std::size_t(*it)] = 1;
+        if (const int l = table.ligne(nom); l >= 0) retenus[std::size_t(l)] = 1;
     };
     for (const SortConnu& c : sortsConnus())
         if (!c.nom.isNull()) retiens(c.nom.textOr());
     for (std::size_t k = 0; k + 1 < f.Bonus.size(); ++k)
         if (f.Bonus[k].Categorie == QStringLiteral("Lancer un sort")) retiens(f.Bonus[k].Cible);
-    // In name order, as the key gives it; then in the order of the class's own list (below).
-    std::vector<std::size_t> curseurs(niveaux.size(), 0);
-    sorts_->reserve(std::size_t(std::count(retenus.begin(), retenus.end(), 1)));
-    for (std::size_t l = 0; l < table.lignes.size(); ++l) {
-        if (!retenus[l]) continue;
-        const SortRegle& ligne = table.lignes[l];
-        SortRegle r{ligne.nom, ligne.ecole, ligne.classeNiveau, ligne.portee, ligne.duree, {}};
-        r.niveaux.reserve(niveaux.size());
-        for (std::size_t k = 0; k < niveaux.size(); ++k) {
-            const auto& valeurs = *niveaux[k];
-            std::size_t& i = curseurs[k];
-            while (i < valeurs.size() && valeurs[i].first < int(l))
-                ++i;
-            r.niveaux.push_back(i < valeurs.size() && valeurs[i].first == int(l) ? valeurs[i].second
-                                                                                 : vb::Variant::null());
+    // In the order of the class's own list, else in name order.
+    const int propre = niveauIndex(ColonneClasse);
+    const std::vector<int>* ordre =
+        propre >= 0 ? &table.ordre(table.colonnes.find(colonnesLues_[std::size_t(propre)])->second) : nullptr;
+    const std::size_t nombre = std::size_t(std::count(retenus.begin(), retenus.end(), 1));
+    sorts_->reserve(nombre);
+    niveaux_.reserve(nombre * niveaux.size()); // never reallocated: the spells point into it
+    lignes_ = table.lignes;
+    position_.assign(lignes_->size(), -1);
+    for (std::size_t i = 0; i < lignes_->size(); ++i) {
+        const int l = ordre ? (*ordre)[i] : int(i);
+        if (!retenus[std::size_t(l)]) continue;
+        const LigneSort& ligne = (*lignes_)[std::size_t(l)];
+        const std::size_t debut = niveaux_.size();
+        for (const ColonneSorts* c : niveaux) {
+            const int k = c->place[std::size_t(l)];
+            niveaux_.push_back(k < 0 ? vb::Variant::null() : c->valeurs[std::size_t(k)].second);
         }
-        sorts_->push_back(std::move(r));
+        position_[std::size_t(l)] = int(sorts_->size());
+        sorts_->push_back(SortRegle{ligne.nom, ligne.ecole, ligne.classeNiveau, ligne.portee, ligne.duree,
+                                    ligne.nomPlie, niveaux_.data() + debut});
     }
-    // Ordered on the class's own list as the engine orders a column: no level first, then the levels, then
-    // any text; a stable sort keeps the names in order within a level.
-    if (const int propre = niveauIndex(ColonneClasse); propre >= 0) {
-        auto rang = [](const vb::Variant& v) { return v.isNull() ? 0 : v.isNumeric() ? 1 : v.isText() ? 2 : 3; };
-        std::stable_sort(sorts_->begin(), sorts_->end(), [&](const SortRegle& a, const SortRegle& b) {
-            const vb::Variant &x = a.niveaux[std::size_t(propre)], &y = b.niveaux[std::size_t(propre)];
-            const int rx = rang(x), ry = rang(y);
-            if (rx != ry) return rx < ry;
-            if (rx == 1) return x.toDouble() < y.toDouble();
-            if (rx == 2) return x.textOr().toUtf8() < y.textOr().toUtf8();
-            return false;
-        });
-    }
-    // Names are looked up as spelled first (a character's spells are stored with the rules' spelling).
-    parNom_.reserve(qsizetype(sorts_->size()));
-    for (std::size_t k = 0; k < sorts_->size(); ++k)
-        parNom_.insert((*sorts_)[k].nom, k);
+    parNomTable_ = table.parNom;
     return *sorts_;
 }
 
 const SortRegle* ConstructionPage::sortRegle(const QString& nom) {
     const std::vector<SortRegle>& tous = sortsRegles();
-    if (const auto it = parNom_.constFind(nom); it != parNom_.constEnd()) return &tous[*it];
+    // Names are looked up as spelled first (a character's spells are stored with the rules' spelling).
+    if (const auto it = parNomTable_.constFind(nom); it != parNomTable_.constEnd())
+        if (const int k = position_[std::size_t(*it)]; k >= 0) return &tous[std::size_t(k)];
     // Else as the engine compares names: case does not count.
     for (const SortRegle& sort : tous)
         if (sort.nom.compare(nom, Qt::CaseInsensitive) == 0) return &sort;
@@ -212,8 +263,46 @@ int ConstructionPage::niveauIndex(const QString& colonne) {
 }
 
 vb::Variant ConstructionPage::niveauListe(const SortRegle& sort, const QString& colonne) {
-    const int k = niveauIndex(colonne);
-    return k < 0 ? vb::Variant::null() : sort.niveaux[std::size_t(k)];
+    return niveauListe(sort, niveauIndex(colonne));
+}
+
+double ConstructionPage::nombre(const QString& texte) {
+    auto it = nombres_.constFind(texte);
+    if (it == nombres_.constEnd()) it = nombres_.insert(texte, ui::valeurTexte(texte));
+    return *it;
+}
+
+QString ConstructionPage::texteCellule(const vb::Variant& v) {
+    using T = vb::Variant::Type;
+    if (v.type() != T::Integer && v.type() != T::Long && v.type() != T::Double) return ui::texteCellule(v);
+    const quint64 bits = std::bit_cast<quint64>(v.toDouble());
+    auto it = textesNombres_.constFind(bits);
+    if (it == textesNombres_.constEnd()) it = textesNombres_.insert(bits, ui::texteCellule(v));
+    return *it;
+}
+
+double ConstructionPage::nombreEnTete(const QString& texte) {
+    auto it = nombresEnTete_.constFind(texte);
+    if (it == nombresEnTete_.constEnd()) it = nombresEnTete_.insert(texte, vb::leadingNumber(texte));
+    return *it;
+}
+
+bool ConstructionPage::estLanceur(const QString& classe) {
+    auto it = lanceurs_.find(classe);
+    if (it == lanceurs_.end()) it = lanceurs_.emplace(classe, records::EstLanceurSort(BaseRegles, classe)).first;
+    return it->second;
+}
+
+QString ConstructionPage::listeSort(const QString& classe) {
+    auto it = listes_.find(classe);
+    if (it == listes_.end()) it = listes_.emplace(classe, records::ListeSort(BaseRegles, classe)).first;
+    return it->second;
+}
+
+const CaracteristiquesSort& ConstructionPage::caracteristiques(const QString& classe) {
+    auto it = caracs_.find(classe);
+    if (it == caracs_.end()) it = caracs_.emplace(classe, caracteristiquesSort(BaseRegles, f, classe)).first;
+    return it->second;
 }
 
 bool ConstructionPage::presente(const QString& classe) const {

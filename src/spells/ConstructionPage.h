@@ -1,12 +1,15 @@
 #pragma once
 
 #include "platform/vb/Variant.h"
+#include "spells/CaracSortClasse.h"
 
 #include <QString>
 #include <cstdint>
 #include <QHash>
+#include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace db {
@@ -27,10 +30,17 @@ struct LigneDon {
     QString parametre;
 };
 
-// A spell of the rules as the page shows it, with its levels on the list columns the build reads.
-struct SortRegle {
+// A spell of the rules' table.
+struct LigneSort {
     QString nom, ecole, classeNiveau, portee, duree;
-    std::vector<vb::Variant> niveaux; // in the order of the columns read
+    QString nomPlie; // the name case-folded, as known spells are matched
+};
+
+// A spell of the rules as the page shows it, with its levels on the list columns the build reads. It refers
+// to the rules' spells and the levels the build holds, so a build copies no text of the spells it keeps.
+struct SortRegle {
+    const QString &nom, &ecole, &classeNiveau, &portee, &duree, &nomPlie;
+    const vb::Variant* niveaux; // in the order of the columns read
 };
 
 // One of the character's known spells.
@@ -64,6 +74,9 @@ struct ConstructionPage {
     std::vector<QString> ColonnesAnnexes;
     int16_t nbColonnesAnnexes = 0;
 
+    // The domain list columns of the rules (records::ListeColonnesSort) and their count, read once a build.
+    std::optional<std::pair<std::vector<QString>, int16_t>> colonnesDomaines;
+
     // The turning level, summed over the class boxes.
     int16_t niveauRepousseur = 0;
 
@@ -81,21 +94,41 @@ struct ConstructionPage {
     QString texteCase(int i) const;
     int16_t niveauCase(int i) const;
     static constexpr int NombreCases = 8;
-    // The list columns of the casting classes of the boxes: the build reads them with the class's own.
-    std::vector<QString> listesCases;
 
     // The character's known spells, every class, in name order: read once per build.
     const std::vector<SortConnu>& sortsConnus();
-    // The rules' spells on the lists read, known to the character or cast by an item, in the order of the
-    // shown class's own list then of their names: read once per build on first need, once the class's list
+    // The rules' spells on the shown class's lists, known to the character or cast by an item, in the order
+    // of the class's own list then of their names: read once per build on first need, once the class's list
     // columns are known; one of them by name, as the engine compares names.
     const std::vector<SortRegle>& sortsRegles();
     const SortRegle* sortRegle(const QString& nom);
     // The spell's level on a list column (its spelling ignored), Null off the list or for a column the rules
     // do not have.
     vb::Variant niveauListe(const SortRegle& sort, const QString& colonne);
+    // The same for loops over the spells: the column's place among those read (-1: none), then the level.
+    int indexListe(const QString& colonne) { return niveauIndex(colonne); }
+    static const vb::Variant& niveauListe(const SortRegle& sort, int index) {
+        static const vb::Variant nul = vb::Variant::null();
+        return index < 0 ? nul : sort.niveaux[std::size_t(index)];
+    }
     // The rules' spelling of a column of `sort`, empty when the table has none of that name.
     QString colonneSort(const QString& nom);
+    // Whether a list column of `sort` (as colonneSort spells it) gives a level to some spell.
+    bool listeRemplie(const QString& colonne);
+
+    // The number a grid reads in a cell's text (ui::valeurTexte), and the leading number of a text
+    // (vb::leadingNumber), remembered by text: a build reads the same few texts many times.
+    double nombre(const QString& texte);
+    double nombreEnTete(const QString& texte);
+    // A value's text in a grid cell (ui::texteCellule), numbers remembered: the lists show a few levels.
+    QString texteCellule(const vb::Variant& v);
+
+    // records::EstLanceurSort and records::ListeSort of a class, read once a build.
+    bool estLanceur(const QString& classe);
+    QString listeSort(const QString& classe);
+
+    // A class's casting abilities, read once a build: the sheet's boxes do not change during it.
+    const CaracteristiquesSort& caracteristiques(const QString& classe);
 
     // True when some class box holds the class, case ignored.
     bool presente(const QString& classe) const;
@@ -107,10 +140,17 @@ private:
     int niveauIndex(const QString& colonne); // -1: not read
     std::optional<std::vector<SortConnu>> connus_;
     std::optional<std::vector<SortRegle>> sorts_;
-    QHash<QString, std::size_t> parNom_;
+    std::shared_ptr<const std::vector<LigneSort>> lignes_; // the rules' spells sorts_ refers to
+    std::vector<vb::Variant> niveaux_;                     // the levels of sorts_, spell by spell
+    QHash<QString, int> parNomTable_; // the rules' rows by name
+    std::vector<int> position_;       // by row of the rules: its place in sorts_, -1 for none
     std::vector<QString> colonnesLues_;
     QHash<QString, int> indexColonnes_; // a column's place among those read, -1 for none
-    std::optional<QHash<QString, QString>> champsSort_;
+    std::map<QString, CaracteristiquesSort> caracs_;
+    std::map<QString, bool> lanceurs_;
+    std::map<QString, QString> listes_;
+    QHash<QString, double> nombres_, nombresEnTete_;
+    QHash<quint64, QString> textesNombres_; // by the bits of the number
 };
 
 } // namespace spells

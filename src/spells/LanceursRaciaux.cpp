@@ -111,7 +111,7 @@ void attribue(ConstructionPage& p, CaseLanceur& c, const QString& classe, int16_
 void autreRace(ConstructionPage& p, CaseLanceur& c) {
     const QString& race = p.race;
     c.classe = c.texte;
-    if (!records::EstLanceurSort(p.BaseRegles, race)) return;
+    if (!p.estLanceur(race)) return;
     auto rs = p.BaseRegles.openTable(QStringLiteral("Race"));
     rs->setIndex(QStringLiteral("PrimaryKey"));
     rs->seek(QStringLiteral("="), {vb::Variant(race)});
@@ -131,14 +131,15 @@ void autreRace(ConstructionPage& p, CaseLanceur& c) {
 } // namespace
 
 void appliqueSortsRaciaux(ConstructionPage& p, CaseLanceur& c) {
+    // Each box compares the race with every name below.
     for (const RaceCommeClasse& r : RacesCommeClasse)
-        if (p.race == QString::fromUtf16(r.race)) {
+        if (p.race == QStringView(r.race)) {
             racesCommeClasse(p, c, r);
             return;
         }
     for (const RaceCaseVide& r : racesCaseVide())
         for (const char16_t* nom : r.races)
-            if (p.race == QString::fromUtf16(nom)) {
+            if (p.race == QStringView(nom)) {
                 if (c.texte.isEmpty() && (p.demandee.isEmpty() || !p.f.SortRacialAttribue))
                     attribue(p, c, QString::fromUtf16(r.classe), r.niveau(p.f.InfoPerso.NiveauTotal));
                 else

@@ -11,6 +11,7 @@
 #include "spells/CaracSortClasse.h"
 #include "spells/ConstructionPage.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
@@ -37,9 +38,10 @@ QString blancs(int n) {
     return QString(n, u' ');
 }
 
-void marqueNiveau(ui::Grille& g, int r, bool vert) {
-    g.setCell(cpFontBold, r, colonne::Niveau, vb::Variant(vert));
-    g.setCell(cpForeColor, r, colonne::Niveau,
+// The level cells of rows r1 to r2: bold green for a level from another list, else plain black.
+void marqueNiveau(ui::Grille& g, int r1, int r2, bool vert) {
+    g.setCell(cpFontBold, r1, colonne::Niveau, r2, colonne::Niveau, vb::Variant(vert));
+    g.setCell(cpForeColor, r1, colonne::Niveau, r2, colonne::Niveau,
               vb::Variant(int32_t(vert ? ui::couleur::Vert : ui::couleur::Noir)));
 }
 
@@ -50,19 +52,24 @@ public:
     void connus();
 
 private:
-    bool exclu(const QString& ecole, const QString& classeNiveau) const;
+    bool exclu(const QString& ecole, const QString& classeNiveau);
+    // Whether a school text holds a forbidden school; the list has a few schools for hundreds of spells.
+    bool ecoleInterdite(const QString& ecole);
     vb::Variant dd(const QString& classe, int16_t niveau, const QString& ecole, const QString& classeNiveau);
 
     ConstructionPage& p_;
     sheet::frmFichePerso& f_;
-    std::map<QString, CaracteristiquesSort> caracs_;
+    QHash<QString, bool> ecolesInterdites_;
+    // The class's own list as exclu() tells them apart, found at the first spell.
+    enum class GenreListe { Profane, Shugenja, Autre };
+    std::optional<GenreListe> genreListe_;
 };
 
-bool Remplissage::exclu(const QString& ecole, const QString& classeNiveau) const {
-    const QString& liste = p_.ColonneClasse;
+bool Remplissage::ecoleInterdite(const QString& ecole) {
+    const auto deja = ecolesInterdites_.constFind(ecole);
+    if (deja != ecolesInterdites_.constEnd()) return *deja;
     const records::InfoPerso& perso = f_.InfoPerso;
-    if (liste == QStringLiteral("Ens/Mag") &&
-        (!f_.labTypeMagicien().Caption().isEmpty() || !perso.EcoleInterdite(1).isEmpty())) {
+    auto interdite = [&] {
         const QString& premiere = perso.EcoleInterdite(1);
         if (!premiere.isEmpty() && ecole.contains(premiere, Qt::CaseInsensitive)) return true;
         const bool autres = !perso.EcoleInterdite(2).isEmpty() || !perso.EcoleInterdite(3).isEmpty() ||
@@ -78,8 +85,24 @@ bool Remplissage::exclu(const QString& ecole, const QString& classeNiveau) const
                     ecole.contains(d.parametre, Qt::CaseInsensitive))
                     return true;
         }
+        return false;
+    };
+    return *ecolesInterdites_.insert(ecole, interdite());
+}
+
+bool Remplissage::exclu(const QString& ecole, const QString& classeNiveau) {
+    const records::InfoPerso& perso = f_.InfoPerso;
+    if (!genreListe_) {
+        const QString& liste = p_.ColonneClasse;
+        genreListe_ = liste == QStringLiteral("Ens/Mag")    ? GenreListe::Profane
+                      : liste == QStringLiteral("Shugenja") ? GenreListe::Shugenja
+                                                             : GenreListe::Autre;
     }
-    if (liste == QStringLiteral("Shugenja") &&
+    if (*genreListe_ == GenreListe::Profane &&
+        (!f_.labTypeMagicien().Caption().isEmpty() || !perso.EcoleInterdite(1).isEmpty()) &&
+        ecoleInterdite(ecole))
+        return true;
+    if (*genreListe_ == GenreListe::Shugenja &&
         !records::SortElementOppose(classeNiveau, perso.ElementShugenja))
         return true;
     return false;
@@ -89,18 +112,18 @@ void Remplissage::listeClasse() {
     ui::Grille& g = f_.vsSortClasse(1);
     g.setRows(1);
     g.setRedraw(false);
-    db::Database& regles = p_.BaseRegles;
     const QString& classe = p_.demandee;
     const QString& liste = p_.ColonneClasse;
     // A caster without a list column in the rules has its note on the page; its list stays empty.
-    if (records::EstLanceurSort(regles, classe) && !p_.colonneSort(liste).isEmpty()) {
-        std::vector<QString> deClasse, annexes;
+    if (p_.estLanceur(classe) && !p_.colonneSort(liste).isEmpty()) {
+        const std::vector<SortRegle>& sorts = p_.sortsRegles();
+        std::vector<int> deClasse, annexes; // places of the columns among those read
         for (int k = 0; k < p_.nbColonnesClasse && k < int(p_.ColonnesClasse.size()); ++k)
             if (!p_.colonneSort(p_.ColonnesClasse[std::size_t(k)]).isEmpty())
-                deClasse.push_back(p_.ColonnesClasse[std::size_t(k)]);
+                deClasse.push_back(p_.indexListe(p_.ColonnesClasse[std::size_t(k)]));
         for (int k = 0; k < p_.nbColonnesAnnexes && k < int(p_.ColonnesAnnexes.size()); ++k)
             if (!p_.colonneSort(p_.ColonnesAnnexes[std::size_t(k)]).isEmpty())
-                annexes.push_back(p_.ColonnesAnnexes[std::size_t(k)]);
+                annexes.push_back(p_.indexListe(p_.ColonnesAnnexes[std::size_t(k)]));
 
         // The spells the character knows in the class are not listed.
         std::set<QString> connus;
@@ -108,38 +131,51 @@ void Remplissage::listeClasse() {
             if (c.classe.compare(classe, Qt::CaseInsensitive) == 0) connus.insert(c.nom.textOr().toCaseFolded());
 
         // A spell on none of the class's lists has no row.
-        int R = 1;
-        for (const SortRegle& sort : p_.sortsRegles()) {
-            const vb::Variant propre = p_.niveauListe(sort, liste);
-            QString extra, annexe;
-            bool surListe = false;
+        struct Ligne {
+            const SortRegle* sort;
+            QString niveau;
+            bool extra;
+        };
+        std::vector<Ligne> lignes;
+        const int propreIndex = p_.indexListe(liste);
+        for (const SortRegle& sort : sorts) {
+            const vb::Variant& propre = ConstructionPage::niveauListe(sort, propreIndex);
+            const vb::Variant* extra = nullptr;
+            const vb::Variant* annexe = nullptr;
             if (!propre.isNull()) {
                 if (exclu(sort.ecole, sort.classeNiveau)) continue;
-                surListe = true;
             } else {
-                for (const QString& c : deClasse)
-                    if (const vb::Variant v = p_.niveauListe(sort, c); !v.isNull()) {
-                        extra = ui::texteCellule(v);
-                        surListe = true;
+                for (int c : deClasse)
+                    if (const vb::Variant& v = ConstructionPage::niveauListe(sort, c); !v.isNull()) {
+                        extra = &v;
                         break;
                     }
-                for (const QString& c : annexes)
-                    if (const vb::Variant v = p_.niveauListe(sort, c); !v.isNull()) {
-                        annexe = ui::texteCellule(v);
-                        surListe = true;
+                for (int c : annexes)
+                    if (const vb::Variant& v = ConstructionPage::niveauListe(sort, c); !v.isNull()) {
+                        annexe = &v;
                         break;
                     }
+                if (!extra && !annexe) continue;
             }
-            if (!surListe) continue;
-            if (connus.count(sort.nom.toCaseFolded())) continue;
-            g.setRows(R + 1);
-            g.setTextMatrix(R, colonne::Nom, sort.nom);
-            g.setTextMatrix(R, colonne::ClasseNiveau, sort.classeNiveau);
-            g.setTextMatrix(R, colonne::Niveau,
-                            !extra.isEmpty()    ? extra
-                            : !annexe.isEmpty() ? annexe
-                                                : ui::texteCellule(propre));
-            marqueNiveau(g, R, !extra.isEmpty());
+            if (!connus.empty() && connus.count(sort.nomPlie)) continue;
+            // A level whose text is empty counts as none.
+            const QString texteExtra = extra ? p_.texteCellule(*extra) : QString();
+            const QString texteAnnexe = annexe ? p_.texteCellule(*annexe) : QString();
+            lignes.push_back({&sort,
+                              !texteExtra.isEmpty()    ? texteExtra
+                              : !texteAnnexe.isEmpty() ? texteAnnexe
+                                                       : p_.texteCellule(propre),
+                              !texteExtra.isEmpty()});
+        }
+        g.setRows(int(lignes.size()) + 1);
+        // Every level in black, then those of the class's extra lists in green.
+        if (!lignes.empty()) marqueNiveau(g, 1, g.Rows() - 1, false);
+        int R = 1;
+        for (const Ligne& l : lignes) {
+            g.setTextMatrix(R, colonne::Nom, l.sort->nom);
+            g.setTextMatrix(R, colonne::ClasseNiveau, l.sort->classeNiveau);
+            g.setTextMatrix(R, colonne::Niveau, l.niveau);
+            if (l.extra) marqueNiveau(g, R, R, true);
             g.setTextMatrix(R, colonne::Aide, QString());
             g.setTextMatrix(R, colonne::Classe, classe);
             ++R;
@@ -150,14 +186,12 @@ void Remplissage::listeClasse() {
 
 vb::Variant Remplissage::dd(const QString& classe, int16_t niveau, const QString& ecole,
                             const QString& classeNiveau) {
-    auto it = caracs_.find(classe);
-    if (it == caracs_.end())
-        it = caracs_.emplace(classe, caracteristiquesSort(p_.BaseRegles, f_, classe)).first;
+    const AptitudeSort& carac = p_.caracteristiques(classe).dd;
     // A class without a save-DC ability shows no DC, as the spells-per-day grid does.
-    if (it->second.dd.absente) return vb::Variant(QStringLiteral("-"));
+    if (carac.absente) return vb::Variant(QStringLiteral("-"));
     const int16_t bonus =
         rules::DON_BonusDDSort(ecole, f_.ModifDons, classeNiveau, f_.InfoPerso.ElementShugenja);
-    return vb::Variant(vb::add16(vb::add16(vb::add16(niveau, bonus), 10), it->second.dd.valeur));
+    return vb::Variant(vb::add16(vb::add16(vb::add16(niveau, bonus), 10), carac.valeur));
 }
 
 void Remplissage::connus() {
@@ -165,22 +199,38 @@ void Remplissage::connus() {
     g.setRedraw(false);
     g.setRows(1);
     const QString& liste = p_.ColonneClasse;
-    int R = 1;
+    struct Ligne {
+        const SortConnu* connu;
+        const SortRegle* sort;
+        QString niveau;
+        double cle; // the level as the grid's numeric sort reads it
+    };
+    std::vector<Ligne> lignes;
+    lignes.reserve(p_.sortsConnus().size());
     for (const SortConnu& connu : p_.sortsConnus()) {
         if (connu.nom.isNull()) continue;
         const SortRegle* sort = p_.sortRegle(connu.nom.textOr());
         if (!sort) continue;
+        QString niveau = connu.niveau.textOr();
+        const double cle = p_.nombre(niveau);
+        lignes.push_back({&connu, sort, std::move(niveau), cle});
+    }
+    // Written in the order the grid's stable sort on the level gives, rather than sorted once written: the
+    // item spells are put in their place (sortsDesObjets).
+    std::stable_sort(lignes.begin(), lignes.end(), [](const Ligne& a, const Ligne& b) { return a.cle < b.cle; });
+    g.setRows(int(lignes.size()) + 1);
+    int R = 1;
+    for (const Ligne& l : lignes) {
+        const SortRegle* sort = l.sort;
         const bool horsListe = p_.niveauListe(*sort, liste).isNull();
-        const QString& classe = connu.classe;
-        const QString niveau = connu.niveau.textOr();
-        g.setRows(R + 1);
+        const QString& classe = l.connu->classe;
         g.setTextMatrix(R, colonne::Nom, sort->nom);
         g.setTextMatrix(R, colonne::Ecole, sort->ecole);
         g.setTextMatrix(R, colonne::ClasseNiveau, sort->classeNiveau);
-        g.setTextMatrix(R, colonne::Niveau, niveau);
-        marqueNiveau(g, R, horsListe);
+        g.setTextMatrix(R, colonne::Niveau, l.niveau);
+        marqueNiveau(g, R, R, horsListe);
         g.setTextMatrix(R, colonne::Aide, QString());
-        const int16_t n = vb::roundToInteger(vb::leadingNumber(niveau));
+        const int16_t n = vb::roundToInteger(p_.nombreEnTete(l.niveau));
         g.setTextMatrix(R, colonne::Frequence, records::FrequenceUtilisation(sort->classeNiveau, n, classe));
         g.setTextMatrix(R, colonne::Classe, classe);
         g.setTextMatrix(R, colonne::DD, dd(classe, n, sort->ecole, sort->classeNiveau));
@@ -188,7 +238,6 @@ void Remplissage::connus() {
             g.setCell(cpForeColor, R, colonne::Nom, vb::Variant(int32_t(ui::couleur::Rouge)));
         ++R;
     }
-    // Sorted once, when the item spells are in (the prepared-spells section ends the build).
     g.setRedraw(true);
 }
 
@@ -207,13 +256,18 @@ void sortsClasseEtConnus(ConstructionPage& p) {
     r.connus();
 }
 
-void trieParNiveau(ui::Grille& g) {
+void curseurNiveau(ui::Grille& g) {
     const int premiere = g.FixedRows();
     if (g.Rows() <= premiere) return;
     // Placing the cursor would also select the first row of a list-box grid: the arrows would move it.
     const bool choisie = g.IsSelected(premiere);
     g.Select(premiere, colonne::Niveau);
     g.setIsSelected(premiere, choisie);
+}
+
+void trieParNiveau(ui::Grille& g) {
+    if (g.Rows() <= g.FixedRows()) return;
+    curseurNiveau(g);
     g.setSort(ui::flex::SortNumericAscending);
 }
 

@@ -23,5 +23,7 @@ void sortsClasseEtConnus(ConstructionPage& p);
 
 // The numeric ascending sort of a spell grid on its level column, as the commands leave the grids.
 void trieParNiveau(ui::Grille& g);
+// The cursor as that sort leaves it, for a grid whose rows are already in that order.
+void curseurNiveau(ui::Grille& g);
 
 } // namespace spells

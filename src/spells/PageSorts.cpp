@@ -122,6 +122,8 @@ private:
     };
     bool bloc(Bloc& b);
     void colonne(const Bloc& b, int16_t L);
+    // A number of the spells-per-day grid, as the grid reads it.
+    double valeur(int r, int c) { return p_.nombre(f_.vsNivSort().TextMatrix(r, c)); }
     void noteManquants(const QString& classe, bool aBloc);
     void ecritNotes();
     void fermeFiche(const QString& message);
@@ -177,7 +179,7 @@ bool Construction::construit() {
         appliqueSortsRaciaux(p_, c);
         colonnesDomaines(p_);
         const int16_t recherche = progressionPrestige(p_, c);
-        const bool lanceur = !c.classe.isEmpty() && records::EstLanceurSort(regles, c.classe);
+        const bool lanceur = !c.classe.isEmpty() && p_.estLanceur(c.classe);
         p_.progression->seek(QStringLiteral("="), {vb::Variant(c.classe), vb::Variant(recherche)});
         const bool trouvee = !p_.progression->noMatch();
         bool aBloc = false;
@@ -187,7 +189,7 @@ bool Construction::construit() {
         }
         if (lanceur) noteManquants(c.classe, aBloc);
         if (aBloc) {
-            Bloc b{c.classe, c.niveau, caracteristiquesSort(regles, f_, c.classe)};
+            Bloc b{c.classe, c.niveau, p_.caracteristiques(c.classe)};
             if (!bloc(b)) return false;
             lignePortee(p_, b.classe, niveauLanceur(p_, b.classe, b.niveau));
             p_.ligneBloc += 7;
@@ -203,13 +205,13 @@ bool Construction::construit() {
     sortsClasseEtConnus(p_);
     sectionSortsPrepares(p_);
     f_.fldstrMagie().setText(ResumeMagie(f_));
+    // The preparable spells are written in level order: the cursor is left as sorting them leaves it.
     ui::Grille& liste = f_.vsSortListe(0);
     if (liste.Rows() > 1) {
         liste.setRow(1);
         liste.setRowSel(liste.Rows() - 1);
         liste.setCol(1);
         liste.setColSel(1);
-        liste.setSort(ui::flex::SortNumericAscending);
     }
     return true;
 }
@@ -271,20 +273,20 @@ void Construction::colonne(const Bloc& b, int16_t L) {
     g.setTextMatrix(B + 3, C, QString::number(vb::mul16(parJour.toInteger(), multiple)));
     g.setTextMatrix(B + 4, C, k.bonus.absente ? QStringLiteral("-") : ui::texteCellule(sortsBonus(p_, L)));
     g.setTextMatrix(B + 5, C, emplacementsSpeciaux(p_, b.classe, L));
-    const double total = g.valeur(B + 3, C) + g.valeur(B + 4, C) + g.valeur(B + 5, C);
+    const double total = valeur(B + 3, C) + valeur(B + 4, C) + valeur(B + 5, C);
     g.setTextMatrix(B + 6, C, vb::Variant(total));
 
     if (b.classe == p_.demandee) {
         ui::Grille& prepares = f_.vsSortListe(1);
         const QString niveau = QString::number(L);
         ligneEmplacement(prepares, QStringLiteral("Niveau ") + niveau, true);
-        const int16_t S = vb::roundToInteger(g.valeur(B + 5, C));
+        const int16_t S = vb::roundToInteger(valeur(B + 5, C));
         const QString genre =
             estMagicien(b.classe) ? f_.InfoPerso.EcoleSpecialisation : QStringLiteral("Domaine");
         for (int r = 1; r <= S; ++r)
             ligneEmplacement(prepares, QStringLiteral("Sort ") + genre + QStringLiteral(" n°") +
                                            QString::number(r) + u'\t' + niveau);
-        const int16_t autres = vb::roundToInteger(g.valeur(B + 6, C) - S);
+        const int16_t autres = vb::roundToInteger(valeur(B + 6, C) - S);
         for (int r = 1; r <= autres; ++r)
             ligneEmplacement(prepares, QStringLiteral("Sort n°") + QString::number(r) + u'\t' + niveau);
     }
@@ -300,13 +302,13 @@ void Construction::colonne(const Bloc& b, int16_t L) {
 
     double points = 0;
     for (int r = B + 3; r <= B + 5; ++r) {
-        const double v = g.valeur(r, 18) + g.valeur(r, C) * g.valeur(B + 1, C);
+        const double v = valeur(r, 18) + valeur(r, C) * valeur(B + 1, C);
         g.setTextMatrix(r, 18, vb::Variant(v));
         points += v;
     }
     g.setTextMatrix(B + 6, 18, vb::Variant(points));
-    p_.plusGrandTotal = std::max(p_.plusGrandTotal, vb::roundToInteger(g.valeur(B + 6, C)));
-    p_.dernierNiveau = int16_t(vb::leadingNumber(g.TextMatrix(0, C)));
+    p_.plusGrandTotal = std::max(p_.plusGrandTotal, vb::roundToInteger(valeur(B + 6, C)));
+    p_.dernierNiveau = int16_t(p_.nombreEnTete(g.TextMatrix(0, C)));
     if (b.classe == p_.demandee) {
         f_.ClasseSortAffichee = b.classe;
         f_.NiveauSortMax = p_.dernierNiveau;
@@ -330,21 +332,14 @@ void Construction::noteManquants(const QString& classe, bool aBloc) {
                                  {vb::Variant(classe)});
         sansSortsParJour = rs->eof();
     }
-    const QString liste = records::ListeSort(regles, classe);
-    manques_.push_back({classe, sansSortsParJour, liste});
-    if (!p_.colonneSort(liste).isEmpty()) p_.listesCases.push_back(liste);
+    manques_.push_back({classe, sansSortsParJour, p_.listeSort(classe)});
 }
 
 void Construction::ecritNotes() {
     QStringList notes;
     for (const Manque& m : manques_) {
         bool sansListe = true;
-        if (!p_.colonneSort(m.liste).isEmpty())
-            for (const SortRegle& sort : p_.sortsRegles())
-                if (!p_.niveauListe(sort, m.liste).isNull()) {
-                    sansListe = false;
-                    break;
-                }
+        if (const QString c = p_.colonneSort(m.liste); !c.isEmpty()) sansListe = !p_.listeRemplie(c);
         const QString note = noteSortsManquants(m.classe, m.sansSortsParJour, sansListe);
         if (!note.isEmpty() && !notes.contains(note)) notes << note;
     }

@@ -7,6 +7,9 @@
 #include "spells/ConstructionPage.h"
 #include "spells/LanceursRaciaux.h"
 
+#include <QHash>
+#include <optional>
+
 namespace spells {
 
 void colonnesDomaines(ConstructionPage& p) {
@@ -14,21 +17,58 @@ void colonnesDomaines(ConstructionPage& p) {
     if (R != QStringLiteral("Prêtre") && R != QStringLiteral("Prêtre cloîtré") &&
         R != QStringLiteral("Croisé divin") && R.compare(QStringLiteral("DRUIDE"), Qt::CaseInsensitive) != 0)
         return;
-    const auto& d = p.f.InfoPerso.Domaine;
-    p.nbColonnesClasse =
-        records::ListeColonnesSort(p.BaseRegles, p.ColonnesClasse, true, d(1), d(2), d(3), d(4));
+    // Every box asks again: the domains and the table's columns are the same throughout a build.
+    if (!p.colonnesDomaines) {
+        const auto& d = p.f.InfoPerso.Domaine;
+        std::vector<QString> colonnes;
+        const int16_t nombre = records::ListeColonnesSort(p.BaseRegles, colonnes, true, d(1), d(2), d(3), d(4));
+        p.colonnesDomaines.emplace(std::move(colonnes), nombre);
+    }
+    p.ColonnesClasse = p.colonnesDomaines->first;
+    p.nbColonnesClasse = p.colonnesDomaines->second;
 }
 
 namespace {
 
+// Rules rows the boxes look up at every build, kept while the rules database holds the same content (its
+// mark): a class's master class, and the sums a master class draws from another class up to a level.
+struct LignesPrestige {
+    struct Sommes {
+        bool vide = true;
+        vb::Variant points, autre;
+    };
+    const db::Database* base = nullptr;
+    db::Database::Marque marque;
+    QHash<QString, std::optional<vb::Variant>> maitres; // by class; none: the class has no row
+    QHash<QString, Sommes> sommes;                      // by master, class and level
+
+    static LignesPrestige& pour(db::Database& regles) {
+        static LignesPrestige lignes;
+        const db::Database::Marque marque = regles.marque();
+        if (lignes.base != &regles || !(lignes.marque == marque)) {
+            lignes = LignesPrestige{};
+            lignes.base = &regles;
+            lignes.marque = marque;
+        }
+        return lignes;
+    }
+};
+
 void classeMaitre(ConstructionPage& p, CaseLanceur& c) {
-    auto rs = p.BaseRegles.openTable(QStringLiteral("Classe"));
-    rs->setIndex(QStringLiteral("PrimaryKey"));
-    rs->seek(QStringLiteral("="), {vb::Variant(c.classe)});
+    LignesPrestige& lignes = LignesPrestige::pour(p.BaseRegles);
+    auto it = lignes.maitres.constFind(c.classe);
+    if (it == lignes.maitres.constEnd()) {
+        auto rs = p.BaseRegles.openTable(QStringLiteral("Classe"));
+        rs->setIndex(QStringLiteral("PrimaryKey"));
+        rs->seek(QStringLiteral("="), {vb::Variant(c.classe)});
+        std::optional<vb::Variant> maitre;
+        if (!rs->noMatch()) maitre = rs->field(QStringLiteral("ClasseMaitre"));
+        rs->close();
+        it = lignes.maitres.insert(c.classe, maitre);
+    }
     // A class box naming no class of the rules stops the build, as the page cannot tell what it casts.
-    if (rs->noMatch()) vb::raise(db::err::NoCurrentRecord, db::errorDescription(db::err::NoCurrentRecord));
-    const vb::Variant maitre = rs->field(QStringLiteral("ClasseMaitre"));
-    rs->close();
+    if (!*it) vb::raise(db::err::NoCurrentRecord, db::errorDescription(db::err::NoCurrentRecord));
+    const vb::Variant maitre = **it;
     if (c.classe == p.demandee) {
         if (maitre.isNull()) vb::raise(vb::err::InvalidUseOfNull);
         p.demandee = maitre.textOr();
@@ -41,25 +81,34 @@ void prestige(ConstructionPage& p, CaseLanceur& c) {
     bool bloquee = false;
     for (const LigneDon& d : p.dons)
         bloquee = bloquee || (d.nom == QStringLiteral("Bloque progression") && d.parametre == c.classe);
+    LignesPrestige& lignes = LignesPrestige::pour(p.BaseRegles);
     for (int j = 0; j < ConstructionPage::NombreCases; ++j) {
         const QString E = p.texteCase(j);
         if (E.isEmpty() || M.isEmpty()) continue; // matches no row
-        auto rs = p.BaseRegles.openRecordset(
-            QStringLiteral(
-                "SELECT sum(point), sum(BonusDeSort), sum(SortAutreEnPlus) FROM ClasseCorrespondanceMagie "
-                "WHERE classeMaitre = ? AND classeEsclave = ? AND niveau <= ?"),
-            {vb::Variant(M), vb::Variant(E), vb::Variant(p.niveauCase(j))});
-        if (rs->eof()) continue;
-        const vb::Variant points = rs->field(0);
+        const int16_t niveau = p.niveauCase(j);
+        const QString cle = M + QChar(u'\x1f') + E + QChar(u'\x1f') + QString::number(niveau);
+        auto it = lignes.sommes.constFind(cle);
+        if (it == lignes.sommes.constEnd()) {
+            auto rs = p.BaseRegles.openRecordset(
+                QStringLiteral(
+                    "SELECT sum(point), sum(BonusDeSort), sum(SortAutreEnPlus) FROM ClasseCorrespondanceMagie "
+                    "WHERE classeMaitre = ? AND classeEsclave = ? AND niveau <= ?"),
+                {vb::Variant(M), vb::Variant(E), vb::Variant(niveau)});
+            LignesPrestige::Sommes lues;
+            if (!rs->eof()) lues = {false, rs->field(0), rs->field(2)};
+            rs->close();
+            it = lignes.sommes.insert(cle, lues);
+        }
+        if (it->vide) continue;
+        const vb::Variant& points = it->points;
         if (!bloquee && !points.isNull()) c.niveau = vb::add16(c.niveau, points.toInteger());
-        if (!rs->field(2).isNull()) {
+        if (!it->autre.isNull()) {
             // The list keeps one empty element after its names.
             p.ColonnesClasse.resize(std::size_t(p.nbColonnesClasse) + 2);
             p.ColonnesClasse[std::size_t(p.nbColonnesClasse)] = E;
             p.nbColonnesClasse = vb::add16(p.nbColonnesClasse, 1);
             p.listePrestige = true;
         }
-        rs->close();
     }
 }
 

@@ -14,6 +14,7 @@
 #include "spells/EmplacementsPrepares.h"
 #include "spells/ListeSortsClasse.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -30,28 +31,12 @@ QString s(const char16_t* t) {
     return QString::fromUtf16(t);
 }
 
-// The save-DC ability of each class met, looked up once per loop rather than once per spell.
-class CaracDD {
-public:
-    explicit CaracDD(sheet::frmFichePerso& f) : f_(f) {}
-    AptitudeSort operator()(const QString& classe) {
-        auto it = valeurs_.find(classe);
-        if (it == valeurs_.end())
-            it = valeurs_.emplace(classe, caracteristiquesSort(*f_.app().BaseRegles, f_, classe).dd).first;
-        return it->second;
-    }
-
-private:
-    sheet::frmFichePerso& f_;
-    std::map<QString, AptitudeSort> valeurs_;
-};
-
 // Save DC of a spell known at level niveau in class classe; "-" for a class without a save-DC ability
 // (a modifier of -1 is a real one), as the known-spells grid shows it.
-QString ddSort(sheet::frmFichePerso& f, CaracDD& carac, const SortRegle& sort, const Variant& niveau,
-               const QString& classe) {
-    const AptitudeSort dd = carac(classe);
+QString ddSort(ConstructionPage& p, const SortRegle& sort, const Variant& niveau, const QString& classe) {
+    const AptitudeSort& dd = p.caracteristiques(classe).dd;
     if (dd.absente) return s(u"-");
+    sheet::frmFichePerso& f = p.f;
     const int16_t bonus =
         rules::DON_BonusDDSort(sort.ecole, f.ModifDons, sort.classeNiveau, f.InfoPerso.ElementShugenja);
     return QString::number(vb::checked16(int64_t(dd.valeur) + 10 + niveau.toInteger() + bonus));
@@ -110,14 +95,26 @@ void listeSortsPreparables(ConstructionPage& p) {
     sheet::frmFichePerso& f = p.f;
     ui::Grille& g = f.vsSortListe(0);
     g.setRows(1);
-    CaracDD carac(f);
+    struct Ligne {
+        const SortConnu* connu;
+        const SortRegle* sort;
+        double cle; // the level as the grid's numeric sort reads it
+    };
+    std::vector<Ligne> lignes;
     for (const SortConnu& connu : p.sortsConnus()) {
         if (connu.classe.compare(p.demandee, Qt::CaseInsensitive) != 0 || connu.nom.isNull()) continue;
         const SortRegle* sort = p.sortRegle(connu.nom.textOr());
         if (!sort) continue;
+        lignes.push_back({&connu, sort, p.nombre(connu.niveau.textOr())});
+    }
+    // In the order the page's stable sort on the level gives (the build ends with the list so ordered).
+    std::stable_sort(lignes.begin(), lignes.end(), [](const Ligne& a, const Ligne& b) { return a.cle < b.cle; });
+    g.setRows(int(lignes.size()) + 1);
+    int N = 1;
+    for (const Ligne& l : lignes) {
+        const SortConnu& connu = *l.connu;
+        const SortRegle* sort = l.sort;
         const Variant& niveau = connu.niveau;
-        const int N = g.Rows();
-        g.setRows(N + 1);
         g.setTextMatrix(N, 0, sort->nom);
         g.setTextMatrix(N, 3, sort->ecole);
         g.setTextMatrix(N, 1, niveau.textOr());
@@ -127,7 +124,8 @@ void listeSortsPreparables(ConstructionPage& p) {
         if (horsListe && connu.classe == s(u"Prêtre") &&
             TestSpecialisationDomaine(f, sort->ecole, sort->classeNiveau) == 2)
             g.setCell(cpFontBold, N, 1, Variant(true));
-        g.setTextMatrix(N, 2, ddSort(f, carac, *sort, niveau, connu.classe));
+        g.setTextMatrix(N, 2, ddSort(p, *sort, niveau, connu.classe));
+        ++N;
     }
 }
 
@@ -140,7 +138,13 @@ void placeSortsPrepares(ConstructionPage& p) {
     auto stockes = perso.openRecordset(
         s(u"SELECT * FROM SortListe WHERE NomPerso = ? AND ClassePerso = ? ORDER BY Niveau, NomSort"),
         {Variant(f.InfoPerso.Nom), Variant(p.demandee)});
-    CaracDD carac(f);
+    // The class's known spells by name, the first of a name as stored.
+    QHash<QString, const SortConnu*> connus;
+    for (const SortConnu& c : p.sortsConnus())
+        if (!c.nom.isNull() && c.classe.compare(p.demandee, Qt::CaseInsensitive) == 0) {
+            const QString nom = c.nom.textOr().toCaseFolded();
+            if (!connus.contains(nom)) connus.insert(nom, &c);
+        }
     for (; !stockes->eof(); stockes->moveNext()) {
         const QString nom = stockes->field(2).textOr();
         const Variant niveau = stockes->field(s(u"Niveau"));
@@ -148,19 +152,12 @@ void placeSortsPrepares(ConstructionPage& p) {
         int cible = -1;
         const SortRegle* sort = p.sortRegle(nom);
         // The level the character knows the spell at in the class, when the rules have the spell.
-        const SortConnu* connu = nullptr;
-        if (sort)
-            for (const SortConnu& c : p.sortsConnus())
-                if (!c.nom.isNull() && c.classe.compare(p.demandee, Qt::CaseInsensitive) == 0 &&
-                    c.nom.textOr().toCaseFolded() == nom.toCaseFolded()) {
-                    connu = &c;
-                    break;
-                }
+        const SortConnu* connu = sort ? connus.value(nom.toCaseFolded()) : nullptr;
         if (connu) {
             const QString genre = genreEmplacement(emplacement, f.InfoPerso.EcoleSpecialisation);
             // The slot number saved is not used: the spell takes the first free slot of its kind and level.
             for (int r = 3; r < g.Rows() && cible < 0; ++r)
-                if (!niveau.isNull() && g.valeur(r, 1) == niveau.toDouble() &&
+                if (!niveau.isNull() && p.nombre(g.TextMatrix(r, 1)) == niveau.toDouble() &&
                     g.TextMatrix(r, 0).contains(genre, Qt::CaseInsensitive))
                     cible = r;
         }
@@ -172,7 +169,7 @@ void placeSortsPrepares(ConstructionPage& p) {
         }
         const Variant& niveauConnu = connu->niveau;
         g.setTextMatrix(cible, 0, nom);
-        g.setTextMatrix(cible, 2, ddSort(f, carac, *sort, niveauConnu, p.demandee));
+        g.setTextMatrix(cible, 2, ddSort(p, *sort, niveauConnu, p.demandee));
         g.setTextMatrix(cible, 3, sort->ecole);
         g.setTextMatrix(cible, 7, stockes->field(s(u"Metamagie")).textOr());
         g.setTextMatrix(cible, 6, records::FrequenceUtilisation(sort->classeNiveau, niveauConnu.toInteger(), p.demandee));
@@ -203,6 +200,12 @@ void sortsDesObjets(ConstructionPage& p) {
     sheet::frmFichePerso& f = p.f;
     ui::Grille& connus = f.vsSortClasse(0);
     if (connus.Cols() < 9) connus.setCols(9);
+    // The known spells are in level order: an item spell goes where the grid's stable sort on the level
+    // would put it, after the rows of its level (it has none, so it sorts as an empty text).
+    const double cle = ui::valeurTexte(QString());
+    int place = connus.FixedRows();
+    while (place < connus.Rows() && !(cle < connus.valeur(place, colonne::Niveau)))
+        ++place;
     // The list ends with one spare element, which is not an entry.
     for (std::size_t k = 0; k + 1 < f.Bonus.size(); ++k) {
         const rules::Bonus& b = f.Bonus[k];
@@ -214,8 +217,8 @@ void sortsDesObjets(ConstructionPage& p) {
         }
         const SortRegle* sort = p.sortRegle(b.Cible);
         if (!sort) continue;
-        const int R = connus.Rows();
-        connus.setRows(R + 1);
+        const int R = place++;
+        connus.AddItem(QString(), R);
         connus.setTextMatrix(R, 0, sort->nom);
         connus.setCell(cpFontItalic, R, 0, Variant(true));
         connus.setCell(cpForeColor, R, 0, Variant(int32_t(ui::couleur::Bleu)));
@@ -229,7 +232,7 @@ void sortsDesObjets(ConstructionPage& p) {
                              ui::texteCellule(Variant(vb::leadingNumber(b.Valeur))) + u' ' + b.TypeBonus);
         connus.setTextMatrix(R, 5, b.ObjetSource);
     }
-    trieParNiveau(connus);
+    curseurNiveau(connus);
     connus.setRedraw(true);
 }
 

@@ -28,6 +28,11 @@ protected:
                                         "Type, liearme) VALUES (?, ?, 'Sort', ?, ?, 'Alteration', ?)"),
                          {V(nom), V(int16_t(index)), V(categorie), sousCategorie, liearme});
     }
+    // A row of a table without its Type field.
+    void capaciteSansType(const QString& nom) {
+        regles().execute(QStringLiteral("INSERT INTO CapaciteSort (Nom, \"Index\", liearme) VALUES (?, 1, 0)"),
+                         {V(nom)});
+    }
     static void ligne(ui::Grille& g, const QStringList& cellules) {
         const int r = g.Rows();
         g.setRows(r + 1);
@@ -121,6 +126,28 @@ TEST_F(Capacites, OfferedListFromFeatsCountersAndRules) {
            QStringLiteral("Morsure"), QStringLiteral("1"), QStringLiteral("Kael"));
     f.ListeCapacite();
     EXPECT_EQ(l.FindRow(QStringLiteral("Morsure magique[Morsure]"), 1, 0, true, true), -1);
+}
+
+// The rules' abilities are kept between offers: a write to the table shows at the next recomputation.
+TEST_F(Capacites, EachOfferSeesTheRulesAbilitiesAsTheyAreNow) {
+    sheet::frmFichePerso& f = fiche();
+    capaciteSort(QStringLiteral("Rapidité"), 1, V(false));
+    f.ListeCapacite();
+    EXPECT_EQ(lignes(f.vsCapaciteListe()), QStringList{QStringLiteral("Rapidité|7|")});
+    capaciteSort(QStringLiteral("Bénédiction"), 1, V(false));
+    regles().execute(QStringLiteral("UPDATE CapaciteSort SET \"Index\" = 2 WHERE Nom = 'Rapidité'"));
+    f.ListeCapacite();
+    EXPECT_EQ(lignes(f.vsCapaciteListe()),
+              (QStringList{QStringLiteral("Bénédiction|7|"), QStringLiteral("Rapidité|7| (cachée)")}));
+
+    // A table without a field read is read row by row as ever: only an offered row needs the field.
+    regles().execute(QStringLiteral("DELETE FROM CapaciteSort"));
+    regles().execute(QStringLiteral("ALTER TABLE CapaciteSort DROP COLUMN Type"));
+    capaciteSansType(QStringLiteral("Danse tournante")); // not offered without the counter
+    EXPECT_NO_THROW(f.ListeCapacite());
+    EXPECT_EQ(f.vsCapaciteListe().Rows(), 1);
+    capaciteSansType(QStringLiteral("Rapidité"));
+    EXPECT_ANY_THROW(f.ListeCapacite());
 }
 
 TEST_F(Capacites, AnimalFormsFollowLevelTypeAndSizeAndNoneWhileOneIsActive) {

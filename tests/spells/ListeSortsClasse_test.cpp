@@ -116,6 +116,24 @@ TEST_F(ListeMagicien, EachBuildSeesTheRulesAsTheyAreNow) {
     EXPECT_FALSE(listeClasse().contains(boule));
 }
 
+// The order of a list and the table's columns are kept with the rules' spells: both follow a write made
+// through the program's own connection.
+TEST_F(ListeMagicien, OrderAndColumnsFollowTheRules) {
+    const QString boule = QStringLiteral("Boule de feu"), ombre = QStringLiteral("Voile d'ombre");
+    QStringList l = listeClasse();
+    ASSERT_GT(l.indexOf(boule), 0);
+    regles().execute(QStringLiteral("UPDATE sort SET \"Ens/Mag\" = '0' WHERE Nom = ?"), {vb::Variant(boule)});
+    l = listeClasse();
+    EXPECT_EQ(l.indexOf(boule), 0) << "a level-0 spell heads the list";
+
+    don(QStringLiteral("Disciple profane"), QStringLiteral("Ombre"));
+    sort(ombre, QStringLiteral("Illusion [ombre]"), QStringLiteral("Ombre 2"), {});
+    EXPECT_FALSE(listeClasse().contains(ombre)) << "the rules have no such list yet";
+    regles().addField(QStringLiteral("sort"), {QStringLiteral("Ombre"), db::FieldType::Integer});
+    regles().execute(QStringLiteral("UPDATE sort SET Ombre = 2 WHERE Nom = ?"), {vb::Variant(ombre)});
+    EXPECT_TRUE(listeClasse().contains(ombre));
+}
+
 TEST_F(ListeMagicien, LevelsFromOtherListsAreMarkedAndKnownSpellsLeaveTheList) {
     f().InfoPerso.Alignement = QStringLiteral("Loyal Bon"); // gives the class the "sanctifie" list
     don(QStringLiteral("Disciple profane"), QStringLiteral("Feu"));

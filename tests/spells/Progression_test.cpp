@@ -20,6 +20,12 @@ protected:
         for (const char16_t* c : {u"Int", u"Sag", u"Cha"})
             carac(QString::fromUtf16(c), 18);
     }
+    // A wizard with rogue levels in the second box.
+    void magicienFilou(int magicien, int filou) {
+        boite(0, QStringLiteral("Magicien"), magicien);
+        boite(1, QStringLiteral("Filou arcanique"), filou);
+        f().InfoPerso.NiveauTotal = int16_t(magicien + filou);
+    }
     // The ranges grid's row r: class, caster level, and the level of the row read (column 0 of its block).
     struct Ligne {
         QString classe, niveau, lu;
@@ -33,9 +39,7 @@ protected:
 TEST_F(Progression, PrestigeClassesAdvanceTheCasterLevel) {
     for (int n = 1; n <= 3; ++n)
         prestige(QStringLiteral("Magicien"), QStringLiteral("Filou arcanique"), n, 1);
-    boite(0, QStringLiteral("Magicien"), 7);
-    boite(1, QStringLiteral("Filou arcanique"), 3);
-    f().InfoPerso.NiveauTotal = 10;
+    magicienFilou(7, 3);
     construit(QStringLiteral("Magicien"));
     EXPECT_EQ(portee(1).niveau, QStringLiteral("10"));
     EXPECT_EQ(portee(1).lu, QStringLiteral("10"));
@@ -48,11 +52,26 @@ TEST_F(Progression, PrestigeClassesAdvanceTheCasterLevel) {
     EXPECT_EQ(portee(1).lu, QStringLiteral("7"));
 }
 
+// The prestige rows and the master classes are kept between builds: a write to the rules shows at the next.
+TEST_F(Progression, EachBuildSeesThePrestigeRowsAsTheyAreNow) {
+    prestige(QStringLiteral("Magicien"), QStringLiteral("Filou arcanique"), 1, 1);
+    magicienFilou(7, 2);
+    construit(QStringLiteral("Magicien"));
+    EXPECT_EQ(portee(1).niveau, QStringLiteral("8"));
+    prestige(QStringLiteral("Magicien"), QStringLiteral("Filou arcanique"), 2, 1);
+    construit(QStringLiteral("Magicien"));
+    EXPECT_EQ(portee(1).niveau, QStringLiteral("9"));
+    EXPECT_EQ(f().ClasseSortAffichee, QStringLiteral("Magicien"));
+
+    // The page then looks for the master class's block, which no box has.
+    regles().execute(QStringLiteral("UPDATE Classe SET ClasseMaitre = 'Druide' WHERE Classe = 'Magicien'"));
+    construit(QStringLiteral("Magicien"));
+    EXPECT_EQ(f().ClasseSortAffichee, QString()) << "the master class read again";
+}
+
 TEST_F(Progression, CasterLevelPast20ReadsRow20) {
     prestige(QStringLiteral("Magicien"), QStringLiteral("Filou arcanique"), 1, 3);
-    boite(0, QStringLiteral("Magicien"), 20);
-    boite(1, QStringLiteral("Filou arcanique"), 1);
-    f().InfoPerso.NiveauTotal = 21;
+    magicienFilou(20, 1);
     construit(QStringLiteral("Magicien"));
     EXPECT_EQ(portee(1).lu, QStringLiteral("20"));
     EXPECT_EQ(f().NiveauLanceur, QStringLiteral("23"));

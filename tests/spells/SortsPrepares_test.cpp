@@ -260,6 +260,30 @@ TEST_F(Prepares, SpellsOfItemsJoinTheKnownSpellsInBlue) {
     EXPECT_EQ(g.couleurTexte(1, 2), ui::couleur::Vert);
 }
 
+TEST_F(Prepares, ItemSpellsSortAmongTheKnownSpellsByLevel) {
+    // Known in name order: the grid shows them by level, names in order within a level, and an item spell
+    // (no level) after the level-0 spells and before the others, as the grid's stable sort leaves them.
+    connu(s(u"Magicien"), s(u"Armure de mage"), s(u"1"));
+    connu(s(u"Magicien"), s(u"Flou"), s(u"2"));
+    connu(s(u"Magicien"), s(u"Lumière du jour"), s(u"0"));
+    connu(s(u"Magicien"), s(u"Mur de feu"), s(u"1"));
+    connu(s(u"Magicien"), s(u"Sommeil"), s(u"0"));
+    rules::AjouteBonus(f().Bonus, s(u"1"), s(u"Lancer un sort"), s(u"Boule de feu"), s(u""));
+    rules::AjouteBonus(f().Bonus, s(u"1"), s(u"Lancer un sort"), s(u"Aube"), s(u""));
+    magicien();
+    construit(s(u"Magicien"));
+    ui::Grille& g = f().vsSortClasse(0);
+    QStringList noms;
+    for (int r = 1; r < g.Rows(); ++r)
+        noms << g.TextMatrix(r, 0) + u'/' + g.TextMatrix(r, 2);
+    EXPECT_EQ(noms, liste({u"Lumière du jour/0", u"Sommeil/0", u"Boule de feu/", u"Aube/", u"Armure de mage/1",
+                           u"Mur de feu/1", u"Flou/2"}));
+    EXPECT_TRUE(g.italique(3, 0));
+    EXPECT_FALSE(g.italique(5, 0));
+    EXPECT_EQ(g.Row(), 1);
+    EXPECT_EQ(g.Col(), 2);
+}
+
 TEST_F(MagicienPrepare, HideAndShowTheSpellsGrid) {
     construit(s(u"Magicien"));
     f().btnCacherMontrer().clic();
