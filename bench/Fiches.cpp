@@ -75,6 +75,38 @@ std::unique_ptr<QApplication> applicationQt() {
     return std::make_unique<QApplication>(argc, argv);
 }
 
+void partEtapes(sheet::frmFichePerso& fiche, const QStringList& noms, const QString& titre) {
+    std::map<int, double> parEtape;
+    QElapsedTimer montre;
+    int courante = 0;
+    const int lien = fiche.etapeCommencee.connect([&](int etape) {
+        if (courante) parEtape[courante] += montre.nsecsElapsed() / 1e6;
+        courante = etape;
+        montre.restart();
+    });
+    const int tours = noms.size() == 1 ? 100 : 20;
+    for (int tour = 0; tour < tours; ++tour)
+        for (const QString& nom : noms) {
+            fiche.NomPerso = nom;
+            courante = 0;
+            montre.start();
+            fiche.RetrouveFiche();
+            if (courante) parEtape[courante] += montre.nsecsElapsed() / 1e6;
+        }
+    fiche.etapeCommencee.disconnect(lien);
+    std::vector<std::pair<double, int>> tri;
+    double total = 0;
+    for (const auto& [etape, ms] : parEtape) {
+        tri.push_back({ms, etape});
+        total += ms;
+    }
+    std::sort(tri.rbegin(), tri.rend());
+    const double runs = double(tours) * noms.size();
+    for (size_t i = 0; i < tri.size() && i < 8; ++i)
+        std::fprintf(stderr, "%s, step %d: %.0f%% of the time, %.3f ms a run\n", qPrintable(titre), tri[i].second,
+                     100 * tri[i].first / total, tri[i].first / runs);
+}
+
 } // namespace
 
 std::vector<Figure> chronometreFiches(const QString& cheminRegles, const QString& cheminPerso,
@@ -92,37 +124,12 @@ std::vector<Figure> chronometreFiches(const QString& cheminRegles, const QString
                 fiche.NomPerso = nom;
                 fiche.RetrouveFiche();
             }));
-    // Where the time goes: the share of each step over the runs of every character, the eight largest.
-    {
-        std::map<int, double> parEtape;
-        QElapsedTimer montre;
-        int courante = 0;
-        const int lien = fiche.etapeCommencee.connect([&](int etape) {
-            if (courante) parEtape[courante] += montre.nsecsElapsed() / 1e6;
-            courante = etape;
-            montre.restart();
-        });
-        for (int tour = 0; tour < 20; ++tour)
-            for (const QString& nom : noms) {
-                fiche.NomPerso = nom;
-                courante = 0;
-                montre.start();
-                fiche.RetrouveFiche();
-                if (courante) parEtape[courante] += montre.nsecsElapsed() / 1e6;
-            }
-        fiche.etapeCommencee.disconnect(lien);
-        std::vector<std::pair<double, int>> tri;
-        double total = 0;
-        for (const auto& [etape, ms] : parEtape) {
-            tri.push_back({ms, etape});
-            total += ms;
-        }
-        std::sort(tri.rbegin(), tri.rend());
-        const double runs = 20.0 * noms.size();
-        for (size_t i = 0; i < tri.size() && i < 8; ++i)
-            std::fprintf(stderr, "sheet recomputation, step %d: %.0f%% of the time, %.3f ms a run\n",
-                         tri[i].second, 100 * tri[i].first / total, tri[i].first / runs);
-    }
+    // Where the time goes, the eight largest steps: over rebuilds that switch characters each time (every
+    // widget gets new texts), then over rebuilds of the last character alone (the level-20 one; the
+    // figures above rebuild one character in a row too).
+    partEtapes(fiche, noms, QStringLiteral("sheet recomputation"));
+    if (!noms.isEmpty())
+        partEtapes(fiche, {noms.last()}, QStringLiteral("sheet recomputation ") + noms.last());
     if (!dialogues.messages.empty())
         std::fprintf(stderr, "sheet recomputation: %d message(s), first: %s\n",
                      int(dialogues.messages.size()), qPrintable(dialogues.messages.front().texte));
