@@ -74,25 +74,6 @@ QString CategoriePortee(const QString& portee) {
     return portee;
 }
 
-double NombreEnTete(QStringView texte) {
-    QStringView chiffres = texte;
-    if (!chiffres.isEmpty() && (chiffres.front() == u'-' || chiffres.front() == u'+'))
-        chiffres = chiffres.mid(1);
-    if (!chiffres.isEmpty() && chiffres.size() <= 9) {
-        int32_t n = 0;
-        bool entier = true;
-        for (QChar c : chiffres) {
-            if (c < u'0' || c > u'9') {
-                entier = false;
-                break;
-            }
-            n = n * 10 + (c.unicode() - u'0');
-        }
-        if (entier) return texte.front() == u'-' ? -double(n) : double(n);
-    }
-    return vb::leadingNumber(texte.toString());
-}
-
 int16_t DecoupeListe(const vb::Variant& texte, std::vector<rules::Bonus>& liste) {
     if (texte.isNull())
         return 0;
@@ -111,12 +92,12 @@ int16_t DecoupeListe(const vb::Variant& texte, std::vector<rules::Bonus>& liste)
         int k = 0;
         qsizetype q = t.indexOf(u'-', debut);
         while (q >= 0 && q < p) {
-            if (k < 3) e.Nombre[std::size_t(k)] = vb::roundToInteger(NombreEnTete(v.mid(debut, q - debut)));
+            if (k < 3) e.Nombre[std::size_t(k)] = vb::roundToInteger(vb::leadingNumber(v.mid(debut, q - debut)));
             debut = q + 1;
             q = t.indexOf(u'-', debut);
             ++k;
         }
-        if (k < 3) e.Nombre[std::size_t(k)] = vb::roundToInteger(NombreEnTete(v.mid(debut, p - debut)));
+        if (k < 3) e.Nombre[std::size_t(k)] = vb::roundToInteger(vb::leadingNumber(v.mid(debut, p - debut)));
         debut = p + 1;
         p = t.indexOf(u'|', debut);
         compte = vb::add16(compte, 1);

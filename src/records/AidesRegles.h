@@ -35,9 +35,6 @@ QString CategoriePortee(const QString& portee);
 
 // Parses a skill-ranks text ("12-2-1|30-4-4|") into liste's numbers; returns the entries parsed.
 int16_t DecoupeListe(const vb::Variant& texte, std::vector<rules::Bonus>& liste);
-// The number a text starts with, as the run-time's reading gives it (vb::leadingNumber); a plain whole
-// number, as the program writes them in its grids and lists, is read in place.
-double NombreEnTete(QStringView texte);
 
 // Whether a feat is an extra one. A feat missing from the rules is not; it is noted once in the error log
 // of `journal` (none for a sheet detached from the program).

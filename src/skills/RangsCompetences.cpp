@@ -28,11 +28,11 @@ int ValeurSynergie(int rangs) {
 namespace {
 
 int16_t rangs(frmFichePerso& f, int16_t j) {
-    return Variant(records::NombreEnTete(TexteCompetence(f, j, 6))).toInteger();
+    return Variant(vb::leadingNumber(TexteCompetence(f, j, 6))).toInteger();
 }
 
 void ajoute(frmFichePerso& f, int16_t i, int16_t c, double n) {
-    f.vs_set(i, c, cpText, Variant(records::NombreEnTete(TexteCompetence(f, i, c)) + n));
+    f.vs_set(i, c, cpText, Variant(vb::leadingNumber(TexteCompetence(f, i, c)) + n));
 }
 
 void Rangs(frmFichePerso& f, const ReglesCompetences& regles) {

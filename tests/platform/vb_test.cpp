@@ -39,6 +39,7 @@ TEST(LeadingNumber, ReadsTheNumberAtTheStartAndNeverFails) {
         {u" -3.5abc", -3.5}, {u"1d6", 1}, {u"+2", 2}, {u"", 0},  {u"abc", 0},     {u"3 (rang)", 3},
         {u"1,5", 1},         {u"6/1", 6}, {u"- 3", -3}, {u"-", 0}, {u"1 2", 12}, {u".5", 0.5},
         {u"1.2.3", 1.2},     {u"--1", 0},    {u"007", 7},  {u"-12abc", -12}, {u"12345678901234567", 12345678901234567.0},
+        {u"999999999", 999999999}, {u"1234567890", 1234567890}, {u"+-2", 0}, {u"\u0663", 0}, {u"-0", 0},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(leadingNumber(QString::fromUtf16(c.text)), c.expected) << QString::fromUtf16(c.text).toStdString();

@@ -145,36 +145,6 @@ TEST(DecoupeListe, EdgeCases) {
     }
 }
 
-// Whole numbers are read in place; whatever the text, the value and its sign are those of the run-time's
-// reading.
-TEST(NombreEnTete, ReadsAsTheRunTimeReads) {
-    const struct {
-        const char16_t* texte;
-        double valeur;
-    } cas[] = {{u"12", 12},
-               {u"-3", -3},
-               {u"+4", 4},
-               {u"-0", -0.0},
-               {u"007", 7},
-               {u"999999999", 999999999},
-               {u"1234567890", 1234567890},
-               {u"", 0},
-               {u"-", 0},
-               {u"+-2", 0},
-               {u" 5", 5},
-               {u"5a", 5},
-               {u"2.5", 2.5},
-               {u"1 2", 12},
-               {u"٣", 0}};
-    for (const auto& c : cas) {
-        const QString texte = QString::fromUtf16(c.texte);
-        const double lu = records::NombreEnTete(texte), reference = vb::leadingNumber(texte);
-        EXPECT_EQ(lu, c.valeur) << texte.toStdString();
-        EXPECT_EQ(lu, reference) << texte.toStdString();
-        EXPECT_EQ(std::signbit(lu), std::signbit(reference)) << texte.toStdString();
-    }
-}
-
 TEST(DecoupeListe, NullLeavesTheListAndResizeShrinksIt) {
     std::vector<rules::Bonus> liste(5);
     EXPECT_EQ(DecoupeListe(Variant::null(), liste), 0);

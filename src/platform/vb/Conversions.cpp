@@ -50,7 +50,7 @@ std::optional<double> entierSeul(const QString& text) {
     return negatif ? -double(n) : double(n);
 }
 
-double leadingNumberLent(const QString& text) {
+double leadingNumberLent(QStringView text) {
     // Blanks anywhere before and inside the number are skipped, as the run-time's Val does.
     QString digits;
     bool seenDigit = false, seenPoint = false, seenSign = false;
@@ -83,7 +83,7 @@ double leadingNumberLent(const QString& text) {
 }
 } // namespace
 
-double leadingNumber(const QString& text) {
+double leadingNumber(QStringView text) {
     // The same reading as leadingNumberLent, done on the way for a whole number of a few digits (nearly every
     // cell and box): no text is built for it.
     bool seenDigit = false, seenSign = false, negatif = false;

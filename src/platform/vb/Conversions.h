@@ -15,7 +15,7 @@ void resetDecimalSeparator();        // back to the system locale's
 
 // The leading number of a text (Val): optional blanks and sign, then digits with at most one "." as the
 // decimal point, blanks ignored; the first other character ends it; no number gives 0. Never fails.
-double leadingNumber(const QString& text);
+double leadingNumber(QStringView text);
 
 // The full conversion of a text in the system's number settings (CDbl of a text): fails with error 13
 // on a text that is not a number. Blanks around the number are allowed.
