@@ -145,12 +145,29 @@ int compareWeights(const Weights& wa, const Weights& wb) {
     return c != 0 ? c : compareUnits(wa.secondary, wb.secondary);
 }
 
+// As collate below: the common start, ASCII letters folded, weighs the same on both sides; each unit has
+// weights of its own, so the rest is weighed from the first unit that differs.
 int compareViews(QStringView a, QStringView b) {
-    if (a == b)
-        return 0;
+    const qsizetype n = std::min(a.size(), b.size());
+    qsizetype i = 0;
+    for (; i < n; ++i) {
+        char16_t x = a[i].unicode(), y = b[i].unicode();
+        if (x == y)
+            continue;
+        if (x >= 0x80 || y >= 0x80)
+            break;
+        if (x >= 'A' && x <= 'Z')
+            x += 'a' - 'A';
+        if (y >= 'A' && y <= 'Z')
+            y += 'a' - 'A';
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    if (i == n)
+        return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
     Weights wa, wb;
-    weightsOf(a, wa);
-    weightsOf(b, wb);
+    weightsOf(a.mid(i), wa);
+    weightsOf(b.mid(i), wb);
     return compareWeights(wa, wb);
 }
 
