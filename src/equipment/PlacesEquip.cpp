@@ -1,5 +1,6 @@
 // Loading the body slots and the carried list from Equipement, and storing the slots back.
 #include "equipment/GroupesPlaces.h"
+#include "equipment/TablesObjets.h"
 #include "platform/db/Database.h"
 #include "platform/vb/Conversions.h"
 #include "records/PlacesCorps.h"
@@ -28,6 +29,8 @@ void ajouteAuSac(ui::ListBox& liste, const QString& nom, int32_t pos) {
 
 void frmFichePerso::ListeEquip() {
     db::Database& base = *app().BasePerso;
+    // The lines are read again here: what was kept of the last recomputation's items goes.
+    equipment::TablesObjets::oublie();
     for (ui::Label* l : LabPlace_)
         videPlace(*l);
     List1_.Clear();

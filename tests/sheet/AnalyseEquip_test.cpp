@@ -198,4 +198,37 @@ TEST_F(AnalyseEquip, AnItemAtPositionZeroCountsOnceInItsOwnSlot) {
     EXPECT_EQ(bonusDe(f, q(u"Potion de force")).size(), 1);
 }
 
+// The sheet keeps what it read of its items between its steps: a change of the database, with or without a
+// recomputation, is seen by the next reading.
+TEST_F(AnalyseEquip, WhatTheSheetReadOfItsItemsFollowsTheDatabase) {
+    objet(q(u"Cotte de mailles"), {.groupe = u"Armure", .penalite = 5, .typeca = u"Armure", .ca = 5});
+    objet(q(u"Ecu"), {.groupe = u"Ecu"});
+    objet(q(u"Grande hache"), {.groupe = u"Grande hache", .taille = u"Grande"});
+    ligne(1, q(u"Cotte de mailles"), V(int16_t(1)));
+    ligne(2, q(u"Ecu"), V(int16_t(6)));
+    ligne(3, q(u"Grande hache"), V(int16_t(0)));
+    sheet::frmFichePerso& f = ouvre();
+    EXPECT_EQ(f.TotalObjets.PenaliteArmure, 5);
+    EXPECT_EQ(bonusDe(f, q(u"Cotte de mailles")), QStringList{q(u"Bonus Classe Armure/Armure/5")});
+    const ui::Grille aucunDon{QStringLiteral("vsDon")};
+    EXPECT_FALSE(f.ValideBouclier(aucunDon)) << "a large weapon in the main hand";
+
+    perso().execute(
+        QStringLiteral("UPDATE Objets SET PenaliteArmure = 3, classeArmure = 7 WHERE GroupeObjet = 'Armure'"));
+    perso().execute(QStringLiteral("INSERT INTO ObjetsPropriete (nomobjet, propriete_1, propriete_2, valeur) "
+                                   "VALUES ('Cotte de mailles', 'Bonus Classe Armure', 'Parade', '1')"));
+    perso().execute(QStringLiteral("UPDATE Objets SET taille = 'Moyenne' WHERE NomObjet = 'Grande hache'"));
+    EXPECT_TRUE(f.ValideBouclier(aucunDon)) << "read again without a recomputation";
+    f.RetrouveFiche();
+    EXPECT_EQ(f.TotalObjets.PenaliteArmure, 3);
+    EXPECT_EQ(bonusDe(f, q(u"Cotte de mailles")),
+              (QStringList{q(u"Bonus Classe Armure/Armure/7"), q(u"Bonus Classe Armure/Parade/1")}));
+
+    perso().execute(QStringLiteral("UPDATE Equipement SET NomObjet = 'Ecu', Type = 'Ecu' WHERE Pos = 1"));
+    f.RetrouveFiche();
+    EXPECT_TRUE(bonusDe(f, q(u"Cotte de mailles")).isEmpty());
+    EXPECT_EQ(f.TotalObjets.PenaliteArmure, 0);
+    EXPECT_TRUE(dialogues.messages.empty());
+}
+
 } // namespace
