@@ -5,6 +5,7 @@
 #include "shell/Application.h"
 
 #include <QHash>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -25,10 +26,7 @@ struct ObjetMemo {
     std::optional<ObjetLu> nu, complet;
 };
 
-struct LigneLue {
-    bool trouvee = false;
-    std::vector<std::pair<QString, vb::Variant>> champs;
-};
+using LigneLue = std::vector<std::pair<QString, vb::Variant>>; // a line's fields
 
 void ajouteEntrees(rules::ListeBonus& liste, const rules::ListeBonus& entrees, std::size_t n) {
     for (std::size_t i = 0; i < n; ++i) {
@@ -50,6 +48,8 @@ struct ObjetsLus {
     QString nomPerso, nom;
     std::optional<std::vector<rules::LigneEquipement>> lignes;
     QHash<QString, ObjetMemo> objets;
+    // Every line of the character, read at once: the first line of each position, as the index gives it.
+    bool lignesLues = false;
     QHash<int16_t, LigneLue> lignesParPos;
 };
 
@@ -97,21 +97,35 @@ ObjetsLus& TablesObjets::lus() {
     return m;
 }
 
+void TablesObjets::litLignes(ObjetsLus& m) {
+    if (!equipement_) ouvre(); // the tables and their indexes, as the seeks would need them
+    // A position matches as the seek's key would: a stored number equal to it.
+    auto rs = f_.app().BasePerso->openRecordset(
+        QStringLiteral("SELECT CASE WHEN typeof(Pos) IN ('integer', 'real') THEN Pos END, * "
+                       "FROM Equipement WHERE personnage = ? ORDER BY Pos, rowid"),
+        {vb::Variant(f_.NomPerso)});
+    const int n = rs->fieldCount();
+    for (; !rs->eof(); rs->moveNext()) {
+        const vb::Variant cle = rs->field(0);
+        if (cle.isNull()) continue;
+        const double d = cle.toDouble();
+        if (d != std::trunc(d) || d < -32768 || d > 32767) continue;
+        const auto pos = int16_t(d);
+        if (m.lignesParPos.contains(pos)) continue;
+        LigneLue l;
+        for (int i = 1; i < n; ++i)
+            l.emplace_back(rs->fieldName(i), rs->field(i));
+        m.lignesParPos.insert(pos, std::move(l));
+    }
+    rs->close();
+    m.lignesLues = true;
+}
+
 bool TablesObjets::ligne(int16_t pos, QString& nom) {
     ObjetsLus& m = lus();
     derniere_ = pos;
-    auto it = m.lignesParPos.constFind(pos);
-    if (it == m.lignesParPos.constEnd()) {
-        if (!equipement_) ouvre();
-        equipement_->seek(QStringLiteral("="), {vb::Variant(f_.NomPerso), vb::Variant(pos)});
-        LigneLue l;
-        l.trouvee = !equipement_->noMatch();
-        if (l.trouvee)
-            for (int i = 0; i < equipement_->fieldCount(); ++i)
-                l.champs.emplace_back(equipement_->fieldName(i), equipement_->field(i));
-        it = m.lignesParPos.insert(pos, std::move(l));
-    }
-    if (!it->trouvee) return false;
+    if (!m.lignesLues) litLignes(m);
+    if (!m.lignesParPos.contains(pos)) return false;
     nom = champ(QStringLiteral("NomObjet")).textOr();
     return true;
 }
@@ -119,8 +133,8 @@ bool TablesObjets::ligne(int16_t pos, QString& nom) {
 vb::Variant TablesObjets::champ(const QString& nom) {
     const ObjetsLus& m = lus();
     const auto it = m.lignesParPos.constFind(derniere_);
-    if (it != m.lignesParPos.constEnd() && it->trouvee)
-        for (const auto& [n, v] : it->champs)
+    if (it != m.lignesParPos.constEnd())
+        for (const auto& [n, v] : *it)
             if (n.compare(nom, Qt::CaseInsensitive) == 0) return v;
     // No such line or field: the table answers as it would have.
     if (!equipement_) ouvre();

@@ -43,6 +43,7 @@ public:
 private:
     void ouvre();
     ObjetsLus& lus();
+    void litLignes(ObjetsLus& m);
     sheet::frmFichePerso& f_;
     std::unique_ptr<db::Recordset> equipement_, objets_, proprietes_;
     ObjetsLus* lus_ = nullptr; // checked against the database once per object

@@ -1,6 +1,7 @@
 #include "sheet/EquipementFixture.h"
 
 #include "equipment/GroupesPlaces.h"
+#include "equipment/TablesObjets.h"
 
 namespace {
 
@@ -229,6 +230,32 @@ TEST_F(AnalyseEquip, WhatTheSheetReadOfItsItemsFollowsTheDatabase) {
     EXPECT_TRUE(bonusDe(f, q(u"Cotte de mailles")).isEmpty());
     EXPECT_EQ(f.TotalObjets.PenaliteArmure, 0);
     EXPECT_TRUE(dialogues.messages.empty());
+}
+
+// The lines and items are read for the whole character at once; each answers as its table's seek would.
+TEST_F(AnalyseEquip, LinesAndItemsAnswerAsTheirTablesWould) {
+    objet(q(u"Epée longue"), {.groupe = u"Epée longue", .penalite = 1});
+    objet(q(u"Bâton"), {.groupe = u"Bâton", .penalite = 2});
+    ligne(1, q(u"EPÉE LONGUE"), V(int16_t(0))); // the catalogue's item written in capitals
+    ligne(1, q(u"Bâton"));                       // a second line at the same position
+    ligne(2, q(u"Corde"));                       // not in the catalogue
+    sheet::frmFichePerso& f = ouvre();
+    equipment::TablesObjets t(f);
+    QString nom;
+    rules::InfoObjet o;
+    ASSERT_TRUE(t.ligne(1, nom));
+    EXPECT_EQ(nom, q(u"EPÉE LONGUE")) << "the first line of the position";
+    EXPECT_EQ(t.champ(QStringLiteral("place")).textOr(), QStringLiteral("0"));
+    ASSERT_TRUE(t.charge(nom, o, false));
+    EXPECT_EQ(o.NomObjet, q(u"Epée longue"));
+    EXPECT_EQ(o.PenaliteArmure, 1);
+    ASSERT_TRUE(t.ligne(2, nom));
+    EXPECT_FALSE(t.charge(nom, o, false));
+    EXPECT_EQ(o.NomObjet, QString());
+    EXPECT_FALSE(t.ligne(3, nom));
+    ASSERT_TRUE(t.charge(q(u"Bâton"), o, false));
+    EXPECT_EQ(o.PenaliteArmure, 2);
+    EXPECT_FALSE(t.charge(q(u"Dague"), o, false));
 }
 
 } // namespace
