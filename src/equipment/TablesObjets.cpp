@@ -60,6 +60,22 @@ ObjetsLus& memoire() {
     return m;
 }
 
+// The loads that read the catalogue alone, never the character (all but the complete loads of ammunition,
+// whose entries go to the character's launchers): kept across recomputations while the characters database
+// holds the same content.
+struct ObjetsCatalogue {
+    const db::Database* base = nullptr;
+    db::Database::Marque marque;
+    QHash<QString, ObjetMemo> objets;
+};
+
+ObjetsCatalogue& catalogue() {
+    static ObjetsCatalogue c;
+    return c;
+}
+
+constexpr qsizetype TailleCatalogue = 4096; // bounds the copy; far more items than a character carries
+
 } // namespace
 
 void TablesObjets::oublie() { memoire() = ObjetsLus{}; }
@@ -92,6 +108,12 @@ ObjetsLus& TablesObjets::lus() {
         m.marque = marque;
         m.nomPerso = f_.NomPerso;
         m.nom = f_.InfoPerso.Nom;
+    }
+    ObjetsCatalogue& c = catalogue();
+    if (c.base != &base || !(c.marque == marque)) {
+        c = ObjetsCatalogue{};
+        c.base = &base;
+        c.marque = marque;
     }
     lus_ = &m;
     return m;
@@ -155,7 +177,9 @@ bool TablesObjets::charge(const QString& nom, rules::InfoObjet& objet, bool acti
         return l.trouve;
     };
     {
-        const ObjetMemo& memo = m.objets[nom];
+        ObjetMemo& memo = m.objets[nom];
+        if (!memo.nu && !memo.complet)
+            if (const auto it = catalogue().objets.constFind(nom); it != catalogue().objets.constEnd()) memo = *it;
         const ObjetLu* connu = memo.complet ? &*memo.complet : memo.nu ? &*memo.nu : nullptr;
         std::optional<bool> complet;
         if (actif)
@@ -182,10 +206,19 @@ bool TablesObjets::charge(const QString& nom, rules::InfoObjet& objet, bool acti
     liste.pop_back();
     l.entrees = std::move(liste);
     const bool complet = l.trouve && (actif || (nonPlace && rules::EstArme(l.objet.GroupeObjet)));
+    const bool trouve = l.trouve;
     ObjetMemo& memo = m.objets[nom];
-    if (!l.trouve) memo.complet = l;
+    if (!trouve) memo.complet = l;
     (complet ? memo.complet : memo.nu) = std::move(l);
-    return sert(complet ? *memo.complet : *memo.nu, complet);
+    const ObjetLu& lu = complet ? *memo.complet : *memo.nu;
+    if (!complet || rules::TypeMunition(lu.objet.GroupeObjet) == 0) {
+        ObjetsCatalogue& c = catalogue();
+        if (c.objets.size() >= TailleCatalogue) c.objets.clear();
+        ObjetMemo& garde = c.objets[nom];
+        (complet ? garde.complet : garde.nu) = lu;
+        if (!trouve) garde.complet = lu;
+    }
+    return sert(lu, complet);
 }
 
 bool TablesObjets::retrouve(int16_t pos, rules::InfoObjet& objet, bool actif) {

@@ -17,8 +17,9 @@ namespace equipment {
 struct ObjetsLus;
 
 // The character's item lines and the working catalogue, opened on first use and closed with this object.
-// What it reads is kept for the sheet until the next recomputation starts or the database changes: a
-// recomputation loads the same items in several steps.
+// What it reads of the character is kept for the sheet until the next recomputation starts, what it reads
+// of the catalogue alone across recomputations, both no longer than the database is unchanged: a
+// recomputation loads the same items in several steps, and the next one the same items again.
 class TablesObjets {
 public:
     // The sheet's application is reached only when a table is needed: a sheet with empty slots needs none.

@@ -229,6 +229,15 @@ TEST_F(AnalyseEquip, WhatTheSheetReadOfItsItemsFollowsTheDatabase) {
     f.RetrouveFiche();
     EXPECT_TRUE(bonusDe(f, q(u"Cotte de mailles")).isEmpty());
     EXPECT_EQ(f.TotalObjets.PenaliteArmure, 0);
+
+    // A carried item gets an attack line once the catalogue makes it a weapon.
+    objet(q(u"Bâton ferré"), {.groupe = u"Divers"});
+    ligne(4, q(u"Bâton ferré"));
+    f.RetrouveFiche();
+    EXPECT_EQ(f.vsEquip().FindRow(q(u"Bâton ferré"), 1, 0), -1);
+    perso().execute(QStringLiteral("UPDATE Objets SET GroupeObjet = 'Bâton' WHERE NomObjet = 'Bâton ferré'"));
+    f.RetrouveFiche();
+    EXPECT_GT(f.vsEquip().FindRow(q(u"Bâton ferré"), 1, 0), 0);
     EXPECT_TRUE(dialogues.messages.empty());
 }
 
@@ -256,6 +265,34 @@ TEST_F(AnalyseEquip, LinesAndItemsAnswerAsTheirTablesWould) {
     ASSERT_TRUE(t.charge(q(u"Bâton"), o, false));
     EXPECT_EQ(o.PenaliteArmure, 2);
     EXPECT_FALSE(t.charge(q(u"Dague"), o, false));
+}
+
+// Ammunition gives its entries to its owner's launchers: another character's same arrows aim at that
+// character's own bows, though the database is unchanged in between.
+TEST_F(AnalyseEquip, ArrowsAimAtTheirOwnersBows) {
+    objet(q(u"Flèches +1"), {.groupe = u"Flèches"});
+    perso().execute(QStringLiteral("INSERT INTO ObjetsPropriete (nomobjet, propriete_1, valeur) "
+                                   "VALUES ('Flèches +1', 'Bonus Attaque', '+1')"));
+    objet(q(u"Arc long"), {.groupe = u"Arc Long"});
+    objet(q(u"Arc court"), {.groupe = u"Arc Court"});
+    ligne(1, q(u"Arc long"));
+    ligne(2, q(u"Flèches +1"));
+    perso().execute(QStringLiteral("INSERT INTO Equipement (personnage, Pos, NomObjet, Type) VALUES "
+                                   "('Bran', 1, 'Arc court', 'Arc Court'), ('Bran', 2, 'Flèches +1', 'Flèches')"));
+    sheet::frmFichePerso& f = ouvre();
+    auto cibles = [&] {
+        f.Bonus = rules::nouvelleListeBonus();
+        equipment::TablesObjets t(f);
+        rules::InfoObjet o;
+        EXPECT_TRUE(t.charge(q(u"Flèches +1"), o, true));
+        QStringList l;
+        for (std::size_t i = 0; i + 1 < f.Bonus.size(); ++i)
+            l << f.Bonus[i].Cible;
+        return l;
+    };
+    EXPECT_EQ(cibles(), QStringList{q(u"Arc long")});
+    f.NomPerso = f.InfoPerso.Nom = QStringLiteral("Bran");
+    EXPECT_EQ(cibles(), QStringList{q(u"Arc court")});
 }
 
 } // namespace
