@@ -4,6 +4,8 @@
 
 #include <QVarLengthArray>
 #include <atomic>
+#include <cstdint>
+#include <cstring>
 
 namespace db {
 
@@ -150,6 +152,12 @@ int compareWeights(const Weights& wa, const Weights& wb) {
 int compareViews(QStringView a, QStringView b) {
     const qsizetype n = std::min(a.size(), b.size());
     qsizetype i = 0;
+    for (uint64_t x, y; i + 4 <= n; i += 4) { // the identical start, four units at a time
+        std::memcpy(&x, a.utf16() + i, 8);
+        std::memcpy(&y, b.utf16() + i, 8);
+        if (x != y)
+            break;
+    }
     for (; i < n; ++i) {
         char16_t x = a[i].unicode(), y = b[i].unicode();
         if (x == y)
@@ -178,6 +186,13 @@ int collate(void*, int n1, const void* p1, int n2, const void* p2) {
     const auto* b = static_cast<const unsigned char*>(p2);
     const int n = std::min(n1, n2);
     int i = 0;
+    // The identical start, eight bytes at a time: keys in an index share long starts.
+    for (uint64_t x, y; i + 8 <= n; i += 8) {
+        std::memcpy(&x, a + i, 8);
+        std::memcpy(&y, b + i, 8);
+        if (x != y)
+            break;
+    }
     for (; i < n; ++i) {
         unsigned char x = a[i], y = b[i];
         if (x == y)
