@@ -74,11 +74,13 @@ ObjetsCatalogue& catalogue() {
     return c;
 }
 
-constexpr qsizetype TailleCatalogue = 4096; // bounds the copy; far more items than a character carries
+constexpr qsizetype TailleCatalogue = 512; // bounds the copy; more items than a character carries
 
 } // namespace
 
-void TablesObjets::oublie() { memoire() = ObjetsLus{}; }
+void TablesObjets::oublie() {
+    memoire() = ObjetsLus{};
+}
 
 TablesObjets::~TablesObjets() {
     for (auto* t : {&equipement_, &objets_, &proprietes_})
@@ -179,7 +181,8 @@ bool TablesObjets::charge(const QString& nom, rules::InfoObjet& objet, bool acti
     {
         ObjetMemo& memo = m.objets[nom];
         if (!memo.nu && !memo.complet)
-            if (const auto it = catalogue().objets.constFind(nom); it != catalogue().objets.constEnd()) memo = *it;
+            if (const auto it = catalogue().objets.constFind(nom); it != catalogue().objets.constEnd())
+                memo = *it;
         const ObjetLu* connu = memo.complet ? &*memo.complet : memo.nu ? &*memo.nu : nullptr;
         std::optional<bool> complet;
         if (actif)
@@ -196,8 +199,8 @@ bool TablesObjets::charge(const QString& nom, rules::InfoObjet& objet, bool acti
     ObjetLu l;
     rules::ListeBonus liste = rules::nouvelleListeBonus();
     try {
-        l.trouve = rules::RetrouveObjet(*objets_, *proprietes_, nom, l.objet, liste, actif ? -1 : 0, *m.lignes,
-                                        nonPlace ? -1 : 0) != 0;
+        l.trouve = rules::RetrouveObjet(*objets_, *proprietes_, nom, l.objet, liste, actif ? -1 : 0,
+                                        *m.lignes, nonPlace ? -1 : 0) != 0;
     } catch (...) {
         // The entries added before the failure stay, as they would have.
         ajouteEntrees(f_.Bonus, liste, liste.size() - 1);

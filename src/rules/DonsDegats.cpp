@@ -62,8 +62,7 @@ int16_t DON_Modif_Degats(shell::Application& app, FicheCombat& fiche, QString& t
             } else if (nom == QStringLiteral("Maîtrise du lancer") && distance && !arc) {
                 nomme(nom);
                 ajoute(2);
-            } else if (nom == QStringLiteral("Jet de rochers") &&
-                       armeMaj == QStringLiteral("ROCHER")) {
+            } else if (nom == QStringLiteral("Jet de rochers") && armeMaj == QStringLiteral("ROCHER")) {
                 ajoute(1);
             } else if (nom == QStringLiteral("Brutal") && !distance) {
                 ajoute(1);
@@ -95,7 +94,7 @@ int16_t DON_Modif_Degats(shell::Application& app, FicheCombat& fiche, QString& t
                     texteDegats += QStringLiteral("+") + desFeu + QStringLiteral("(Feu) ");
             } else if (nom == QStringLiteral("Elegant strike") && !distance &&
                        parmi(armeMaj, {u"Cimeterre", u"Rapière", u"Epée longue", u"Finelame elfe",
-                                    u"Frêlelame elfe"})) {
+                                       u"Frêlelame elfe"})) {
                 texteDegats +=
                     QStringLiteral("+") + fiche.FldnBonusDex().Text() + QStringLiteral(" Elégant ");
             } else if (nom == QStringLiteral("Griffes du grizzly") && naturelle) {
@@ -125,7 +124,7 @@ int16_t DON_Modif_Degats(shell::Application& app, FicheCombat& fiche, QString& t
         }
 
         if (parmi(armeMaj, {u"Filet", u"Sort au contact", u"Attaque de sort à toucher distant",
-                         u"Décharge fantastique", u"Rayon", u"Contact intangible"}))
+                            u"Décharge fantastique", u"Rayon", u"Contact intangible"}))
             resultat = vb::sub16(bonus, modFor);
         else
             resultat = bonus;

@@ -86,7 +86,8 @@ int16_t RetrouveObjet(db::Recordset& tableObjets, db::Recordset& tableProprietes
     };
     if (actif != 0 || (EstArme(objet.GroupeObjet) && nonPlace != 0)) {
         AjouteBonusObjet(lues(), nomObjet, objet, f(u"typeca"), f(u"classeArmure"), lignes, liste);
-        sommeProprietes(lues(), QStringLiteral("Rejet des morts vivants accru"), objet.RejetMortsVivantsAccru);
+        sommeProprietes(lues(), QStringLiteral("Rejet des morts vivants accru"),
+                        objet.RejetMortsVivantsAccru);
         sommeProprietes(lues(), QStringLiteral("Bonus à l'initiative"), objet.BonusInitiative);
     }
 

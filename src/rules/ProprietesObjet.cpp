@@ -76,7 +76,9 @@ const QSet<QString>& categoriesGenerales() {
 
 namespace {
 
-QString nomCompare(const QString& nom) { return vb::ucase(shell::RemplaceApostrophe(nom)); }
+QString nomCompare(const QString& nom) {
+    return vb::ucase(shell::RemplaceApostrophe(nom));
+}
 
 } // namespace
 

@@ -33,7 +33,8 @@ public:
     ProprietesObjet(db::Recordset& tableProprietes, const QString& nomObjet);
     // pourChaque on each row of the item in the category, in index order: what Seek ">=" on "index1" then
     // on while both upper-cased keys still match would meet.
-    void parcourt(const QString& categorie, const std::function<void(const LignePropriete&)>& pourChaque) const;
+    void parcourt(const QString& categorie,
+                  const std::function<void(const LignePropriete&)>& pourChaque) const;
     // Each row from the item's place on while the upper-cased name, apostrophes made straight, matches.
     void parcourtTout(const std::function<void(const LignePropriete&)>& pourChaque) const;
 

@@ -214,8 +214,8 @@ TEST_F(AnalyseEquip, WhatTheSheetReadOfItsItemsFollowsTheDatabase) {
     const ui::Grille aucunDon{QStringLiteral("vsDon")};
     EXPECT_FALSE(f.ValideBouclier(aucunDon)) << "a large weapon in the main hand";
 
-    perso().execute(
-        QStringLiteral("UPDATE Objets SET PenaliteArmure = 3, classeArmure = 7 WHERE GroupeObjet = 'Armure'"));
+    perso().execute(QStringLiteral(
+        "UPDATE Objets SET PenaliteArmure = 3, classeArmure = 7 WHERE GroupeObjet = 'Armure'"));
     perso().execute(QStringLiteral("INSERT INTO ObjetsPropriete (nomobjet, propriete_1, propriete_2, valeur) "
                                    "VALUES ('Cotte de mailles', 'Bonus Classe Armure', 'Parade', '1')"));
     perso().execute(QStringLiteral("UPDATE Objets SET taille = 'Moyenne' WHERE NomObjet = 'Grande hache'"));
@@ -246,8 +246,8 @@ TEST_F(AnalyseEquip, LinesAndItemsAnswerAsTheirTablesWould) {
     objet(q(u"Epée longue"), {.groupe = u"Epée longue", .penalite = 1});
     objet(q(u"Bâton"), {.groupe = u"Bâton", .penalite = 2});
     ligne(1, q(u"EPÉE LONGUE"), V(int16_t(0))); // the catalogue's item written in capitals
-    ligne(1, q(u"Bâton"));                       // a second line at the same position
-    ligne(2, q(u"Corde"));                       // not in the catalogue
+    ligne(1, q(u"Bâton"));                      // a second line at the same position
+    ligne(2, q(u"Corde"));                      // not in the catalogue
     sheet::frmFichePerso& f = ouvre();
     equipment::TablesObjets t(f);
     QString nom;
@@ -277,8 +277,9 @@ TEST_F(AnalyseEquip, ArrowsAimAtTheirOwnersBows) {
     objet(q(u"Arc court"), {.groupe = u"Arc Court"});
     ligne(1, q(u"Arc long"));
     ligne(2, q(u"Flèches +1"));
-    perso().execute(QStringLiteral("INSERT INTO Equipement (personnage, Pos, NomObjet, Type) VALUES "
-                                   "('Bran', 1, 'Arc court', 'Arc Court'), ('Bran', 2, 'Flèches +1', 'Flèches')"));
+    perso().execute(
+        QStringLiteral("INSERT INTO Equipement (personnage, Pos, NomObjet, Type) VALUES "
+                       "('Bran', 1, 'Arc court', 'Arc Court'), ('Bran', 2, 'Flèches +1', 'Flèches')"));
     sheet::frmFichePerso& f = ouvre();
     auto cibles = [&] {
         f.Bonus = rules::nouvelleListeBonus();
