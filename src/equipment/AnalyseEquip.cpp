@@ -18,7 +18,7 @@ constexpr int16_t LigneObjet = 2;
 bool estGroupe(const QString& g, std::initializer_list<const char16_t*> noms) {
     const QString G = vb::ucase(g);
     for (const char16_t* n : noms)
-        if (G == vb::ucase(QString::fromUtf16(n))) return true;
+        if (G == rules::EnCapitales(n)) return true;
     return false;
 }
 

@@ -23,7 +23,7 @@ constexpr std::array<int, records::NombrePlaces> RangPlace{0,  1,  2,  6,  7,  8
 
 bool parmi(const QString& g, std::initializer_list<const char16_t*> groupes) {
     for (const char16_t* n : groupes)
-        if (g == vb::ucase(QString::fromUtf16(n))) return true;
+        if (g == rules::EnCapitales(n)) return true;
     return false;
 }
 

@@ -17,6 +17,7 @@
 #include "shell/Application.h"
 
 #include <algorithm>
+#include <array>
 
 namespace equipment {
 
@@ -351,36 +352,45 @@ private:
         g.setTextMatrix(r, ColAllonge, records::AllongeAttaque(f_.InfoRace, a, f_.vsDon()));
     }
 
+    // Each box is written once with its last text: one left empty is cleared, as are those of the lines
+    // before a failure.
     void boites() {
-        for (int i = 0; i < NombreBoites; ++i) {
-            f_.fldStrNomArme(i).setText(QString());
-            f_.fldstrAttaque_Melee(i).setText(QString());
-            f_.fldstrdegat(i).setText(QString());
-            f_.fldstrportee(i).setText(QString());
-        }
-        const ui::Grille& g = f_.vsEquip();
-        if (premiereLigne_ >= 0) {
-            int n = 0;
-            for (int r = premiereLigne_; r < g.Rows() && n < NombreBoites; ++r) {
-                if (g.valeur(r, ColGenre) != 1) continue;
-                f_.fldStrNomArme(n).setText(g.TextMatrix(r, ColNom));
-                f_.fldStrNomArme(n).setToolTipText(g.TextMatrix(r, ColRemarques));
-                f_.fldstrAttaque_Melee(n).setText(g.TextMatrix(r, ColAttaque));
-                f_.fldstrdegat(n).setText(TexteDegats(g.TextMatrix(r, ColDes), g.valeur(r, ColBonus),
-                                                      g.TextMatrix(r, ColCritique),
-                                                      g.TextMatrix(r, ColSpecial)));
-                f_.fldstrportee(n).setText(
-                    TextePortee(g.TextMatrix(r, ColPortee), g.TextMatrix(r, ColAllonge)));
-                ++n;
+        std::array<QString, NombreBoites> noms, attaques, degats, portees;
+        auto ecrit = [&] {
+            for (int i = 0; i < NombreBoites; ++i) {
+                f_.fldStrNomArme(i).setText(noms[std::size_t(i)]);
+                f_.fldstrAttaque_Melee(i).setText(attaques[std::size_t(i)]);
+                f_.fldstrdegat(i).setText(degats[std::size_t(i)]);
+                f_.fldstrportee(i).setText(portees[std::size_t(i)]);
             }
-            return;
+        };
+        try {
+            const ui::Grille& g = f_.vsEquip();
+            if (premiereLigne_ >= 0) {
+                std::size_t n = 0;
+                for (int r = premiereLigne_; r < g.Rows() && n < NombreBoites; ++r) {
+                    if (g.valeur(r, ColGenre) != 1) continue;
+                    noms[n] = g.TextMatrix(r, ColNom);
+                    f_.fldStrNomArme(int(n)).setToolTipText(g.TextMatrix(r, ColRemarques));
+                    attaques[n] = g.TextMatrix(r, ColAttaque);
+                    degats[n] = TexteDegats(g.TextMatrix(r, ColDes), g.valeur(r, ColBonus),
+                                            g.TextMatrix(r, ColCritique), g.TextMatrix(r, ColSpecial));
+                    portees[n] = TextePortee(g.TextMatrix(r, ColPortee), g.TextMatrix(r, ColAllonge));
+                    ++n;
+                }
+            } else {
+                const int force = valeur(f_.FldnBonusFor().Text());
+                noms[0] = QStringLiteral("Sans Arme");
+                attaques[0] =
+                    AttaqueMainsNues(valeur(f_.fldstrAttaqueBase().Text()), force, f_.InfoPerso.NbAttaques);
+                degats[0] = DegatsMainsNuesTexte(
+                    rules::DegatsMainsNues(f_, f_.InfoRace.Taille, f_.InfoPerso, f_.vsDon()), force);
+            }
+        } catch (...) {
+            ecrit();
+            throw;
         }
-        const int force = valeur(f_.FldnBonusFor().Text());
-        f_.fldStrNomArme(0).setText(QStringLiteral("Sans Arme"));
-        f_.fldstrAttaque_Melee(0).setText(
-            AttaqueMainsNues(valeur(f_.fldstrAttaqueBase().Text()), force, f_.InfoPerso.NbAttaques));
-        f_.fldstrdegat(0).setText(DegatsMainsNuesTexte(
-            rules::DegatsMainsNues(f_, f_.InfoRace.Taille, f_.InfoPerso, f_.vsDon()), force));
+        ecrit();
     }
 };
 

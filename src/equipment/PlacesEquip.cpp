@@ -1,5 +1,6 @@
 // Loading the body slots and the carried list from Equipement, and storing the slots back.
 #include "equipment/GroupesPlaces.h"
+#include "equipment/TablesObjets.h"
 #include "platform/db/Database.h"
 #include "platform/vb/Conversions.h"
 #include "records/PlacesCorps.h"
@@ -7,17 +8,13 @@
 #include "shell/Application.h"
 #include "shell/ConventionErreurs.h"
 
+#include <vector>
+
 namespace sheet {
 
 namespace {
 
 constexpr int DelaiRecalcul = 500;
-
-void videPlace(ui::Label& l) {
-    l.setCaption(QString());
-    l.Tag.clear();
-    l.setToolTipText(QString());
-}
 
 void ajouteAuSac(ui::ListBox& liste, const QString& nom, int32_t pos) {
     liste.AddItem(nom);
@@ -28,34 +25,54 @@ void ajouteAuSac(ui::ListBox& liste, const QString& nom, int32_t pos) {
 
 void frmFichePerso::ListeEquip() {
     db::Database& base = *app().BasePerso;
-    for (ui::Label* l : LabPlace_)
-        videPlace(*l);
-    List1_.Clear();
-    auto rs =
-        base.openRecordset(QStringLiteral("select Place,NomObjet,pos from equipement where personnage=?"),
-                           {vb::Variant(NomPerso)});
-    for (; !rs->eof(); rs->moveNext()) {
-        const QString nom = rs->field(1).textOr();
-        const vb::Variant pos = rs->field(2);
-        const int p = records::PlaceCorps(rs->field(0));
-        // Outside the slots (Null, or a place the sheet has no slot for): carried, so listed.
-        if (p < 0) {
-            ajouteAuSac(List1_, nom, pos.isNull() ? 0 : pos.toLong());
-            continue;
+    // The lines are read again here: what was kept of the last recomputation's items goes.
+    equipment::TablesObjets::oublie();
+    // Each slot is written once with what it ends up holding (an empty slot cleared), so that a slot
+    // holding the same item as before tells its view nothing; on a failure, as the slots stood then.
+    struct Place {
+        QString nom, tag, bulle;
+    };
+    std::vector<Place> places(std::size_t(records::NombrePlaces));
+    auto ecrit = [&] {
+        for (int i = 0; i < records::NombrePlaces; ++i) {
+            const Place& p = places[std::size_t(i)];
+            ui::Label& l = LabPlace(i);
+            l.setCaption(p.nom);
+            l.Tag = p.tag;
+            l.setToolTipText(p.bulle);
         }
-        ui::Label& place = LabPlace(p);
-        // Two rows on one slot: the later one takes it, the earlier one is carried.
-        if (!place.Caption().isEmpty())
-            ajouteAuSac(List1_, place.Caption(), int32_t(vb::leadingNumber(place.Tag)));
-        auto description = base.openRecordset(
-            QStringLiteral("select Description from Objets  where nomObjet=?"), {vb::Variant(nom)});
-        const QString texte = description->eof() ? QString() : description->field(0).textOr();
-        description->close();
-        place.setCaption(nom);
-        place.Tag = pos.textOr();
-        place.setToolTipText(nom + u' ' + texte);
+    };
+    try {
+        List1_.Clear();
+        auto rs =
+            base.openRecordset(QStringLiteral("select Place,NomObjet,pos from equipement where personnage=?"),
+                               {vb::Variant(NomPerso)});
+        for (; !rs->eof(); rs->moveNext()) {
+            const QString nom = rs->field(1).textOr();
+            const vb::Variant pos = rs->field(2);
+            const int p = records::PlaceCorps(rs->field(0));
+            // Outside the slots (Null, or a place the sheet has no slot for): carried, so listed.
+            if (p < 0) {
+                ajouteAuSac(List1_, nom, pos.isNull() ? 0 : pos.toLong());
+                continue;
+            }
+            Place& place = places[std::size_t(p)];
+            // Two rows on one slot: the later one takes it, the earlier one is carried.
+            if (!place.nom.isEmpty()) ajouteAuSac(List1_, place.nom, int32_t(vb::leadingNumber(place.tag)));
+            auto description = base.openRecordset(
+                QStringLiteral("select Description from Objets  where nomObjet=?"), {vb::Variant(nom)});
+            const QString texte = description->eof() ? QString() : description->field(0).textOr();
+            description->close();
+            place.nom = nom;
+            place.tag = pos.textOr();
+            place.bulle = nom + u' ' + texte;
+        }
+        rs->close();
+    } catch (...) {
+        ecrit();
+        throw;
     }
-    rs->close();
+    ecrit();
 }
 
 void frmFichePerso::EnregPlaceEquip() {

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace sheet {
@@ -15,7 +14,12 @@ class frmFichePerso;
 
 namespace equipment {
 
+struct ObjetsLus;
+
 // The character's item lines and the working catalogue, opened on first use and closed with this object.
+// What it reads of the character is kept for the sheet until the next recomputation starts, what it reads
+// of the catalogue alone across recomputations, both no longer than the database is unchanged: a
+// recomputation loads the same items in several steps, and the next one the same items again.
 class TablesObjets {
 public:
     // The sheet's application is reached only when a table is needed: a sheet with empty slots needs none.
@@ -32,14 +36,19 @@ public:
     // With nonPlace, a weapon's magic properties join the list (an item carried without a slot).
     bool charge(const QString& nom, rules::InfoObjet& objet, bool actif, bool nonPlace = false);
     // A field of the line found last by ligne.
-    vb::Variant champ(const QString& nom) const;
+    vb::Variant champ(const QString& nom);
+
+    // Forgets what was read: the character's data is read again at each recomputation.
+    static void oublie();
 
 private:
     void ouvre();
+    ObjetsLus& lus();
+    void litLignes(ObjetsLus& m);
     sheet::frmFichePerso& f_;
     std::unique_ptr<db::Recordset> equipement_, objets_, proprietes_;
-    // The character's item lines, read once for all the items loaded: nothing writes them meanwhile.
-    std::optional<std::vector<rules::LigneEquipement>> lignes_;
+    ObjetsLus* lus_ = nullptr; // checked against the database once per object
+    int16_t derniere_ = 0;     // position of the line found last
 };
 
 } // namespace equipment

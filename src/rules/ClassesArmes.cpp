@@ -2,6 +2,7 @@
 
 #include "platform/vb/Strings.h"
 
+#include <QHash>
 #include <QSet>
 #include <initializer_list>
 
@@ -224,11 +225,18 @@ bool EstBouclier(const QString& nom) {
     return dansListe(boucliers(), nom);
 }
 
+const QString& EnCapitales(const char16_t* nom) {
+    static QHash<const char16_t*, QString> capitales;
+    auto it = capitales.constFind(nom);
+    if (it == capitales.constEnd()) it = capitales.insert(nom, vb::ucase(QString::fromUtf16(nom)));
+    return *it;
+}
+
 int16_t TypeMunition(const QString& nom) {
     const QString n = vb::ucase(nom);
-    if (n == vb::ucase(QStringLiteral("Flèches"))) return 1;
-    if (n == vb::ucase(QStringLiteral("Carreaux"))) return 2;
-    if (n == vb::ucase(QStringLiteral("Billes"))) return 3;
+    if (n == EnCapitales(u"Flèches")) return 1;
+    if (n == EnCapitales(u"Carreaux")) return 2;
+    if (n == EnCapitales(u"Billes")) return 3;
     return 0;
 }
 

@@ -16,13 +16,14 @@ namespace rules {
 
 namespace {
 
-bool memeNom(const QString& a, const QString& b) {
-    return vb::ucase(a) == vb::ucase(b);
+// A name against a fixed one, their case aside; the name in capitals is given.
+bool memeNom(const QString& majuscules, const char16_t* nom) {
+    return majuscules == EnCapitales(nom);
 }
 
-bool parmi(const QString& arme, std::initializer_list<const char16_t*> noms) {
+bool parmi(const QString& majuscules, std::initializer_list<const char16_t*> noms) {
     for (const char16_t* n : noms)
-        if (memeNom(arme, QString::fromUtf16(n))) return true;
+        if (memeNom(majuscules, n)) return true;
     return false;
 }
 
@@ -43,8 +44,9 @@ int16_t DON_Modif_Degats(shell::Application& app, FicheCombat& fiche, QString& t
         const bool distance = EstArmeDistance(arme);
         const bool arc = EstArcOuArbalete(arme);
         const bool naturelle = EstArmeNaturelle(arme);
-        const bool sortContact = memeNom(arme, QStringLiteral("Sort au contact"));
-        const bool sortDistant = memeNom(arme, QStringLiteral("Attaque de sort à toucher distant"));
+        const QString armeMaj = vb::ucase(arme);
+        const bool sortContact = memeNom(armeMaj, u"Sort au contact");
+        const bool sortDistant = memeNom(armeMaj, u"Attaque de sort à toucher distant");
         const QString& race = perso.Race;
         bool lamesTrouvees = false;
 
@@ -54,14 +56,13 @@ int16_t DON_Modif_Degats(shell::Application& app, FicheCombat& fiche, QString& t
 
             if ((nom == QStringLiteral("Spécialisation martiale") ||
                  nom == QStringLiteral("Spécialisation martiale supérieure")) &&
-                memeNom(param, arme)) {
+                vb::ucase(param) == armeMaj) {
                 nomme(nom);
                 ajoute(2);
             } else if (nom == QStringLiteral("Maîtrise du lancer") && distance && !arc) {
                 nomme(nom);
                 ajoute(2);
-            } else if (nom == QStringLiteral("Jet de rochers") &&
-                       vb::ucase(arme) == QStringLiteral("ROCHER")) {
+            } else if (nom == QStringLiteral("Jet de rochers") && armeMaj == QStringLiteral("ROCHER")) {
                 ajoute(1);
             } else if (nom == QStringLiteral("Brutal") && !distance) {
                 ajoute(1);
@@ -70,12 +71,12 @@ int16_t DON_Modif_Degats(shell::Application& app, FicheCombat& fiche, QString& t
                 nomme(nom);
                 bonus = vb::roundToInteger(bonus + vb::toNumberLocale(fiche.FldnBonusSag().Text()));
             } else if (nom == QStringLiteral("Frappe instinctive")) {
-                if (memeNom(arme, QStringLiteral("Cimeterre"))) {
+                if (memeNom(armeMaj, u"Cimeterre")) {
                     for (int j = 0; j < grilleDons.Rows() && !lamesTrouvees; ++j)
                         lamesTrouvees = grilleDons.TextMatrix(j, 6) == QStringLiteral("Lames tranchantes");
                 }
-                const bool finesse = lamesTrouvees || memeNom(tailleObjet, QStringLiteral("Petite")) ||
-                                     parmi(arme, {u"Rapière", u"Fouet", u"Chaîne cloutée"}) || naturelle;
+                const bool finesse = lamesTrouvees || memeNom(vb::ucase(tailleObjet), u"Petite") ||
+                                     parmi(armeMaj, {u"Rapière", u"Fouet", u"Chaîne cloutée"}) || naturelle;
                 const QString& armure = perso.ArmurePortee;
                 if (finesse && !distance && armure != QStringLiteral("Grande") &&
                     armure != QStringLiteral("Moyenne"))
@@ -92,8 +93,8 @@ int16_t DON_Modif_Degats(shell::Application& app, FicheCombat& fiche, QString& t
                 else
                     texteDegats += QStringLiteral("+") + desFeu + QStringLiteral("(Feu) ");
             } else if (nom == QStringLiteral("Elegant strike") && !distance &&
-                       parmi(arme, {u"Cimeterre", u"Rapière", u"Epée longue", u"Finelame elfe",
-                                    u"Frêlelame elfe"})) {
+                       parmi(armeMaj, {u"Cimeterre", u"Rapière", u"Epée longue", u"Finelame elfe",
+                                       u"Frêlelame elfe"})) {
                 texteDegats +=
                     QStringLiteral("+") + fiche.FldnBonusDex().Text() + QStringLiteral(" Elégant ");
             } else if (nom == QStringLiteral("Griffes du grizzly") && naturelle) {
@@ -122,8 +123,8 @@ int16_t DON_Modif_Degats(shell::Application& app, FicheCombat& fiche, QString& t
             }
         }
 
-        if (parmi(arme, {u"Filet", u"Sort au contact", u"Attaque de sort à toucher distant",
-                         u"Décharge fantastique", u"Rayon", u"Contact intangible"}))
+        if (parmi(armeMaj, {u"Filet", u"Sort au contact", u"Attaque de sort à toucher distant",
+                            u"Décharge fantastique", u"Rayon", u"Contact intangible"}))
             resultat = vb::sub16(bonus, modFor);
         else
             resultat = bonus;

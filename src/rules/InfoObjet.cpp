@@ -6,6 +6,8 @@
 #include "rules/ClassesArmes.h"
 #include "rules/ProprietesObjet.h"
 
+#include <optional>
+
 namespace rules {
 
 namespace {
@@ -21,10 +23,9 @@ int16_t entier(const vb::Variant& v) {
 }
 
 // The sum of the item's values of one category, each step rounded half to even into 16 bits.
-void sommeProprietes(db::Recordset& tableProprietes, const QString& nomObjet, const QString& categorie,
-                     int16_t& total) {
-    ParcourtProprietes(tableProprietes, nomObjet, categorie, [&](db::Recordset& r) {
-        total = vb::roundToInteger(total + NombreEnTete(r.field(QStringLiteral("valeur"))));
+void sommeProprietes(const ProprietesObjet& proprietes, const QString& categorie, int16_t& total) {
+    proprietes.parcourt(categorie, [&](const LignePropriete& r) {
+        total = vb::roundToInteger(total + NombreEnTete(r.valeur));
     });
 }
 
@@ -77,17 +78,22 @@ int16_t RetrouveObjet(db::Recordset& tableObjets, db::Recordset& tableProprietes
     objet.GroupeObjet = texte(f(u"GroupeObjet"), QStringLiteral("0"));
     objet.Taille = texte(f(u"taille"), QStringLiteral("0"));
 
+    // The item's property rows, read once for all its walks.
+    std::optional<ProprietesObjet> proprietes;
+    auto lues = [&]() -> const ProprietesObjet& {
+        if (!proprietes) proprietes.emplace(tableProprietes, nomObjet);
+        return *proprietes;
+    };
     if (actif != 0 || (EstArme(objet.GroupeObjet) && nonPlace != 0)) {
-        AjouteBonusObjet(tableProprietes, nomObjet, objet, f(u"typeca"), f(u"classeArmure"), lignes, liste);
-        sommeProprietes(tableProprietes, nomObjet, QStringLiteral("Rejet des morts vivants accru"),
+        AjouteBonusObjet(lues(), nomObjet, objet, f(u"typeca"), f(u"classeArmure"), lignes, liste);
+        sommeProprietes(lues(), QStringLiteral("Rejet des morts vivants accru"),
                         objet.RejetMortsVivantsAccru);
-        sommeProprietes(tableProprietes, nomObjet, QStringLiteral("Bonus à l'initiative"),
-                        objet.BonusInitiative);
+        sommeProprietes(lues(), QStringLiteral("Bonus à l'initiative"), objet.BonusInitiative);
     }
 
     // A bow's rating counts even when the bow is only looked at; "Grand arc" is not seen as a bow here.
     if (vb::left(vb::ucase(objet.GroupeObjet), 3) == QStringLiteral("ARC"))
-        sommeProprietes(tableProprietes, nomObjet, QStringLiteral("Arc de Puissance"), objet.ArcPuissance);
+        sommeProprietes(lues(), QStringLiteral("Arc de Puissance"), objet.ArcPuissance);
 
     return -1;
 }

@@ -74,26 +74,61 @@ const QSet<QString>& categoriesGenerales() {
 
 } // namespace
 
-void ParcourtProprietes(db::Recordset& tableProprietes, const QString& nomObjet, const QString& categorie,
-                        const std::function<void(db::Recordset&)>& pourChaque) {
+namespace {
+
+QString nomCompare(const QString& nom) {
+    return vb::ucase(shell::RemplaceApostrophe(nom));
+}
+
+} // namespace
+
+ProprietesObjet::ProprietesObjet(db::Recordset& tableProprietes, const QString& nomObjet) : nom_(nomObjet) {
     tableProprietes.setIndex(QStringLiteral("index1"));
-    tableProprietes.seek(QStringLiteral(">="), {vb::Variant(nomObjet), vb::Variant(categorie)});
+    tableProprietes.seek(QStringLiteral(">="), {vb::Variant(nomObjet)});
     if (tableProprietes.noMatch()) return;
-    const QString nom = vb::ucase(nomObjet);
-    const QString cat = vb::ucase(categorie);
-    while (!tableProprietes.eof() &&
-           vb::ucase(texte(tableProprietes.field(QStringLiteral("NomObjet")))) == nom &&
-           vb::ucase(texte(tableProprietes.field(QStringLiteral("propriete_1")))) == cat) {
-        pourChaque(tableProprietes);
-        tableProprietes.moveNext();
+    // Every walk's test implies this one, so a walk ends at the latest on the row where the reading stops.
+    const QString nom = nomCompare(nomObjet);
+    for (; !tableProprietes.eof(); tableProprietes.moveNext()) {
+        LignePropriete l{tableProprietes.field(QStringLiteral("NomObjet")),
+                         tableProprietes.field(QStringLiteral("propriete_1")),
+                         tableProprietes.field(QStringLiteral("propriete_2")),
+                         tableProprietes.field(QStringLiteral("propriete_3")),
+                         tableProprietes.field(QStringLiteral("valeur"))};
+        const QString n = texte(l.NomObjet);
+        const bool egale = !l.NomObjet.isNull() && db::jetCompare(n, nomObjet) == 0;
+        if (!egale && nomCompare(n) != nom) break;
+        lignes_.push_back(std::move(l));
+        egales_.push_back(egale);
     }
+}
+
+void ProprietesObjet::parcourt(const QString& categorie,
+                               const std::function<void(const LignePropriete&)>& pourChaque) const {
+    // The seek's place: the first row at or past (name, category) in the index's order; the rows read
+    // are at or past the name, the equal names first.
+    std::size_t i = 0;
+    while (i < lignes_.size() && egales_[i] &&
+           (lignes_[i].propriete_1.isNull() || db::jetCompare(texte(lignes_[i].propriete_1), categorie) < 0))
+        ++i;
+    const QString nom = vb::ucase(nom_);
+    const QString cat = vb::ucase(categorie);
+    for (; i < lignes_.size() && vb::ucase(texte(lignes_[i].NomObjet)) == nom &&
+           vb::ucase(texte(lignes_[i].propriete_1)) == cat;
+         ++i)
+        pourChaque(lignes_[i]);
+}
+
+void ProprietesObjet::parcourtTout(const std::function<void(const LignePropriete&)>& pourChaque) const {
+    const QString nom = nomCompare(nom_);
+    for (std::size_t i = 0; i < lignes_.size() && nomCompare(texte(lignes_[i].NomObjet)) == nom; ++i)
+        pourChaque(lignes_[i]);
 }
 
 double NombreEnTete(const vb::Variant& valeur) {
     return valeur.isNull() ? 0 : vb::leadingNumber(valeur.toText());
 }
 
-void AjouteBonusObjet(db::Recordset& tableProprietes, const QString& nomObjet, const InfoObjet& objet,
+void AjouteBonusObjet(const ProprietesObjet& proprietes, const QString& nomObjet, const InfoObjet& objet,
                       const vb::Variant& typeca, const vb::Variant& classeArmure,
                       const std::vector<LigneEquipement>& lignes, ListeBonus& liste) {
     const int16_t munition = TypeMunition(objet.GroupeObjet);
@@ -103,50 +138,41 @@ void AjouteBonusObjet(db::Recordset& tableProprietes, const QString& nomObjet, c
                classeArmure.toText(), objet, nomObjet);
 
     // A damage row aimed at the weapon's own damage type enhances it; any other is extra damage.
-    ParcourtProprietes(tableProprietes, nomObjet, QStringLiteral("Bonus Dommage"), [&](db::Recordset& r) {
-        const QString categorie = texte(r.field(QStringLiteral("propriete_1")));
-        const QString cible = texte(r.field(QStringLiteral("propriete_2")));
-        const QString valeur = texte(r.field(QStringLiteral("valeur")));
-        const QString nomLigne = texte(r.field(QStringLiteral("NomObjet")));
+    proprietes.parcourt(QStringLiteral("Bonus Dommage"), [&](const LignePropriete& r) {
+        const QString categorie = texte(r.propriete_1);
+        const QString cible = texte(r.propriete_2);
+        const QString valeur = texte(r.valeur);
+        const QString nomLigne = texte(r.NomObjet);
         if (vb::ucase(cible) == vb::ucase(objet.Type)) {
             pourCibles(munition, nomLigne, lignes, [&](const QString& c) {
                 ajoute(liste, categorie, c, QStringLiteral("Alteration"), valeur, objet, nomObjet);
             });
         } else {
             QString type = cible;
-            if (munition == 0 && cible == QStringLiteral("Sanglante"))
-                type = texte(r.field(QStringLiteral("propriete_3")));
+            if (munition == 0 && cible == QStringLiteral("Sanglante")) type = texte(r.propriete_3);
             pourCibles(munition, nomLigne, lignes, [&](const QString& c) {
                 ajoute(liste, QStringLiteral("Bonus dommage spécial"), c, type, valeur, objet, nomObjet);
             });
         }
     });
 
-    ParcourtProprietes(tableProprietes, nomObjet, QStringLiteral("Bonus Attaque"), [&](db::Recordset& r) {
-        const QString categorie = texte(r.field(QStringLiteral("propriete_1")));
-        const QString valeur = texte(r.field(QStringLiteral("valeur")));
-        pourCibles(munition, texte(r.field(QStringLiteral("NomObjet"))), lignes, [&](const QString& c) {
+    proprietes.parcourt(QStringLiteral("Bonus Attaque"), [&](const LignePropriete& r) {
+        const QString categorie = texte(r.propriete_1);
+        const QString valeur = texte(r.valeur);
+        pourCibles(munition, texte(r.NomObjet), lignes, [&](const QString& c) {
             ajoute(liste, categorie, c, QStringLiteral("Alteration"), valeur, objet, nomObjet);
         });
     });
 
     // Every row of the item, whatever its category; the apostrophe form of the name does not count.
-    tableProprietes.setIndex(QStringLiteral("index1"));
-    tableProprietes.seek(QStringLiteral(">="), {vb::Variant(nomObjet)});
-    if (tableProprietes.noMatch()) return;
-    const QString nom = vb::ucase(shell::RemplaceApostrophe(nomObjet));
-    while (!tableProprietes.eof() && vb::ucase(shell::RemplaceApostrophe(
-                                         texte(tableProprietes.field(QStringLiteral("NomObjet"))))) == nom) {
-        const QString categorie = texte(tableProprietes.field(QStringLiteral("propriete_1")));
-        if (categoriesGenerales().contains(vb::ucase(categorie))) {
-            const QString cible = texte(tableProprietes.field(QStringLiteral("propriete_2")));
-            QString type = texte(tableProprietes.field(QStringLiteral("propriete_3")));
-            if (type.isEmpty() && categorie == QStringLiteral("Bonus Classe Armure")) type = cible;
-            ajoute(liste, categorie, cible, type, texte(tableProprietes.field(QStringLiteral("valeur"))),
-                   objet, nomObjet);
-        }
-        tableProprietes.moveNext();
-    }
+    proprietes.parcourtTout([&](const LignePropriete& r) {
+        const QString categorie = texte(r.propriete_1);
+        if (!categoriesGenerales().contains(vb::ucase(categorie))) return;
+        const QString cible = texte(r.propriete_2);
+        QString type = texte(r.propriete_3);
+        if (type.isEmpty() && categorie == QStringLiteral("Bonus Classe Armure")) type = cible;
+        ajoute(liste, categorie, cible, type, texte(r.valeur), objet, nomObjet);
+    });
 }
 
 } // namespace rules

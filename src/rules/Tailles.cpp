@@ -92,10 +92,7 @@ void CalculCharge(FicheCombat& fiche, int16_t quadrupede, const QString& taille,
     fiche.fldnCharge(2).setText(vb::numberToText(c.lourde * facteur));
 }
 
-double PoidsSelonTaille(const QString& taille, double poids, const vb::Variant& typeObjet,
-                        const ui::Grille& grilleDons) {
-    if (typeObjet.isNull()) return 0;
-
+int RangPoids(const QString& taille, const ui::Grille& grilleDons) {
     int r = rangTaille(taille);
     const int colossale = rangTaille(QStringLiteral("Colossale"));
     for (int i = 0; i < grilleDons.Rows(); ++i) {
@@ -103,12 +100,22 @@ double PoidsSelonTaille(const QString& taille, double poids, const vb::Variant& 
         if (grilleDons.TextMatrix(i, 6) == QStringLiteral("Puissante carrure") && r >= 0 && r < colossale)
             ++r;
     }
+    return r;
+}
 
+double PoidsSelonRang(int rang, double poids, const vb::Variant& typeObjet) {
+    if (typeObjet.isNull()) return 0;
     const QString type = typeObjet.textOr();
     double facteur = 1;
     if (type == QStringLiteral("Armure") || EstArme(type) || EstBouclier(type))
-        facteur = r < 0 ? 1 : kPoids[r];
+        facteur = rang < 0 ? 1 : kPoids[rang];
     return poids * facteur;
+}
+
+double PoidsSelonTaille(const QString& taille, double poids, const vb::Variant& typeObjet,
+                        const ui::Grille& grilleDons) {
+    if (typeObjet.isNull()) return 0;
+    return PoidsSelonRang(RangPoids(taille, grilleDons), poids, typeObjet);
 }
 
 } // namespace rules

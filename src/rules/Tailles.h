@@ -27,5 +27,9 @@ void CalculCharge(FicheCombat& fiche, int16_t quadrupede, const QString& taille,
 // type gives 0.
 double PoidsSelonTaille(const QString& taille, double poids, const vb::Variant& typeObjet,
                         const ui::Grille& grilleDons);
+// The same in two halves, for many items of one creature: the size's step with the feats' raises (-1 for
+// a text that is no size), then an item's weight at that step.
+int RangPoids(const QString& taille, const ui::Grille& grilleDons);
+double PoidsSelonRang(int rang, double poids, const vb::Variant& typeObjet);
 
 } // namespace rules

@@ -41,6 +41,7 @@ BilanEquipement BilanObjets(db::Database& BasePerso, ModeSaut& saut, const QStri
     b.texte = QStringLiteral("Possession monétaire : ") + vb::numberToText(totalPo) + QStringLiteral(" PO") +
               finLigne + finLigne;
     b.richesse = totalPo;
+    const int rang = rules::RangPoids(taille, vsDon);
     // One query serves every row: each item row with its first catalogue row (none when the name is not in
     // the catalogue), compared as the catalogue's key compares names.
     auto lignes = BasePerso.openRecordset(
@@ -82,14 +83,13 @@ BilanEquipement BilanObjets(db::Database& BasePerso, ModeSaut& saut, const QStri
                 });
             if (nonNulEtNonZero(poids)) {
                 saut.fait([&] {
-                    b.poids +=
-                        rules::PoidsSelonTaille(taille, poids.toDouble() * quantite * porte, type, vsDon);
+                    b.poids += rules::PoidsSelonRang(rang, poids.toDouble() * quantite * porte, type);
                 });
                 saut.fait([&] {
-                    b.texte += QStringLiteral("  ") +
-                               vb::numberToText(rules::PoidsSelonTaille(taille, poids.toDouble() * quantite,
-                                                                        type, vsDon)) +
-                               QStringLiteral("kg");
+                    b.texte +=
+                        QStringLiteral("  ") +
+                        vb::numberToText(rules::PoidsSelonRang(rang, poids.toDouble() * quantite, type)) +
+                        QStringLiteral("kg");
                 });
             }
             if (nonNulEtNonZero(resistance) || nonNulEtNonZero(solidite))

@@ -105,6 +105,7 @@ protected:
         objet(u"Cuirasse", u"Armure", u"", 0, nul(), ent(5));
         perso.ligne(QStringLiteral("insert into Objets (NomObjet, GroupeObjet, taille) values (?, ?, ?)"),
                     {txt(u"Babiole"), nul(), nul()});
+        objet(u"Bâton d'os", u"Bâton", u"Contondant", 0, nul(), nul());
 
         propriete(u"Arc long de Lia", u"Arc de Puissance", nul(), nul(), txt(u"+2"));
         propriete(u"Arc long de Lia", u"Arc de Puissance", nul(), nul(), txt(u"+1"));
@@ -129,6 +130,11 @@ protected:
         propriete(u"Babiole", u"Bonus Attaque", nul(), nul(), txt(u"+1"));
         propriete(u"Babiole", u"Bonus à l'initiative", nul(), nul(), txt(u"+1"));
         propriete(u"Babiole", u"Bonus à l'initiative", nul(), nul(), txt(u"+2"));
+        // The rows of one name in other spellings: upper case (equal to the engine), and with the typographic
+        // apostrophe, which sorts right after.
+        propriete(u"Bâton d'os", u"Bonus Competence", txt(u"Discrétion"), nul(), txt(u"+1"));
+        propriete(u"BÂTON D'OS", u"Bonus Attaque", nul(), nul(), txt(u"+1"));
+        propriete(u"Bâton d’os", u"Bonus Don", txt(u"Esquive"), nul(), txt(u"1"));
 
         equipement(u"Lia", u"Arc long de Lia", 1, txt(u"Arc Long"));
         equipement(u"Lia", u"Grand arc de Lia", 2, txt(u"Grand arc"));
@@ -287,6 +293,22 @@ TEST_F(RetrouveObjetTest, SommesArrondiesEtCategoriesGenerales) {
     ASSERT_EQ(retrouve(u"Amulette", o, 0, u"Lia", -1), -1);
     EXPECT_EQ(o.BonusInitiative, 0);
     EXPECT_EQ(o.RejetMortsVivantsAccru, 0);
+    EXPECT_TRUE(entrees().empty());
+}
+
+// A category's walk stops at the other apostrophe; the walk over every row goes on through it.
+TEST_F(RetrouveObjetTest, AutresGraphiesDuNomSelonLeParcours) {
+    rules::InfoObjet o;
+    ASSERT_EQ(retrouve(u"Bâton d'os", o, -1, u"Lia"), -1);
+    const std::vector<Entree> attendu = {
+        {"Bonus Attaque", s(u"BÂTON D'OS"), "Alteration", "+1", s(u"Bâton"), s(u"Bâton d'os")},
+        {"Bonus Competence", s(u"Discrétion"), "", "+1", s(u"Bâton"), s(u"Bâton d'os")},
+        {"Bonus Don", "Esquive", "", "1", s(u"Bâton"), s(u"Bâton d'os")},
+    };
+    EXPECT_EQ(entrees(), attendu);
+
+    liste = rules::nouvelleListeBonus();
+    ASSERT_EQ(retrouve(u"Bâton d’os", o, -1, u"Lia"), 0) << "not in the catalogue under that spelling";
     EXPECT_TRUE(entrees().empty());
 }
 

@@ -1,6 +1,7 @@
 #include "sheet/EquipementFixture.h"
 
 #include "equipment/GroupesPlaces.h"
+#include "equipment/TablesObjets.h"
 
 namespace {
 
@@ -196,6 +197,103 @@ TEST_F(AnalyseEquip, AnItemAtPositionZeroCountsOnceInItsOwnSlot) {
     EXPECT_EQ(lignes(f), QStringList{q(u"Potion de force|1|0||0")});
     EXPECT_EQ(f.TotalObjets.PenaliteArmure, 1);
     EXPECT_EQ(bonusDe(f, q(u"Potion de force")).size(), 1);
+}
+
+// The sheet keeps what it read of its items between its steps: a change of the database, with or without a
+// recomputation, is seen by the next reading.
+TEST_F(AnalyseEquip, WhatTheSheetReadOfItsItemsFollowsTheDatabase) {
+    objet(q(u"Cotte de mailles"), {.groupe = u"Armure", .penalite = 5, .typeca = u"Armure", .ca = 5});
+    objet(q(u"Ecu"), {.groupe = u"Ecu"});
+    objet(q(u"Grande hache"), {.groupe = u"Grande hache", .taille = u"Grande"});
+    ligne(1, q(u"Cotte de mailles"), V(int16_t(1)));
+    ligne(2, q(u"Ecu"), V(int16_t(6)));
+    ligne(3, q(u"Grande hache"), V(int16_t(0)));
+    sheet::frmFichePerso& f = ouvre();
+    EXPECT_EQ(f.TotalObjets.PenaliteArmure, 5);
+    EXPECT_EQ(bonusDe(f, q(u"Cotte de mailles")), QStringList{q(u"Bonus Classe Armure/Armure/5")});
+    const ui::Grille aucunDon{QStringLiteral("vsDon")};
+    EXPECT_FALSE(f.ValideBouclier(aucunDon)) << "a large weapon in the main hand";
+
+    perso().execute(QStringLiteral(
+        "UPDATE Objets SET PenaliteArmure = 3, classeArmure = 7 WHERE GroupeObjet = 'Armure'"));
+    perso().execute(QStringLiteral("INSERT INTO ObjetsPropriete (nomobjet, propriete_1, propriete_2, valeur) "
+                                   "VALUES ('Cotte de mailles', 'Bonus Classe Armure', 'Parade', '1')"));
+    perso().execute(QStringLiteral("UPDATE Objets SET taille = 'Moyenne' WHERE NomObjet = 'Grande hache'"));
+    EXPECT_TRUE(f.ValideBouclier(aucunDon)) << "read again without a recomputation";
+    f.RetrouveFiche();
+    EXPECT_EQ(f.TotalObjets.PenaliteArmure, 3);
+    EXPECT_EQ(bonusDe(f, q(u"Cotte de mailles")),
+              (QStringList{q(u"Bonus Classe Armure/Armure/7"), q(u"Bonus Classe Armure/Parade/1")}));
+
+    perso().execute(QStringLiteral("UPDATE Equipement SET NomObjet = 'Ecu', Type = 'Ecu' WHERE Pos = 1"));
+    f.RetrouveFiche();
+    EXPECT_TRUE(bonusDe(f, q(u"Cotte de mailles")).isEmpty());
+    EXPECT_EQ(f.TotalObjets.PenaliteArmure, 0);
+
+    // A carried item gets an attack line once the catalogue makes it a weapon.
+    objet(q(u"Bâton ferré"), {.groupe = u"Divers"});
+    ligne(4, q(u"Bâton ferré"));
+    f.RetrouveFiche();
+    EXPECT_EQ(f.vsEquip().FindRow(q(u"Bâton ferré"), 1, 0), -1);
+    perso().execute(QStringLiteral("UPDATE Objets SET GroupeObjet = 'Bâton' WHERE NomObjet = 'Bâton ferré'"));
+    f.RetrouveFiche();
+    EXPECT_GT(f.vsEquip().FindRow(q(u"Bâton ferré"), 1, 0), 0);
+    EXPECT_TRUE(dialogues.messages.empty());
+}
+
+// The lines and items are read for the whole character at once; each answers as its table's seek would.
+TEST_F(AnalyseEquip, LinesAndItemsAnswerAsTheirTablesWould) {
+    objet(q(u"Epée longue"), {.groupe = u"Epée longue", .penalite = 1});
+    objet(q(u"Bâton"), {.groupe = u"Bâton", .penalite = 2});
+    ligne(1, q(u"EPÉE LONGUE"), V(int16_t(0))); // the catalogue's item written in capitals
+    ligne(1, q(u"Bâton"));                      // a second line at the same position
+    ligne(2, q(u"Corde"));                      // not in the catalogue
+    sheet::frmFichePerso& f = ouvre();
+    equipment::TablesObjets t(f);
+    QString nom;
+    rules::InfoObjet o;
+    ASSERT_TRUE(t.ligne(1, nom));
+    EXPECT_EQ(nom, q(u"EPÉE LONGUE")) << "the first line of the position";
+    EXPECT_EQ(t.champ(QStringLiteral("place")).textOr(), QStringLiteral("0"));
+    ASSERT_TRUE(t.charge(nom, o, false));
+    EXPECT_EQ(o.NomObjet, q(u"Epée longue"));
+    EXPECT_EQ(o.PenaliteArmure, 1);
+    ASSERT_TRUE(t.ligne(2, nom));
+    EXPECT_FALSE(t.charge(nom, o, false));
+    EXPECT_EQ(o.NomObjet, QString());
+    EXPECT_FALSE(t.ligne(3, nom));
+    ASSERT_TRUE(t.charge(q(u"Bâton"), o, false));
+    EXPECT_EQ(o.PenaliteArmure, 2);
+    EXPECT_FALSE(t.charge(q(u"Dague"), o, false));
+}
+
+// Ammunition gives its entries to its owner's launchers: another character's same arrows aim at that
+// character's own bows, though the database is unchanged in between.
+TEST_F(AnalyseEquip, ArrowsAimAtTheirOwnersBows) {
+    objet(q(u"Flèches +1"), {.groupe = u"Flèches"});
+    perso().execute(QStringLiteral("INSERT INTO ObjetsPropriete (nomobjet, propriete_1, valeur) "
+                                   "VALUES ('Flèches +1', 'Bonus Attaque', '+1')"));
+    objet(q(u"Arc long"), {.groupe = u"Arc Long"});
+    objet(q(u"Arc court"), {.groupe = u"Arc Court"});
+    ligne(1, q(u"Arc long"));
+    ligne(2, q(u"Flèches +1"));
+    perso().execute(
+        QStringLiteral("INSERT INTO Equipement (personnage, Pos, NomObjet, Type) VALUES "
+                       "('Bran', 1, 'Arc court', 'Arc Court'), ('Bran', 2, 'Flèches +1', 'Flèches')"));
+    sheet::frmFichePerso& f = ouvre();
+    auto cibles = [&] {
+        f.Bonus = rules::nouvelleListeBonus();
+        equipment::TablesObjets t(f);
+        rules::InfoObjet o;
+        EXPECT_TRUE(t.charge(q(u"Flèches +1"), o, true));
+        QStringList l;
+        for (std::size_t i = 0; i + 1 < f.Bonus.size(); ++i)
+            l << f.Bonus[i].Cible;
+        return l;
+    };
+    EXPECT_EQ(cibles(), QStringList{q(u"Arc long")});
+    f.NomPerso = f.InfoPerso.Nom = QStringLiteral("Bran");
+    EXPECT_EQ(cibles(), QStringList{q(u"Arc court")});
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include <QVarLengthArray>
 #include <atomic>
+#include <cstdint>
+#include <cstring>
 
 namespace db {
 
@@ -145,12 +147,35 @@ int compareWeights(const Weights& wa, const Weights& wb) {
     return c != 0 ? c : compareUnits(wa.secondary, wb.secondary);
 }
 
+// As collate below: the common start, ASCII letters folded, weighs the same on both sides; each unit has
+// weights of its own, so the rest is weighed from the first unit that differs.
 int compareViews(QStringView a, QStringView b) {
-    if (a == b)
-        return 0;
+    const qsizetype n = std::min(a.size(), b.size());
+    qsizetype i = 0;
+    for (uint64_t x, y; i + 4 <= n; i += 4) { // the identical start, four units at a time
+        std::memcpy(&x, a.utf16() + i, 8);
+        std::memcpy(&y, b.utf16() + i, 8);
+        if (x != y)
+            break;
+    }
+    for (; i < n; ++i) {
+        char16_t x = a[i].unicode(), y = b[i].unicode();
+        if (x == y)
+            continue;
+        if (x >= 0x80 || y >= 0x80)
+            break;
+        if (x >= 'A' && x <= 'Z')
+            x += 'a' - 'A';
+        if (y >= 'A' && y <= 'Z')
+            y += 'a' - 'A';
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    if (i == n)
+        return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
     Weights wa, wb;
-    weightsOf(a, wa);
-    weightsOf(b, wb);
+    weightsOf(a.mid(i), wa);
+    weightsOf(b.mid(i), wb);
     return compareWeights(wa, wb);
 }
 
@@ -161,6 +186,13 @@ int collate(void*, int n1, const void* p1, int n2, const void* p2) {
     const auto* b = static_cast<const unsigned char*>(p2);
     const int n = std::min(n1, n2);
     int i = 0;
+    // The identical start, eight bytes at a time: keys in an index share long starts.
+    for (uint64_t x, y; i + 8 <= n; i += 8) {
+        std::memcpy(&x, a + i, 8);
+        std::memcpy(&y, b + i, 8);
+        if (x != y)
+            break;
+    }
     for (; i < n; ++i) {
         unsigned char x = a[i], y = b[i];
         if (x == y)

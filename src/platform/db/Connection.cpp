@@ -91,22 +91,40 @@ sqlite3_stmt* Connection::privateStatement(const QByteArray& sql) {
     return prepare(handle(), sql);
 }
 
-sqlite3_stmt* Connection::userStatement(const QByteArray& sql) {
+sqlite3_stmt* Connection::userStatement(const QByteArray& sql, std::shared_ptr<const ResultColumns>* columns) {
     auto it = userStatements.find(sql);
     if (it != userStatements.end()) {
-        lru.splice(lru.begin(), lru, it->second);
-        return it->first;
+        lru.splice(lru.begin(), lru, it->place);
+    } else {
+        sqlite3_stmt* st = prepare(handle(), sql);
+        if (userStatements.size() >= userStatementLimit) {
+            auto last = userStatements.find(lru.back());
+            sqlite3_finalize(last->st);
+            userStatements.erase(last);
+            lru.pop_back();
+        }
+        lru.push_front(sql);
+        it = userStatements.insert(sql, {st, lru.begin(), nullptr});
     }
-    sqlite3_stmt* st = prepare(handle(), sql);
-    if (userStatements.size() >= userStatementLimit) {
-        auto last = userStatements.find(lru.back());
-        sqlite3_finalize(last->first);
-        userStatements.erase(last);
-        lru.pop_back();
+    if (columns) {
+        if (!it->columns)
+            it->columns = resultColumns(it->st);
+        *columns = it->columns;
     }
-    lru.push_front(sql);
-    userStatements.insert(sql, {st, lru.begin()});
-    return st;
+    return it->st;
+}
+
+std::shared_ptr<const ResultColumns> resultColumns(sqlite3_stmt* st) {
+    auto c = std::make_shared<ResultColumns>();
+    const int n = sqlite3_column_count(st);
+    for (int i = 0; i < n; ++i) {
+        c->names << QString::fromUtf8(sqlite3_column_name(st, i));
+        const char* decl = sqlite3_column_decltype(st, i);
+        c->types.emplace_back(decl && *decl, decl ? typeOfDeclared(QString::fromUtf8(decl), nullptr) : FieldType::Memo);
+    }
+    for (int i = n - 1; i >= 0; --i) // the first of two equal names wins
+        c->byFolded.insert(c->names[i].toCaseFolded(), i);
+    return c;
 }
 
 void Connection::beginRead() {
@@ -154,7 +172,7 @@ void Connection::invalidate() {
         sqlite3_finalize(st);
     statements.clear();
     for (const auto& p : std::as_const(userStatements))
-        sqlite3_finalize(p.first);
+        sqlite3_finalize(p.st);
     userStatements.clear();
     lru.clear();
     for (const auto& t : std::as_const(tables))

@@ -100,6 +100,14 @@ protected:
     ~DeferredPlace() = default;
 };
 
+// The columns of a SELECT's rows as the snapshots read them, worked out once per prepared statement.
+struct ResultColumns {
+    QStringList names;
+    std::vector<std::pair<bool, FieldType>> types; // whether a type is declared, and its kind
+    QHash<QString, int> byFolded;
+    mutable QHash<QString, int> bySpelling; // see columnBySpelling
+};
+
 // The connection and what is kept for its life: prepared statements and table metadata.
 struct Connection {
     sqlite3* db = nullptr;
@@ -112,7 +120,12 @@ struct Connection {
     QHash<QByteArray, sqlite3_stmt*> statements;       // built by the layer: bounded by the schema
     // SQL texts of the callers: often built with their values inside, so the least used are dropped.
     std::list<QByteArray> lru;
-    QHash<QByteArray, std::pair<sqlite3_stmt*, std::list<QByteArray>::iterator>> userStatements;
+    struct UserStatement {
+        sqlite3_stmt* st;
+        std::list<QByteArray>::iterator place;
+        std::shared_ptr<const ResultColumns> columns; // when a snapshot read it
+    };
+    QHash<QByteArray, UserStatement> userStatements;
     // The read transaction kept by Lecture scopes: a statement stepped once and left open.
     int lectures = 0;
     sqlite3_stmt* lecture = nullptr;
@@ -122,7 +135,8 @@ struct Connection {
     void close();
     sqlite3* handle() const; // raises when the database is closed
     sqlite3_stmt* statement(const QByteArray& sql);
-    sqlite3_stmt* userStatement(const QByteArray& sql);
+    // With columns, also the statement's result columns.
+    sqlite3_stmt* userStatement(const QByteArray& sql, std::shared_ptr<const ResultColumns>* columns = nullptr);
     sqlite3_stmt* privateStatement(const QByteArray& sql); // not kept: the caller finalizes it
     // The table's definition, read once; null when there is no such table.
     std::shared_ptr<TableMeta> table(const QString& name);
@@ -134,6 +148,8 @@ struct Connection {
     void endRead();
     void beforeWrite(); // places the record sets still waiting
 };
+
+std::shared_ptr<const ResultColumns> resultColumns(sqlite3_stmt* st);
 
 // Field positions by name, for the record sets: the spelling seen first is cached, folded names otherwise.
 int columnBySpelling(QHash<QString, int>& cache, const QHash<QString, int>& byFolded, const QString& name);

@@ -12,18 +12,11 @@ class SnapshotRecordset final : public Recordset {
 public:
     SnapshotRecordset(std::shared_ptr<Connection> conn, const QString& sql, const std::vector<vb::Variant>& params)
         : conn_(std::move(conn)) {
-        sqlite3_stmt* st = conn_->userStatement(sql.toUtf8());
+        sqlite3_stmt* st = conn_->userStatement(sql.toUtf8(), &columns_);
         Use q(st);
         bindParameters(st, params);
-        const int n = sqlite3_column_count(st);
-        std::vector<std::pair<bool, FieldType>> types; // known declared type?
-        for (int i = 0; i < n; ++i) {
-            names_ << QString::fromUtf8(sqlite3_column_name(st, i));
-            const char* decl = sqlite3_column_decltype(st, i);
-            types.emplace_back(decl && *decl, decl ? typeOfDeclared(QString::fromUtf8(decl), nullptr) : FieldType::Memo);
-        }
-        for (int i = n - 1; i >= 0; --i) // the first of two equal names wins
-            byFolded_.insert(names_[i].toCaseFolded(), i);
+        const int n = int(columns_->names.size());
+        const auto& types = columns_->types;
         while (q.step()) {
             std::vector<vb::Variant> row;
             row.reserve(size_t(n));
@@ -62,11 +55,11 @@ public:
         return int(rows_.size());
     }
 
-    int fieldCount() const override { return int(names_.size()); }
-    QString fieldName(int pos) const override { return names_.value(checked(pos)); }
+    int fieldCount() const override { return int(columns_->names.size()); }
+    QString fieldName(int pos) const override { return columns_->names.value(checked(pos)); }
     vb::Variant field(const QString& name) const override {
         open();
-        const int i = columnBySpelling(bySpelling_, byFolded_, name);
+        const int i = columnBySpelling(columns_->bySpelling, columns_->byFolded, name);
         if (i < 0)
             raise(err::ItemNotFound);
         return field(i);
@@ -95,7 +88,7 @@ private:
     }
     int checked(int pos) const {
         open();
-        if (pos < 0 || pos >= int(names_.size()))
+        if (pos < 0 || pos >= int(columns_->names.size()))
             raise(err::ItemNotFound);
         return pos;
     }
@@ -107,9 +100,7 @@ private:
     }
 
     std::shared_ptr<Connection> conn_;
-    QStringList names_;
-    QHash<QString, int> byFolded_;
-    mutable QHash<QString, int> bySpelling_;
+    std::shared_ptr<const ResultColumns> columns_;
     std::vector<std::vector<vb::Variant>> rows_;
     int at_ = 0;
     bool closed_ = false;
