@@ -18,7 +18,10 @@ CREATE TABLE Classe (
     alignements VARCHAR(255) COLLATE JET,
     armes_armures LONGTEXT COLLATE JET,
     sorts LONGTEXT COLLATE JET,
-    anciens LONGTEXT COLLATE JET
+    anciens LONGTEXT COLLATE JET,
+    -- The French name shown for a class whose key, kept because the rules and the stored characters compare
+    -- it, is in English, misspelt or without its capitals; Null when the key reads well.
+    NomAffiche VARCHAR(50) COLLATE JET
 );
 CREATE UNIQUE INDEX "Classe__PrimaryKey" ON Classe(Classe);
 

@@ -3,6 +3,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogues.h"
+#include "records/NomsAffiches.h"
 #include "records/ProprietesSorts.h"
 #include "shell/Aides.h"
 #include "shell/Application.h"
@@ -53,9 +54,11 @@ void frmGestPerso::remplitListesChoix() {
     Cmbarchetype.setListIndex(0);
 
     // The classes the editor offers: affichage False only; True hides a class, and so does an empty value.
+    // The cells keep the keys; they show, and the list orders, the classes' French names.
+    const ui::LibellesPartages libelles = records::LibellesClasses(regles);
     QString classes;
     {
-        auto rs = regles.openRecordset(s(u"select * from classe order by classe"));
+        auto rs = regles.openRecordset(s(u"select * from classe order by ") + records::OrdreClasses(regles));
         while (!rs->eof()) {
             const vb::Variant affichage = rs->field(s(u"affichage"));
             if (!affichage.isNull() && !affichage.isEmpty() && !affichage.toBool())
@@ -65,6 +68,7 @@ void frmGestPerso::remplitListesChoix() {
         rs->close();
     }
     vsHistoPerso.setColComboList(1, classes);
+    vsHistoPerso.setColLibelles(1, libelles);
 
     vsEquip.setColHidden(2, true);
     vsEquip.setColComboList(4, s(u"Oui|Non"));

@@ -108,7 +108,7 @@ void magie(SortieSautee& sortie, sheet::frmFichePerso& fiche) {
 QString sortsPrepares(const ui::Grille& prepares) {
     QString t = CRLF;
     for (int k = 1; k < prepares.Rows(); ++k) {
-        const QString nom = prepares.TextMatrix(k, 0);
+        const QString nom = prepares.TexteAffiche(k, 0);
         if (nom.contains(s(u"Niveau "), Qt::CaseInsensitive)) {
             t += CRLF + nom + CRLF;
         } else if (!nom.contains(s(u" n°"), Qt::CaseInsensitive)) {
@@ -135,7 +135,7 @@ QString listeSorts(SortieSautee& sortie, sheet::frmFichePerso& fiche, const Remp
             rempNbSort(copie);
             const ui::Grille& prepares = fiche.vsSortListe(1);
             if (prepares.Rows() <= 1) return;
-            const QString nom = prepares.TextMatrix(1, 0);
+            const QString nom = prepares.TexteAffiche(1, 0);
             if (ecrites.contains(nom, Qt::CaseInsensitive)) return;
             liste += sortsPrepares(prepares);
             ecrites << nom;

@@ -5,6 +5,7 @@
 #include "records/ChangementForme.h"
 #include "records/InfoPerso.h"
 #include "records/InfoRace.h"
+#include "records/NomsAffiches.h"
 #include "rules/DON_ModifPerso.h"
 #include "sheet/BonusFiche.h"
 #include "sheet/EtapesFiche.h"
@@ -207,7 +208,10 @@ void IdentiteRace(frmFichePerso& f) {
 }
 
 void Classes(frmFichePerso& f) {
+    // The boxes keep the keys the spells page reads back; they show the classes' French names.
+    const ui::LibellesPartages libelles = records::LibellesClasses(*f.app().BaseRegles);
     for (int i = 0; i < 8; ++i) {
+        f.fldstrClasse(i).setLibelles(libelles);
         f.fldstrClasse(i).setText(QString());
         f.fldniv(i).setText(QString());
     }

@@ -5,6 +5,7 @@
 #include "platform/vb/Conversions.h"
 #include "records/ProprietesSorts.h"
 #include "records/TextesStatistiques.h"
+#include "records/NomsAffiches.h"
 #include "rules/DonsDivers.h"
 #include "sheet/frmFichePerso.h"
 #include "shell/Application.h"
@@ -200,7 +201,7 @@ void sortsClasseEtConnus(ConstructionPage& p) {
         if (f.vsSortClasse(i).Cols() != (i == 0 ? colonne::NombreConnus : colonne::NombreListe))
             f.vsSortClasse(i).setCols(i == 0 ? colonne::NombreConnus : colonne::NombreListe);
     // Every build leaves the class list shown.
-    f.btnMontrer().setCaption(Montrer + u' ' + f.ClasseSortAffichee);
+    f.btnMontrer().setCaption(Montrer + u' ' + records::NomAfficheClasse(p.BaseRegles, f.ClasseSortAffichee));
     f.btnMontrer_Click();
     Remplissage r(p);
     r.listeClasse();
@@ -245,7 +246,10 @@ void frmFichePerso::btnMontrer_Click() {
     for (int c = 1; c <= Aide; ++c)
         if (c < connus.Cols()) connus.setColHidden(c, montrer);
     btnMontrer().setCaption((montrer ? QStringLiteral("&Cacher les sorts de la classe") : spells::Montrer) +
-                            u' ' + ClasseSortAffichee);
+                            u' ' +
+                            (ClasseSortAffichee.isEmpty()
+                                 ? QString()
+                                 : records::NomAfficheClasse(*app().BaseRegles, ClasseSortAffichee)));
     for (ui::Grille* g : {&connus, &liste})
         for (int c : {4, 5})
             if (c < g->Cols()) g->setColHidden(c, true);

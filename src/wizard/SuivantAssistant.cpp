@@ -10,6 +10,7 @@
 #include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
 #include "records/LectureChamps.h"
+#include "records/NomsAffiches.h"
 #include "shell/Aides.h"
 #include "shell/Application.h"
 #include "shell/FicheServices.h"
@@ -269,8 +270,8 @@ void frmAssistant::construitListeClasses() {
         CmbClasse.AddItem(QString());
         fldnNiveau.setText(s(u"0"));
     }
-    auto rs =
-        app_.BaseRegles->openRecordset(s(u"select classe,type,alignements from classe order by classe"));
+    auto rs = app_.BaseRegles->openRecordset(s(u"select classe,type,alignements from classe order by ") +
+                                             records::OrdreClasses(*app_.BaseRegles));
     for (; !rs->eof(); rs->moveNext()) {
         const QString classe = rs->field(s(u"classe")).textOr();
         const QString genre = rs->field(s(u"type")).textOr();
@@ -280,6 +281,8 @@ void frmAssistant::construitListeClasses() {
             CmbClasse.AddItem(classe);
     }
     rs->close();
+    // The items stay the keys the wizard compares; the list shows the classes' French names.
+    CmbClasse.setLibelles(records::LibellesClasses(*app_.BaseRegles));
     CmbClasse.SetFocus();
 }
 
