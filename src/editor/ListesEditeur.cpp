@@ -3,11 +3,11 @@
 
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogues.h"
-#include "records/NomsAffiches.h"
 #include "records/ProprietesSorts.h"
 #include "shell/Aides.h"
 #include "shell/Application.h"
 #include "shell/FicheServices.h"
+#include "shell/NomsAffiches.h"
 #include "shell/frmAcceder.h"
 
 namespace editor {
@@ -55,10 +55,10 @@ void frmGestPerso::remplitListesChoix() {
 
     // The classes the editor offers: affichage False only; True hides a class, and so does an empty value.
     // The cells keep the keys; they show, and the list orders, the classes' French names.
-    const ui::LibellesPartages libelles = records::LibellesClasses(regles);
+    const ui::LibellesPartages libelles = shell::LibellesClasses(regles);
     QString classes;
     {
-        auto rs = regles.openRecordset(s(u"select * from classe order by ") + records::OrdreClasses(regles));
+        auto rs = regles.openRecordset(s(u"select * from classe order by ") + shell::OrdreClasses(regles));
         while (!rs->eof()) {
             const vb::Variant affichage = rs->field(s(u"affichage"));
             if (!affichage.isNull() && !affichage.isEmpty() && !affichage.toBool())

@@ -5,7 +5,6 @@
 #include "records/ChangementForme.h"
 #include "records/InfoPerso.h"
 #include "records/InfoRace.h"
-#include "records/NomsAffiches.h"
 #include "rules/DON_ModifPerso.h"
 #include "sheet/BonusFiche.h"
 #include "sheet/EtapesFiche.h"
@@ -13,6 +12,7 @@
 #include "sheet/NombresFiche.h"
 #include "sheet/frmFichePerso.h"
 #include "shell/Application.h"
+#include "shell/NomsAffiches.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -209,7 +209,7 @@ void IdentiteRace(frmFichePerso& f) {
 
 void Classes(frmFichePerso& f) {
     // The boxes keep the keys the spells page reads back; they show the classes' French names.
-    const ui::LibellesPartages libelles = records::LibellesClasses(*f.app().BaseRegles);
+    const ui::LibellesPartages libelles = shell::LibellesClasses(*f.app().BaseRegles);
     for (int i = 0; i < 8; ++i) {
         f.fldstrClasse(i).setLibelles(libelles);
         f.fldstrClasse(i).setText(QString());

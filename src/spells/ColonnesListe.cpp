@@ -5,8 +5,8 @@
 #include "records/Dragons.h"
 #include "records/InfoClasse.h"
 #include "records/ProprietesSorts.h"
-#include "records/NomsAffiches.h"
 #include "sheet/frmFichePerso.h"
+#include "shell/NomsAffiches.h"
 #include "spells/ConstructionPage.h"
 
 #include <array>
@@ -63,7 +63,7 @@ void Colonnes::construit() {
     sheet::frmFichePerso& f = p_.f;
     const QString& R = p_.demandee;
     f.btnMontrer().setCaption(QStringLiteral("&Montrer tous les sorts de la classe ") +
-                              records::NomAfficheClasse(p_.BaseRegles, f.ClasseSortAffichee));
+                              shell::NomAfficheClasse(p_.BaseRegles, f.ClasseSortAffichee));
     p_.ColonneClasse.clear();
     p_.ColonnesAnnexes.assign(1, QString());
     p_.nbColonnesAnnexes = 0;

@@ -5,10 +5,10 @@
 #include "platform/vb/Conversions.h"
 #include "records/ProprietesSorts.h"
 #include "records/TextesStatistiques.h"
-#include "records/NomsAffiches.h"
 #include "rules/DonsDivers.h"
 #include "sheet/frmFichePerso.h"
 #include "shell/Application.h"
+#include "shell/NomsAffiches.h"
 #include "spells/CaracSortClasse.h"
 #include "spells/ConstructionPage.h"
 
@@ -201,7 +201,7 @@ void sortsClasseEtConnus(ConstructionPage& p) {
         if (f.vsSortClasse(i).Cols() != (i == 0 ? colonne::NombreConnus : colonne::NombreListe))
             f.vsSortClasse(i).setCols(i == 0 ? colonne::NombreConnus : colonne::NombreListe);
     // Every build leaves the class list shown.
-    f.btnMontrer().setCaption(Montrer + u' ' + records::NomAfficheClasse(p.BaseRegles, f.ClasseSortAffichee));
+    f.btnMontrer().setCaption(Montrer + u' ' + shell::NomAfficheClasse(p.BaseRegles, f.ClasseSortAffichee));
     f.btnMontrer_Click();
     Remplissage r(p);
     r.listeClasse();
@@ -249,7 +249,7 @@ void frmFichePerso::btnMontrer_Click() {
                             u' ' +
                             (ClasseSortAffichee.isEmpty()
                                  ? QString()
-                                 : records::NomAfficheClasse(*app().BaseRegles, ClasseSortAffichee)));
+                                 : shell::NomAfficheClasse(*app().BaseRegles, ClasseSortAffichee)));
     for (ui::Grille* g : {&connus, &liste})
         for (int c : {4, 5})
             if (c < g->Cols()) g->setColHidden(c, true);

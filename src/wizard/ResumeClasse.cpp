@@ -5,9 +5,9 @@
 #include "platform/ui/Controles.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Strings.h"
-#include "records/NomsAffiches.h"
 #include "shell/Application.h"
 #include "shell/ConventionErreurs.h"
+#include "shell/NomsAffiches.h"
 
 #include <map>
 
@@ -104,7 +104,7 @@ QString TexteResumeClasse(db::Database& regles, const QString& classe) {
         return classe + CRLF +
                QStringLiteral("Cette classe n'a pas de ligne dans la table Classe des règles.") + CRLF;
     auto champ = [&rsClasse](const char* nom) { return rsClasse->field(QString::fromUtf8(nom)).textOr(); };
-    const QString nomClasse = records::NomAfficheClasse(regles, classe);
+    const QString nomClasse = shell::NomAfficheClasse(regles, classe);
 
     QString t = nomClasse + CRLF + QStringLiteral("Alignement : ") + champ("alignements") + CRLF +
                 QStringLiteral("Dés de vie : d") + champ("PointDeVie") + CRLF + CRLF;

@@ -10,10 +10,10 @@
 #include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
 #include "records/LectureChamps.h"
-#include "records/NomsAffiches.h"
 #include "shell/Aides.h"
 #include "shell/Application.h"
 #include "shell/FicheServices.h"
+#include "shell/NomsAffiches.h"
 #include "wizard/CreationPersonnage.h"
 
 #include <cmath>
@@ -271,7 +271,7 @@ void frmAssistant::construitListeClasses() {
         fldnNiveau.setText(s(u"0"));
     }
     auto rs = app_.BaseRegles->openRecordset(s(u"select classe,type,alignements from classe order by ") +
-                                             records::OrdreClasses(*app_.BaseRegles));
+                                             shell::OrdreClasses(*app_.BaseRegles));
     for (; !rs->eof(); rs->moveNext()) {
         const QString classe = rs->field(s(u"classe")).textOr();
         const QString genre = rs->field(s(u"type")).textOr();
@@ -282,7 +282,7 @@ void frmAssistant::construitListeClasses() {
     }
     rs->close();
     // The items stay the keys the wizard compares; the list shows the classes' French names.
-    CmbClasse.setLibelles(records::LibellesClasses(*app_.BaseRegles));
+    CmbClasse.setLibelles(shell::LibellesClasses(*app_.BaseRegles));
     CmbClasse.SetFocus();
 }
 

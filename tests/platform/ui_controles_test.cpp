@@ -154,6 +154,17 @@ TEST(Libelles, LesControlesGardentLaCleEtMontrentLeLibelle) {
     EXPECT_EQ(g.TexteAffiche(0, 1), q("Lame crépusculaire"));
     EXPECT_EQ(g.TextMatrix(0, 1), q("Duskblade"));
     EXPECT_EQ(g.TexteAffiche(0, 0), QString()) << "a column without labels shows its text";
+    // A key followed by blanks and a level, as the feats' origins are written.
+    const struct {
+        const char* texte;
+        const char* affiche;
+    } origines[] = {
+        {"Duskblade  3", "Lame crépusculaire  3"}, {"duskblade 12", "Lame crépusculaire 12"},
+        {"Duskblade  x", "Duskblade  x"},          {"Duskblades 3", "Duskblades 3"},
+        {" 3", " 3"},                              {"Transformation animale", "Transformation animale"},
+    };
+    for (const auto& o : origines)
+        EXPECT_EQ(libelles->affiche(q(o.texte)), q(o.affiche)) << o.texte;
 }
 
 TEST(ComboBox, ListeTriee) {

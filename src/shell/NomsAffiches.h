@@ -8,7 +8,7 @@ namespace db {
 class Database;
 }
 
-namespace records {
+namespace shell {
 
 // The French names shown for the classes whose keys, kept because the rules and the stored characters compare
 // them, are in English, misspelt or without their capitals (Classe.NomAffiche). Read again only when the rules
@@ -19,4 +19,4 @@ QString NomAfficheClasse(db::Database& regles, const QString& classe);
 // The ORDER BY expression that lists the Classe table in the order of the names a user reads.
 QString OrdreClasses(db::Database& regles);
 
-} // namespace records
+} // namespace shell

@@ -1,8 +1,8 @@
-#include "records/NomsAffiches.h"
+#include "shell/NomsAffiches.h"
 
 #include "platform/db/Database.h"
 
-namespace records {
+namespace shell {
 
 namespace {
 // A rules database built before the column, or a test's own, has no labels.
@@ -41,4 +41,4 @@ QString OrdreClasses(db::Database& regles) {
     return avecNoms(regles) ? QStringLiteral("coalesce(NomAffiche, Classe) COLLATE JET") : QStringLiteral("Classe");
 }
 
-} // namespace records
+} // namespace shell
