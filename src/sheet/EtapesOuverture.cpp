@@ -65,8 +65,9 @@ QString PhraseDescription(const records::InfoPerso& p) {
     return t;
 }
 
-QString LigneRace(const records::InfoPerso& p, const records::InfoRace& r) {
-    QString t = p.Race + u' ' + p.Archetype + u' ' + r.Type;
+QString LigneRace(const records::InfoPerso& p, const records::InfoRace& r, const ui::LibellesPartages& races,
+                  const ui::LibellesPartages& archetypes) {
+    QString t = ui::affiche(races, p.Race) + u' ' + ui::affiche(archetypes, p.Archetype) + u' ' + r.Type;
     if (!r.SousType(1).isEmpty()) {
         t += QStringLiteral(" (") + r.SousType(1);
         for (int i = 2; i <= 5; ++i)
@@ -204,7 +205,10 @@ void IdentiteRace(frmFichePerso& f) {
         records::AppliqueChangementForme(*a.BaseRegles, a.rnd(), f, f.InfoArchetype, f.InfoRace, f.InfoPerso,
                                          f.vsDon(), f.Bonus);
     });
-    s.fait([&] { f.fldstrRace().setText(LigneRace(f.InfoPerso, f.InfoRace)); });
+    s.fait([&] {
+        f.fldstrRace().setText(LigneRace(f.InfoPerso, f.InfoRace, shell::LibellesRaces(*a.BaseRegles),
+                                         shell::LibellesArchetypes(*a.BaseRegles)));
+    });
 }
 
 void Classes(frmFichePerso& f) {

@@ -2,43 +2,59 @@
 
 #include "platform/db/Database.h"
 
+#include <map>
+
 namespace shell {
 
 namespace {
-// A rules database built before the column, or a test's own, has no labels.
-bool avecNoms(db::Database& regles) {
-    return regles.tableExists(QStringLiteral("Classe")) &&
-           regles.fieldExists(QStringLiteral("Classe"), QStringLiteral("NomAffiche"));
-}
-} // namespace
 
-ui::LibellesPartages LibellesClasses(db::Database& regles) {
-    static struct {
+// A rules database built before the column, or a test's own, has no labels.
+bool avecNoms(db::Database& regles, const QString& table) {
+    return regles.tableExists(table) && regles.fieldExists(table, QStringLiteral("NomAffiche"));
+}
+
+ui::LibellesPartages libelles(db::Database& regles, const QString& table, const QString& cle) {
+    struct Copie {
         const db::Database* base = nullptr;
         db::Database::Marque marque;
         ui::LibellesPartages libelles;
-    } cache;
+    };
+    static std::map<QString, Copie> copies;
+    Copie& copie = copies[table];
     const db::Database::Marque marque = regles.marque();
-    if (cache.libelles && cache.base == &regles && cache.marque == marque) return cache.libelles;
-    auto libelles = std::make_shared<ui::Libelles>();
-    if (avecNoms(regles)) {
-        auto rs = regles.openForwardOnly(
-            QStringLiteral("SELECT Classe, NomAffiche FROM Classe WHERE NomAffiche IS NOT NULL"));
+    if (copie.libelles && copie.base == &regles && copie.marque == marque) return copie.libelles;
+    auto l = std::make_shared<ui::Libelles>();
+    if (avecNoms(regles, table)) {
+        auto rs = regles.openForwardOnly(QStringLiteral("SELECT %1, NomAffiche FROM %2 WHERE NomAffiche IS NOT NULL")
+                                             .arg(db::identifiantSql(cle), db::identifiantSql(table)));
         for (; !rs->eof(); rs->moveNext())
-            libelles->ajoute(rs->field(0).textOr(), rs->field(1).textOr());
+            l->ajoute(rs->field(0).textOr(), rs->field(1).textOr());
     }
-    cache.base = &regles;
-    cache.marque = marque;
-    cache.libelles = std::move(libelles);
-    return cache.libelles;
+    copie = {&regles, marque, std::move(l)};
+    return copie.libelles;
+}
+
+} // namespace
+
+ui::LibellesPartages LibellesClasses(db::Database& regles) {
+    return libelles(regles, QStringLiteral("Classe"), QStringLiteral("Classe"));
+}
+
+ui::LibellesPartages LibellesRaces(db::Database& regles) {
+    return libelles(regles, QStringLiteral("Race"), QStringLiteral("RACE"));
+}
+
+ui::LibellesPartages LibellesArchetypes(db::Database& regles) {
+    return libelles(regles, QStringLiteral("Archetype"), QStringLiteral("Archetype"));
 }
 
 QString NomAfficheClasse(db::Database& regles, const QString& classe) {
     return LibellesClasses(regles)->affiche(classe);
 }
 
-QString OrdreClasses(db::Database& regles) {
-    return avecNoms(regles) ? QStringLiteral("coalesce(NomAffiche, Classe) COLLATE JET") : QStringLiteral("Classe");
+QString OrdreAffiche(db::Database& regles, const QString& table, const QString& cle) {
+    return avecNoms(regles, table) ? QStringLiteral("coalesce(NomAffiche, %1) COLLATE JET").arg(db::identifiantSql(cle))
+                                   : db::identifiantSql(cle);
 }
 
 } // namespace shell

@@ -271,7 +271,7 @@ void frmAssistant::construitListeClasses() {
         fldnNiveau.setText(s(u"0"));
     }
     auto rs = app_.BaseRegles->openRecordset(s(u"select classe,type,alignements from classe order by ") +
-                                             shell::OrdreClasses(*app_.BaseRegles));
+                                             shell::OrdreAffiche(*app_.BaseRegles, s(u"Classe"), s(u"Classe")));
     for (; !rs->eof(); rs->moveNext()) {
         const QString classe = rs->field(s(u"classe")).textOr();
         const QString genre = rs->field(s(u"type")).textOr();

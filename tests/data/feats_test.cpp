@@ -347,6 +347,11 @@ TEST_F(FeatsData, BadlySpeltKeysShowAFrenchName) {
         {"Aura draconic", "Aura draconique"},
         {"Substitution d'\u00e9nergie destructrive", "Substitution d'\u00e9nergie destructive"},
         {"Optimisation sup du port des armures lourdes", "Optimisation sup\u00e9rieure du port des armures lourdes"},
+        {"Pi\u00e9tinement_Ext", "Pi\u00e9tinement (Ext)"},
+        {"Forme animale_Gig", "Forme animale (gigantesque)"},
+        {"Forme animale \u00e9l\u00e9mentaire_Tres grand", "Forme animale \u00e9l\u00e9mentaire (tr\u00e8s grande)"},
+        {"Forme animale sup\u00e9rieure_humano\u00efdes monstrueux",
+         "Forme animale sup\u00e9rieure (humano\u00efdes monstrueux)"},
     };
     for (const auto& c : cas)
         EXPECT_EQ(one("SELECT NomAffiche FROM Dons WHERE Nom = ? COLLATE BINARY", {c.cle}), c.affiche)
