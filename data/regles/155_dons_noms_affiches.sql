@@ -53,3 +53,5 @@ UPDATE Dons SET NomAffiche = 'Forme animale élémentaire (très grande)'
     WHERE Nom = 'Forme animale élémentaire_Tres grand' COLLATE BINARY;
 UPDATE Dons SET NomAffiche = 'Forme animale supérieure (' || substr(Nom, instr(Nom, '_') + 1) || ')'
     WHERE Nom LIKE 'Forme animale supérieure\_%' ESCAPE '\';
+-- The activable abilities' list shows the same way.
+UPDATE CapaciteSort SET NomAffiche = 'Inspiration coordonnée' WHERE Nom = 'Inspiration coordonée';

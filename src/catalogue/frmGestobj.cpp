@@ -5,6 +5,7 @@
 #include "shell/Aides.h"
 #include "shell/Application.h"
 #include "shell/ConventionErreurs.h"
+#include "shell/NomsAffiches.h"
 
 #include <algorithm>
 
@@ -174,6 +175,8 @@ void frmGestobj::Form_Load() {
         SSTab1.setTab(0);
         rempTree();
         remplitCombo(CmbGroupe, alphabetique(groupesObjets()));
+        // The item keeps the group's key; the box shows the French names of the misspelt ones.
+        if (app_.BaseRegles) CmbGroupe.setLibelles(shell::LibellesGroupesObjets(*app_.BaseRegles));
         remplitCombo(CmbTailles, taillesObjets());
         remplitCombo(CmbType, typesDegats());
         remplitCombo(CmbZoneCrit, zonesCritiques());

@@ -77,6 +77,7 @@ void frmGestPerso::remplitListesChoix() {
     vsHistoPerso.setColLibelles(1, libelles);
 
     vsEquip.setColHidden(2, true);
+    vsEquip.setColLibelles(1, shell::LibellesGroupesObjets(regles));
     vsEquip.setColComboList(4, s(u"Oui|Non"));
 
     CmbEcoleSpecialisation.Clear();

@@ -48,6 +48,14 @@ ui::LibellesPartages LibellesArchetypes(db::Database& regles) {
     return libelles(regles, QStringLiteral("Archetype"), QStringLiteral("Archetype"));
 }
 
+ui::LibellesPartages LibellesGroupesObjets(db::Database& regles) {
+    return libelles(regles, QStringLiteral("ObjetGroupe"), QStringLiteral("Nom"));
+}
+
+ui::LibellesPartages LibellesCapacites(db::Database& regles) {
+    return libelles(regles, QStringLiteral("CapaciteSort"), QStringLiteral("Nom"));
+}
+
 QString NomAfficheClasse(db::Database& regles, const QString& classe) {
     return LibellesClasses(regles)->affiche(classe);
 }

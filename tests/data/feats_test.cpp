@@ -357,6 +357,9 @@ TEST_F(FeatsData, BadlySpeltKeysShowAFrenchName) {
         EXPECT_EQ(one("SELECT NomAffiche FROM Dons WHERE Nom = ? COLLATE BINARY", {c.cle}), c.affiche)
             << "[" << c.cle << "]";
     EXPECT_EQ(one("SELECT NomAffiche FROM Dons WHERE Nom = 'Robustesse'"), "<null>") << "a well-spelt key shows itself";
+    // The activable abilities the rules compare by name.
+    EXPECT_EQ(column("SELECT DISTINCT NomAffiche FROM CapaciteSort WHERE Nom = ?", {"Inspiration coordon\u00e9e"}),
+              std::vector<std::string>{"Inspiration coordonn\u00e9e"});
 }
 
 // A French name must read cleanly and must not pass for another feat: the sheet and the export merge rows
