@@ -94,6 +94,9 @@ CREATE TABLE Competence (
     synergie LONGTEXT COLLATE JET,
     restrictions LONGTEXT COLLATE JET,
     testinne LONGTEXT COLLATE JET,
+    -- The French name shown for a skill whose key, kept because the rules compare it, is abridged; Null when
+    -- the key reads well. The columns after it are the classes'.
+    NomAffiche VARCHAR(50) COLLATE JET,
     "Barbare" SMALLINT DEFAULT 0,
     "Barde" SMALLINT DEFAULT 0,
     "Prêtre" SMALLINT DEFAULT 0,

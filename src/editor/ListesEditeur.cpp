@@ -54,7 +54,8 @@ void frmGestPerso::remplitListesChoix() {
     if (CmbRace.ListCount() > 0) CmbRace.setListIndex(0);
 
     remplitCombo(Cmbarchetype,
-                 s(u"select * from archetype order by ") + shell::OrdreAffiche(regles, s(u"Archetype"), s(u"Archetype")),
+                 s(u"select * from archetype order by ") +
+                     shell::OrdreAffiche(regles, s(u"Archetype"), s(u"Archetype")),
                  s(u"Archetype"), true);
     Cmbarchetype.setLibelles(shell::LibellesArchetypes(regles));
     Cmbarchetype.setListIndex(0);
@@ -64,7 +65,8 @@ void frmGestPerso::remplitListesChoix() {
     const ui::LibellesPartages libelles = shell::LibellesClasses(regles);
     QString classes;
     {
-        auto rs = regles.openRecordset(s(u"select * from classe order by ") + shell::OrdreAffiche(regles, s(u"Classe"), s(u"Classe")));
+        auto rs = regles.openRecordset(s(u"select * from classe order by ") +
+                                       shell::OrdreAffiche(regles, s(u"Classe"), s(u"Classe")));
         while (!rs->eof()) {
             const vb::Variant affichage = rs->field(s(u"affichage"));
             if (!affichage.isNull() && !affichage.isEmpty() && !affichage.toBool())

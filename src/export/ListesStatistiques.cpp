@@ -36,7 +36,8 @@ QString competences(SortieSautee& sortie, sheet::frmFichePerso& fiche) {
             if (nom != s(u"Détection") && nom != s(u"Perception auditive") &&
                 celluleCompetence(fiche, i, 2).isEmpty() && rangs.isEmpty())
                 return;
-            const QString entree = nom + QLatin1Char('(') + rangs + s(u") ") +
+            const QString entree = ui::affiche(fiche.vsComp(0).ColLibelles(0), nom) + QLatin1Char('(') +
+                                   rangs + s(u") ") +
                                    shell::FormateBonus(vb::Variant(celluleCompetence(fiche, i, 9)));
             if (!liste.isEmpty()) liste += s(u", ");
             liste += entree;

@@ -56,6 +56,10 @@ ui::LibellesPartages LibellesCapacites(db::Database& regles) {
     return libelles(regles, QStringLiteral("CapaciteSort"), QStringLiteral("Nom"));
 }
 
+ui::LibellesPartages LibellesCompetences(db::Database& regles) {
+    return libelles(regles, QStringLiteral("Competence"), QStringLiteral("nom"));
+}
+
 QString NomAfficheClasse(db::Database& regles, const QString& classe) {
     return LibellesClasses(regles)->affiche(classe);
 }

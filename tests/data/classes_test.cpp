@@ -246,7 +246,7 @@ TEST_F(ClassesData, EveryClassHasItsSkillColumnAndEveryColumnItsClass) {
     auto info = column("select name from pragma_table_info('Competence')");
     const std::set<std::string> fixed = {"nom",      "n°",     "indexalpha", "carac1", "innee",
                                          "PenaliteArmure", "synergie_comp", "synergie_don", "Test", "Action",
-                                         "Nouvelles", "Spécial", "synergie", "restrictions", "testinne"};
+                                         "Nouvelles", "Spécial", "synergie", "restrictions", "testinne", "NomAffiche"};
     auto classes = column("select Classe from Classe");
     std::set<std::string> classSet(classes.begin(), classes.end());
     std::set<std::string> columns;
@@ -560,6 +560,10 @@ TEST_F(ClassesData, BadlySpeltClassKeysShowAFrenchName) {
             << c.cle;
     EXPECT_EQ(column("select NomAffiche from Classe where Classe = 'Magicien'"), std::vector<std::string>{"<null>"})
         << "a well-spelt key shows itself";
+    // The abridged skill the dwarves' rules compare, shown in full.
+    EXPECT_EQ(column("select NomAffiche from Competence where nom = 'Connaissances (explo souterre)'"),
+              std::vector<std::string>{"Connaissances (exploration souterraine)"});
+    EXPECT_EQ(column("select count(*) from Competence where NomAffiche is not null"), std::vector<std::string>{"1"});
 }
 
 // A French name reads cleanly and stands for one class only: the lists read a typed name back as its key.

@@ -252,8 +252,9 @@ TEST_F(CatalogueObjets, MisspeltGroupsShowAFrenchName) {
         EXPECT_EQ(regles->colonne("SELECT NomAffiche FROM ObjetGroupe WHERE Nom = ? COLLATE BINARY", {cle}),
                   QStringList{affiche})
             << c.cle;
-        EXPECT_EQ(regles->colonne("SELECT Nom FROM ObjetGroupe WHERE (Nom = ? AND NomAffiche IS NULL) OR NomAffiche = ?",
-                                  {affiche, affiche}),
+        EXPECT_EQ(regles->colonne(
+                      "SELECT Nom FROM ObjetGroupe WHERE (Nom = ? AND NomAffiche IS NULL) OR NomAffiche = ?",
+                      {affiche, affiche}),
                   QStringList{cle})
             << c.affiche;
     }

@@ -627,6 +627,8 @@ void Grille::setColComboList(int c, const QString& l) {
 
 void Grille::setColLibelles(int c, LibellesPartages l) {
     verifieColonne(c);
+    // Set again at every rebuild of a sheet: the view hears only of new labels.
+    if (cols_[std::size_t(c)].libelles == l) return;
     cols_[std::size_t(c)].libelles = std::move(l);
     structure();
 }
