@@ -25,8 +25,9 @@ ui::LibellesPartages libelles(db::Database& regles, const QString& table, const 
     if (copie.libelles && copie.base == &regles && copie.marque == marque) return copie.libelles;
     auto l = std::make_shared<ui::Libelles>();
     if (avecNoms(regles, table)) {
-        auto rs = regles.openForwardOnly(QStringLiteral("SELECT %1, NomAffiche FROM %2 WHERE NomAffiche IS NOT NULL")
-                                             .arg(db::identifiantSql(cle), db::identifiantSql(table)));
+        auto rs = regles.openForwardOnly(
+            QStringLiteral("SELECT %1, NomAffiche FROM %2 WHERE NomAffiche IS NOT NULL")
+                .arg(db::identifiantSql(cle), db::identifiantSql(table)));
         for (; !rs->eof(); rs->moveNext())
             l->ajoute(rs->field(0).textOr(), rs->field(1).textOr());
     }
@@ -65,8 +66,9 @@ QString NomAfficheClasse(db::Database& regles, const QString& classe) {
 }
 
 QString OrdreAffiche(db::Database& regles, const QString& table, const QString& cle) {
-    return avecNoms(regles, table) ? QStringLiteral("coalesce(NomAffiche, %1) COLLATE JET").arg(db::identifiantSql(cle))
-                                   : db::identifiantSql(cle);
+    return avecNoms(regles, table)
+               ? QStringLiteral("coalesce(NomAffiche, %1) COLLATE JET").arg(db::identifiantSql(cle))
+               : db::identifiantSql(cle);
 }
 
 } // namespace shell

@@ -12,7 +12,8 @@ namespace shell {
 
 // The French names shown for the rules' names whose keys, kept because the rules and the stored characters
 // compare them, are in English, misspelt or without their capitals (the NomAffiche column of the classes,
-// races, templates, item groups, activable abilities and skills). Read again only when the rules database has changed.
+// races, templates, item groups, activable abilities and skills). Read again only when the rules database has
+// changed.
 ui::LibellesPartages LibellesClasses(db::Database& regles);
 ui::LibellesPartages LibellesRaces(db::Database& regles);
 ui::LibellesPartages LibellesArchetypes(db::Database& regles);
