@@ -35,7 +35,8 @@ const std::array<EtapeFiche, NombreEtapesFiche>& etapesFiche();
 // The opening steps.
 // The folder of a path, up to and including its last separator; "" when it has none.
 QString DossierDe(const QString& chemin);
-QString PhraseDescription(const records::InfoPerso& perso);
+// The description sentence, the race under the French name of a misspelt key when given.
+QString PhraseDescription(const records::InfoPerso& perso, const ui::LibellesPartages& races = {});
 // The race line, the race and template under the French names of the misspelt ones when given.
 QString LigneRace(const records::InfoPerso& perso, const records::InfoRace& race,
                   const ui::LibellesPartages& races = {}, const ui::LibellesPartages& archetypes = {});

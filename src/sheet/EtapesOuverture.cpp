@@ -48,12 +48,12 @@ QString DossierDe(const QString& chemin) {
     return i < 0 ? QString() : chemin.left(i + 1);
 }
 
-QString PhraseDescription(const records::InfoPerso& p) {
+QString PhraseDescription(const records::InfoPerso& p, const ui::LibellesPartages& races) {
     const bool femme = estFeminin(p);
     const QString pronom = femme ? QStringLiteral("Elle") : QStringLiteral("Il");
     QString t = p.Nom + QStringLiteral(" est un");
     if (femme) t += u'e';
-    t += u' ' + p.Race;
+    t += u' ' + ui::affiche(races, p.Race);
     if (femme && p.Race == QStringLiteral("Humain")) t += u'e';
     if (p.Age > 0) t += QStringLiteral(" de ") + QString::number(p.Age) + QStringLiteral(" ans");
     t += QStringLiteral(". ") + pronom + QStringLiteral(" a les cheveux ") + p.Cheveux +
@@ -107,7 +107,7 @@ void VideBonus(frmFichePerso& f) {
 }
 
 void Description(frmFichePerso& f) {
-    f.lblDescription().setCaption(PhraseDescription(f.InfoPerso));
+    f.lblDescription().setCaption(PhraseDescription(f.InfoPerso, shell::LibellesRaces(*f.app().BaseRegles)));
 }
 
 void DexteriteDroite(frmFichePerso& f) {

@@ -79,6 +79,9 @@ TEST(LigneRace, MisspeltKeysUnderTheirFrenchNames) {
     archetypes->ajoute(QStringLiteral("Demi-minautore"), QStringLiteral("Demi-minotaure"));
     EXPECT_EQ(sheet::LigneRace(p, r, races, archetypes), QStringLiteral("Hobgobelin Demi-minotaure Humanoïde"));
     EXPECT_EQ(sheet::LigneRace(p, r), QStringLiteral("Hobgobelins Demi-minautore Humanoïde"));
+    p.Nom = QStringLiteral("Grusk");
+    EXPECT_TRUE(sheet::PhraseDescription(p, races).startsWith(QStringLiteral("Grusk est un Hobgobelin. ")))
+        << sheet::PhraseDescription(p, races).toStdString();
 }
 
 class Ouverture : public FicheFixture {
