@@ -51,7 +51,9 @@ UPDATE Dons SET NomAffiche = 'Forme animale (très petite)' WHERE Nom = 'Forme a
 UPDATE Dons SET NomAffiche = 'Forme animale (plantes)' WHERE Nom = 'Forme animale_Plantes' COLLATE BINARY;
 UPDATE Dons SET NomAffiche = 'Forme animale élémentaire (très grande)'
     WHERE Nom = 'Forme animale élémentaire_Tres grand' COLLATE BINARY;
-UPDATE Dons SET NomAffiche = 'Forme animale supérieure (' || substr(Nom, instr(Nom, '_') + 1) || ')'
-    WHERE Nom LIKE 'Forme animale supérieure\_%' ESCAPE '\';
 -- The activable abilities' list shows the same way.
 UPDATE CapaciteSort SET NomAffiche = 'Inspiration coordonnée' WHERE Nom = 'Inspiration coordonée';
+-- The other keys that carry their value after an underscore ("Guérison accélérée_2") show it in brackets.
+UPDATE Dons
+    SET NomAffiche = substr(Nom, 1, instr(Nom, '_') - 1) || ' (' || trim(substr(Nom, instr(Nom, '_') + 1), '()') || ')'
+    WHERE Nom LIKE '%\_%' ESCAPE '\' AND NomAffiche IS NULL;

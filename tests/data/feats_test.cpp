@@ -349,6 +349,8 @@ TEST_F(FeatsData, BadlySpeltKeysShowAFrenchName) {
         {"Optimisation sup du port des armures lourdes", "Optimisation sup\u00e9rieure du port des armures lourdes"},
         {"Pi\u00e9tinement_Ext", "Pi\u00e9tinement (Ext)"},
         {"Forme animale_Gig", "Forme animale (gigantesque)"},
+        {"Gu\u00e9rison acc\u00e9l\u00e9r\u00e9e_2", "Gu\u00e9rison acc\u00e9l\u00e9r\u00e9e (2)"},
+        {"R\u00e9g\u00e9n\u00e9ration_(5)", "R\u00e9g\u00e9n\u00e9ration (5)"},
         {"Forme animale \u00e9l\u00e9mentaire_Tres grand", "Forme animale \u00e9l\u00e9mentaire (tr\u00e8s grande)"},
         {"Forme animale sup\u00e9rieure_humano\u00efdes monstrueux",
          "Forme animale sup\u00e9rieure (humano\u00efdes monstrueux)"},
