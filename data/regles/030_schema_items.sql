@@ -74,6 +74,9 @@ CREATE TABLE ProprieteTypeBonus (
     Categorie VARCHAR(50) COLLATE JET NOT NULL,
     Cible VARCHAR(50) COLLATE JET NOT NULL DEFAULT '',
     Nom VARCHAR(50) COLLATE JET NOT NULL,
-    Ordre SMALLINT NOT NULL
+    Ordre SMALLINT NOT NULL,
+    -- The French name shown for a bonus type whose key, kept because the rules and the items compare it, is
+    -- misspelt; Null when the key reads well.
+    NomAffiche VARCHAR(50) COLLATE JET
 );
 CREATE UNIQUE INDEX "ProprieteTypeBonus__PrimaryKey" ON ProprieteTypeBonus(Categorie, Cible, Nom);

@@ -9,3 +9,5 @@ UPDATE ObjetGroupe SET NomAffiche = 'Vêtement' WHERE Nom = 'Vetement';
 UPDATE ObjetGroupe SET NomAffiche = 'Hache double' WHERE Nom = 'Hache Double';
 UPDATE ObjetGroupe SET NomAffiche = 'Arc long' WHERE Nom = 'Arc Long';
 UPDATE ObjetGroupe SET NomAffiche = 'Arc court' WHERE Nom = 'Arc Court';
+-- The bonus type of the item properties' picker shows the same way.
+UPDATE ProprieteTypeBonus SET NomAffiche = 'Familier' WHERE Nom = 'Famillier';

@@ -61,6 +61,10 @@ ui::LibellesPartages LibellesCompetences(db::Database& regles) {
     return libelles(regles, QStringLiteral("Competence"), QStringLiteral("nom"));
 }
 
+ui::LibellesPartages LibellesTypesBonus(db::Database& regles) {
+    return libelles(regles, QStringLiteral("ProprieteTypeBonus"), QStringLiteral("Nom"));
+}
+
 QString NomAfficheClasse(db::Database& regles, const QString& classe) {
     return LibellesClasses(regles)->affiche(classe);
 }

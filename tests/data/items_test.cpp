@@ -260,6 +260,11 @@ TEST_F(CatalogueObjets, MisspeltGroupsShowAFrenchName) {
     }
     EXPECT_EQ(regles->colonne("SELECT count(*) FROM ObjetGroupe WHERE Nom = 'Dards' AND NomAffiche IS NULL"),
               QStringList{QStringLiteral("1")});
+    // The bonus type of the properties' picker, in each category that offers it.
+    EXPECT_EQ(regles->colonne("SELECT DISTINCT NomAffiche FROM ProprieteTypeBonus WHERE Nom = 'Famillier'"),
+              QStringList{QStringLiteral("Familier")});
+    EXPECT_EQ(regles->colonne("SELECT count(*) FROM ProprieteTypeBonus WHERE Nom = 'Familier'"),
+              QStringList{QStringLiteral("0")});
 }
 
 TEST_F(CatalogueObjets, GroupsTheRulesNameByHandHaveItems) {
