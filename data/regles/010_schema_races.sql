@@ -63,7 +63,10 @@ CREATE TABLE Race (
     taillefemme SMALLINT,
     poidsdes VARCHAR(10) COLLATE JET,
     poidshomme INTEGER,
-    poidsfemme INTEGER
+    poidsfemme INTEGER,
+    -- The French name shown for a race whose key, kept because the rules and the stored characters compare
+    -- it, is misspelt; Null when the key reads well.
+    NomAffiche VARCHAR(50) COLLATE JET
 );
 CREATE UNIQUE INDEX "Race__PrimaryKey" ON Race(RACE);
 CREATE INDEX "Race__n°" ON Race("n°");
@@ -146,7 +149,9 @@ CREATE TABLE Archetype (
     don_10 VARCHAR(100) COLLATE JET,
     don_11 VARCHAR(100) COLLATE JET,
     don_12 VARCHAR(100) COLLATE JET,
-    Description LONGTEXT COLLATE JET
+    Description LONGTEXT COLLATE JET,
+    -- The French name shown for a template whose key is misspelt; Null when the key reads well.
+    NomAffiche VARCHAR(50) COLLATE JET
 );
 CREATE UNIQUE INDEX "Archetype__PrimaryKey" ON Archetype(Archetype);
 

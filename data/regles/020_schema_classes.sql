@@ -18,7 +18,10 @@ CREATE TABLE Classe (
     alignements VARCHAR(255) COLLATE JET,
     armes_armures LONGTEXT COLLATE JET,
     sorts LONGTEXT COLLATE JET,
-    anciens LONGTEXT COLLATE JET
+    anciens LONGTEXT COLLATE JET,
+    -- The French name shown for a class whose key, kept because the rules and the stored characters compare
+    -- it, is in English, misspelt or without its capitals; Null when the key reads well.
+    NomAffiche VARCHAR(50) COLLATE JET
 );
 CREATE UNIQUE INDEX "Classe__PrimaryKey" ON Classe(Classe);
 
@@ -91,6 +94,9 @@ CREATE TABLE Competence (
     synergie LONGTEXT COLLATE JET,
     restrictions LONGTEXT COLLATE JET,
     testinne LONGTEXT COLLATE JET,
+    -- The French name shown for a skill whose key, kept because the rules compare it, is abridged; Null when
+    -- the key reads well. The columns after it are the classes'.
+    NomAffiche VARCHAR(50) COLLATE JET,
     "Barbare" SMALLINT DEFAULT 0,
     "Barde" SMALLINT DEFAULT 0,
     "Prêtre" SMALLINT DEFAULT 0,

@@ -37,7 +37,10 @@ CREATE INDEX "ObjetsPropriete__index1" ON ObjetsPropriete(nomobjet, propriete_1)
 -- each accepts, and the property tree's categories, fixed targets and bonus types.
 CREATE TABLE ObjetGroupe (
     Nom VARCHAR(50) COLLATE JET NOT NULL,
-    Ordre SMALLINT NOT NULL
+    Ordre SMALLINT NOT NULL,
+    -- The French name shown for a group whose key, kept because the rules and the items compare it, is
+    -- misspelt; Null when the key reads well.
+    NomAffiche VARCHAR(50) COLLATE JET
 );
 CREATE UNIQUE INDEX "ObjetGroupe__PrimaryKey" ON ObjetGroupe(Nom);
 
@@ -71,6 +74,9 @@ CREATE TABLE ProprieteTypeBonus (
     Categorie VARCHAR(50) COLLATE JET NOT NULL,
     Cible VARCHAR(50) COLLATE JET NOT NULL DEFAULT '',
     Nom VARCHAR(50) COLLATE JET NOT NULL,
-    Ordre SMALLINT NOT NULL
+    Ordre SMALLINT NOT NULL,
+    -- The French name shown for a bonus type whose key, kept because the rules and the items compare it, is
+    -- misspelt; Null when the key reads well.
+    NomAffiche VARCHAR(50) COLLATE JET
 );
 CREATE UNIQUE INDEX "ProprieteTypeBonus__PrimaryKey" ON ProprieteTypeBonus(Categorie, Cible, Nom);

@@ -51,6 +51,9 @@ CREATE TABLE CapaciteSort (
     "max" VARCHAR(50) COLLATE JET,
     BonusBase VARCHAR(50) COLLATE JET,
     TousLes SMALLINT,
-    Augmentation VARCHAR(50) COLLATE JET
+    Augmentation VARCHAR(50) COLLATE JET,
+    -- The French name shown for an ability whose key, kept because the rules and the stored characters compare
+    -- it, is misspelt; Null when the key reads well.
+    NomAffiche VARCHAR(255) COLLATE JET
 );
 CREATE UNIQUE INDEX "CapaciteSort__index" ON CapaciteSort(Nom, "Index");

@@ -42,3 +42,18 @@ UPDATE Dons SET NomAffiche = 'Invocation supplémentaire' WHERE Nom = 'Invocatio
 UPDATE Dons SET NomAffiche = 'Substitution d''énergie destructive' WHERE Nom = 'Substitution d''énergie destructrive' COLLATE BINARY;
 UPDATE Dons SET NomAffiche = 'Optimisation supérieure du port des armures lourdes' WHERE Nom = 'Optimisation sup du port des armures lourdes' COLLATE BINARY;
 UPDATE Dons SET NomAffiche = 'Malus au niveau de lanceur de sorts' WHERE Nom = 'Malus NLS' COLLATE BINARY;
+UPDATE Dons SET NomAffiche = 'Piétinement (Ext)' WHERE Nom = 'Piétinement_Ext' COLLATE BINARY;
+UPDATE Dons SET NomAffiche = 'Forme animale (gigantesque)' WHERE Nom = 'Forme animale_Gig' COLLATE BINARY;
+UPDATE Dons SET NomAffiche = 'Forme animale (minuscule)' WHERE Nom = 'Forme animale_Min' COLLATE BINARY;
+UPDATE Dons SET NomAffiche = 'Forme animale (grande)' WHERE Nom = 'Forme animale_Grande' COLLATE BINARY;
+UPDATE Dons SET NomAffiche = 'Forme animale (très grande)' WHERE Nom = 'Forme animale_Très Grande' COLLATE BINARY;
+UPDATE Dons SET NomAffiche = 'Forme animale (très petite)' WHERE Nom = 'Forme animale_Très petite' COLLATE BINARY;
+UPDATE Dons SET NomAffiche = 'Forme animale (plantes)' WHERE Nom = 'Forme animale_Plantes' COLLATE BINARY;
+UPDATE Dons SET NomAffiche = 'Forme animale élémentaire (très grande)'
+    WHERE Nom = 'Forme animale élémentaire_Tres grand' COLLATE BINARY;
+-- The activable abilities' list shows the same way.
+UPDATE CapaciteSort SET NomAffiche = 'Inspiration coordonnée' WHERE Nom = 'Inspiration coordonée';
+-- The other keys that carry their value after an underscore ("Guérison accélérée_2") show it in brackets.
+UPDATE Dons
+    SET NomAffiche = substr(Nom, 1, instr(Nom, '_') - 1) || ' (' || trim(substr(Nom, instr(Nom, '_') + 1), '()') || ')'
+    WHERE Nom LIKE '%\_%' ESCAPE '\' AND NomAffiche IS NULL;

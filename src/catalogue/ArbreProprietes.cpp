@@ -90,7 +90,8 @@ std::vector<ui::Node*> frmGestobj::brancheListe(ui::Node& parent, const QString&
                                                 const QStringList& noms, bool plus) {
     std::vector<ui::Node*> r;
     for (const QString& nom : noms)
-        r.push_back(&ajouteNoeud(&parent, marqueur, nom, plus ? QStringLiteral("+") + nom : nom));
+        r.push_back(&ajouteNoeud(&parent, marqueur, nom,
+                                 (plus ? QStringLiteral("+") : QString()) + ui::affiche(typesBonus_, nom)));
     return r;
 }
 
@@ -246,7 +247,7 @@ void frmGestobj::btnAjout_Click() {
         const QString groupe = CmbGroupe.Text();
         if (!rules::EstArme(groupe) && rules::TypeMunition(groupe) == 0) return;
     }
-    ajouteLigne(vsPropri, ligne);
+    ajouteLigne(vsPropri, ligne, typesBonus_);
     Modification();
 }
 

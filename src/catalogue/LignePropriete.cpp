@@ -10,22 +10,22 @@ vb::Variant texteOuNull(const QString& t) {
 }
 } // namespace
 
-QString LignePropriete::texteAffiche() const {
+QString LignePropriete::texteAffiche(const ui::LibellesPartages& types) const {
     const QChar blanc(u' ');
-    return categorie + blanc + cible + blanc + typeBonus + blanc + valeur;
+    return categorie + blanc + cible + blanc + ui::affiche(types, typeBonus) + blanc + valeur;
 }
 
-QString LignePropriete::ligneGrille() const {
+QString LignePropriete::ligneGrille(const ui::LibellesPartages& types) const {
     const QChar tab(u'\t');
-    return texteAffiche() + tab + categorie + tab + cible + tab + typeBonus + tab + valeur;
+    return texteAffiche(types) + tab + categorie + tab + cible + tab + typeBonus + tab + valeur;
 }
 
 std::array<vb::Variant, 4> LignePropriete::champs() const {
     return {texteOuNull(categorie), texteOuNull(cible), texteOuNull(typeBonus), texteOuNull(valeur)};
 }
 
-void ajouteLigne(ui::Grille& grille, const LignePropriete& ligne) {
-    grille.AddItem(ligne.ligneGrille());
+void ajouteLigne(ui::Grille& grille, const LignePropriete& ligne, const ui::LibellesPartages& types) {
+    grille.AddItem(ligne.ligneGrille(types));
 }
 
 LignePropriete litLigne(const ui::Grille& grille, int ligne) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/Libelles.h"
 #include "platform/vb/Variant.h"
 
 #include <QString>
@@ -15,16 +16,17 @@ namespace catalogue {
 struct LignePropriete {
     QString categorie, cible, typeBonus, valeur;
 
-    // Category, target, bonus type and value joined by single blanks, empty parts included.
-    QString texteAffiche() const;
+    // Category, target, bonus type and value joined by single blanks, empty parts included; the bonus type
+    // under the French name of a misspelt key when given.
+    QString texteAffiche(const ui::LibellesPartages& types = {}) const;
     // The grid row: display text, then the four parts, separated by tabs.
-    QString ligneGrille() const;
+    QString ligneGrille(const ui::LibellesPartages& types = {}) const;
     // The stored fields propriete_1, propriete_2, propriete_3, valeur: an empty part is Null.
     std::array<vb::Variant, 4> champs() const;
 };
 
 // Appends the row at the end of the property grid.
-void ajouteLigne(ui::Grille& grille, const LignePropriete& ligne);
+void ajouteLigne(ui::Grille& grille, const LignePropriete& ligne, const ui::LibellesPartages& types = {});
 // The four parts of a grid row (hidden columns 1 to 4).
 LignePropriete litLigne(const ui::Grille& grille, int ligne);
 

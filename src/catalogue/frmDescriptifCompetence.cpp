@@ -2,6 +2,7 @@
 
 #include "platform/db/Database.h"
 #include "shell/Application.h"
+#include "shell/NomsAffiches.h"
 
 namespace catalogue {
 
@@ -74,7 +75,8 @@ void frmDescriptifCompetence::Form_Load() {
     rs->setIndex(QStringLiteral("PrimaryKey"));
     rs->seek(QStringLiteral("="), {nom});
     if (!rs->noMatch()) {
-        QString titre = nom + QStringLiteral(" (") + rs->field(QStringLiteral("carac1")).textOr();
+        QString titre = shell::LibellesCompetences(*app_.BaseRegles)->affiche(nom) + QStringLiteral(" (") +
+                        rs->field(QStringLiteral("carac1")).textOr();
         if (rs->field(QStringLiteral("innee")).textOr() == QStringLiteral("N"))
             titre += QStringLiteral("; formation nécessaire");
         const vb::Variant penalite = rs->field(QStringLiteral("PenaliteArmure"));

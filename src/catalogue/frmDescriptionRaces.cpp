@@ -5,6 +5,7 @@
 #include "records/AidesRegles.h"
 #include "shell/Application.h"
 #include "shell/ConventionErreurs.h"
+#include "shell/NomsAffiches.h"
 
 #include <algorithm>
 
@@ -53,6 +54,7 @@ void frmDescriptionRaces::Form_Load() {
     for (; !rs->eof(); rs->moveNext())
         CmbRace.AddItem(rs->field(0).textOr());
     rs->close();
+    CmbRace.setLibelles(shell::LibellesRaces(*app_.BaseRegles));
     if (CmbRace.ListCount() > 0) CmbRace.setListIndex(0);
     const QString nom = etat_.NomRace;
     if (!nom.isEmpty() && affiche(nom)) CmbRace.setText(nom);

@@ -5,6 +5,7 @@
 #include "shell/Aides.h"
 #include "shell/Application.h"
 #include "shell/ConventionErreurs.h"
+#include "shell/NomsAffiches.h"
 
 #include <algorithm>
 
@@ -174,6 +175,11 @@ void frmGestobj::Form_Load() {
         SSTab1.setTab(0);
         rempTree();
         remplitCombo(CmbGroupe, alphabetique(groupesObjets()));
+        // The item keeps the group's key; the box shows the French names of the misspelt ones.
+        if (app_.BaseRegles) {
+            CmbGroupe.setLibelles(shell::LibellesGroupesObjets(*app_.BaseRegles));
+            typesBonus_ = shell::LibellesTypesBonus(*app_.BaseRegles);
+        }
         remplitCombo(CmbTailles, taillesObjets());
         remplitCombo(CmbType, typesDegats());
         remplitCombo(CmbZoneCrit, zonesCritiques());
@@ -249,11 +255,13 @@ void frmGestobj::afficheProprietes(const QString& nom) {
         vsPropri.setRows(0);
         auto rs = app_.BasePerso->openRecordset(
             QStringLiteral("Select * from ObjetsPropriete where nomObjet=?"), {vb::Variant(nom)});
-        for (; !rs->eof(); rs->moveNext())
-            ajouteLigne(vsPropri, {rs->field(QStringLiteral("propriete_1")).textOr(),
-                                   rs->field(QStringLiteral("propriete_2")).textOr(),
-                                   rs->field(QStringLiteral("propriete_3")).textOr(),
-                                   rs->field(QStringLiteral("valeur")).textOr()});
+        for (; !rs->eof(); rs->moveNext()) {
+            const LignePropriete ligne{rs->field(QStringLiteral("propriete_1")).textOr(),
+                                       rs->field(QStringLiteral("propriete_2")).textOr(),
+                                       rs->field(QStringLiteral("propriete_3")).textOr(),
+                                       rs->field(QStringLiteral("valeur")).textOr()};
+            ajouteLigne(vsPropri, ligne, typesBonus_);
+        }
         rs->close();
     });
 }

@@ -7,6 +7,7 @@
 #include "platform/vb/Conversions.h"
 #include "shell/Application.h"
 #include "shell/ConventionErreurs.h"
+#include "shell/NomsAffiches.h"
 
 #include <algorithm>
 #include <cmath>
@@ -77,6 +78,7 @@ void FrmLstArticle::remp() {
         }
         rs->close();
         FGarticle.remplit({s(u"Nom"), s(u"Type"), s(u"Prix"), s(u"Charge"), s(u"Description")}, lignes);
+        if (app_.BaseRegles) FGarticle.setColLibelles(1, shell::LibellesGroupesObjets(*app_.BaseRegles));
     });
 }
 

@@ -7,6 +7,7 @@
 #include "shell/Aides.h"
 #include "shell/Application.h"
 #include "shell/FicheServices.h"
+#include "shell/NomsAffiches.h"
 #include "shell/frmAcceder.h"
 
 namespace editor {
@@ -38,7 +39,8 @@ void frmGestPerso::remplitListesChoix() {
 
     CmbRace.Clear();
     {
-        auto rs = regles.openRecordset(s(u"select * from race order by race"));
+        auto rs = regles.openRecordset(s(u"select * from race order by ") +
+                                       shell::OrdreAffiche(regles, s(u"Race"), s(u"RACE")));
         while (!rs->eof()) {
             CmbRace.AddItem(rs->field(s(u"RACE")).textOr());
             const vb::Variant n = rs->field(s(u"n°"));
@@ -47,15 +49,24 @@ void frmGestPerso::remplitListesChoix() {
         }
         rs->close();
     }
+    // The race and template boxes keep the keys; they show the French names of the misspelt ones.
+    CmbRace.setLibelles(shell::LibellesRaces(regles));
     if (CmbRace.ListCount() > 0) CmbRace.setListIndex(0);
 
-    remplitCombo(Cmbarchetype, s(u"select * from archetype order by archetype"), s(u"Archetype"), true);
+    remplitCombo(Cmbarchetype,
+                 s(u"select * from archetype order by ") +
+                     shell::OrdreAffiche(regles, s(u"Archetype"), s(u"Archetype")),
+                 s(u"Archetype"), true);
+    Cmbarchetype.setLibelles(shell::LibellesArchetypes(regles));
     Cmbarchetype.setListIndex(0);
 
     // The classes the editor offers: affichage False only; True hides a class, and so does an empty value.
+    // The cells keep the keys; they show, and the list orders, the classes' French names.
+    const ui::LibellesPartages libelles = shell::LibellesClasses(regles);
     QString classes;
     {
-        auto rs = regles.openRecordset(s(u"select * from classe order by classe"));
+        auto rs = regles.openRecordset(s(u"select * from classe order by ") +
+                                       shell::OrdreAffiche(regles, s(u"Classe"), s(u"Classe")));
         while (!rs->eof()) {
             const vb::Variant affichage = rs->field(s(u"affichage"));
             if (!affichage.isNull() && !affichage.isEmpty() && !affichage.toBool())
@@ -65,8 +76,10 @@ void frmGestPerso::remplitListesChoix() {
         rs->close();
     }
     vsHistoPerso.setColComboList(1, classes);
+    vsHistoPerso.setColLibelles(1, libelles);
 
     vsEquip.setColHidden(2, true);
+    vsEquip.setColLibelles(1, shell::LibellesGroupesObjets(regles));
     vsEquip.setColComboList(4, s(u"Oui|Non"));
 
     CmbEcoleSpecialisation.Clear();
@@ -138,6 +151,7 @@ void frmGestPerso::RempPerso() {
         entetes[0] = s(u"Nom");
         entetes[1] = s(u"Race");
         vsPerso.remplit(entetes, lignes);
+        vsPerso.setColLibelles(1, shell::LibellesRaces(*app_.BaseRegles));
         vsPerso.setColWidth(0, largeurs[0]);
         vsPerso.setColWidth(1, largeurs[1]);
         for (int c = 2; c < vsPerso.Cols(); ++c)

@@ -46,7 +46,7 @@ vb::Variant caseOuNom(const QString& t, const QString& colonne) {
 
 // A class of the class list: its rules spelling, its name as first written in the grid, its highest level.
 struct EntreeClasse {
-    QString classe, ecrite;
+    QString classe, ecrite; // the key, and the name the user reads
     int16_t niveau;
 };
 // What the level-sequence check needs of a level row.
@@ -162,13 +162,14 @@ bool frmGestPerso::verifiePerso(PlanEnregistrement& plan) {
         for (const LigneNiveau& l : lignes)
             if (memeTexte(l.classe, info.Classe) && l.niveau == niveau)
                 return refuse(s(u"Le niveau ") + QString::number(niveau) + s(u" de la classe '") +
-                                  info.Classe + s(u"' figure deux fois dans l'historique"),
+                                  ui::affiche(g.ColLibelles(1), info.Classe) +
+                                  s(u"' figure deux fois dans l'historique"),
                               cellule(g, r, 0));
 
         auto entree = std::find_if(classes.begin(), classes.end(),
                                    [&](const EntreeClasse& e) { return memeTexte(e.classe, info.Classe); });
         if (entree == classes.end())
-            classes.push_back({info.Classe, g.TextMatrix(r, 1), niveau});
+            classes.push_back({info.Classe, g.TexteAffiche(r, 1), niveau});
         else if (valeur > entree->niveau)
             entree->niveau = niveau;
         // A class without a master class runs its own sequence of levels.

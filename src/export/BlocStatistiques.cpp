@@ -7,6 +7,7 @@
 #include "records/TextesStatistiques.h"
 #include "sheet/frmFichePerso.h"
 #include "shell/Aides.h"
+#include "shell/NomsAffiches.h"
 
 #include <cmath>
 
@@ -143,7 +144,7 @@ void ecritBlocStatistiques(SortieSautee& sortie, sheet::frmFichePerso& fiche, db
         sortie.ligne([&] { return s(texte) + QString(tabs, QLatin1Char('\t')) + valeur(); });
     };
     sortie.ligne([&] { return fiche.fldstrnom().Text(); });
-    sortie.ligne([&] { return records::TexteClasses(fiche.InfoPerso); });
+    sortie.ligne([&] { return records::TexteClasses(fiche.InfoPerso, shell::LibellesClasses(regles)); });
     sortie.ligne(
         [&] { return fiche.fldstrRace().Text() + s(u" de taille ") + fiche.fldnPhysique(0).Text(); });
     libelle(u"Dés de vie :", 3, [&] { return records::DesDeVie(regles, fiche, fiche.InfoPerso); });

@@ -36,7 +36,8 @@ QString competences(SortieSautee& sortie, sheet::frmFichePerso& fiche) {
             if (nom != s(u"Détection") && nom != s(u"Perception auditive") &&
                 celluleCompetence(fiche, i, 2).isEmpty() && rangs.isEmpty())
                 return;
-            const QString entree = nom + QLatin1Char('(') + rangs + s(u") ") +
+            const QString entree = ui::affiche(fiche.vsComp(0).ColLibelles(0), nom) + QLatin1Char('(') +
+                                   rangs + s(u") ") +
                                    shell::FormateBonus(vb::Variant(celluleCompetence(fiche, i, 9)));
             if (!liste.isEmpty()) liste += s(u", ");
             liste += entree;
@@ -108,7 +109,7 @@ void magie(SortieSautee& sortie, sheet::frmFichePerso& fiche) {
 QString sortsPrepares(const ui::Grille& prepares) {
     QString t = CRLF;
     for (int k = 1; k < prepares.Rows(); ++k) {
-        const QString nom = prepares.TextMatrix(k, 0);
+        const QString nom = prepares.TexteAffiche(k, 0);
         if (nom.contains(s(u"Niveau "), Qt::CaseInsensitive)) {
             t += CRLF + nom + CRLF;
         } else if (!nom.contains(s(u" n°"), Qt::CaseInsensitive)) {
@@ -135,7 +136,7 @@ QString listeSorts(SortieSautee& sortie, sheet::frmFichePerso& fiche, const Remp
             rempNbSort(copie);
             const ui::Grille& prepares = fiche.vsSortListe(1);
             if (prepares.Rows() <= 1) return;
-            const QString nom = prepares.TextMatrix(1, 0);
+            const QString nom = prepares.TexteAffiche(1, 0);
             if (ecrites.contains(nom, Qt::CaseInsensitive)) return;
             liste += sortsPrepares(prepares);
             ecrites << nom;

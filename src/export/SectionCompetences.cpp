@@ -1,5 +1,6 @@
 #include "export/ModeleWord.h"
 #include "export/SectionsFiche.h"
+#include "platform/ui/Grille.h"
 #include "platform/vb/Strings.h"
 #include "platform/word/Document.h"
 #include "sheet/LignesCapacites.h"
@@ -26,7 +27,9 @@ public:
         ++ligneTable_;
         table_.addRow();
     }
-    void ecrit(int ligne) { ecrit(ligne, sheet::CelluleCompetence(f_, ligne, 0)); }
+    void ecrit(int ligne) {
+        ecrit(ligne, ui::affiche(f_.vsComp(0).ColLibelles(0), sheet::CelluleCompetence(f_, ligne, 0)));
+    }
 
 private:
     sheet::frmFichePerso& f_;

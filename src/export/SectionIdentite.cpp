@@ -69,7 +69,7 @@ void ecritIdentite(sheet::frmFichePerso& f, word::Document& d) {
     ecrit("sngMalusXP", entier(p.MalusXP));
     QStringList classes;
     for (int i = 0; i < 8; ++i)
-        classes << f.fldstrClasse(i).Text();
+        classes << f.fldstrClasse(i).TexteAffiche();
     ecrit("sgnClasse", classes.join(QLatin1Char(' ')));
     ecrit("sngDieu", p.Dieu);
     ecrit("sngAlignement", p.Alignement);

@@ -22,7 +22,7 @@ void ecritListeJournaliere(sheet::frmFichePerso& f, word::Document& d, const Rec
         rempNbSort(classe);
         const ui::Grille& g = f.vsSortListe(1);
         if (g.Rows() <= 1) continue;
-        const QString nom = g.TextMatrix(1, 0);
+        const QString nom = g.TexteAffiche(1, 0);
         if (listees.contains(nom, Qt::CaseInsensitive)) continue;
         listees << nom;
         t.entete(saut, nom, {}, 12.0F);

@@ -64,7 +64,7 @@ QVariant ModeleGrille::data(const QModelIndex& i, int role) const {
         return {};
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::EditRole: return g_.TextMatrix(r, c);
+    case Qt::EditRole: return g_.TexteAffiche(r, c);
     case Qt::BackgroundRole: {
         const QColor col = versQColor(g_.couleurFond(r, c));
         return col.isValid() ? QVariant(col) : QVariant();
@@ -131,7 +131,7 @@ bool ModeleGrille::setData(const QModelIndex& i, const QVariant& v, int role) {
     if (role != Qt::EditRole || !g_.enEdition())
         return false;
     // The grid writes the cell and raises its events; the view hears of the new text through it.
-    refusee_ = !g_.termineEdition(v.toString());
+    refusee_ = !g_.termineEdition(ui::cle(g_.ColLibelles(g_.EditCol()), v.toString()));
     return !refusee_;
 }
 
@@ -166,7 +166,9 @@ QWidget* DelegueGrille::createEditor(QWidget* parent, const QStyleOptionViewItem
     case ui::ListeCombo::Saisie: {
         auto* cb = new QComboBox(parent);
         cb->setEditable(l.genre == ui::ListeCombo::Saisie);
-        cb->addItems(l.elements);
+        const ui::LibellesPartages& libelles = g_.ColLibelles(g_.enEdition() ? g_.EditCol() : i.column());
+        for (const QString& e : l.elements)
+            cb->addItem(ui::affiche(libelles, e));
         return cb;
     }
     case ui::ListeCombo::Bouton: return new EditeurBouton(g_, parent);
@@ -175,7 +177,8 @@ QWidget* DelegueGrille::createEditor(QWidget* parent, const QStyleOptionViewItem
 }
 
 void DelegueGrille::setEditorData(QWidget* editor, const QModelIndex& i) const {
-    const QString t = g_.enEdition() ? g_.EditText : i.data(Qt::EditRole).toString();
+    const QString t = g_.enEdition() ? ui::affiche(g_.ColLibelles(g_.EditCol()), g_.EditText)
+                                     : i.data(Qt::EditRole).toString();
     if (auto* cb = qobject_cast<QComboBox*>(editor)) {
         const int k = cb->findText(t, Qt::MatchFixedString);
         if (k >= 0)

@@ -308,9 +308,9 @@ void Liaison::rafraichitPropre(Lien& l, Propriete p) {
                 le->setMaxLength(longueur);
                 le->setCursorPosition(curseur);
             }
-            if (p == Propriete::Texte && le->text() != t->Text()) {
+            if (p == Propriete::Texte && le->text() != t->TexteAffiche()) {
                 const int curseur = le->cursorPosition();
-                le->setText(t->Text());
+                le->setText(t->TexteAffiche());
                 // A text written by the program is read from its start; the box the user is typing in keeps
                 // the cursor where the user left it.
                 le->setCursorPosition(w == enSaisie_ ? std::min(curseur, int(le->text().size())) : 0);
@@ -364,12 +364,12 @@ void Liaison::rafraichitPropre(Lien& l, Propriete p) {
                     parObjet_[q->lineEdit()] = parObjet_[w];
                 suitListe(
                     q, cb->ListCount(), [q](int i) { return q->itemText(i); },
-                    [cb](int i) { return cb->List(i); });
+                    [cb](int i) { return cb->ListAffiche(i); });
             }
             if (p == Propriete::Liste || p == Propriete::Selection || p == Propriete::Texte) {
                 q->setCurrentIndex(cb->ListIndex());
-                if (q->isEditable() && q->currentText() != cb->Text())
-                    q->setEditText(cb->Text());
+                if (q->isEditable() && q->currentText() != cb->TexteAffiche())
+                    q->setEditText(cb->TexteAffiche());
             }
         }
     } else if (auto* li = dynamic_cast<ui::ListBox*>(c)) {

@@ -73,7 +73,7 @@ std::vector<LigneCompetence> marqueCompetences(const std::vector<CompetenceRegle
         LigneCompetence l;
         Emplacement& e = l.e;
         e.numero = c.numero;
-        e.libelle = c.nom;
+        e.libelle = c.affiche.isEmpty() ? c.nom : c.affiche;
         for (int k = 1; k <= 3; ++k)
             if (c.nom == s(u"Artisanat ") + QString::number(k))
                 e.libelle = records::NomEmplacement(src.artisanats[k - 1], s(u"Artisanat"));
@@ -142,11 +142,13 @@ std::vector<LigneCompetence> marqueCompetences(const std::vector<CompetenceRegle
 
 std::vector<CompetenceRegles> lisCompetences(db::Database& BaseRegles) {
     std::vector<CompetenceRegles> res;
+    const bool nomAffiche = BaseRegles.fieldExists(s(u"Competence"), s(u"NomAffiche"));
     auto rs = BaseRegles.openRecordset(s(u"select * from Competence order by nom"));
     while (!rs->eof()) {
         CompetenceRegles c;
         c.nom = rs->field(s(u"NOM")).textOr();
         c.numero = int(rs->field(s(u"n°")).valueOr());
+        if (nomAffiche) c.affiche = rs->field(s(u"NomAffiche")).textOr();
         for (int i = 0; i < rs->fieldCount(); ++i)
             c.colonnes.emplace_back(rs->fieldName(i), rs->field(i).textOr());
         res.push_back(std::move(c));

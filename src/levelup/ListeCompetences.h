@@ -19,6 +19,7 @@ namespace levelup {
 // One skill of the rules: its name, number and its value ("-1", "0", "1") in every class column.
 struct CompetenceRegles {
     QString nom;
+    QString affiche; // the French name of an abridged key, else empty
     int numero = 0;
     std::vector<std::pair<QString, QString>> colonnes; // every field, name and value as text
     // The value in the column of that class, case ignored; raises when the table has no such column.

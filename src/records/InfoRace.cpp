@@ -89,16 +89,16 @@ void AjouteListe(QString& liste, const QString& element) {
         liste = vb::trim(liste) + QStringLiteral(", ") + vb::trim(element);
 }
 
-QString TexteClasses(const InfoPerso& perso) {
+QString TexteClasses(const InfoPerso& perso, const ui::LibellesPartages& libelles) {
     QString texte;
     if (!EstTypeCreature(perso.Classe(1)))
-        texte = perso.Classe(1) + QLatin1Char(' ') + QString::number(perso.Niveau(1));
+        texte = ui::affiche(libelles, perso.Classe(1)) + QLatin1Char(' ') + QString::number(perso.Niveau(1));
     for (int k = 2; k <= 8; ++k) {
         if (perso.Classe(k).isEmpty())
             continue;
         if (!texte.isEmpty())
             texte += QStringLiteral(", ");
-        texte += perso.Classe(k) + QLatin1Char(' ') + QString::number(perso.Niveau(k));
+        texte += ui::affiche(libelles, perso.Classe(k)) + QLatin1Char(' ') + QString::number(perso.Niveau(k));
     }
     return texte;
 }

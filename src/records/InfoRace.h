@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/Libelles.h"
 #include "records/Tableau.h"
 
 #include <QString>
@@ -53,7 +54,8 @@ bool EstSousType(const InfoRace& race, const QString& nom);
 void AjouteSousType(InfoRace& race, const QString& sousType);
 // Adds element to a ", "-joined list unless it already occurs in it as a piece of text (case counts).
 void AjouteListe(QString& liste, const QString& element);
-// "Guerrier 2, Magicien 1": the class pairs; a creature type in the first pair is left out.
-QString TexteClasses(const InfoPerso& perso);
+// "Guerrier 2, Magicien 1": the class pairs, under their labels when given; a creature type in the first pair
+// is left out.
+QString TexteClasses(const InfoPerso& perso, const ui::LibellesPartages& libelles = {});
 
 } // namespace records

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/Libelles.h"
+
 #include <QString>
 #include <array>
 #include <vector>
@@ -33,8 +35,11 @@ const std::array<EtapeFiche, NombreEtapesFiche>& etapesFiche();
 // The opening steps.
 // The folder of a path, up to and including its last separator; "" when it has none.
 QString DossierDe(const QString& chemin);
-QString PhraseDescription(const records::InfoPerso& perso);
-QString LigneRace(const records::InfoPerso& perso, const records::InfoRace& race);
+// The description sentence, the race under the French name of a misspelt key when given.
+QString PhraseDescription(const records::InfoPerso& perso, const ui::LibellesPartages& races = {});
+// The race line, the race and template under the French names of the misspelt ones when given.
+QString LigneRace(const records::InfoPerso& perso, const records::InfoRace& race,
+                  const ui::LibellesPartages& races = {}, const ui::LibellesPartages& archetypes = {});
 // The size line's factor for height (weight takes its cube) from the net size change of the bonus list.
 double FacteurTaille(const std::vector<rules::Bonus>& bonus);
 // The save remarks: the save bonuses against kinds of effects, then the immunities on a line of their own.

@@ -12,6 +12,7 @@
 #include "sheet/NombresFiche.h"
 #include "sheet/frmFichePerso.h"
 #include "shell/Application.h"
+#include "shell/NomsAffiches.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -47,12 +48,12 @@ QString DossierDe(const QString& chemin) {
     return i < 0 ? QString() : chemin.left(i + 1);
 }
 
-QString PhraseDescription(const records::InfoPerso& p) {
+QString PhraseDescription(const records::InfoPerso& p, const ui::LibellesPartages& races) {
     const bool femme = estFeminin(p);
     const QString pronom = femme ? QStringLiteral("Elle") : QStringLiteral("Il");
     QString t = p.Nom + QStringLiteral(" est un");
     if (femme) t += u'e';
-    t += u' ' + p.Race;
+    t += u' ' + ui::affiche(races, p.Race);
     if (femme && p.Race == QStringLiteral("Humain")) t += u'e';
     if (p.Age > 0) t += QStringLiteral(" de ") + QString::number(p.Age) + QStringLiteral(" ans");
     t += QStringLiteral(". ") + pronom + QStringLiteral(" a les cheveux ") + p.Cheveux +
@@ -64,8 +65,9 @@ QString PhraseDescription(const records::InfoPerso& p) {
     return t;
 }
 
-QString LigneRace(const records::InfoPerso& p, const records::InfoRace& r) {
-    QString t = p.Race + u' ' + p.Archetype + u' ' + r.Type;
+QString LigneRace(const records::InfoPerso& p, const records::InfoRace& r, const ui::LibellesPartages& races,
+                  const ui::LibellesPartages& archetypes) {
+    QString t = ui::affiche(races, p.Race) + u' ' + ui::affiche(archetypes, p.Archetype) + u' ' + r.Type;
     if (!r.SousType(1).isEmpty()) {
         t += QStringLiteral(" (") + r.SousType(1);
         for (int i = 2; i <= 5; ++i)
@@ -105,7 +107,7 @@ void VideBonus(frmFichePerso& f) {
 }
 
 void Description(frmFichePerso& f) {
-    f.lblDescription().setCaption(PhraseDescription(f.InfoPerso));
+    f.lblDescription().setCaption(PhraseDescription(f.InfoPerso, shell::LibellesRaces(*f.app().BaseRegles)));
 }
 
 void DexteriteDroite(frmFichePerso& f) {
@@ -203,11 +205,17 @@ void IdentiteRace(frmFichePerso& f) {
         records::AppliqueChangementForme(*a.BaseRegles, a.rnd(), f, f.InfoArchetype, f.InfoRace, f.InfoPerso,
                                          f.vsDon(), f.Bonus);
     });
-    s.fait([&] { f.fldstrRace().setText(LigneRace(f.InfoPerso, f.InfoRace)); });
+    s.fait([&] {
+        f.fldstrRace().setText(LigneRace(f.InfoPerso, f.InfoRace, shell::LibellesRaces(*a.BaseRegles),
+                                         shell::LibellesArchetypes(*a.BaseRegles)));
+    });
 }
 
 void Classes(frmFichePerso& f) {
+    // The boxes keep the keys the spells page reads back; they show the classes' French names.
+    const ui::LibellesPartages libelles = shell::LibellesClasses(*f.app().BaseRegles);
     for (int i = 0; i < 8; ++i) {
+        f.fldstrClasse(i).setLibelles(libelles);
         f.fldstrClasse(i).setText(QString());
         f.fldniv(i).setText(QString());
     }

@@ -6,6 +6,7 @@
 #include "shell/ConventionErreurs.h"
 #include "shell/FicheServices.h"
 #include "shell/ListePersonnages.h"
+#include "shell/NomsAffiches.h"
 
 #include <QScopeGuard>
 #include <algorithm>
@@ -49,6 +50,11 @@ void frmAcceder::RempPerso() {
         vsnom.setRedraw(false);
         const auto reaffiche = qScopeGuard([this, redessine] { vsnom.setRedraw(redessine); });
         vsnom.setRows(1);
+        // The race and class columns keep the stored keys; they show the French names of the misspelt ones.
+        if (app_.BaseRegles) {
+            vsnom.setColLibelles(1, LibellesRaces(*app_.BaseRegles));
+            vsnom.setColLibelles(3, LibellesClasses(*app_.BaseRegles));
+        }
         // Row by row: a failure part way leaves the rows added before it.
         parcoursPersonnages(*app_.BasePerso, [this](const ResumePersonnage& p) {
             QString ligne;

@@ -8,6 +8,7 @@
 #include "sheet/FormeAnimale.h"
 #include "sheet/frmFichePerso.h"
 #include "shell/Application.h"
+#include "shell/NomsAffiches.h"
 #include "skills/ExistInCapacite.h"
 #include "skills/ExistInDonPerso.h"
 #include "skills/GrilleDon.h"
@@ -234,9 +235,13 @@ void Offre::capacite(const QString& nom, const Lecture& lit) {
 void frmFichePerso::ListeCapacite() {
     ui::Grille& liste = vsCapaciteListe();
     ui::Grille& actives = vsCapacitePerso();
-    for (ui::Grille* g : {&liste, &actives})
+    // The names keep the keys the rules compare; they show the French names of the misspelt ones.
+    const ui::LibellesPartages libelles = shell::LibellesCapacites(*app().BaseRegles);
+    for (ui::Grille* g : {&liste, &actives}) {
         for (int c = Cle; c <= Mode; ++c)
             g->setColHidden(c, true);
+        g->setColLibelles(0, libelles);
+    }
     liste.setRows(1);
     Offre offre(*this);
     offre.dons();

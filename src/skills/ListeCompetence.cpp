@@ -5,6 +5,7 @@
 #include "sheet/frmFichePerso.h"
 #include "shell/Application.h"
 #include "shell/ConventionErreurs.h"
+#include "shell/NomsAffiches.h"
 #include "skills/ExistInDonPerso.h"
 #include "skills/GrilleCompetences.h"
 #include "skills/ReglesCompetences.h"
@@ -188,8 +189,12 @@ void frmFichePerso::ListeCompetence() {
         db::Lecture lecturePerso(*app().BasePerso);
         // Both grids tell their views nothing while the rows are written, and refresh once at the end,
         // whatever happens.
-        for (int16_t g = 0; g < 2; ++g)
+        // The names keep the keys the rules compare; they show the French names of the abridged ones.
+        const ui::LibellesPartages libelles = shell::LibellesCompetences(*app().BaseRegles);
+        for (int16_t g = 0; g < 2; ++g) {
             vsComp(g).retient();
+            vsComp(g).setColLibelles(0, libelles);
+        }
         const auto relache = qScopeGuard([this] {
             for (int16_t g = 0; g < 2; ++g)
                 vsComp(g).relache();

@@ -4,6 +4,7 @@
 #include "sheet/frmFichePerso.h"
 #include "shell/Application.h"
 #include "shell/ConventionErreurs.h"
+#include "shell/NomsAffiches.h"
 #include "skills/CacherDons.h"
 #include "skills/ConstructionDons.h"
 #include "skills/GrilleDon.h"
@@ -22,6 +23,8 @@ void frmFichePerso::ListeDon() {
         for (int col = skills::coldon::Parametre; col < skills::coldon::Nombre; ++col)
             g.setColHidden(col, true);
         g.setColAlignment(skills::coldon::Origine, ui::flex::AlignCenterCenter);
+        // The origins keep the class keys the offensive powers read; they show the classes' French names.
+        g.setColLibelles(skills::coldon::Origine, shell::LibellesClasses(c.regles));
 
         db::Database& perso = *app().BasePerso;
         {

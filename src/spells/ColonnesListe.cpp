@@ -6,6 +6,7 @@
 #include "records/InfoClasse.h"
 #include "records/ProprietesSorts.h"
 #include "sheet/frmFichePerso.h"
+#include "shell/NomsAffiches.h"
 #include "spells/ConstructionPage.h"
 
 #include <array>
@@ -61,7 +62,8 @@ private:
 void Colonnes::construit() {
     sheet::frmFichePerso& f = p_.f;
     const QString& R = p_.demandee;
-    f.btnMontrer().setCaption(QStringLiteral("&Montrer tous les sorts de la classe ") + f.ClasseSortAffichee);
+    f.btnMontrer().setCaption(QStringLiteral("&Montrer tous les sorts de la classe ") +
+                              shell::NomAfficheClasse(p_.BaseRegles, f.ClasseSortAffichee));
     p_.ColonneClasse.clear();
     p_.ColonnesAnnexes.assign(1, QString());
     p_.nbColonnesAnnexes = 0;

@@ -8,6 +8,7 @@
 #include "rules/DonsDivers.h"
 #include "sheet/frmFichePerso.h"
 #include "shell/Application.h"
+#include "shell/NomsAffiches.h"
 #include "spells/CaracSortClasse.h"
 #include "spells/ConstructionPage.h"
 
@@ -249,7 +250,7 @@ void sortsClasseEtConnus(ConstructionPage& p) {
         if (f.vsSortClasse(i).Cols() != (i == 0 ? colonne::NombreConnus : colonne::NombreListe))
             f.vsSortClasse(i).setCols(i == 0 ? colonne::NombreConnus : colonne::NombreListe);
     // Every build leaves the class list shown.
-    f.btnMontrer().setCaption(Montrer + u' ' + f.ClasseSortAffichee);
+    f.btnMontrer().setCaption(Montrer + u' ' + shell::NomAfficheClasse(p.BaseRegles, f.ClasseSortAffichee));
     f.btnMontrer_Click();
     Remplissage r(p);
     r.listeClasse();
@@ -299,7 +300,10 @@ void frmFichePerso::btnMontrer_Click() {
     for (int c = 1; c <= Aide; ++c)
         if (c < connus.Cols()) connus.setColHidden(c, montrer);
     btnMontrer().setCaption((montrer ? QStringLiteral("&Cacher les sorts de la classe") : spells::Montrer) +
-                            u' ' + ClasseSortAffichee);
+                            u' ' +
+                            (ClasseSortAffichee.isEmpty()
+                                 ? QString()
+                                 : shell::NomAfficheClasse(*app().BaseRegles, ClasseSortAffichee)));
     for (ui::Grille* g : {&connus, &liste})
         for (int c : {4, 5})
             if (c < g->Cols()) g->setColHidden(c, true);

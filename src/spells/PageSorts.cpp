@@ -10,6 +10,7 @@
 #include "sheet/frmFichePerso.h"
 #include "shell/Application.h"
 #include "shell/ConventionErreurs.h"
+#include "shell/NomsAffiches.h"
 #include "spells/CaracSortClasse.h"
 #include "spells/ColonnesListe.h"
 #include "spells/ConstructionPage.h"
@@ -151,6 +152,8 @@ void Construction::fermeFiche(const QString& message) {
 
 bool Construction::construit() {
     f_.vsPortee().setRows(1);
+    // Its rows are found by their class keys; they show the classes' French names.
+    f_.vsPortee().setColLibelles(0, shell::LibellesClasses(p_.BaseRegles));
     for (int c = 1; c <= 6; ++c)
         f_.vsPortee().setColAlignment(c, ui::flex::AlignCenterCenter);
     f_.vsNivSort().setRows(1);
@@ -232,12 +235,15 @@ bool Construction::bloc(Bloc& b) {
     ui::Grille& g = f_.vsNivSort();
     for (const char16_t* t : {u"", u"Mana du sort", u"DD du sort", u"Nb sorts/jour", u"Bonus carac",
                               u"Spé/Dom", u"Total sorts/jour"})
-        g.AddItem(*t ? QString::fromUtf16(t) : b.classe);
+        g.AddItem(*t ? QString::fromUtf16(t) : shell::NomAfficheClasse(p_.BaseRegles, b.classe));
     g.setCell(cpFontBold, p_.ligneBloc, 0, vb::Variant(true));
     if (b.classe == p_.demandee) {
         ui::Grille& prepares = f_.vsSortListe(1);
         prepares.setRows(1);
-        f_.btnCacherMontrer().setCaption(QStringLiteral("Cacher la liste de sorts de ") + b.classe);
+        // The title row keeps the key the slots are saved under; it shows the class's French name.
+        prepares.setColLibelles(0, shell::LibellesClasses(p_.BaseRegles));
+        f_.btnCacherMontrer().setCaption(QStringLiteral("Cacher la liste de sorts de ") +
+                                         shell::NomAfficheClasse(p_.BaseRegles, b.classe));
         prepares.AddItem(b.classe);
         prepares.setCell(cpFontBold, prepares.Rows() - 1, 0, vb::Variant(true));
     }
@@ -340,7 +346,8 @@ void Construction::ecritNotes() {
     for (const Manque& m : manques_) {
         bool sansListe = true;
         if (const QString c = p_.colonneSort(m.liste); !c.isEmpty()) sansListe = !p_.listeRemplie(c);
-        const QString note = noteSortsManquants(m.classe, m.sansSortsParJour, sansListe);
+        const QString note =
+            noteSortsManquants(shell::NomAfficheClasse(p_.BaseRegles, m.classe), m.sansSortsParJour, sansListe);
         if (!note.isEmpty() && !notes.contains(note)) notes << note;
     }
     f_.labSortsManquants().setCaption(notes.join(QStringLiteral("\r\n")));

@@ -240,7 +240,7 @@ void btnCacherMontrer_Click(sheet::frmFichePerso& f) {
     ui::Grille& sorts = f.vsSortListe(0);
     ui::Grille& emplacements = f.vsSortListe(1);
     if (sorts.Rows() == 1) return;
-    const QString classe = emplacements.Rows() > 1 ? emplacements.TextMatrix(1, 0) : QString();
+    const QString classe = emplacements.Rows() > 1 ? emplacements.TexteAffiche(1, 0) : QString();
     const bool cacher = sorts.Visible();
     if (cacher) {
         f.btnCacherMontrer().setCaption(s(u"Cacher la liste de sorts de ") + classe);

@@ -213,12 +213,13 @@ void CreePersonnage(shell::Application& app, shell::Fenetres& fenetres, frmAssis
     }
     const QString prefixe = s(u"Répartissez les points de compétence de ") + nom + s(u", ");
     if (niveauxRaciaux) {
-        app.dialogues().MsgBox(prefixe + race + s(u" avec ") + QString::number(lignesRaciales) +
-                               s(u" dés de vie."));
+        app.dialogues().MsgBox(prefixe + a.CmbRace.TexteAffiche() + s(u" avec ") +
+                               QString::number(lignesRaciales) + s(u" dés de vie."));
         dialogueNiveau(fenetres, ed, lignesRaciales, true);
     }
     if (!classe.isEmpty()) {
-        app.dialogues().MsgBox(prefixe + classe + s(u" de niveau ") + a.fldnNiveau.Text() + s(u"."));
+        app.dialogues().MsgBox(prefixe + a.CmbClasse.TexteAffiche() + s(u" de niveau ") +
+                               a.fldnNiveau.Text() + s(u"."));
         dialogueNiveau(fenetres, ed,
                        niveauxRaciaux ? lignesRaciales + niveauxClasse : int(std::floor(niveau)), false);
     }

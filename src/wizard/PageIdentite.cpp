@@ -23,6 +23,7 @@ void copieListe(ui::ComboBox& cible, const ui::ComboBox& source, int premier) {
     cible.Clear();
     for (int i = premier; i < source.ListCount(); ++i)
         cible.AddItem(source.List(i));
+    cible.setLibelles(source.libelles());
 }
 
 // Selects the entry of that text when the list holds it.
@@ -102,6 +103,7 @@ void frmAssistant::Form_Load() {
 void frmAssistant::remplitRaces() {
     CmbRace.Clear();
     const ui::ComboBox& races = editeur().CmbRace;
+    CmbRace.setLibelles(races.libelles());
     const double ajustementMax = vb::leadingNumber(fldnAjustementNiveau.Text());
     auto table = app_.BaseRegles->openTable(s(u"race"));
     table->setIndex(s(u"PrimaryKey"));

@@ -7,6 +7,7 @@
 #include "platform/vb/Strings.h"
 #include "shell/Application.h"
 #include "shell/ConventionErreurs.h"
+#include "shell/NomsAffiches.h"
 
 #include <map>
 
@@ -103,8 +104,9 @@ QString TexteResumeClasse(db::Database& regles, const QString& classe) {
         return classe + CRLF +
                QStringLiteral("Cette classe n'a pas de ligne dans la table Classe des règles.") + CRLF;
     auto champ = [&rsClasse](const char* nom) { return rsClasse->field(QString::fromUtf8(nom)).textOr(); };
+    const QString nomClasse = shell::NomAfficheClasse(regles, classe);
 
-    QString t = classe + CRLF + QStringLiteral("Alignement : ") + champ("alignements") + CRLF +
+    QString t = nomClasse + CRLF + QStringLiteral("Alignement : ") + champ("alignements") + CRLF +
                 QStringLiteral("Dés de vie : d") + champ("PointDeVie") + CRLF + CRLF;
     t += QStringLiteral("Points de compétence : ") + champ("CompetenceNiveauSupp") + CRLF + CRLF;
 
@@ -140,7 +142,7 @@ QString TexteResumeClasse(db::Database& regles, const QString& classe) {
     tableSorts(t, niveaux, QStringLiteral("Nombre de sorts connus"), &NiveauClasse::connus);
 
     t += CRLF + QStringLiteral("Particularités de la classe") + CRLF +
-         QStringLiteral("Voici les particularités et aptitudes de la classe de ") + classe +
+         QStringLiteral("Voici les particularités et aptitudes de la classe de ") + nomClasse +
          QStringLiteral(" :") + CRLF + CRLF;
     t += QStringLiteral("Armes et armures.") + CRLF + vb::trim(champ("armes_armures")) + CRLF + CRLF;
     const QString sorts = champ("sorts");
@@ -156,7 +158,7 @@ QString TexteResumeClasse(db::Database& regles, const QString& classe) {
     }
 
     const QString anciens = champ("anciens");
-    if (!anciens.isEmpty()) t += QStringLiteral("Anciens ") + classe + CRLF + anciens + CRLF;
+    if (!anciens.isEmpty()) t += QStringLiteral("Anciens ") + nomClasse + CRLF + anciens + CRLF;
     return t;
 }
 

@@ -13,6 +13,7 @@
 #include "shell/Aides.h"
 #include "shell/Application.h"
 #include "shell/FicheServices.h"
+#include "shell/NomsAffiches.h"
 #include "wizard/CreationPersonnage.h"
 
 #include <cmath>
@@ -269,8 +270,8 @@ void frmAssistant::construitListeClasses() {
         CmbClasse.AddItem(QString());
         fldnNiveau.setText(s(u"0"));
     }
-    auto rs =
-        app_.BaseRegles->openRecordset(s(u"select classe,type,alignements from classe order by classe"));
+    auto rs = app_.BaseRegles->openRecordset(s(u"select classe,type,alignements from classe order by ") +
+                                             shell::OrdreAffiche(*app_.BaseRegles, s(u"Classe"), s(u"Classe")));
     for (; !rs->eof(); rs->moveNext()) {
         const QString classe = rs->field(s(u"classe")).textOr();
         const QString genre = rs->field(s(u"type")).textOr();
@@ -280,6 +281,8 @@ void frmAssistant::construitListeClasses() {
             CmbClasse.AddItem(classe);
     }
     rs->close();
+    // The items stay the keys the wizard compares; the list shows the classes' French names.
+    CmbClasse.setLibelles(shell::LibellesClasses(*app_.BaseRegles));
     CmbClasse.SetFocus();
 }
 

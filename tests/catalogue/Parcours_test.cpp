@@ -9,6 +9,17 @@ namespace {
 
 using namespace testcatalogue;
 
+// A misspelt bonus type shows its French name in the row's text and keeps its key in the stored part.
+TEST(LignePropriete, MisspeltBonusTypeShowsItsFrenchName) {
+    auto types = std::make_shared<ui::Libelles>();
+    types->ajoute(QStringLiteral("Famillier"), QStringLiteral("Familier"));
+    const catalogue::LignePropriete l{QStringLiteral("Bonus Competence"), QStringLiteral("Discrétion"),
+                                      QStringLiteral("Famillier"), QStringLiteral("+2")};
+    EXPECT_EQ(l.ligneGrille(types),
+              QStringLiteral("Bonus Competence Discrétion Familier +2\tBonus Competence\tDiscrétion\tFamillier\t+2"));
+    EXPECT_EQ(l.champs()[2].toText(), QStringLiteral("Famillier"));
+}
+
 TEST(LignePropriete, DisplayTextKeepsItsThreeBlanksAndEmptyPartsAreStoredAsNull) {
     const catalogue::LignePropriete initiative{
         QStringLiteral("Bonus à l'initiative"), {}, {}, QStringLiteral("+3")};

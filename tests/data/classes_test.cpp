@@ -246,7 +246,7 @@ TEST_F(ClassesData, EveryClassHasItsSkillColumnAndEveryColumnItsClass) {
     auto info = column("select name from pragma_table_info('Competence')");
     const std::set<std::string> fixed = {"nom",      "n°",     "indexalpha", "carac1", "innee",
                                          "PenaliteArmure", "synergie_comp", "synergie_don", "Test", "Action",
-                                         "Nouvelles", "Spécial", "synergie", "restrictions", "testinne"};
+                                         "Nouvelles", "Spécial", "synergie", "restrictions", "testinne", "NomAffiche"};
     auto classes = column("select Classe from Classe");
     std::set<std::string> classSet(classes.begin(), classes.end());
     std::set<std::string> columns;
@@ -527,6 +527,57 @@ TEST_F(ClassesData, ScribeProfessionReplacesReadingAndWriting) {
                          "\" from Competence where nom = 'Profession (scribe)'"),
                   column(std::string("select \"") + classe + "\" from Competence where nom = 'Profession 1'"))
             << classe;
+}
+
+// Class keys the rules and the stored characters compare, shown under a French name.
+TEST_F(ClassesData, BadlySpeltClassKeysShowAFrenchName) {
+    const struct {
+        const char* cle;
+        const char* affiche;
+    } cas[] = {
+        {"Dragon shaman", "Chaman draconique"},
+        {"Duskblade", "Lame cr\u00e9pusculaire"},
+        {"Beguiler", "Enj\u00f4leur"},
+        {"Lyric thaumaturge", "Thaumaturge lyrique"},
+        {"Justiciar de tyr", "Justicier de Tyr"},
+        {"Incantatrixe", "Incantatrice"},
+        {"Gardiens du savoir", "Gardien du savoir"},
+        {"Parangon demi dragon", "Parangon demi-dragon"},
+        {"A\u00e8de de fochluchan", "A\u00e8de de Fochlucan"},
+        {"Champion de corellon larethian", "Champion de Corellon Larethian"},
+        {"Champion de gwynharwyf", "Champion de Gwynharwyf"},
+        {"C\u00e9l\u00e9brante de sharess", "C\u00e9l\u00e9brante de Sharess"},
+        {"Emissaire de myrkul", "Emissaire de Myrkul"},
+        {"Lame \u00e9tincelante d'h\u00e9ron\u00e9us", "Lame \u00e9tincelante d'H\u00e9ron\u00e9us"},
+        {"Poing de raziel", "Poing de Raziel"},
+        {"Serviteur radieux de p\u00e9lor", "Serviteur radieux de P\u00e9lor"},
+        {"Vassal de bahamut", "Vassal de Bahamut"},
+        {"S\u0153ur de valarian", "S\u0153ur de Valarian"},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(column("select NomAffiche from Classe where Classe = ? collate binary", {c.cle}),
+                  std::vector<std::string>{c.affiche})
+            << c.cle;
+    EXPECT_EQ(column("select NomAffiche from Classe where Classe = 'Magicien'"), std::vector<std::string>{"<null>"})
+        << "a well-spelt key shows itself";
+    // The abridged skill the dwarves' rules compare, shown in full.
+    EXPECT_EQ(column("select NomAffiche from Competence where nom = 'Connaissances (explo souterre)'"),
+              std::vector<std::string>{"Connaissances (exploration souterraine)"});
+    EXPECT_EQ(column("select count(*) from Competence where NomAffiche is not null"), std::vector<std::string>{"1"});
+}
+
+// A French name reads cleanly and stands for one class only: the lists read a typed name back as its key.
+TEST_F(ClassesData, ClassFrenchNamesAreCleanAndDistinct) {
+    for (const auto& nom : column("select NomAffiche from Classe where NomAffiche is not null")) {
+        EXPECT_EQ(nom.find("  "), std::string::npos) << "[" << nom << "]";
+        EXPECT_FALSE(nom.empty() || nom.front() == ' ' || nom.back() == ' ') << "[" << nom << "]";
+        EXPECT_EQ(column("select Classe from Classe where (Classe = ? and NomAffiche is null) or NomAffiche = ?",
+                         {nom, nom})
+                      .size(),
+                  1u)
+            << "[" << nom << "]";
+    }
+    EXPECT_TRUE(column("select Classe from Classe where NomAffiche = Classe collate binary").empty());
 }
 
 } // namespace

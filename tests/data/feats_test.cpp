@@ -347,11 +347,21 @@ TEST_F(FeatsData, BadlySpeltKeysShowAFrenchName) {
         {"Aura draconic", "Aura draconique"},
         {"Substitution d'\u00e9nergie destructrive", "Substitution d'\u00e9nergie destructive"},
         {"Optimisation sup du port des armures lourdes", "Optimisation sup\u00e9rieure du port des armures lourdes"},
+        {"Pi\u00e9tinement_Ext", "Pi\u00e9tinement (Ext)"},
+        {"Forme animale_Gig", "Forme animale (gigantesque)"},
+        {"Gu\u00e9rison acc\u00e9l\u00e9r\u00e9e_2", "Gu\u00e9rison acc\u00e9l\u00e9r\u00e9e (2)"},
+        {"R\u00e9g\u00e9n\u00e9ration_(5)", "R\u00e9g\u00e9n\u00e9ration (5)"},
+        {"Forme animale \u00e9l\u00e9mentaire_Tres grand", "Forme animale \u00e9l\u00e9mentaire (tr\u00e8s grande)"},
+        {"Forme animale sup\u00e9rieure_humano\u00efdes monstrueux",
+         "Forme animale sup\u00e9rieure (humano\u00efdes monstrueux)"},
     };
     for (const auto& c : cas)
         EXPECT_EQ(one("SELECT NomAffiche FROM Dons WHERE Nom = ? COLLATE BINARY", {c.cle}), c.affiche)
             << "[" << c.cle << "]";
     EXPECT_EQ(one("SELECT NomAffiche FROM Dons WHERE Nom = 'Robustesse'"), "<null>") << "a well-spelt key shows itself";
+    // The activable abilities the rules compare by name.
+    EXPECT_EQ(column("SELECT DISTINCT NomAffiche FROM CapaciteSort WHERE Nom = ?", {"Inspiration coordon\u00e9e"}),
+              std::vector<std::string>{"Inspiration coordonn\u00e9e"});
 }
 
 // A French name must read cleanly and must not pass for another feat: the sheet and the export merge rows

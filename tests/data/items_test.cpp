@@ -236,6 +236,37 @@ TEST_F(CatalogueObjets, GroupListFollowsTheEditorsOrderAndSpellings) {
     EXPECT_FALSE(ordre.contains(QStringLiteral("Matériel d'aventurier")));
 }
 
+// Group keys the rules compare, shown under a French name that stands for no other group.
+TEST_F(CatalogueObjets, MisspeltGroupsShowAFrenchName) {
+    const struct {
+        const char* cle;
+        const char* affiche;
+    } cas[] = {
+        {"Defence", "Défense"},          {"Aille", "Aile"},         {"Agripeur", "Agrippeur"},
+        {"Siamgham", "Siangham"},        {"Epéé bâtarde", "Epée bâtarde"},
+        {"Fléau d'armeS léger", "Fléau d'armes léger"},             {"Vetement", "Vêtement"},
+        {"Hache Double", "Hache double"}, {"Arc Long", "Arc long"}, {"Arc Court", "Arc court"},
+    };
+    for (const auto& c : cas) {
+        const QString cle = QString::fromUtf8(c.cle), affiche = QString::fromUtf8(c.affiche);
+        EXPECT_EQ(regles->colonne("SELECT NomAffiche FROM ObjetGroupe WHERE Nom = ? COLLATE BINARY", {cle}),
+                  QStringList{affiche})
+            << c.cle;
+        EXPECT_EQ(regles->colonne(
+                      "SELECT Nom FROM ObjetGroupe WHERE (Nom = ? AND NomAffiche IS NULL) OR NomAffiche = ?",
+                      {affiche, affiche}),
+                  QStringList{cle})
+            << c.affiche;
+    }
+    EXPECT_EQ(regles->colonne("SELECT count(*) FROM ObjetGroupe WHERE Nom = 'Dards' AND NomAffiche IS NULL"),
+              QStringList{QStringLiteral("1")});
+    // The bonus type of the properties' picker, in each category that offers it.
+    EXPECT_EQ(regles->colonne("SELECT DISTINCT NomAffiche FROM ProprieteTypeBonus WHERE Nom = 'Famillier'"),
+              QStringList{QStringLiteral("Familier")});
+    EXPECT_EQ(regles->colonne("SELECT count(*) FROM ProprieteTypeBonus WHERE Nom = 'Familier'"),
+              QStringList{QStringLiteral("0")});
+}
+
 TEST_F(CatalogueObjets, GroupsTheRulesNameByHandHaveItems) {
     const char* groupes[] = {"Ecu", "Pavois", "Targe", "Rondache", "Morsure", "Coup", "Queue", "Fouet", "Dards", "Griffe",
                              "Flèches", "Carreaux", "Billes", "Arc Long", "Arc Court", "Epéé bâtarde",

@@ -610,4 +610,32 @@ TEST_F(RacesData, TemplateAbilitiesWithoutARuleShowTheirFigures) {
     }
 }
 
+// Race and template keys the rules and the stored characters compare, shown under a French name that stands
+// for no other race or template.
+TEST_F(RacesData, MisspeltKeysShowAFrenchName) {
+    const struct {
+        const char* table;
+        const char* colonne;
+        const char* cle;
+        const char* affiche;
+    } cas[] = {
+        {"Race", "RACE", "Genasi d 'air", "Genasi de l'air"},
+        {"Race", "RACE", "Genasi d 'eau", "Genasi de l'eau"},
+        {"Race", "RACE", "Hobgobelins", "Hobgobelin"},
+        {"Archetype", "Archetype", "Demi-minautore", "Demi-minotaure"},
+    };
+    for (const auto& c : cas) {
+        const std::string table = c.table, colonne = c.colonne;
+        EXPECT_EQ(column("select NomAffiche from " + table + " where " + colonne + " = ? collate binary", {c.cle}),
+                  std::vector<std::string>{c.affiche})
+            << c.cle;
+        EXPECT_EQ(column("select " + colonne + " from " + table + " where " + colonne + " = ? or NomAffiche = ?",
+                         {c.affiche, c.affiche})
+                      .size(),
+                  1u)
+            << c.affiche;
+    }
+    EXPECT_EQ(column("select NomAffiche from Race where RACE = 'Humain'"), std::vector<std::string>{"<NULL>"});
+}
+
 } // namespace

@@ -71,6 +71,18 @@ TEST_F(SectionsFiche, EffectiveLevelBeyondSixteenBitsFails) {
     EXPECT_EQ(signet("sgnNivSuivant"), QString());
 }
 
+// The classes line names a class by the French name its box shows, not by its key.
+TEST_F(SectionsFiche, ClassesLineShowsTheClassesFrenchNames) {
+    auto libelles = std::make_shared<ui::Libelles>();
+    libelles->ajoute(QStringLiteral("Duskblade"), QStringLiteral("Lame crépusculaire"));
+    for (int i = 0; i < 8; ++i)
+        f.fldstrClasse(i).setLibelles(libelles);
+    f.fldstrClasse(0).setText(QStringLiteral("Duskblade"));
+    f.fldstrClasse(1).setText(QStringLiteral("Guerrier"));
+    exports::ecritIdentite(f, *d);
+    EXPECT_EQ(signet("sgnClasse"), QStringLiteral("Lame crépusculaire Guerrier      "));
+}
+
 TEST_F(SectionsFiche, IdentityLinesKeepTheirSeparatorsAndTheSheetsTexts) {
     f.fldstrClasse(0).setText(QStringLiteral("Guerrier"));
     f.fldstrRace().setText(QStringLiteral("Elfe"));

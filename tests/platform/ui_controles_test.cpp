@@ -1,5 +1,6 @@
 #include "platform/ui/Controles.h"
 #include "platform/ui/Formulaire.h"
+#include "platform/ui/Grille.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/TabStrip.h"
 #include "platform/ui/TreeView.h"
@@ -111,6 +112,59 @@ TEST(ComboBox, ChoixEtSaisieUtilisateur) {
     EXPECT_EQ(clic.n, 1);
     EXPECT_EQ(change.n, 1);
     EXPECT_EQ(c.Text(), q("Neutre"));
+}
+
+// Keys shown under labels: the program reads and writes keys, the view shows labels, and a label typed whole
+// (in any case) reads back as its key while other typing stays as typed.
+TEST(Libelles, LesControlesGardentLaCleEtMontrentLeLibelle) {
+    auto l = std::make_shared<ui::Libelles>();
+    l->ajoute(q("Duskblade"), q("Lame crépusculaire"));
+    const ui::LibellesPartages libelles = l;
+    const struct {
+        const char* tape;
+        const char* cle;
+        const char* affiche;
+    } cas[] = {
+        {"Lame crépusculaire", "Duskblade", "Lame crépusculaire"},
+        {"lame CRÉPUSCULAIRE", "Duskblade", "Lame crépusculaire"},
+        {"duskblade", "duskblade", "Lame crépusculaire"},
+        {"Lame", "Lame", "Lame"},
+        {"", "", ""},
+    };
+    for (const auto& c : cas) {
+        ui::TextBox t(QStringLiteral("fldstrClasse"));
+        t.setLibelles(libelles);
+        t.saisie(q(c.tape));
+        EXPECT_EQ(t.Text(), q(c.cle)) << c.tape;
+        EXPECT_EQ(t.TexteAffiche(), q(c.affiche)) << c.tape;
+        ui::ComboBox b(QStringLiteral("CmbClasse"));
+        b.AddItem(q("Duskblade"));
+        b.setLibelles(libelles);
+        b.saisie(q(c.tape));
+        EXPECT_EQ(b.Text(), q(c.cle)) << c.tape;
+        EXPECT_EQ(b.TexteAffiche(), q(c.affiche)) << c.tape;
+        EXPECT_EQ(b.ListAffiche(0), q("Lame crépusculaire"));
+    }
+    Compteur vue;
+    ui::Grille g(QStringLiteral("vsHistoPerso"));
+    g.setTextMatrix(0, 1, q("Duskblade"));
+    g.structureChanged.connect(vue.fn());
+    g.setColLibelles(1, libelles);
+    EXPECT_GT(vue.n, 0) << "the view hears of the new names";
+    EXPECT_EQ(g.TexteAffiche(0, 1), q("Lame crépusculaire"));
+    EXPECT_EQ(g.TextMatrix(0, 1), q("Duskblade"));
+    EXPECT_EQ(g.TexteAffiche(0, 0), QString()) << "a column without labels shows its text";
+    // A key followed by blanks and a level, as the feats' origins are written.
+    const struct {
+        const char* texte;
+        const char* affiche;
+    } origines[] = {
+        {"Duskblade  3", "Lame crépusculaire  3"}, {"duskblade 12", "Lame crépusculaire 12"},
+        {"Duskblade  x", "Duskblade  x"},          {"Duskblades 3", "Duskblades 3"},
+        {" 3", " 3"},                              {"Transformation animale", "Transformation animale"},
+    };
+    for (const auto& o : origines)
+        EXPECT_EQ(libelles->affiche(q(o.texte)), q(o.affiche)) << o.texte;
 }
 
 TEST(ComboBox, ListeTriee) {

@@ -76,6 +76,16 @@ TEST(TexteClasses, CreatureTypeLeftOutOnlyInTheFirstPair) {
     EXPECT_EQ(records::TexteClasses(huit), QStringLiteral("C1 1, C2 2, C3 3, C4 4, C5 5, C6 6, C7 7, C8 8"));
 }
 
+// The stat block names the classes under their French names, the first pair too.
+TEST(TexteClasses, ClassesUnderTheirFrenchNames) {
+    auto libelles = std::make_shared<ui::Libelles>();
+    libelles->ajoute(QStringLiteral("Beguiler"), QStringLiteral("Enjôleur"));
+    libelles->ajoute(QStringLiteral("Duskblade"), QStringLiteral("Lame crépusculaire"));
+    EXPECT_EQ(records::TexteClasses(avecPaires({{1, {u"Beguiler", 3}}, {2, {u"Guerrier", 2}}, {3, {u"Duskblade", 1}}}),
+                                    libelles),
+              QStringLiteral("Enjôleur 3, Guerrier 2, Lame crépusculaire 1"));
+}
+
 TEST(AjouteListe, SubstringTestWithCaseAndTrimming) {
     struct Cas {
         const char16_t *liste, *element, *resultat;

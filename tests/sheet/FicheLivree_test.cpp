@@ -373,3 +373,42 @@ TEST(FicheLivree, TheFighterSheetInFull) {
 }
 
 } // namespace
+
+namespace {
+
+// A class, race and template whose keys read badly: the sheet keeps the keys its rules and its spells page
+// read back, and shows their French names in the boxes, the spells page and the feats' origins.
+TEST(FicheLivree, MisspeltKeysShowTheirFrenchNames) {
+    BasesLivrees b;
+    for (const char16_t* sql :
+         {u"UPDATE Personnage SET Classe_1 = 'Beguiler', RACE = 'Hobgobelins', Archetype = 'Demi-minautore' "
+          u"WHERE Nom = 'Aldric'",
+          u"UPDATE PersonnageProgression SET Classe = 'Beguiler', PV = 6 WHERE nom = 'Aldric'",
+          u"UPDATE PersonnageDons SET Classe = 'Beguiler' WHERE Nom = 'Aldric'"})
+        b.app->BasePerso->execute(QString::fromUtf16(sql));
+    auto& f = b.ouvre(u"Aldric"_s);
+    EXPECT_TRUE(b.dialogues.messages.empty());
+    EXPECT_EQ(f.fldstrClasse(0).Text(), u"Beguiler"_s);
+    EXPECT_EQ(f.fldstrClasse(0).TexteAffiche(), u"Enjôleur"_s);
+    EXPECT_TRUE(f.fldstrRace().Text().startsWith(u"Hobgobelin Demi-minotaure Humanoïde"_s))
+        << f.fldstrRace().Text().toStdString();
+    EXPECT_TRUE(f.lblDescription().Caption().startsWith(u"Aldric est un Hobgobelin "_s));
+    // The spells page: the class's block and its range line under the French name, the prepared list titled
+    // by the key its slots are saved under.
+    ASSERT_GT(f.vsNivSort().Rows(), 1);
+    EXPECT_EQ(f.vsNivSort().TextMatrix(1, 0), u"Enjôleur"_s);
+    ASSERT_GT(f.vsPortee().Rows(), 1);
+    EXPECT_EQ(f.vsPortee().TextMatrix(1, 0), u"Beguiler"_s);
+    EXPECT_EQ(f.vsPortee().TexteAffiche(1, 0), u"Enjôleur"_s);
+    ASSERT_GT(f.vsSortListe(1).Rows(), 1);
+    EXPECT_EQ(f.vsSortListe(1).TextMatrix(1, 0), u"Beguiler"_s);
+    EXPECT_EQ(f.vsSortListe(1).TexteAffiche(1, 0), u"Enjôleur"_s);
+    EXPECT_TRUE(f.btnCacherMontrer().Caption().endsWith(u"Enjôleur"_s))
+        << f.btnCacherMontrer().Caption().toStdString();
+    // The chosen feats' origin keeps the key the offensive powers parse.
+    ASSERT_GT(f.vsDon().Rows(), 1);
+    EXPECT_EQ(f.vsDon().TextMatrix(1, 1), u"Beguiler  1"_s);
+    EXPECT_EQ(f.vsDon().TexteAffiche(1, 1), u"Enjôleur  1"_s);
+}
+
+} // namespace

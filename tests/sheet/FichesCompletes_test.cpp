@@ -118,7 +118,7 @@ TEST(FicheLivree, TheMulticlassCasterSheetInFull) {
                      u"l'arme choisie."_s,
                      u"Attaques réflexes|Guerrier  2|Attaques d'opportunité supplémentaires (modificateur "
                      u"de Dextérité)."_s,
-                     u"Bonus JS enchantement_2|Elfe|"_s, u"Don supplémentaire de guerrier|Guerrier  1|"_s,
+                     u"Bonus JS enchantement (2)|Elfe|"_s, u"Don supplémentaire de guerrier|Guerrier  1|"_s,
                      u"Don supplémentaire de guerrier|Guerrier  2|"_s,
                      u"Ecriture de parchemins|Magicien  1|Fabrication de parchemins."_s,
                      u"Esquive|Magicien  1|+1 d'esquive à la CA contre un adversaire désigné."_s,

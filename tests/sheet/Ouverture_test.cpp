@@ -67,6 +67,23 @@ TEST(LigneRace, TemplateTypeAndSubtypes) {
     EXPECT_EQ(sheet::LigneRace(p, r), QStringLiteral("Nain Vampire Humanoïde"));
 }
 
+// The race and the template under the French names of their misspelt keys.
+TEST(LigneRace, MisspeltKeysUnderTheirFrenchNames) {
+    records::InfoPerso p;
+    p.Race = QStringLiteral("Hobgobelins");
+    p.Archetype = QStringLiteral("Demi-minautore");
+    records::InfoRace r;
+    r.Type = QStringLiteral("Humanoïde");
+    auto races = std::make_shared<ui::Libelles>(), archetypes = std::make_shared<ui::Libelles>();
+    races->ajoute(QStringLiteral("Hobgobelins"), QStringLiteral("Hobgobelin"));
+    archetypes->ajoute(QStringLiteral("Demi-minautore"), QStringLiteral("Demi-minotaure"));
+    EXPECT_EQ(sheet::LigneRace(p, r, races, archetypes), QStringLiteral("Hobgobelin Demi-minotaure Humanoïde"));
+    EXPECT_EQ(sheet::LigneRace(p, r), QStringLiteral("Hobgobelins Demi-minautore Humanoïde"));
+    p.Nom = QStringLiteral("Grusk");
+    EXPECT_TRUE(sheet::PhraseDescription(p, races).startsWith(QStringLiteral("Grusk est un Hobgobelin. ")))
+        << sheet::PhraseDescription(p, races).toStdString();
+}
+
 class Ouverture : public FicheFixture {
 protected:
     // A 1x1 BMP picture.

@@ -19,15 +19,17 @@ struct ReglesLivrees : wizardtest::PageClasse {
 
 TEST_F(ReglesLivrees, ChaqueClasseOffertePossedeSonResume) {
     auto rs = app->BaseRegles->openRecordset(
-        QStringLiteral("select Classe from Classe where type='Base' or type='Pnj' order by Classe"));
+        QStringLiteral("select Classe, coalesce(NomAffiche, Classe) from Classe where type='Base' or type='Pnj' "
+                       "order by Classe"));
     int classes = 0;
     for (; !rs->eof(); rs->moveNext(), ++classes) {
-        const QString classe = rs->field(QStringLiteral("Classe")).textOr();
+        const QString classe = rs->field(0).textOr(), nom = rs->field(1).textOr();
         choisitClasse(classe);
         const QString texte = fldstrDescriptionClasse.Text();
-        EXPECT_TRUE(texte.startsWith(classe + QStringLiteral("\r\nAlignement : "))) << classe.toStdString();
+        // Titled with the name the user reads, which is the key unless the key reads badly.
+        EXPECT_TRUE(texte.startsWith(nom + QStringLiteral("\r\nAlignement : "))) << classe.toStdString();
         EXPECT_TRUE(
-            texte.contains(QStringLiteral("Voici les particularités et aptitudes de la classe de ") + classe))
+            texte.contains(QStringLiteral("Voici les particularités et aptitudes de la classe de ") + nom))
             << classe.toStdString();
         EXPECT_FALSE(texte.contains(QStringLiteral("absent"))) << classe.toStdString();
     }

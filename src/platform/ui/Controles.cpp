@@ -21,7 +21,15 @@ void TextBox::setText(const QString& t) {
     Change();
 }
 
-void TextBox::saisie(const QString& t) {
+void TextBox::setLibelles(LibellesPartages l) {
+    if (l == libelles_)
+        return;
+    libelles_ = std::move(l);
+    notify(Propriete::Texte);
+}
+
+void TextBox::saisie(const QString& tape) {
+    const QString t = cle(libelles_, tape);
     if (t == text_)
         return;
     text_ = t;
@@ -291,7 +299,15 @@ void ComboBox::choixUtilisateur(int i) {
     Click();
 }
 
-void ComboBox::saisie(const QString& t) {
+void ComboBox::setLibelles(LibellesPartages l) {
+    if (l == libelles_)
+        return;
+    libelles_ = std::move(l);
+    notify(Propriete::Liste);
+}
+
+void ComboBox::saisie(const QString& tape) {
+    const QString t = cle(libelles_, tape);
     if (Style == 2 || t == text_)
         return;
     text_ = t;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Control.h"
+#include "platform/ui/Libelles.h"
 
 #include <QSize>
 #include <QString>
@@ -25,6 +26,10 @@ public:
     int MaxLength() const { return maxLength_; } // 0: no limit; limits typing only
     void setMaxLength(int v) { maxLength_ = v; }
     bool MultiLine = false;
+    // Labels the view shows for the key the box holds; what the user types is read back through them.
+    const LibellesPartages& libelles() const { return libelles_; }
+    void setLibelles(LibellesPartages l);
+    QString TexteAffiche() const { return affiche(libelles_, text_); }
 
     // Typing in the view.
     void saisie(const QString& t);
@@ -36,6 +41,7 @@ public:
 private:
     QString text_;
     int selStart_ = 0, selLength_ = 0, maxLength_ = 0;
+    LibellesPartages libelles_;
 };
 
 class Label : public Control {
@@ -114,6 +120,9 @@ public:
     int NewIndex() const { return newIndex_; }
     bool Sorted = false; // AddItem without an index keeps case-insensitive order
     int trouve(const QString& t) const; // exact, case ignored; -1 when absent
+    // Labels the view shows for the items, which stay keys for the program.
+    const LibellesPartages& libelles() const { return libelles_; }
+    QString ListAffiche(int i) const { return affiche(libelles_, List(i)); }
 
 protected:
     int ajoute(const QString& t, int index);
@@ -127,6 +136,7 @@ protected:
     };
     std::vector<Item> items_;
     int newIndex_ = -1;
+    LibellesPartages libelles_;
 };
 
 class ComboBox : public Control, public ListeElements {
@@ -147,8 +157,10 @@ public:
     // Change when the text changes; the index follows an item with that exact text (case ignored), or
     // -1. A list-only combo accepts only the text of an item (error 383 otherwise) and then selects it.
     void setText(const QString& t);
+    void setLibelles(LibellesPartages l);
+    QString TexteAffiche() const { return affiche(libelles_, text_); }
 
-    // The view: a pick in the list, typing in the edit part.
+    // The view: a pick in the list, typing in the edit part (a label typed whole reads as its key).
     void choixUtilisateur(int i);
     void saisie(const QString& t);
 

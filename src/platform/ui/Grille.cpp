@@ -116,7 +116,7 @@ void Grille::reprend() {
         touchee_ = false;
         auto memeColonne = [](const Colonne& a, const Colonne& b) {
             return a.width == b.width && a.hidden == b.hidden && a.alignment == b.alignment &&
-                   a.comboList == b.comboList;
+                   a.comboList == b.comboList && a.libelles == b.libelles;
         };
         bool forme = !avant || avant->rows.size() != rows_.size() || avant->cols.size() != cols_.size() ||
                      avant->fixedRows != fixedRows_ || avant->fixedCols != fixedCols_ ||
@@ -649,6 +649,23 @@ const QString& Grille::ColComboList(int c) const {
 void Grille::setColComboList(int c, const QString& l) {
     verifieColonne(c);
     cols_[std::size_t(c)].comboList = l;
+}
+
+void Grille::setColLibelles(int c, LibellesPartages l) {
+    verifieColonne(c);
+    // Set again at every rebuild of a sheet: the view hears only of new labels.
+    if (cols_[std::size_t(c)].libelles == l) return;
+    cols_[std::size_t(c)].libelles = std::move(l);
+    structure();
+}
+
+const LibellesPartages& Grille::ColLibelles(int c) const {
+    verifieColonne(c);
+    return cols_[std::size_t(c)].libelles;
+}
+
+QString Grille::TexteAffiche(int r, int c) const {
+    return affiche(ColLibelles(c), TextMatrix(r, c));
 }
 
 ListeCombo Grille::listeEdition() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Control.h"
+#include "platform/ui/Libelles.h"
 #include "platform/vb/Variant.h"
 
 #include <QStringList>
@@ -146,6 +147,10 @@ public:
     const QString& ColComboList(int c) const;
     void setColComboList(int c, const QString& l);
     ListeCombo listeEdition() const; // ComboList, else the column's
+    // A column whose cells hold keys the view shows under their labels; an edit is read back as the key.
+    void setColLibelles(int c, LibellesPartages l);
+    const LibellesPartages& ColLibelles(int c) const;
+    QString TexteAffiche(int r, int c) const;
     bool EditCell();                 // edits the current cell: BeforeEdit, then the editor opens
     bool enEdition() const { return editing_; }
     int EditRow() const { return editRow_; }
@@ -196,6 +201,7 @@ private:
         bool hidden = false;
         int alignment = flex::AlignGeneral;
         QString comboList;
+        LibellesPartages libelles;
     };
     static constexpr Couleur kAucune = 0xFFFFFFFFu;
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/ui/Libelles.h"
+
+#include <QString>
+
+namespace db {
+class Database;
+}
+
+namespace shell {
+
+// The French names shown for the rules' names whose keys, kept because the rules and the stored characters
+// compare them, are in English, misspelt or without their capitals (the NomAffiche column of the classes,
+// races, templates, item groups, activable abilities, skills and bonus types). Read again only when the rules
+// database has changed.
+ui::LibellesPartages LibellesClasses(db::Database& regles);
+ui::LibellesPartages LibellesRaces(db::Database& regles);
+ui::LibellesPartages LibellesArchetypes(db::Database& regles);
+ui::LibellesPartages LibellesGroupesObjets(db::Database& regles);
+ui::LibellesPartages LibellesCapacites(db::Database& regles);
+ui::LibellesPartages LibellesCompetences(db::Database& regles);
+ui::LibellesPartages LibellesTypesBonus(db::Database& regles);
+// The name a user reads for a class key.
+QString NomAfficheClasse(db::Database& regles, const QString& classe);
+// The ORDER BY expression that lists a table by the names a user reads, its key column when it has no labels.
+QString OrdreAffiche(db::Database& regles, const QString& table, const QString& cle);
+
+} // namespace shell
