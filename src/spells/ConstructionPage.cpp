@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <bit>
 #include <map>
+#include <numeric>
 
 namespace spells {
 
@@ -35,14 +36,48 @@ int16_t ConstructionPage::niveauCase(int i) const {
 const std::vector<SortConnu>& ConstructionPage::sortsConnus() {
     if (!connus_) {
         connus_.emplace();
-        auto rs = f.app().BasePerso->openForwardOnly(
+        // In the table's index order (class, then name), which needs no sort by the engine; the statement is
+        // kept between builds. The name order is then made here from the runs of each class.
+        auto rs = f.app().BasePerso->openRecordset(
             QStringLiteral("SELECT NomSort, classeperso, Niveau FROM SortPersonnage WHERE NomPerso = ? "
-                           "ORDER BY NomSort"),
+                           "ORDER BY classeperso, NomSort"),
             {vb::Variant(f.NomPerso)});
         for (; !rs->eof(); rs->moveNext())
             connus_->push_back({rs->field(0), rs->field(1).textOr(), rs->field(2)});
+        ordonneParNom(*connus_);
     }
     return *connus_;
+}
+
+// Known spells in name order as the engine sorts them: Null first, names by the collation, and rows of equal
+// names in the order read. Each class's rows are read in name order already, so merging those runs gives the
+// same rows as a stable sort.
+void ordonneParNom(std::vector<SortConnu>& connus) {
+    std::vector<QString> noms;
+    noms.reserve(connus.size());
+    for (const SortConnu& c : connus)
+        noms.push_back(c.nom.textOr());
+    auto avant = [&](int a, int b) {
+        const bool nulA = connus[std::size_t(a)].nom.isNull(), nulB = connus[std::size_t(b)].nom.isNull();
+        if (nulA || nulB) return nulA && !nulB;
+        return db::jetCompare(noms[std::size_t(a)], noms[std::size_t(b)]) < 0;
+    };
+    std::vector<int> ordre(connus.size());
+    std::iota(ordre.begin(), ordre.end(), 0);
+    auto finTri = ordre.begin(); // the rows before it are in order
+    while (finTri != ordre.end()) {
+        auto fin = finTri + 1;
+        while (fin != ordre.end() && !avant(*fin, *(fin - 1)))
+            ++fin;
+        std::inplace_merge(ordre.begin(), finTri, fin, avant);
+        finTri = fin;
+    }
+    if (std::is_sorted(ordre.begin(), ordre.end())) return;
+    std::vector<SortConnu> tries;
+    tries.reserve(connus.size());
+    for (int k : ordre)
+        tries.push_back(std::move(connus[std::size_t(k)]));
+    connus.swap(tries);
 }
 
 namespace {

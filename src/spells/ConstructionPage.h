@@ -50,6 +50,9 @@ struct SortConnu {
     vb::Variant niveau;
 };
 
+// Sorts known spells by name, as "ORDER BY NomSort" does, keeping the order of rows with equal names.
+void ordonneParNom(std::vector<SortConnu>& connus);
+
 // The working values of one build of the spells page, handed to each of its sections.
 struct ConstructionPage {
     ConstructionPage(sheet::frmFichePerso& fiche, db::Database& regles);
