@@ -6,6 +6,7 @@
 #include "platform/vb/Strings.h"
 #include "records/FicheOuverte.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <optional>
@@ -14,8 +15,25 @@ namespace records {
 
 namespace {
 
+// The class columns read, kept while the rules database holds the same content: the spells page asks the
+// same few classes' columns at every recomputation of the sheet, and each seek costs far more than a lookup.
+struct ColonnesLues {
+    const db::Database* base = nullptr;
+    db::Database::Marque marque;
+    QHash<QString, QHash<QString, std::optional<vb::Variant>>> parClasse; // by class, then column, as asked
+};
+
 // The class's column, or nothing when the class has no row.
 std::optional<vb::Variant> colonneClasse(db::Database& base, const QString& classe, const QString& colonne) {
+    static ColonnesLues lues;
+    const db::Database::Marque marque = base.marque();
+    if (lues.base != &base || !(lues.marque == marque)) {
+        lues = ColonnesLues{};
+        lues.base = &base;
+        lues.marque = marque;
+    }
+    QHash<QString, std::optional<vb::Variant>>& colonnes = lues.parClasse[classe];
+    if (const auto it = colonnes.constFind(colonne); it != colonnes.constEnd()) return *it;
     auto rs = base.openTable(QStringLiteral("Classe"));
     rs->setIndex(QStringLiteral("PrimaryKey"));
     rs->seek(QStringLiteral("="), {vb::Variant(classe)});
@@ -23,6 +41,7 @@ std::optional<vb::Variant> colonneClasse(db::Database& base, const QString& clas
     if (!rs->noMatch())
         v = rs->field(colonne);
     rs->close();
+    colonnes.insert(colonne, v);
     return v;
 }
 
