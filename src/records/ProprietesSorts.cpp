@@ -5,6 +5,7 @@
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Strings.h"
 #include "records/FicheOuverte.h"
+#include "records/Retenue.h"
 
 #include <QHash>
 #include <QStringList>
@@ -15,24 +16,14 @@ namespace records {
 
 namespace {
 
-// The class columns read, kept while the rules database holds the same content: the spells page asks the
-// same few classes' columns at every recomputation of the sheet, and each seek costs far more than a lookup.
-struct ColonnesLues {
-    const db::Database* base = nullptr;
-    db::Database::Marque marque;
-    QHash<QString, QHash<QString, std::optional<vb::Variant>>> parClasse; // by class, then column, as asked
-};
+// The class columns read, by class then column as asked: the spells page asks the same few classes' columns
+// at every recomputation of the sheet, and each seek costs far more than a lookup.
+using ColonnesLues = QHash<QString, QHash<QString, std::optional<vb::Variant>>>;
 
 // The class's column, or nothing when the class has no row.
 std::optional<vb::Variant> colonneClasse(db::Database& base, const QString& classe, const QString& colonne) {
-    static ColonnesLues lues;
-    const db::Database::Marque marque = base.marque();
-    if (lues.base != &base || !(lues.marque == marque)) {
-        lues = ColonnesLues{};
-        lues.base = &base;
-        lues.marque = marque;
-    }
-    QHash<QString, std::optional<vb::Variant>>& colonnes = lues.parClasse[classe];
+    static Retenue<ColonnesLues> lues;
+    QHash<QString, std::optional<vb::Variant>>& colonnes = lues.pour(base, [] { return ColonnesLues{}; })[classe];
     if (const auto it = colonnes.constFind(colonne); it != colonnes.constEnd()) return *it;
     auto rs = base.openTable(QStringLiteral("Classe"));
     rs->setIndex(QStringLiteral("PrimaryKey"));

@@ -4,9 +4,11 @@
 #include "platform/ui/Grille.h"
 #include "platform/vb/Conversions.h"
 #include "records/ProprietesSorts.h"
+#include "records/Retenue.h"
 #include "sheet/frmFichePerso.h"
 #include "shell/Application.h"
 
+#include <QSet>
 #include <QStringList>
 #include <algorithm>
 #include <bit>
@@ -204,6 +206,75 @@ const std::vector<int>& TableSorts::ordre(ColonneSorts& colonne) {
 }
 
 } // namespace
+
+namespace {
+
+// The rules rows sought: the page seeks the same few progression and bonus rows at every recomputation.
+// A build holds the rows it uses.
+struct LignesLues {
+    std::map<std::pair<QString, int>, std::shared_ptr<const LigneRegles>> progression; // by class and level
+    std::map<int, std::shared_ptr<const LigneRegles>> bonus;                          // by key
+};
+
+LignesLues& lignesLues(db::Database& regles) {
+    static records::Retenue<LignesLues> lues;
+    return lues.pour(regles, [] { return LignesLues{}; });
+}
+
+std::shared_ptr<const LigneRegles> cherche(db::Database& regles, LigneRegles ligne, int nombre) {
+    auto rs = regles.openTable(ligne.table);
+    rs->setIndex(ligne.index);
+    rs->seek(QStringLiteral("="), ligne.cle);
+    if (rs->noMatch()) return nullptr;
+    QSet<QString> champs;
+    for (int i = 0; i < rs->fieldCount(); ++i)
+        champs.insert(rs->fieldName(i).toCaseFolded());
+    for (int n = 0; n < nombre; ++n) {
+        const QString nom = ligne.prefixe + QString::number(n);
+        if (champs.contains(nom.toCaseFolded()))
+            ligne.colonnes.emplace_back(rs->field(nom));
+        else
+            ligne.colonnes.emplace_back();
+    }
+    return std::make_shared<const LigneRegles>(std::move(ligne));
+}
+
+} // namespace
+
+std::shared_ptr<const LigneRegles> ConstructionPage::ligneProgression(const QString& classe, int16_t niveau) {
+    auto& lignes = lignesLues(BaseRegles).progression;
+    const auto cle = std::make_pair(classe, int(niveau));
+    auto it = lignes.find(cle);
+    if (it == lignes.end())
+        it = lignes.emplace(cle, cherche(BaseRegles,
+                                         {QStringLiteral("ClasseProgression"), QStringLiteral("index"),
+                                          QStringLiteral("s_n_"), {vb::Variant(classe), vb::Variant(niveau)}, {}},
+                                         10))
+                 .first;
+    return it->second;
+}
+
+std::shared_ptr<const LigneRegles> ConstructionPage::ligneBonus(int16_t cle) {
+    auto& lignes = lignesLues(BaseRegles).bonus;
+    auto it = lignes.find(cle);
+    if (it == lignes.end())
+        it = lignes.emplace(cle, cherche(BaseRegles,
+                                         {QStringLiteral("ModificateurCaracSortBonus"), QStringLiteral("PrimaryKey"),
+                                          QStringLiteral("sort_"), {vb::Variant(cle)}, {}},
+                                         15))
+                 .first;
+    return it->second;
+}
+
+vb::Variant ConstructionPage::valeur(const LigneRegles& ligne, int n) const {
+    if (n >= 0 && std::size_t(n) < ligne.colonnes.size() && ligne.colonnes[std::size_t(n)])
+        return *ligne.colonnes[std::size_t(n)];
+    // A column the table lacks: read as the table reads it, which raises.
+    auto rs = BaseRegles.openTable(ligne.table);
+    rs->setIndex(ligne.index);
+    rs->seek(QStringLiteral("="), ligne.cle);
+    return rs->field(ligne.prefixe + QString::number(n));
+}
 
 QString ConstructionPage::colonneSort(const QString& nom) {
     return tableSorts(BaseRegles).champ(nom);
