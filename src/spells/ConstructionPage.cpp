@@ -38,11 +38,10 @@ int16_t ConstructionPage::niveauCase(int i) const {
 const std::vector<SortConnu>& ConstructionPage::sortsConnus() {
     if (!connus_) {
         connus_.emplace();
-        // In the table's index order (class, then name), which needs no sort by the engine; the statement is
-        // kept between builds. The name order is then made here from the runs of each class.
+        // Read in the order the engine finds the rows (its index: class, then name), and put in name order
+        // here as its sort did: the statement is kept between builds and the engine sorts nothing.
         auto rs = f.app().BasePerso->openRecordset(
-            QStringLiteral("SELECT NomSort, classeperso, Niveau FROM SortPersonnage WHERE NomPerso = ? "
-                           "ORDER BY classeperso, NomSort"),
+            QStringLiteral("SELECT NomSort, classeperso, Niveau FROM SortPersonnage WHERE NomPerso = ?"),
             {vb::Variant(f.NomPerso)});
         for (; !rs->eof(); rs->moveNext())
             connus_->push_back({rs->field(0), rs->field(1).textOr(), rs->field(2)});
@@ -52,8 +51,8 @@ const std::vector<SortConnu>& ConstructionPage::sortsConnus() {
 }
 
 // Known spells in name order as the engine sorts them: Null first, names by the collation, and rows of equal
-// names in the order read. Each class's rows are read in name order already, so merging those runs gives the
-// same rows as a stable sort.
+// names in the order read (the engine's sort keeps it). Rows read through the index come in runs already in
+// name order, one per class, so the runs are merged.
 void ordonneParNom(std::vector<SortConnu>& connus) {
     std::vector<QString> noms;
     noms.reserve(connus.size());
