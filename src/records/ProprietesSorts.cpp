@@ -5,7 +5,9 @@
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Strings.h"
 #include "records/FicheOuverte.h"
+#include "records/Retenue.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <optional>
@@ -14,20 +16,12 @@ namespace records {
 
 namespace {
 
-// The class's column, or nothing when the class has no row.
-std::optional<vb::Variant> colonneClasse(db::Database& base, const QString& classe, const QString& colonne) {
-    auto rs = base.openTable(QStringLiteral("Classe"));
-    rs->setIndex(QStringLiteral("PrimaryKey"));
-    rs->seek(QStringLiteral("="), {vb::Variant(classe)});
-    std::optional<vb::Variant> v;
-    if (!rs->noMatch())
-        v = rs->field(colonne);
-    rs->close();
-    return v;
-}
+// The class columns read, by class then column as asked: the spells page asks the same few classes' columns
+// at every recomputation of the sheet, and each seek costs far more than a lookup.
+using ColonnesLues = QHash<QString, QHash<QString, std::optional<vb::Variant>>>;
 
 bool booleen(db::Database& base, const QString& classe, const QString& colonne) {
-    auto v = colonneClasse(base, classe, colonne);
+    auto v = ColonneClasse(base, classe, colonne);
     return v && !v->isNull() && v->toBool();
 }
 
@@ -41,7 +35,7 @@ struct Boite {
 };
 
 Boite boite(db::Database& base, FicheOuverte& fiche, const QString& classe, const QString& colonne, Genre genre) {
-    auto v = colonneClasse(base, classe, colonne);
+    auto v = ColonneClasse(base, classe, colonne);
     if (!v)
         return {};
     if (v->isNull())
@@ -62,6 +56,21 @@ int16_t valeurBoite(const Boite& b) {
 
 } // namespace
 
+std::optional<vb::Variant> ColonneClasse(db::Database& base, const QString& classe, const QString& colonne) {
+    static Retenue<ColonnesLues> lues;
+    QHash<QString, std::optional<vb::Variant>>& colonnes = lues.pour(base, [] { return ColonnesLues{}; })[classe];
+    if (const auto it = colonnes.constFind(colonne); it != colonnes.constEnd()) return *it;
+    auto rs = base.openTable(QStringLiteral("Classe"));
+    rs->setIndex(QStringLiteral("PrimaryKey"));
+    rs->seek(QStringLiteral("="), {vb::Variant(classe)});
+    std::optional<vb::Variant> v;
+    if (!rs->noMatch())
+        v = rs->field(colonne);
+    rs->close();
+    colonnes.insert(colonne, v);
+    return v;
+}
+
 bool EstLanceurSort(db::Database& BaseRegles, const QString& classe) {
     return booleen(BaseRegles, classe, QStringLiteral("EstLanceurSort"));
 }
@@ -73,12 +82,12 @@ bool EstLimite(db::Database& BaseRegles, const QString& classe) {
 }
 
 QString ListeSort(db::Database& BaseRegles, const QString& classe) {
-    auto v = colonneClasse(BaseRegles, classe, QStringLiteral("ListeSort"));
+    auto v = ColonneClasse(BaseRegles, classe, QStringLiteral("ListeSort"));
     return v ? v->textOr() : QString();
 }
 
 int16_t ClasseNls(db::Database& BaseRegles, const QString& classe) {
-    auto v = colonneClasse(BaseRegles, classe, QStringLiteral("nls"));
+    auto v = ColonneClasse(BaseRegles, classe, QStringLiteral("nls"));
     return v && !v->isNull() ? v->toInteger() : int16_t(0);
 }
 

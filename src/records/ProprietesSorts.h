@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace db {
@@ -15,6 +16,9 @@ namespace records {
 class FicheOuverte;
 
 // Columns of the class's row in Classe; a missing class or a Null column gives the default.
+// A column of the class's row of Classe, nothing when the class has no row; read once while the rules
+// database holds the same content. A column the table lacks raises.
+std::optional<vb::Variant> ColonneClasse(db::Database& BaseRegles, const QString& classe, const QString& colonne);
 bool EstLanceurSort(db::Database& BaseRegles, const QString& classe);
 bool EstTout(db::Database& BaseRegles, const QString& classe);
 bool EstLimite(db::Database& BaseRegles, const QString& classe);

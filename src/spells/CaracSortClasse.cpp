@@ -4,6 +4,7 @@
 #include "platform/ui/Controles.h"
 #include "platform/vb/Conversions.h"
 #include "records/FicheOuverte.h"
+#include "records/ProprietesSorts.h"
 
 namespace spells {
 
@@ -30,14 +31,15 @@ AptitudeSort aptitude(const vb::Variant& colonne, records::FicheOuverte& fiche, 
 
 CaracteristiquesSort caracteristiquesSort(db::Database& BaseRegles, records::FicheOuverte& fiche,
                                           const QString& classe) {
-    auto rs = BaseRegles.openTable(QStringLiteral("Classe"));
-    rs->setIndex(QStringLiteral("PrimaryKey"));
-    rs->seek(QStringLiteral("="), {vb::Variant(classe)});
     CaracteristiquesSort c;
-    if (rs->noMatch()) return c;
-    c.bonus = aptitude(rs->field(QStringLiteral("CaracSort_Bonus")), fiche, Genre::Modificateur);
-    c.dd = aptitude(rs->field(QStringLiteral("CaracSort_DD")), fiche, Genre::Modificateur);
-    c.niveau = aptitude(rs->field(QStringLiteral("CaracSort_Niv")), fiche, Genre::Total);
+    auto colonne = [&](const QString& nom) { return records::ColonneClasse(BaseRegles, classe, nom); };
+    const std::optional<vb::Variant> bonus = colonne(QStringLiteral("CaracSort_Bonus"));
+    const std::optional<vb::Variant> dd = colonne(QStringLiteral("CaracSort_DD"));
+    const std::optional<vb::Variant> niveau = colonne(QStringLiteral("CaracSort_Niv"));
+    if (!bonus || !dd || !niveau) return c;
+    c.bonus = aptitude(*bonus, fiche, Genre::Modificateur);
+    c.dd = aptitude(*dd, fiche, Genre::Modificateur);
+    c.niveau = aptitude(*niveau, fiche, Genre::Total);
     if (!c.dd.absente && classe == QStringLiteral("Svirfnebelin")) c.dd.valeur = vb::add16(c.dd.valeur, 4);
     return c;
 }

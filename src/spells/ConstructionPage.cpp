@@ -4,13 +4,16 @@
 #include "platform/ui/Grille.h"
 #include "platform/vb/Conversions.h"
 #include "records/ProprietesSorts.h"
+#include "records/Retenue.h"
 #include "sheet/frmFichePerso.h"
 #include "shell/Application.h"
 
+#include <QSet>
 #include <QStringList>
 #include <algorithm>
 #include <bit>
 #include <map>
+#include <numeric>
 
 namespace spells {
 
@@ -35,14 +38,47 @@ int16_t ConstructionPage::niveauCase(int i) const {
 const std::vector<SortConnu>& ConstructionPage::sortsConnus() {
     if (!connus_) {
         connus_.emplace();
-        auto rs = f.app().BasePerso->openForwardOnly(
-            QStringLiteral("SELECT NomSort, classeperso, Niveau FROM SortPersonnage WHERE NomPerso = ? "
-                           "ORDER BY NomSort"),
+        // Read in the order the engine finds the rows (its index: class, then name), and put in name order
+        // here as its sort did: the statement is kept between builds and the engine sorts nothing.
+        auto rs = f.app().BasePerso->openRecordset(
+            QStringLiteral("SELECT NomSort, classeperso, Niveau FROM SortPersonnage WHERE NomPerso = ?"),
             {vb::Variant(f.NomPerso)});
         for (; !rs->eof(); rs->moveNext())
             connus_->push_back({rs->field(0), rs->field(1).textOr(), rs->field(2)});
+        ordonneParNom(*connus_);
     }
     return *connus_;
+}
+
+// Known spells in name order as the engine sorts them: Null first, names by the collation, and rows of equal
+// names in the order read (the engine's sort keeps it). Rows read through the index come in runs already in
+// name order, one per class, so the runs are merged.
+void ordonneParNom(std::vector<SortConnu>& connus) {
+    std::vector<QString> noms;
+    noms.reserve(connus.size());
+    for (const SortConnu& c : connus)
+        noms.push_back(c.nom.textOr());
+    auto avant = [&](int a, int b) {
+        const bool nulA = connus[std::size_t(a)].nom.isNull(), nulB = connus[std::size_t(b)].nom.isNull();
+        if (nulA || nulB) return nulA && !nulB;
+        return db::jetCompare(noms[std::size_t(a)], noms[std::size_t(b)]) < 0;
+    };
+    std::vector<int> ordre(connus.size());
+    std::iota(ordre.begin(), ordre.end(), 0);
+    auto finTri = ordre.begin(); // the rows before it are in order
+    while (finTri != ordre.end()) {
+        auto fin = finTri + 1;
+        while (fin != ordre.end() && !avant(*fin, *(fin - 1)))
+            ++fin;
+        std::inplace_merge(ordre.begin(), finTri, fin, avant);
+        finTri = fin;
+    }
+    if (std::is_sorted(ordre.begin(), ordre.end())) return;
+    std::vector<SortConnu> tries;
+    tries.reserve(connus.size());
+    for (int k : ordre)
+        tries.push_back(std::move(connus[std::size_t(k)]));
+    connus.swap(tries);
 }
 
 namespace {
@@ -169,6 +205,75 @@ const std::vector<int>& TableSorts::ordre(ColonneSorts& colonne) {
 }
 
 } // namespace
+
+namespace {
+
+// The rules rows sought: the page seeks the same few progression and bonus rows at every recomputation.
+// A build holds the rows it uses.
+struct LignesLues {
+    std::map<std::pair<QString, int>, std::shared_ptr<const LigneRegles>> progression; // by class and level
+    std::map<int, std::shared_ptr<const LigneRegles>> bonus;                          // by key
+};
+
+LignesLues& lignesLues(db::Database& regles) {
+    static records::Retenue<LignesLues> lues;
+    return lues.pour(regles, [] { return LignesLues{}; });
+}
+
+std::shared_ptr<const LigneRegles> cherche(db::Database& regles, LigneRegles ligne, int nombre) {
+    auto rs = regles.openTable(ligne.table);
+    rs->setIndex(ligne.index);
+    rs->seek(QStringLiteral("="), ligne.cle);
+    if (rs->noMatch()) return nullptr;
+    QSet<QString> champs;
+    for (int i = 0; i < rs->fieldCount(); ++i)
+        champs.insert(rs->fieldName(i).toCaseFolded());
+    for (int n = 0; n < nombre; ++n) {
+        const QString nom = ligne.prefixe + QString::number(n);
+        if (champs.contains(nom.toCaseFolded()))
+            ligne.colonnes.emplace_back(rs->field(nom));
+        else
+            ligne.colonnes.emplace_back();
+    }
+    return std::make_shared<const LigneRegles>(std::move(ligne));
+}
+
+} // namespace
+
+std::shared_ptr<const LigneRegles> ConstructionPage::ligneProgression(const QString& classe, int16_t niveau) {
+    auto& lignes = lignesLues(BaseRegles).progression;
+    const auto cle = std::make_pair(classe, int(niveau));
+    auto it = lignes.find(cle);
+    if (it == lignes.end())
+        it = lignes.emplace(cle, cherche(BaseRegles,
+                                         {QStringLiteral("ClasseProgression"), QStringLiteral("index"),
+                                          QStringLiteral("s_n_"), {vb::Variant(classe), vb::Variant(niveau)}, {}},
+                                         10))
+                 .first;
+    return it->second;
+}
+
+std::shared_ptr<const LigneRegles> ConstructionPage::ligneBonus(int16_t cle) {
+    auto& lignes = lignesLues(BaseRegles).bonus;
+    auto it = lignes.find(cle);
+    if (it == lignes.end())
+        it = lignes.emplace(cle, cherche(BaseRegles,
+                                         {QStringLiteral("ModificateurCaracSortBonus"), QStringLiteral("PrimaryKey"),
+                                          QStringLiteral("sort_"), {vb::Variant(cle)}, {}},
+                                         15))
+                 .first;
+    return it->second;
+}
+
+vb::Variant ConstructionPage::valeur(const LigneRegles& ligne, int n) const {
+    if (n >= 0 && std::size_t(n) < ligne.colonnes.size() && ligne.colonnes[std::size_t(n)])
+        return *ligne.colonnes[std::size_t(n)];
+    // A column the table lacks: read as the table reads it, which raises.
+    auto rs = BaseRegles.openTable(ligne.table);
+    rs->setIndex(ligne.index);
+    rs->seek(QStringLiteral("="), ligne.cle);
+    return rs->field(ligne.prefixe + QString::number(n));
+}
 
 QString ConstructionPage::colonneSort(const QString& nom) {
     return tableSorts(BaseRegles).champ(nom);

@@ -43,12 +43,22 @@ struct SortRegle {
     const vb::Variant* niveaux; // in the order of the columns read
 };
 
+// A rules row sought by its key, with its numbered columns (prefix then number) read once.
+struct LigneRegles {
+    QString table, index, prefixe;
+    std::vector<vb::Variant> cle;
+    std::vector<std::optional<vb::Variant>> colonnes; // none: the table has no such column
+};
+
 // One of the character's known spells.
 struct SortConnu {
     vb::Variant nom;
     QString classe;
     vb::Variant niveau;
 };
+
+// Sorts known spells by name, as "ORDER BY NomSort" does, keeping the order of rows with equal names.
+void ordonneParNom(std::vector<SortConnu>& connus);
 
 // The working values of one build of the spells page, handed to each of its sections.
 struct ConstructionPage {
@@ -86,9 +96,16 @@ struct ConstructionPage {
     // The spell level of the last column of the current block that received slots.
     int16_t dernierNiveau = 0;
 
-    std::unique_ptr<db::Recordset> progression;  // ClasseProgression, index "index"
-    std::unique_ptr<db::Recordset> bonus;        // ModificateurCaracSortBonus, main row
-    std::unique_ptr<db::Recordset> bonusSagesse; // ModificateurCaracSortBonus, Wisdom row
+    // The rules rows the page reads, sought by their key: the class box's ClasseProgression row (index
+    // "index"), and the ModificateurCaracSortBonus rows (main and Wisdom). Null before a seek or when no row
+    // matched.
+    std::shared_ptr<const LigneRegles> progression, bonus, bonusSagesse;
+    // The rows for a key, kept between builds while the rules database holds the same content; null when
+    // none matches, as a seek "=" finds them.
+    std::shared_ptr<const LigneRegles> ligneProgression(const QString& classe, int16_t niveau);
+    std::shared_ptr<const LigneRegles> ligneBonus(int16_t cle);
+    // Column s_n_<n> (0 to 9) of a progression row, sort_<n> (0 to 14) of a bonus row.
+    vb::Variant valeur(const LigneRegles& ligne, int n) const;
 
     // The class boxes' texts and level values.
     QString texteCase(int i) const;

@@ -8,11 +8,15 @@
 #include "spells/ConstructionPage.h"
 
 #include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace spells {
 
-int16_t DesSouffle(const QString& nom) {
+namespace {
+
+int16_t desSouffle(const QString& nom) {
     const QString c = records::CouleurDragon(nom);
     const int16_t age = records::AgeDragon(nom);
     // White and brass dragons gain one die per age category, the others two.
@@ -21,6 +25,15 @@ int16_t DesSouffle(const QString& nom) {
          {u"bleu", u"noir", u"rouge", u"vert", u"argent", u"bronze", u"cuivre", u"or"})
         if (c == QString::fromUtf16(couleur)) return int16_t(2 * age);
     return 0;
+}
+
+} // namespace
+
+int16_t DesSouffle(const QString& nom) {
+    // Every build of the page asks for the same race: the names are searched for once.
+    thread_local std::optional<std::pair<QString, int16_t>> dernier;
+    if (!dernier || dernier->first != nom) dernier.emplace(nom, desSouffle(nom));
+    return dernier->second;
 }
 
 namespace {

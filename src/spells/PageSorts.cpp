@@ -143,8 +143,6 @@ private:
 };
 
 void Construction::fermeFiche(const QString& message) {
-    p_.bonus.reset();
-    p_.bonusSagesse.reset();
     f_.app().dialogues().MsgBox(message, ui::mb::Exclamation, f_.Caption());
     f_.ArretRecalcul = true;
     f_.Unload();
@@ -162,14 +160,6 @@ bool Construction::construit() {
     f_.labTypeMagicien().setCaption(QString());
     f_.ClasseSortAffichee.clear();
 
-    db::Database& regles = p_.BaseRegles;
-    p_.progression = regles.openTable(QStringLiteral("ClasseProgression"));
-    p_.progression->setIndex(QStringLiteral("index"));
-    for (auto* rs : {&p_.bonus, &p_.bonusSagesse}) {
-        *rs = regles.openTable(QStringLiteral("ModificateurCaracSortBonus"));
-        (*rs)->setIndex(QStringLiteral("PrimaryKey"));
-    }
-
     // A dragon with a breath weapon casts as the race "Dragon".
     p_.race = f_.InfoPerso.Race;
     if (DesSouffle(p_.race) != 0) p_.race = QStringLiteral("Dragon");
@@ -183,12 +173,12 @@ bool Construction::construit() {
         colonnesDomaines(p_);
         const int16_t recherche = progressionPrestige(p_, c);
         const bool lanceur = !c.classe.isEmpty() && p_.estLanceur(c.classe);
-        p_.progression->seek(QStringLiteral("="), {vb::Variant(c.classe), vb::Variant(recherche)});
-        const bool trouvee = !p_.progression->noMatch();
+        p_.progression = p_.ligneProgression(c.classe, recherche);
+        const bool trouvee = p_.progression != nullptr;
         bool aBloc = false;
         if (trouvee && lanceur) {
             for (int n = 0; n <= 5 && !aBloc; ++n)
-                aBloc = !p_.progression->field(QStringLiteral("s_n_") + QString::number(n)).isNull();
+                aBloc = !p_.valeur(*p_.progression, n).isNull();
         }
         if (lanceur) noteManquants(c.classe, aBloc);
         if (aBloc) {
@@ -249,8 +239,8 @@ bool Construction::bloc(Bloc& b) {
     }
     // A class without a bonus ability has no bonus spells, so it needs no bonus row.
     if (!b.caracs.bonus.absente) {
-        p_.bonus->seek(QStringLiteral("="), {vb::Variant(cle)});
-        if (p_.bonus->noMatch()) {
+        p_.bonus = p_.ligneBonus(cle);
+        if (!p_.bonus) {
             fermeFiche(QStringLiteral("Le bonus de caracteristique n'est pas parametré"));
             return false;
         }

@@ -19,18 +19,14 @@ bool cleBonus(ConstructionPage& p, const CaracteristiquesSort& caracs, int16_t& 
             cle = vb::add16(cle, 1);
         else if (d.nom == QStringLiteral("Perspicacité angélique")) {
             const int16_t sagesse = vb::roundToInteger(vb::leadingNumber(p.f.FldnBonusSag().Text()));
-            p.bonusSagesse->seek(QStringLiteral("="), {vb::Variant(sagesse)});
-            if (p.bonusSagesse->noMatch()) return false;
+            p.bonusSagesse = p.ligneBonus(sagesse);
+            if (!p.bonusSagesse) return false;
         }
     }
     return true;
 }
 
 namespace {
-
-QString colonne(const char* prefixe, int L) {
-    return QString::fromLatin1(prefixe) + QString::number(L);
-}
 
 // Adds n to a value; Null stays Null unless siNull is given.
 void ajoute(std::optional<int16_t>& v, int16_t n, bool unSiNull = false) {
@@ -59,9 +55,9 @@ int16_t niveauGrandArcane(const QString& parametre) {
 }
 
 // The first spell level, 0 to 9, without spells in the progression row; 10 when every level has some.
-int16_t premierNiveauVide(db::Recordset& progression) {
+int16_t premierNiveauVide(const ConstructionPage& p) {
     for (int16_t n = 0; n <= 9; ++n)
-        if (progression.field(colonne("s_n_", n)).isNull()) return n;
+        if (p.valeur(*p.progression, n).isNull()) return n;
     return 10;
 }
 
@@ -75,7 +71,7 @@ std::optional<int16_t> lit(const vb::Variant& v) {
 vb::Variant sortsParJour(ConstructionPage& p, const QString& classe, int16_t L) {
     std::optional<int16_t> v;
     if (L <= 9) {
-        v = lit(p.progression->field(colonne("s_n_", L)));
+        v = lit(p.valeur(*p.progression, L));
         const int16_t limite =
             limiteSortsEnBonus(records::NiveauClasse(p.f.InfoPerso, QStringLiteral("Lyric thaumaturge")));
         for (const LigneDon& d : p.dons) {
@@ -92,11 +88,11 @@ vb::Variant sortsParJour(ConstructionPage& p, const QString& classe, int16_t L) 
             } else if (nom == QStringLiteral("Grand arcane")) {
                 if (niveauGrandArcane(d.parametre) == L) ajoute(v, -1);
             } else if (nom == QStringLiteral("Magie Généraliste")) {
-                if (L == premierNiveauVide(*p.progression) - 1) ajoute(v, 1);
+                if (L == premierNiveauVide(p) - 1) ajoute(v, 1);
             }
         }
     } else {
-        const vb::Variant neuf = p.progression->field(QStringLiteral("s_n_9"));
+        const vb::Variant neuf = p.valeur(*p.progression, 9);
         if (!neuf.isNull() && neuf.toDouble() != 0 && p.f.InfoPerso.NiveauTotal >= 21) {
             const QString nom = QStringLiteral("Science de l'emplacement de sort_") + QString::number(L);
             for (const LigneDon& d : p.dons)
@@ -107,10 +103,9 @@ vb::Variant sortsParJour(ConstructionPage& p, const QString& classe, int16_t L) 
 }
 
 vb::Variant sortsBonus(ConstructionPage& p, int16_t L) {
-    const QString nom = colonne("sort_", L);
-    const vb::Variant principal = p.bonus->field(nom);
+    const vb::Variant principal = p.valeur(*p.bonus, L);
     if (principal.isNull() || !p.aDon(QStringLiteral("Perspicacité angélique"))) return principal;
-    const vb::Variant sagesse = p.bonusSagesse->field(nom);
+    const vb::Variant sagesse = p.valeur(*p.bonusSagesse, L);
     return vb::Variant(vb::add16(principal.toInteger(), sagesse.isNull() ? int16_t(0) : sagesse.toInteger()));
 }
 

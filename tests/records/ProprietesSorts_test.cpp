@@ -75,6 +75,35 @@ TEST_F(Sorts, NullColumnMissingClassAndSvirfnebelin) {
     EXPECT_EQ(CaracSortDD(r(), fiche, QStringLiteral("Svirfnebelin")), 4);
 }
 
+// The columns are kept between reads: every change of the rules must still show at the next read.
+TEST_F(Sorts, ClassColumnsFollowEveryChangeOfTheRules) {
+    EXPECT_EQ(ListeSort(r(), QStringLiteral("Magicien")), QStringLiteral("Ens/Mag"));
+    EXPECT_TRUE(EstLanceurSort(r(), QStringLiteral("Magicien")));
+    r().execute(QStringLiteral("UPDATE Classe SET ListeSort = 'Mag', EstLanceurSort = 0 WHERE Classe = 'Magicien'"));
+    EXPECT_EQ(ListeSort(r(), QStringLiteral("Magicien")), QStringLiteral("Mag"));
+    EXPECT_FALSE(EstLanceurSort(r(), QStringLiteral("Magicien")));
+    {
+        db::Transaction t(r());
+        r().execute(QStringLiteral("UPDATE Classe SET ListeSort = 'Annulée' WHERE Classe = 'Magicien'"));
+        EXPECT_EQ(ListeSort(r(), QStringLiteral("Magicien")), QStringLiteral("Annulée"));
+    } // undone
+    EXPECT_EQ(ListeSort(r(), QStringLiteral("Magicien")), QStringLiteral("Mag"));
+    // Another connection's commit, and a class added meanwhile.
+    auto autre = db::Database::open(r().name());
+    autre->execute(QStringLiteral("UPDATE Classe SET ListeSort = 'Autre' WHERE Classe = 'Magicien'"));
+    autre->execute(QStringLiteral("INSERT INTO Classe (Classe, PointDeVie, CompetenceNiveauSupp, ClasseMaitre, "
+                                  "EstLanceurSort, ListeSort) VALUES ('Absente', 4, 2, 'Absente', -1, 'Neuve')"));
+    EXPECT_EQ(ListeSort(r(), QStringLiteral("Magicien")), QStringLiteral("Autre"));
+    EXPECT_EQ(ListeSort(r(), QStringLiteral("Absente")), QStringLiteral("Neuve"));
+    // Another database with the same class, read in turn with the first.
+    EXPECT_EQ(ListeSort(*autre, QStringLiteral("Magicien")), QStringLiteral("Autre"));
+    testrecords::BasesRecords deux;
+    deux.regles->execute(QStringLiteral("INSERT INTO Classe (Classe, PointDeVie, CompetenceNiveauSupp, ClasseMaitre, "
+                                        "ListeSort) VALUES ('Magicien', 4, 2, 'Magicien', 'Deuxième')"));
+    EXPECT_EQ(ListeSort(*deux.regles, QStringLiteral("Magicien")), QStringLiteral("Deuxième"));
+    EXPECT_EQ(ListeSort(r(), QStringLiteral("Magicien")), QStringLiteral("Autre"));
+}
+
 TEST(TypeMagieClasse, ExactNames) {
     EXPECT_EQ(TypeMagieClasse(QStringLiteral("Prêtre")), QStringLiteral("Divin"));
     EXPECT_EQ(TypeMagieClasse(QStringLiteral("Sœur de valarian")), QStringLiteral("Divin"));

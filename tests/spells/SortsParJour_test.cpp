@@ -138,4 +138,23 @@ TEST_F(ParJour, BonusSpellsByTheAbilityAndTheFeats) {
     }
 }
 
+// The page keeps the progression and bonus rows between builds: a change of the rules shows at the next one.
+TEST_F(ParJour, ARebuildShowsTheChangedRules) {
+    boite(0, QStringLiteral("Magicien"), 9);
+    carac(QStringLiteral("Int"), 16);
+    construit(QStringLiteral("Magicien"));
+    EXPECT_EQ(rangee(3), QStringLiteral("4|4|3|3|2|1|||||"));
+    EXPECT_EQ(rangee(4), QStringLiteral("0|3|3|3|3|3|||||"));
+    regles().execute(QStringLiteral("UPDATE ClasseProgression SET s_n_1 = 6 WHERE classe = 'Magicien' AND niveau = 9"));
+    regles().execute(QStringLiteral("UPDATE ModificateurCaracSortBonus SET sort_2 = 7 WHERE Modificateur = 3"));
+    construit(QStringLiteral("Magicien"));
+    EXPECT_EQ(rangee(3), QStringLiteral("4|6|3|3|2|1|||||"));
+    EXPECT_EQ(rangee(4), QStringLiteral("0|3|7|3|3|3|||||"));
+    // A row gone: no block for the class, or the bonus row missing.
+    regles().execute(QStringLiteral("DELETE FROM ModificateurCaracSortBonus WHERE Modificateur = 3"));
+    construit(QStringLiteral("Magicien"));
+    ASSERT_EQ(dialogues.messages.size(), 1u);
+    EXPECT_EQ(dialogues.messages.front().texte, QStringLiteral("Le bonus de caracteristique n'est pas parametré"));
+}
+
 } // namespace
