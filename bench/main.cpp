@@ -26,6 +26,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -102,6 +103,9 @@ int main(int argc, char** argv) {
     qputenv("USER",
             QByteArray("tavrek-bench-") + QByteArray::number(qint64(QCoreApplication::applicationPid())));
     QDir().mkpath(chemin(QStringLiteral("config")));
+    // The tip of the day is a window of its own: a user who keeps it closed starts without it.
+    QSettings(chemin(QStringLiteral("config/tavrek.conf")), QSettings::IniFormat)
+        .setValue(QStringLiteral("Options/Show Tips at Startup"), QStringLiteral("0"));
 
     std::fprintf(stderr, "preparing the databases...\n");
     copie(QDir(bin).filePath(QStringLiteral("vesks.db")), chemin(QStringLiteral("vesks.db")));
