@@ -11,6 +11,7 @@
 #include <QDropEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QMimeData>
 #include <QPainter>
 #include <QPixmap>
@@ -289,6 +290,7 @@ bool HoteMdi::eventFilter(QObject* o, QEvent* ev) {
         // The window's close box unloads the form, as its Unload does (the window list hears of it). A
         // dialog's does what its cancelling button ("Annuler", "Fermer") does, so that the model does not
         // keep its state for the next opening.
+        const QPointer<QWidget> fenetre = qobject_cast<QWidget*>(o);
         if (o == e.cadre()) {
             form->noteVisible(false);
             form->Unload();
@@ -297,6 +299,10 @@ bool HoteMdi::eventFilter(QObject* o, QEvent* ev) {
         } else {
             form->Unload();
         }
+        // A window the form did put away was closed: Qt takes an ignored close as a refusal, and its own
+        // quit (the end of the desktop session) would stop at it.
+        if (!fenetre || !fenetre->isVisible())
+            ev->accept();
         return true;
     }
     return false;

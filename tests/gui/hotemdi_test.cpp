@@ -77,10 +77,11 @@ TEST_F(HoteMdi, QueryUnloadPeutRefuserLaFermeture) {
     f.Show();
     QMdiSubWindow* w = hote.fenetreEnfant(f);
     ASSERT_NE(w, nullptr);
-    w->close();
+    EXPECT_FALSE(w->close());
     EXPECT_EQ(hote.fenetreEnfant(f), w) << "refused";
     EXPECT_TRUE(w->isVisible());
-    w->close();
+    // A close that happened is no refusal: Qt's own quit stops at a refused one.
+    EXPECT_TRUE(w->close());
     EXPECT_EQ(hote.fenetreEnfant(f), nullptr);
     EXPECT_FALSE(f.Visible());
 }
@@ -176,7 +177,7 @@ TEST_F(HoteMdi, FenetreIndependanteHorsDeLaZone) {
         propre->resize(500, 300);
         EXPECT_EQ(g.Width, gui::versTwips(500));
         EXPECT_GT(redimensionnements, 0);
-        propre->close();
+        EXPECT_TRUE(propre->close());
         EXPECT_EQ(dechargements, fois + 1);
         EXPECT_FALSE(propre->isVisible());
         EXPECT_FALSE(g.Visible());
