@@ -4,6 +4,7 @@
 #include "platform/ui/Grille.h"
 #include "records/InfoClasse.h"
 #include "records/LectureChamps.h"
+#include "records/Retenue.h"
 #include "rules/ClassesArmes.h"
 #include "sheet/FormeAnimale.h"
 #include "sheet/frmFichePerso.h"
@@ -142,32 +143,26 @@ struct LigneCapacite {
 // recomputation. None when the table lacks a field the offer reads: the table is then read as it always was,
 // failing at the row that needs the field.
 const std::vector<LigneCapacite>* capacitesRegles(db::Database& regles) {
-    static struct {
-        const db::Database* base = nullptr;
-        db::Database::Marque marque;
-        std::optional<std::vector<LigneCapacite>> lignes;
-    } cache;
-    const db::Database::Marque marque = regles.marque();
-    if (cache.base == &regles && cache.marque == marque) return cache.lignes ? &*cache.lignes : nullptr;
-    cache.base = &regles;
-    cache.marque = marque;
-    cache.lignes.reset();
-    QStringList champs;
-    for (const db::FieldDef& d : regles.fields(QStringLiteral("CapaciteSort")))
-        champs << d.name;
-    for (const char16_t* c : {u"Nom", u"Genre", u"Categorie", u"SousCategorie", u"Type", u"Index", u"liearme"})
-        if (!champs.contains(QString::fromUtf16(c), Qt::CaseInsensitive)) return nullptr;
-    std::vector<LigneCapacite> lignes;
-    auto rs = regles.openTable(QStringLiteral("CapaciteSort"));
-    for (; !rs->eof(); rs->moveNext())
-        lignes.push_back({records::texteOuVide(rs->field(QStringLiteral("Nom"))),
-                          records::texteOuVide(rs->field(QStringLiteral("Genre"))),
-                          records::texteOuVide(rs->field(QStringLiteral("Categorie"))),
-                          records::texteOuVide(rs->field(QStringLiteral("Type"))),
-                          rs->field(QStringLiteral("SousCategorie")), rs->field(QStringLiteral("Index")),
-                          rs->field(QStringLiteral("liearme"))});
-    rs->close();
-    return &cache.lignes.emplace(std::move(lignes));
+    static records::Retenue<std::optional<std::vector<LigneCapacite>>> cache;
+    const auto& lignes = cache.pour(regles, [&]() -> std::optional<std::vector<LigneCapacite>> {
+        QStringList champs;
+        for (const db::FieldDef& d : regles.fields(QStringLiteral("CapaciteSort")))
+            champs << d.name;
+        for (const char16_t* c : {u"Nom", u"Genre", u"Categorie", u"SousCategorie", u"Type", u"Index", u"liearme"})
+            if (!champs.contains(QString::fromUtf16(c), Qt::CaseInsensitive)) return std::nullopt;
+        std::vector<LigneCapacite> lignes;
+        auto rs = regles.openTable(QStringLiteral("CapaciteSort"));
+        for (; !rs->eof(); rs->moveNext())
+            lignes.push_back({records::texteOuVide(rs->field(QStringLiteral("Nom"))),
+                              records::texteOuVide(rs->field(QStringLiteral("Genre"))),
+                              records::texteOuVide(rs->field(QStringLiteral("Categorie"))),
+                              records::texteOuVide(rs->field(QStringLiteral("Type"))),
+                              rs->field(QStringLiteral("SousCategorie")), rs->field(QStringLiteral("Index")),
+                              rs->field(QStringLiteral("liearme"))});
+        rs->close();
+        return lignes;
+    });
+    return lignes ? &*lignes : nullptr;
 }
 
 void Offre::capacitesSort() {

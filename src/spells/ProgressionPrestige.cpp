@@ -3,6 +3,7 @@
 #include "platform/db/Database.h"
 #include "platform/vb/Conversions.h"
 #include "records/ProprietesSorts.h"
+#include "records/Retenue.h"
 #include "sheet/frmFichePerso.h"
 #include "spells/ConstructionPage.h"
 #include "spells/LanceursRaciaux.h"
@@ -37,20 +38,12 @@ struct LignesPrestige {
         bool vide = true;
         vb::Variant points, autre;
     };
-    const db::Database* base = nullptr;
-    db::Database::Marque marque;
     QHash<QString, std::optional<vb::Variant>> maitres; // by class; none: the class has no row
     QHash<QString, Sommes> sommes;                      // by master, class and level
 
     static LignesPrestige& pour(db::Database& regles) {
-        static LignesPrestige lignes;
-        const db::Database::Marque marque = regles.marque();
-        if (lignes.base != &regles || !(lignes.marque == marque)) {
-            lignes = LignesPrestige{};
-            lignes.base = &regles;
-            lignes.marque = marque;
-        }
-        return lignes;
+        static records::Retenue<LignesPrestige> lignes;
+        return lignes.pour(regles, [] { return LignesPrestige{}; });
     }
 };
 
