@@ -4,11 +4,11 @@
 set -euo pipefail
 # poppler-utils gives pdftotext, with which the printing test reads back the PDF it printed.
 # dpkg-dev and file let CPack compute the package's dependencies; desktop-file-utils checks its menu entry;
-# xdotool drives the packaged program's start.
+# xdotool drives the packaged program's start; groff-base renders its manual page.
 pkgs=(build-essential cmake ninja-build ccache pkg-config
       qt6-base-dev libqt6printsupport6 libsqlite3-dev sqlite3 libzip-dev libpugixml-dev libgtest-dev libgmock-dev
       qt6-translations-l10n xvfb xauth poppler-utils locales
-      dpkg-dev file desktop-file-utils xdotool "$@")
+      dpkg-dev file desktop-file-utils xdotool groff-base "$@")
 missing=()
 for p in "${pkgs[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

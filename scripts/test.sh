@@ -5,10 +5,11 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh"
 cd "${TAVREK_BUILD_DIR:-$root/build}"
-# The whole suite twice: as the environment is, then on a French desktop (decimal comma, for Qt and the C
-# library alike). Both runs always run; either failing fails the script.
+# The whole suite twice: under the C locale, whatever the caller's, then on a French desktop (decimal comma,
+# for Qt and the C library alike). Both runs always run; either failing fails the script.
 status=0
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" || status=1
+echo "== under the C locale"
+LC_ALL=C QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" || status=1
 echo "== again under fr_FR.UTF-8"
 LANG=fr_FR.UTF-8 LC_ALL=fr_FR.UTF-8 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" ||
     status=1
