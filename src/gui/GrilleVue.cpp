@@ -57,6 +57,16 @@ void ModeleGrille::reinitialise() {
 int ModeleGrille::rowCount(const QModelIndex& p) const { return p.isValid() ? 0 : rows_; }
 int ModeleGrille::columnCount(const QModelIndex& p) const { return p.isValid() ? 0 : cols_; }
 
+Qt::Alignment alignementAffiche(const ui::Grille& g, int r, int c) {
+    int a = g.alignement(r, c);
+    if (a == ui::flex::AlignGeneral) { // numbers right, texts left
+        // Cells show numbers in the system's format.
+        const bool nombre = vb::typedNumber(g.TextMatrix(r, c)).has_value();
+        a = nombre ? ui::flex::AlignRightCenter : ui::flex::AlignLeftCenter;
+    }
+    return a / 3 == 0 ? Qt::AlignLeft : a / 3 == 1 ? Qt::AlignHCenter : Qt::AlignRight;
+}
+
 QVariant ModeleGrille::data(const QModelIndex& i, int role) const {
     const int r = ligneGrille(i.row()), c = i.column();
     // While redrawing is off the grid may already differ from what the view knows.
@@ -87,16 +97,7 @@ QVariant ModeleGrille::data(const QModelIndex& i, int role) const {
         f.setItalic(g_.italique(r, c));
         return f;
     }
-    case Qt::TextAlignmentRole: {
-        int a = g_.alignement(r, c);
-        if (a == ui::flex::AlignGeneral) { // numbers right, texts left
-            // Cells show numbers in the system's format.
-            const bool nombre = vb::typedNumber(g_.TextMatrix(r, c)).has_value();
-            a = nombre ? ui::flex::AlignRightCenter : ui::flex::AlignLeftCenter;
-        }
-        const int h = a / 3 == 0 ? Qt::AlignLeft : a / 3 == 1 ? Qt::AlignHCenter : Qt::AlignRight;
-        return QVariant::fromValue(Qt::Alignment(h | Qt::AlignVCenter));
-    }
+    case Qt::TextAlignmentRole: return QVariant::fromValue(alignementAffiche(g_, r, c) | Qt::AlignVCenter);
     default: return {};
     }
 }

@@ -16,6 +16,10 @@ class Grille;
 
 namespace gui {
 
+// Where a cell's text sits across the cell: the cell's or column's alignment, numbers right and texts left
+// by default.
+Qt::Alignment alignementAffiche(const ui::Grille& g, int r, int c);
+
 // A Qt table model over a grid model. The first fixed row becomes the horizontal header; the other
 // rows keep their order (Qt row i is grid row i + 1 when the grid has a fixed row).
 class ModeleGrille : public QAbstractTableModel {
