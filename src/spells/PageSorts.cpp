@@ -199,13 +199,7 @@ bool Construction::construit() {
     sectionSortsPrepares(p_);
     f_.fldstrMagie().setText(ResumeMagie(f_));
     // The preparable spells are written in level order: the cursor is left as sorting them leaves it.
-    ui::Grille& liste = f_.vsSortListe(0);
-    if (liste.Rows() > 1) {
-        liste.setRow(1);
-        liste.setRowSel(liste.Rows() - 1);
-        liste.setCol(1);
-        liste.setColSel(1);
-    }
+    curseurPreparables(f_);
     return true;
 }
 
