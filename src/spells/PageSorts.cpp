@@ -159,6 +159,9 @@ bool Construction::construit() {
     p_.ColonnesClasse.assign(1, QString());
     f_.labTypeMagicien().setCaption(QString());
     f_.ClasseSortAffichee.clear();
+    // Another character, or a class without slots, leaves no list to hide: the button names no class then.
+    f_.btnCacherMontrer().setCaption(QStringLiteral("Cacher la liste de sorts"));
+    f_.btnCacherMontrer().setEnabled(false);
 
     // A dragon with a breath weapon casts as the race "Dragon".
     p_.race = f_.InfoPerso.Race;
@@ -228,6 +231,7 @@ bool Construction::bloc(Bloc& b) {
         prepares.setColLibelles(0, shell::LibellesClasses(p_.BaseRegles));
         f_.btnCacherMontrer().setCaption(QStringLiteral("Cacher la liste de sorts de ") +
                                          shell::NomAfficheClasse(p_.BaseRegles, b.classe));
+        f_.btnCacherMontrer().setEnabled(true);
         prepares.AddItem(b.classe);
         prepares.setCell(cpFontBold, prepares.Rows() - 1, 0, vb::Variant(true));
     }

@@ -303,6 +303,30 @@ TEST_F(MagicienPrepare, HideAndShowTheSpellsGrid) {
     EXPECT_FALSE(f().btnImprimerListe(1).Visible());
 }
 
+// The button names the class whose list the page shows: after the wizard, a character with no casting class
+// (the same sheet showing a rogue) has no list to hide, and the button names no class.
+TEST_F(MagicienPrepare, TheHideButtonNamesTheClassShownOrNone) {
+    connu(s(u"Magicien"), s(u"Sommeil"), s(u"1"));
+    const struct {
+        const char* quoi;
+        const char16_t* classe;
+        const char16_t* legende;
+        bool actif;
+    } cas[] = {
+        {"a wizard", u"Magicien", u"Cacher la liste de sorts de Magicien", true},
+        {"then a rogue", u"Roublard", u"Cacher la liste de sorts", false},
+        {"then an empty class box", u"", u"Cacher la liste de sorts", false},
+        {"the wizard again", u"Magicien", u"Cacher la liste de sorts de Magicien", true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        boite(0, s(c.classe), 5);
+        construit(s(c.classe));
+        EXPECT_EQ(f().btnCacherMontrer().Caption(), s(c.legende));
+        EXPECT_EQ(f().btnCacherMontrer().Enabled(), c.actif);
+    }
+}
+
 TEST_F(MagicienPrepare, EmptyColumnsHiddenAndPrintAsked) {
     connu(s(u"Magicien"), s(u"Sommeil"), s(u"1"));
     prepare(s(u"Magicien"), s(u"Sommeil"), 1, s(u"Sort n°1"), s(u"Extension de durée"));
