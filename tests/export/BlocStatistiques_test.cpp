@@ -99,17 +99,21 @@ TEST_F(FixtureExport, SpecialAbilitiesListTheFeatGridResistancesAndVision) {
 TEST_F(FixtureExport, SpecialQualitiesNameEachQualityOnce) {
     const struct {
         const char* quoi;
-        std::vector<const char16_t*> qualites; // feat rows of the category, after the fixture's Vision nocturne
+        std::vector<const char16_t*>
+            qualites; // feat rows of the category, after the fixture's Vision nocturne
         const char16_t* sens;
         const char16_t* attendu;
     } cas[] = {
         {"a half-elf", {u"Immunité sommeil"}, u"Vision nocturne ", u"Vision nocturne, Immunité sommeil"},
-        {"darkvision before the sense", {}, u"Vision dans le noir 18 m Vision nocturne, Odorat",
+        {"darkvision before the sense",
+         {},
+         u"Vision dans le noir 18 m Vision nocturne, Odorat",
          u"Vision nocturne, Vision dans le noir 18 m, Odorat"},
         {"a sense written otherwise", {}, u"vision NOCTURNE", u"Vision nocturne"},
-        {"a feat listed twice", {u" Vision nocturne", u"Odorat"}, u"Odorat",
-         u"Vision nocturne, Odorat"},
-        {"senses the list does not name", {}, u"Perception des vibrations 18 m",
+        {"a feat listed twice", {u" Vision nocturne", u"Odorat"}, u"Odorat", u"Vision nocturne, Odorat"},
+        {"senses the list does not name",
+         {},
+         u"Perception des vibrations 18 m",
          u"Vision nocturne, Perception des vibrations 18 m"},
         {"an empty senses box", {u"Immunité sommeil"}, u"", u"Vision nocturne, Immunité sommeil, "},
     };
