@@ -298,7 +298,8 @@ void frmGestPerso::Form_KeyDown(int& KeyCode, int) {
             SendTab();
             break;
         case touche::Echap:
-            Fermer();
+            // In an open cell editor the key leaves that cell only: the grid's editor takes it.
+            if (!celluleEnEdition()) Fermer();
             break;
         default:
             break;
@@ -308,7 +309,7 @@ void frmGestPerso::Form_KeyDown(int& KeyCode, int) {
 
 void frmGestPerso::Form_KeyPress(int& KeyAscii) {
     rapporte(s(u"Form_KeyPress"), [&] {
-        if (KeyAscii == touche::Entree || KeyAscii == touche::Echap) KeyAscii = 0;
+        if (KeyAscii == touche::Entree || (KeyAscii == touche::Echap && !celluleEnEdition())) KeyAscii = 0;
     });
 }
 

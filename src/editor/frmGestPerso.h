@@ -172,6 +172,8 @@ private:
     bool enregistreEtRafraichit();
     // Runs a handler of this window through the error convention.
     bool rapporte(const QString& procedure, const std::function<void()>& corps);
+    // A cell editor open in the level or equipment grid.
+    bool celluleEnEdition() const { return vsHistoPerso.enEdition() || vsEquip.enEdition(); }
 
     shell::Application& app_;
     shell::Fenetres& fenetres_;

@@ -99,6 +99,39 @@ const CasFermeture casFermeture[] = {
 INSTANTIATE_TEST_SUITE_P(Reponses, Fermeture, ::testing::ValuesIn(casFermeture),
                          [](const auto& info) { return std::string(info.param.nom); });
 
+// Escape in an open cell of the level or equipment grid leaves that cell to the grid's editor; without
+// an open cell it cancels the edit as before.
+TEST_F(AvecPersonnages, EchapDansUneCelluleNeQuitteQueLaCellule) {
+    const struct {
+        const char* nom;
+        int grille; // 0 none open, 1 levels, 2 equipment
+        bool garde;
+    } cas[] = {{"aucune", 0, false}, {"niveaux", 1, true}, {"equipement", 2, true}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        auto& f = editeBob();
+        f.fldstrdieu.saisie(s(u"Pélor"));
+        ASSERT_TRUE(f.btnEnregistrer.Visible());
+        ui::Grille* g = c.grille == 1 ? &f.vsHistoPerso : c.grille == 2 ? &f.vsEquip : nullptr;
+        if (g) ASSERT_TRUE(g->commenceEdition(1, 3)) << "the view opens the cell's editor";
+        int code = editor::touche::Echap;
+        f.KeyDown(code, 0);
+        int ascii = 27;
+        f.KeyPress(ascii);
+        EXPECT_EQ(code != 0 && ascii != 0, c.garde) << "the key goes on to the cell's editor";
+        EXPECT_EQ(f.fldstrdieu.Text() == s(u"Pélor"), c.garde);
+        EXPECT_EQ(f.btnEnregistrer.Visible(), c.garde);
+        EXPECT_EQ(f.vsHistoPerso.Rows(), 4);
+        if (!g) continue;
+        // The cell's editor closed, the next Escape cancels the edit.
+        g->annuleEdition();
+        code = editor::touche::Echap;
+        f.KeyDown(code, 0);
+        EXPECT_EQ(f.fldstrdieu.Text(), QString());
+        EXPECT_FALSE(f.btnEnregistrer.Visible());
+    }
+}
+
 class Suppression : public AvecPersonnages {};
 
 // The character list no longer offers a deleted character, and a sheet of it closes; a sheet of another
