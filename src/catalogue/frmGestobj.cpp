@@ -311,7 +311,8 @@ void frmGestobj::Timer1_Timer() {
 
 void frmGestobj::Form_KeyDown(int& code, int) {
     switch (code) {
-    case 113:
+    case 113: // F2
+    case 116: // F5, the key the button names
         if (btnEnregistrer.Visible()) btnEnregistrer_Click();
         break;
     case 13:
