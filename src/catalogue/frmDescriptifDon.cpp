@@ -250,8 +250,10 @@ void frmDescriptifDon::btnEnregistrer_Click() {
 
 bool frmDescriptifDon::accepteFermeture() {
     return saisie_.accepteFermeture(app_.dialogues(),
-                                    shell::texteModificationsNonEnregistrees(QStringLiteral("du don ") + nomAffiche_),
-                                    Caption(), [this] { btnEnregistrer_Click(); });
+                                    QStringLiteral("du don ") + nomAffiche_, Caption(), [this] {
+                                        btnEnregistrer_Click();
+                                        return true;
+                                    });
 }
 
 void frmDescriptifDon::Form_Resize() {

@@ -42,7 +42,10 @@ public:
     void btnPrecedent_Click();
     void btnSuivant_Click();
     void btnEnregistrer_Click();
-    void BtnFermer_Click() { Unload(); }
+    // Unsaved edits are asked about first (its close box presses it too).
+    void BtnFermer_Click() {
+        if (accepteFermeture()) Unload();
+    }
     void Form_Resize();
     bool accepteFermeture() override;
 

@@ -271,8 +271,10 @@ void frmDescriptifSort::parcourt(int sens) {
 
 bool frmDescriptifSort::accepteFermeture() {
     return saisie_.accepteFermeture(app_.dialogues(),
-                                    shell::texteModificationsNonEnregistrees(QStringLiteral("du sort ") + nomSort_),
-                                    Caption(), [this] { btnEnregistrer_Click(); });
+                                    QStringLiteral("du sort ") + nomSort_, Caption(), [this] {
+                                        btnEnregistrer_Click();
+                                        return true;
+                                    });
 }
 
 // Every text field is written back, the source and the area included; a DC that is not a number and a

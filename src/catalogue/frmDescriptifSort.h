@@ -48,7 +48,10 @@ public:
     void btnPrecedent_Click() { parcourt(-1); }
     void btnSuivant_Click() { parcourt(1); }
     void btnEnregistrer_Click();
-    void BtnFermer_Click() { Unload(); }
+    // Unsaved edits are asked about first (its close box presses it too).
+    void BtnFermer_Click() {
+        if (accepteFermeture()) Unload();
+    }
     bool accepteFermeture() override;
 
     // The stored name of the spell shown ("" before the first one), the key of the save.

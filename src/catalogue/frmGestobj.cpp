@@ -112,6 +112,13 @@ std::vector<ui::Control*> frmGestobj::champsObjet() const {
             &fldnsolidite,   &fldnresistance, &fldnCharge};
 }
 
+std::vector<const ui::Control*> frmGestobj::champsNotes() const {
+    const std::vector<ui::Control*> objet = champsObjet();
+    std::vector<const ui::Control*> champs(objet.begin(), objet.end());
+    champs.push_back(&vsPropri);
+    return champs;
+}
+
 void frmGestobj::connecteChamps() {
     const std::pair<ui::TextBox*, const char16_t*> invites[] = {
         {&fldstrnomObjet, u"Saisissez l'identifiant de l'objet ex (Epée longue de ....)"},
@@ -196,9 +203,8 @@ void frmGestobj::Form_Load() {
     Timer1.setInterval(250);
 }
 
-void frmGestobj::Form_Unload(int& annule) {
-    if (!DemandeEnregistrement()) annule = 1;
-}
+// The closing question was asked before the unload (Fermer, the close box, quitting), never twice.
+void frmGestobj::Form_Unload(int&) {}
 
 void frmGestobj::RemplieLst() {
     shell::rapporteErreurs(app_, QStringLiteral("RemplieLst"), kModule, [&] {
@@ -246,7 +252,7 @@ void frmGestobj::vsObjets_SelChange() {
         afficheProprietes(nomCharge_);
     }
     Chargement = false;
-    Modifie = false;
+    saisie_.note();
     metBoutons(ligne > 0);
 }
 
@@ -305,7 +311,8 @@ void frmGestobj::Timer1_Timer() {
 
 void frmGestobj::Form_KeyDown(int& code, int) {
     switch (code) {
-    case 113:
+    case 113: // F2
+    case 116: // F5, the key the button names
         if (btnEnregistrer.Visible()) btnEnregistrer_Click();
         break;
     case 13:

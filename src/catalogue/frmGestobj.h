@@ -8,6 +8,7 @@
 #include "platform/ui/TabStrip.h"
 #include "platform/ui/TreeView.h"
 #include "shell/Fenetres.h"
+#include "shell/SaisieNotee.h"
 
 #include <unordered_map>
 #include <vector>
@@ -45,7 +46,8 @@ public:
 
     std::vector<QString> Boutons;
     bool Chargement = false;
-    bool Modifie = false;
+    // Edits not saved yet: a field or a property row changed since the item was loaded or saved.
+    bool Modifie() const { return saisie_.modifiee(); }
 
     // Browsing.
     void Form_Load() override;
@@ -112,6 +114,8 @@ private:
     std::unordered_map<const ui::Node*, LignePropriete> partiesNoeud_;
     // The French names of the misspelt bonus types, shown in the picker and the property rows.
     ui::LibellesPartages typesBonus_;
+    shell::SaisieNotee saisie_{champsNotes()};
+    std::vector<const ui::Control*> champsNotes() const;
 };
 
 } // namespace catalogue

@@ -1,6 +1,7 @@
 #include "shell/SaisieNotee.h"
 
 #include "platform/ui/Controles.h"
+#include "platform/ui/Grille.h"
 #include "shell/Fenetres.h"
 
 namespace shell {
@@ -14,17 +15,26 @@ QStringList SaisieNotee::lit() const {
             valeurs << cb->Text();
         else if (auto* k = dynamic_cast<const ui::CheckBox*>(c))
             valeurs << QString::number(k->Value());
+        else if (auto* l = dynamic_cast<const ui::ListBox*>(c)) {
+            // Its items are the record's; which one is selected is only where the user looks.
+            valeurs << QString::number(l->ListCount());
+            for (int i = 0; i < l->ListCount(); ++i)
+                valeurs << l->List(i);
+        } else if (auto* g = dynamic_cast<const ui::Grille*>(c)) {
+            valeurs << QString::number(g->Rows()) << QString::number(g->Cols());
+            for (int r = 0; r < g->Rows(); ++r)
+                for (int col = 0; col < g->Cols(); ++col)
+                    valeurs << g->TextMatrix(r, col);
+        }
     }
     return valeurs;
 }
 
-bool SaisieNotee::accepteFermeture(ui::Dialogues& dialogues, const QString& texte, const QString& titre,
-                                   const std::function<void()>& enregistre) {
+bool SaisieNotee::accepteFermeture(ui::Dialogues& dialogues, const QString& duQuoi, const QString& titre,
+                                   const std::function<bool()>& enregistre) {
     if (!modifiee()) return true;
-    return demandeEnregistrement(dialogues, texte, titre, [&] {
-        enregistre();
-        return !modifiee();
-    });
+    return demandeEnregistrement(dialogues, texteModificationsNonEnregistrees(duQuoi), titre,
+                                 [&] { return enregistre() && !modifiee(); });
 }
 
 } // namespace shell

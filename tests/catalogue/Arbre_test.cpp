@@ -174,7 +174,7 @@ TEST_F(Arbre, ANodeGivesTheRowOfItsParts) {
             EXPECT_EQ(f->vsPropri.TextMatrix(f->vsPropri.Rows() - 1, 0), QString::fromUtf16(c.affiche))
                 << quoi;
     }
-    EXPECT_TRUE(f->Modifie);
+    EXPECT_TRUE(f->Modifie());
     EXPECT_TRUE(f->btnEnregistrer.Visible());
     // A category alone names no property: nothing is added, whether its branch is built or not.
     const int avant = f->vsPropri.Rows();

@@ -159,6 +159,9 @@ TEST_F(Fenetre, TouchesSelonLesBoutons) {
     f.tabDemande.connect([&] { ++tab; });
     appuie(editor::touche::Entree);
     EXPECT_EQ(tab, 1) << "Enter moves on as Tab does";
+    // The refused save above opened the cell at fault; with no cell editor open the window keeps both keys.
+    f.vsHistoPerso.annuleEdition();
+    f.vsEquip.annuleEdition();
     for (int a : {13, 27}) {
         int ascii = a;
         f.KeyPress(ascii);
