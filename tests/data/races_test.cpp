@@ -119,6 +119,19 @@ TEST_F(RacesData, PlayerRacesSpeedsInSquaresAndSizes) {
     }
 }
 
+// Base weights in pounds, man then woman, from the reference's height and weight table; the half-orc and the
+// halfling woman follow the book's table, which the reference does not carry.
+TEST_F(RacesData, PlayerRacesBaseWeights) {
+    struct Case { const char* race; const char* poids; };
+    for (const Case c : {Case{"Humain", "120/85"}, Case{"Nain", "130/100"}, Case{"Elfe", "85/80"},
+                         Case{"Gnome", "40/35"}, Case{"Gnome des forêts", "40/35"}, Case{"Gnome des roches", "40/35"},
+                         Case{"Gnome du chaos", "40/35"}, Case{"Demi-elfe", "100/80"}, Case{"Demi-orque", "150/110"},
+                         Case{"Halfelin", "30/25"}})
+        EXPECT_EQ(column("select poidshomme || '/' || poidsfemme from Race where RACE = ? collate binary", {c.race}),
+                  std::vector<std::string>{c.poids})
+            << c.race;
+}
+
 TEST_F(RacesData, PlayerRaceTraits) {
     // Humans: one extra feat and skill point; halflings: +1 to every save; drow: SR 11 + 1 per level.
     EXPECT_EQ(column("select Competence || '/' || Don from Race where RACE = 'Humain'"),
