@@ -597,6 +597,17 @@ TEST_F(RacesData, HalfDragonColoursKeepTheTemplateAndAddTheirEnergy) {
     }
 }
 
+// The plain half-dragon, which has no colour, is offered with a description that sends a new character to the
+// colours; the colours do not carry that warning.
+TEST_F(RacesData, PlainHalfDragonIsMarkedAsTheStoredCharactersForm) {
+    for (const auto& [archetype, marque] : {std::pair{"Demi-dragon", true}, std::pair{"Demi-dragon rouge", false},
+                                            std::pair{"Demi-dragon d'or", false}}) {
+        const auto d = column("select Description from Archetype where Archetype = ? collate binary", {archetype});
+        ASSERT_EQ(d.size(), 1u) << archetype;
+        EXPECT_EQ(d[0].find("personnages déjà enregistrés") != std::string::npos, marque) << archetype << ": " << d[0];
+    }
+}
+
 // Abilities no rule computes: private rows (never offered as feats, no power line) whose text carries the
 // figures a player needs.
 TEST_F(RacesData, TemplateAbilitiesWithoutARuleShowTheirFigures) {
