@@ -80,7 +80,7 @@ const DonRegle* TableDons::trouve(const Variant& nom) const {
 }
 
 const std::vector<std::vector<Variant>>& TableDons::donsDeLigne(db::Database& regles, const QString& table,
-                                                               const QString& nom) {
+                                                                const QString& nom) {
     auto it = lignes_.find({table, nom});
     if (it != lignes_.end()) return it->second;
     // Templates carry more feat columns than races: read every one the table has, in order.
