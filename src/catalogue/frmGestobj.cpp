@@ -180,13 +180,12 @@ void frmGestobj::Form_Load() {
             vsPropri.setColHidden(c, true);
         vsPropri.setColWidth(0, 2500);
         SSTab1.setTab(0);
+        // The tree and the property rows keep the keys and show the French names of the misspelt ones.
+        if (app_.BaseRegles) typesBonus_ = shell::LibellesProprietes(*app_.BaseRegles);
         rempTree();
         remplitCombo(CmbGroupe, alphabetique(groupesObjets()));
         // The item keeps the group's key; the box shows the French names of the misspelt ones.
-        if (app_.BaseRegles) {
-            CmbGroupe.setLibelles(shell::LibellesGroupesObjets(*app_.BaseRegles));
-            typesBonus_ = shell::LibellesTypesBonus(*app_.BaseRegles);
-        }
+        if (app_.BaseRegles) CmbGroupe.setLibelles(shell::LibellesGroupesObjets(*app_.BaseRegles));
         remplitCombo(CmbTailles, taillesObjets());
         remplitCombo(CmbType, typesDegats());
         remplitCombo(CmbZoneCrit, zonesCritiques());

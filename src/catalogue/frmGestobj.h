@@ -112,7 +112,8 @@ private:
     // The parts a tree node stands for, kept beside the node rather than read back from its key, whose
     // names may hold the "_" that separates its segments.
     std::unordered_map<const ui::Node*, LignePropriete> partiesNoeud_;
-    // The French names of the misspelt bonus types, shown in the picker and the property rows.
+    // The French names of the misspelt categories, targets and bonus types, shown in the picker and the
+    // property rows.
     ui::LibellesPartages typesBonus_;
     shell::SaisieNotee saisie_{champsNotes()};
     std::vector<const ui::Control*> champsNotes() const;

@@ -5,6 +5,7 @@
 #include "shell/Aides.h"
 #include "shell/Application.h"
 #include "shell/ConventionErreurs.h"
+#include "shell/NomsAffiches.h"
 
 #include <algorithm>
 
@@ -116,8 +117,9 @@ void CmbChoix_Click(shell::Application& app, ControlesClasse& c, int index) {
         } else if (estPretre(classe)) {
             if (choix == QStringLiteral("Epique")) return;
             texte.setText(
-                QStringLiteral("Domaine ") + QString::number(index + 1) + QStringLiteral(" : ") + choix +
-                CRLF + CRLF + QStringLiteral("Pouvoir(s) accordé(s) :") + CRLF +
+                QStringLiteral("Domaine ") + QString::number(index + 1) + QStringLiteral(" : ") +
+                shell::LibellesDomaines(regles)->affiche(choix) + CRLF + CRLF +
+                QStringLiteral("Pouvoir(s) accordé(s) :") + CRLF +
                 champLigne(regles, QStringLiteral("Domaines"), choix, QStringLiteral("Description")) + CRLF +
                 CRLF + QStringLiteral("Sorts du domaine :") + CRLF + SortsDeLaListe(regles, choix));
         } else if (classe == QStringLiteral("Shugenja") && index == 1) {

@@ -259,8 +259,12 @@ void CmbClasse_Click(shell::Application& app, ControlesClasse& c, const SourcesO
             options[0] = {QStringLiteral("Elément"), s.wujen};
         else if (classe == QStringLiteral("Dragon shaman"))
             options[0] = {QStringLiteral("Dragon Totem"), s.dragonTotem};
-        for (int i = 0; i < 3; ++i)
+        // Domains and energies are offered by their keys and read under their French names.
+        const ui::LibellesPartages libelles = shell::LibellesChoix(*app.BaseRegles);
+        for (int i = 0; i < 3; ++i) {
             prepareOption(*c.CmbChoix[i], options[i], premiere);
+            c.CmbChoix[i]->setLibelles(libelles);
+        }
     });
 }
 
