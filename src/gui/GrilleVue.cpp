@@ -80,7 +80,7 @@ QVariant ModeleGrille::data(const QModelIndex& i, int role) const {
         return col.isValid() ? QVariant(col) : QVariant();
     }
     case Qt::ForegroundRole: {
-        const QColor col = versQColor(g_.couleurTexte(r, c));
+        const QColor col = versQColorTexte(g_.couleurTexte(r, c));
         if (col.isValid())
             return col;
         // A cell painted dark (a level that still owes its feats) keeps its figures readable.

@@ -109,7 +109,7 @@ TableImprimee tableDeGrille(const ui::Grille& g) {
                 cel.gras = g.gras(r, c);
                 cel.italique = g.italique(r, c);
                 cel.alignement = int(alignementAffiche(g, r, c));
-                cel.couleur = versQColor(g.couleurTexte(r, c));
+                cel.couleur = versQColorTexte(g.couleurTexte(r, c));
             }
             ligne.push_back(std::move(cel));
         }

@@ -175,17 +175,12 @@ QStringList pagesPdf(const QString& chemin) {
     return pages;
 }
 
-// A prepared-spells list of 60 rows and 9 columns (the last hidden, as the sheet hides it) prints whole, as
-// text: every cell on a page, the headings on top of each, nothing of the hidden column or row, in a file of
-// text rather than a picture.
+// A list of 60 rows and 9 columns prints whole, as text, portrait or landscape: every cell on a page, the
+// headings on top of each, in a file of text rather than a picture; a column or row the grid hides (the
+// slot label the sheet keeps out of sight) is not printed.
 TEST(ImpressionGrille, EveryCellPrintsAsTextUnderHeadingsOnEachPage) {
     const QStringList titres{s(u"Nom du sort"), s(u"Niveau"), s(u"DD"),        s(u"Ecole"), s(u"Porté"),
                              s(u"Durée"),       s(u"Nombre"), s(u"Métamagie"), s(u"Save")};
-    ui::Grille g(s(u"vsSortListe"));
-    g.setCols(9);
-    g.setRows(61);
-    for (int c = 0; c < 9; ++c)
-        g.setTextMatrix(0, c, titres.at(c) + (c == 0 ? QString(25, u' ') : QString()));
     // Long texts a narrow column would cut; each cell ends with its own mark.
     const QStringList textes{s(u"Résistance aux énergies destructives"),
                              s(u"3"),
@@ -196,35 +191,51 @@ TEST(ImpressionGrille, EveryCellPrintsAsTextUnderHeadingsOnEachPage) {
                              s(u"1/jour"),
                              s(u"Extension de durée"),
                              s(u"Sort n°")};
-    for (int r = 1; r <= 60; ++r)
-        for (int c = 0; c < 9; ++c)
-            g.setTextMatrix(r, c, textes.at(c) + QStringLiteral(" L%1C%2").arg(r).arg(c));
-    g.setColHidden(8, true);
-    g.setRowHidden(7, true);
-    QTemporaryDir dossier;
-    const QString pdf = dossier.filePath(s(u"liste.pdf"));
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-    const gui::TableImprimee t = gui::tableDeGrille(g);
-    ASSERT_TRUE(gui::imprimeTable(t, printer));
+    const struct {
+        const char* quoi;
+        QPageLayout::Orientation orientation;
+        int colonneCachee, ligneCachee; // -1: none
+    } cas[] = {
+        {"every cell shown, portrait", QPageLayout::Portrait, -1, -1},
+        {"every cell shown, landscape", QPageLayout::Landscape, -1, -1},
+        {"a hidden column and row", QPageLayout::Portrait, 8, 7},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        ui::Grille g(s(u"vsSortListe"));
+        g.setCols(9);
+        g.setRows(61);
+        for (int k = 0; k < 9; ++k)
+            g.setTextMatrix(0, k, titres.at(k) + (k == 0 ? QString(25, u' ') : QString()));
+        for (int r = 1; r <= 60; ++r)
+            for (int k = 0; k < 9; ++k)
+                g.setTextMatrix(r, k, textes.at(k) + QStringLiteral(" L%1C%2").arg(r).arg(k));
+        if (c.colonneCachee >= 0) g.setColHidden(c.colonneCachee, true);
+        if (c.ligneCachee >= 0) g.setRowHidden(c.ligneCachee, true);
+        QTemporaryDir dossier;
+        const QString pdf = dossier.filePath(s(u"liste.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        printer.setPageOrientation(c.orientation);
+        ASSERT_TRUE(gui::imprimeTable(gui::tableDeGrille(g), printer));
 
-    const QStringList pages = pagesPdf(pdf);
-    ASSERT_GT(pages.size(), 1) << "60 rows take more than a page";
-    for (int n = 0; n < pages.size(); ++n)
-        for (int c = 0; c < 8; ++c)
-            EXPECT_TRUE(pages.at(n).contains(titres.at(c)))
-                << "page " << n + 1 << ": " << titres.at(c).toStdString();
-    const QString tout = pages.join(QLatin1Char('\f'));
-    for (int r = 1; r <= 60; ++r)
-        for (int c = 0; c < 9; ++c) {
-            const QRegularExpression marque(QStringLiteral("\\bL%1C%2\\b").arg(r).arg(c));
-            const bool montree = c != 8 && r != 7;
-            EXPECT_EQ(tout.contains(marque), montree) << "row " << r << ", column " << c;
-        }
-    EXPECT_FALSE(tout.contains(s(u"Save")));
-    EXPECT_LT(QFileInfo(pdf).size(), 200 * 1024) << "text, not a picture of the grid";
+        const QStringList pages = pagesPdf(pdf);
+        ASSERT_GT(pages.size(), 1) << "60 rows take more than a page";
+        for (int n = 0; n < pages.size(); ++n)
+            for (int k = 0; k < 9; ++k)
+                EXPECT_EQ(pages.at(n).contains(titres.at(k)), k != c.colonneCachee)
+                    << "page " << n + 1 << ": " << titres.at(k).toStdString();
+        const QString tout = pages.join(QLatin1Char('\f'));
+        for (int r = 1; r <= 60; ++r)
+            for (int k = 0; k < 9; ++k) {
+                const QRegularExpression marque(QStringLiteral("\\bL%1C%2\\b").arg(r).arg(k));
+                const bool montree = k != c.colonneCachee && r != c.ligneCachee;
+                EXPECT_EQ(tout.contains(marque), montree) << "row " << r << ", column " << k;
+            }
+        EXPECT_LT(QFileInfo(pdf).size(), 200 * 1024) << "text, not a picture of the grid";
+    }
 }
 
 // A grid too wide for a portrait page at the smallest type is offered in landscape; one that fits is not.
