@@ -17,13 +17,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStyleOptionFrame>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -56,7 +56,8 @@ public:
         initStyleOption(&option);
         const QMargins marges = textMargins() + contentsMargins();
         // The line edit's own inner margin of 2 pixels a side, and room for the cursor.
-        const int largeur = fontMetrics().horizontalAdvance(text()) + marges.left() + marges.right() + 2 * 2 + 2;
+        const int largeur =
+            fontMetrics().horizontalAdvance(text()) + marges.left() + marges.right() + 2 * 2 + 2;
         const QSize voulu =
             style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(largeur, base.height()), this);
         return QSize(std::max(base.width(), voulu.width()), base.height());

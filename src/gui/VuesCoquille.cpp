@@ -16,22 +16,22 @@
 #include "shell/frmMain.h"
 
 #include <QAction>
-#include <algorithm>
-#include <QTimer>
-#include <QHeaderView>
-#include <QScrollBar>
-#include <QMdiSubWindow>
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace gui {
 

@@ -103,9 +103,9 @@ QStringList cellulesCoupees(const QTableView& vue) {
         for (int c = 0; c < m->columnCount(); ++c) {
             if (vue.isColumnHidden(c) || vue.columnWidth(c) == 0) continue;
             const QString texte = m->index(r, c).data().toString();
-            const QStringList morceaux = vue.wordWrap()
-                                             ? texte.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)
-                                             : texte.split(u'\n');
+            const QStringList morceaux =
+                vue.wordWrap() ? texte.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)
+                               : texte.split(u'\n');
             for (const QString& morceau : morceaux)
                 if (mesure.horizontalAdvance(morceau) > vue.columnWidth(c) - marges)
                     coupees << QStringLiteral("%1/%2 « %3 »").arg(r).arg(c).arg(morceau);

@@ -19,15 +19,15 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFile>
-#include <QPushButton>
-#include <QSettings>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -138,13 +138,12 @@ TEST(HoteEnfants, CharacterListShowsWholeNames) {
     traite();
     ui::Formulaire liste{QStringLiteral("frmAcceder")};
     ui::Grille& noms = liste.ajoute<ui::Grille>(QStringLiteral("vsnom"));
-    noms.setFormatString(
-        QStringLiteral("Nom                           |Race                                  |Niv|Classe       "));
+    noms.setFormatString(QStringLiteral(
+        "Nom                           |Race                                  |Niv|Classe       "));
     QWidget* vue = gui::vueAcceder();
     gui::Liaison liaison(liste, vue);
     hote.enregistre(liste, vue);
-    const char16_t* lignes[] = {u"Aldric\tHumain\t1\tGuerrier",
-                                u"Elarwen\tElfe\t5\tLame crépusculaire",
+    const char16_t* lignes[] = {u"Aldric\tHumain\t1\tGuerrier", u"Elarwen\tElfe\t5\tLame crépusculaire",
                                 u"Grom\tMonolithe élémentaire de la terre\t9\tLame étincelante d'Héronéus"};
     noms.AddItem(QString::fromUtf16(lignes[0]));
     liste.Left = 10000; // beside the right edge, as the program places it

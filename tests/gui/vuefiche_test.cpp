@@ -325,7 +325,8 @@ TEST(VueFiche, LongClassNamesShowWholeInTheStrip) {
     };
     for (const auto& c : cas) {
         for (int i = 0; i < 8; ++i)
-            fiche.fldstrClasse(i).setText(i < int(c.classes.size()) ? s(c.classes[std::size_t(i)]) : QString());
+            fiche.fldstrClasse(i).setText(i < int(c.classes.size()) ? s(c.classes[std::size_t(i)])
+                                                                    : QString());
         QApplication::processEvents();
         QApplication::processEvents();
         for (std::size_t i = 0; i < c.classes.size(); ++i) {

@@ -89,7 +89,8 @@ TEST(VuesDonsImport, ImportListShowsEveryColumnAndWholeNames) {
     } cas[] = {
         {"Aldric", "Humain", "Guerrier"},
         {"Séléna d'Ombre \"Brume\"", "Demi-elfe", "Lame crépusculaire"},
-        {"Thráin l'écu des montagnes du Nord", "Monolithe élémentaire de la terre", "Champion de Corellon Larethian"},
+        {"Thráin l'écu des montagnes du Nord", "Monolithe élémentaire de la terre",
+         "Champion de Corellon Larethian"},
     };
     for (const auto& c : cas) {
         const int r = import.vsPersoImport.Rows();

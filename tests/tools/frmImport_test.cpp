@@ -412,8 +412,9 @@ TEST_P(ImportQuestion, TheUsersChangedItemsAreReplacedOnlyIfTheUserSaysSo) {
     const CasQuestion c = GetParam();
     const QString epee = q("SELECT CoutTotal || '/' || IFNULL(Description, 'N') FROM Objets WHERE NomObjet = "
                            "'Epée longue'");
-    const QString proprietesEpee = q("SELECT group_concat(propriete_1 || '/' || IFNULL(propriete_3, 'N') || '/' "
-                                     "|| valeur) FROM ObjetsPropriete WHERE NomObjet = 'Epée longue'");
+    const QString proprietesEpee =
+        q("SELECT group_concat(propriete_1 || '/' || IFNULL(propriete_3, 'N') || '/' "
+          "|| valeur) FROM ObjetsPropriete WHERE NomObjet = 'Epée longue'");
     const QString avant = contenu(), epeeAvant = texte(epee), proprietesAvant = texte(proprietesEpee);
     frmImport* f = ouvre(autre);
     ASSERT_NE(f, nullptr);
@@ -472,7 +473,8 @@ INSERT INTO ObjetsPropriete VALUES ('Epée longue', 'Bonus Dommage', NULL, 'Sacr
         {"UPDATE Objets SET Description = 'Vieille' WHERE NomObjet = 'Epée longue'", {epee}},
         {"UPDATE Objets SET DegatDes = '1d12' WHERE NomObjet = 'Corde'", {corde}},
         {"UPDATE Objets SET ZoneCritique = 19 WHERE NomObjet = 'Corde'", {corde}},
-        {"UPDATE ObjetsPropriete SET valeur = '+3' WHERE NomObjet = 'Corde' AND propriete_2 = 'Saut'", {corde}},
+        {"UPDATE ObjetsPropriete SET valeur = '+3' WHERE NomObjet = 'Corde' AND propriete_2 = 'Saut'",
+         {corde}},
         {"UPDATE ObjetsPropriete SET propriete_3 = NULL WHERE NomObjet = 'Epée longue'", {epee}},
         {"DELETE FROM ObjetsPropriete WHERE NomObjet = 'Epée longue'", {epee}},
         {"INSERT INTO ObjetsPropriete VALUES ('Corde', 'Bonus Competence', 'Saut', NULL, '+1')", {corde}},
@@ -495,8 +497,7 @@ INSERT INTO ObjetsPropriete VALUES ('Epée longue', 'Bonus Dommage', NULL, 'Sacr
         BasesTest::sql(*source, pareil);
         BasesTest::sql(*source, q("INSERT INTO ObjetsPropriete VALUES ('Corde', 'Bonus Competence', 'Saut', "
                                   "NULL, '+1')"));
-        if (*k.changement)
-            BasesTest::sql(*source, q(k.changement));
+        if (*k.changement) BasesTest::sql(*source, q(k.changement));
         EXPECT_EQ(shell::ObjetsRemplaces(*app->BasePerso, *source), k.remplaces) << k.changement;
     }
 }
