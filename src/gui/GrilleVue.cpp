@@ -322,6 +322,17 @@ void GrilleVue::appliqueStructure() {
 
 // Design widths count a few pixels a letter, which the headings overrun: a column is at least as wide as its
 // heading.
+int GrilleVue::elargitAuContenu() {
+    int largeur = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    if (verticalHeader()->isVisible()) largeur += verticalHeader()->width();
+    for (int c = 0; c < model()->columnCount(); ++c) {
+        if (isColumnHidden(c)) continue;
+        if (const int texte = sizeHintForColumn(c); texte > columnWidth(c)) setColumnWidth(c, texte);
+        largeur += columnWidth(c);
+    }
+    return largeur;
+}
+
 void GrilleVue::elargitAuxEntetes(int c1, int c2) {
     if (horizontalHeader()->isHidden())
         return;

@@ -78,6 +78,9 @@ public:
     std::function<void()> apresStructure;
     // Runs after cells of columns c1..c2 changed without a change of structure.
     std::function<void(int c1, int c2)> apresCellules;
+    // Widens each shown column to its longest text on one line (never narrows one), and returns the width the
+    // grid needs to show every column without a horizontal scroll bar.
+    int elargitAuContenu();
 
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;

@@ -7,6 +7,7 @@
 #include "shell/Application.h"
 #include "shell/ConventionErreurs.h"
 #include "shell/MiseAJourBase.h"
+#include "shell/NomsAffiches.h"
 
 namespace tools {
 
@@ -65,6 +66,11 @@ frmImport::~frmImport() = default;
 void frmImport::Form_Load() {
     shell::essaie(app_, [&] { fenetres_.decharge(QStringLiteral("frmAcceder")); });
     vsPersoImport.setRows(1);
+    // The race and class columns keep the stored keys and show them as the character list does.
+    if (app_.BaseRegles) {
+        vsPersoImport.setColLibelles(colimport::Race, shell::LibellesRaces(*app_.BaseRegles));
+        vsPersoImport.setColLibelles(colimport::Classe, shell::LibellesClasses(*app_.BaseRegles));
+    }
     if (BaseImport) {
         for (const shell::ResumePersonnage& p : BaseImport->personnages()) {
             const int r = vsPersoImport.Rows();

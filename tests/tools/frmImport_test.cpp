@@ -185,6 +185,37 @@ TEST_F(Import, ListsTheSourceWithTheMainClassRuleAndWithoutExcludedCharacters) {
     EXPECT_EQ(f->vsPersoImport.TextMatrix(0, col::Import), q("Import"));
 }
 
+// Races and classes whose keys read badly show under their French names, as in the character list; the
+// cells keep the keys.
+TEST_F(Import, RacesAndClassesShowTheirFrenchNames) {
+    BasesTest::sql(*app->BaseRegles, q(R"(
+CREATE TABLE Classe (Classe VARCHAR(50) COLLATE JET NOT NULL, NomAffiche VARCHAR(50) COLLATE JET);
+INSERT INTO Classe VALUES ('C8', 'Lame crépusculaire'), ('Moine', NULL);
+CREATE TABLE Race (RACE VARCHAR(50) COLLATE JET NOT NULL, NomAffiche VARCHAR(50) COLLATE JET);
+INSERT INTO Race VALUES ('Nain', 'Nain des collines');
+)"));
+    frmImport* f = ouvre(autre);
+    ASSERT_NE(f, nullptr);
+    const struct {
+        const char *nom, *race, *classe;
+    } cas[] = {
+        {"Cid", "Nain des collines", "Lame crépusculaire"},
+        {"L'ombre", "Elfe", "Moine"}, // no French name: the key itself
+    };
+    for (const auto& c : cas) {
+        int r = 1;
+        while (r < f->vsPersoImport.Rows() && f->vsPersoImport.TextMatrix(r, col::Nom) != q(c.nom))
+            ++r;
+        ASSERT_LT(r, f->vsPersoImport.Rows()) << c.nom;
+        EXPECT_EQ(f->vsPersoImport.TexteAffiche(r, col::Race), q(c.race)) << c.nom;
+        EXPECT_EQ(f->vsPersoImport.TexteAffiche(r, col::Classe), q(c.classe)) << c.nom;
+    }
+    int cid = 1;
+    while (f->vsPersoImport.TextMatrix(cid, col::Nom) != q("Cid"))
+        ++cid;
+    EXPECT_EQ(f->vsPersoImport.TextMatrix(cid, col::Classe), q("C8"));
+}
+
 TEST_F(Import, OnlyTheNewNameAndTheMarkCanBeEdited) {
     frmImport* f = ouvre(autre);
     ASSERT_NE(f, nullptr);
@@ -381,8 +412,9 @@ TEST_P(ImportQuestion, TheUsersChangedItemsAreReplacedOnlyIfTheUserSaysSo) {
     const CasQuestion c = GetParam();
     const QString epee = q("SELECT CoutTotal || '/' || IFNULL(Description, 'N') FROM Objets WHERE NomObjet = "
                            "'Epée longue'");
-    const QString proprietesEpee = q("SELECT group_concat(propriete_1 || '/' || IFNULL(propriete_3, 'N') || '/' "
-                                     "|| valeur) FROM ObjetsPropriete WHERE NomObjet = 'Epée longue'");
+    const QString proprietesEpee =
+        q("SELECT group_concat(propriete_1 || '/' || IFNULL(propriete_3, 'N') || '/' "
+          "|| valeur) FROM ObjetsPropriete WHERE NomObjet = 'Epée longue'");
     const QString avant = contenu(), epeeAvant = texte(epee), proprietesAvant = texte(proprietesEpee);
     frmImport* f = ouvre(autre);
     ASSERT_NE(f, nullptr);
@@ -441,7 +473,8 @@ INSERT INTO ObjetsPropriete VALUES ('Epée longue', 'Bonus Dommage', NULL, 'Sacr
         {"UPDATE Objets SET Description = 'Vieille' WHERE NomObjet = 'Epée longue'", {epee}},
         {"UPDATE Objets SET DegatDes = '1d12' WHERE NomObjet = 'Corde'", {corde}},
         {"UPDATE Objets SET ZoneCritique = 19 WHERE NomObjet = 'Corde'", {corde}},
-        {"UPDATE ObjetsPropriete SET valeur = '+3' WHERE NomObjet = 'Corde' AND propriete_2 = 'Saut'", {corde}},
+        {"UPDATE ObjetsPropriete SET valeur = '+3' WHERE NomObjet = 'Corde' AND propriete_2 = 'Saut'",
+         {corde}},
         {"UPDATE ObjetsPropriete SET propriete_3 = NULL WHERE NomObjet = 'Epée longue'", {epee}},
         {"DELETE FROM ObjetsPropriete WHERE NomObjet = 'Epée longue'", {epee}},
         {"INSERT INTO ObjetsPropriete VALUES ('Corde', 'Bonus Competence', 'Saut', NULL, '+1')", {corde}},
@@ -464,8 +497,7 @@ INSERT INTO ObjetsPropriete VALUES ('Epée longue', 'Bonus Dommage', NULL, 'Sacr
         BasesTest::sql(*source, pareil);
         BasesTest::sql(*source, q("INSERT INTO ObjetsPropriete VALUES ('Corde', 'Bonus Competence', 'Saut', "
                                   "NULL, '+1')"));
-        if (*k.changement)
-            BasesTest::sql(*source, q(k.changement));
+        if (*k.changement) BasesTest::sql(*source, q(k.changement));
         EXPECT_EQ(shell::ObjetsRemplaces(*app->BasePerso, *source), k.remplaces) << k.changement;
     }
 }

@@ -36,7 +36,7 @@ TEST_F(LanceurDes, RollsFromTheScriptedGenerator) {
         {u"3.5"_s, u"4"_s, {0.1, 0.3, 0.6, 0.8}, u"1 2 3 4 "_s, u"10"_s}, // 4 dice
         // The system's own separator reads the same, never cut at the comma.
         {decimal(u"3.5"_s), u"4"_s, {0.1, 0.3, 0.6, 0.8}, u"1 2 3 4 "_s, u"10"_s},
-        {u"2"_s, u"3"_s, {0.34, 0.67}, u"2 3 "_s, u"5"_s},                // a size not in the list, as typed
+        {u"2"_s, u"3"_s, {0.34, 0.67}, u"2 3 "_s, u"5"_s}, // a size not in the list, as typed
         {u"2"_s, u"32767"_s, {0.99999, 0.99999}, u"32767 32767 "_s, u"65534"_s},
     };
     for (const Cas& c : cas) {
@@ -92,7 +92,8 @@ TEST_F(LanceurDes, RefusesRollsBeyondWhatTheWindowHolds) {
         }
         testsupport::EspionFocus focus(f);
         f.btnGenerer_Click();
-        EXPECT_EQ(messages(), QStringList{c.message}) << c.nombre.toStdString() << "d" << c.faces.toStdString();
+        EXPECT_EQ(messages(), QStringList{c.message})
+            << c.nombre.toStdString() << "d" << c.faces.toStdString();
         EXPECT_EQ(f.fldstrDetailResultat.Text(), u"ancien "_s); // the last roll stays
         EXPECT_EQ(f.fldnResultat.Text(), QString()) << c.nombre.toStdString(); // no total shown
         EXPECT_EQ(rnd.remaining(), 0u);

@@ -98,7 +98,7 @@ TEST_F(PageOptions, LeTroisiemeDomaineNOffreNiLePremierNiLeSecond) {
         QStringList offerts;
     } cas[] = {
         {soleil, bien, guerre, guerre, {rien, guerre}},
-        {soleil, bien, bien, rien, {rien, guerre}}, // taken by the second list
+        {soleil, bien, bien, rien, {rien, guerre}},         // taken by the second list
         {soleil, rien, soleil, rien, {rien, bien, guerre}}, // taken by the first list
         {rien, guerre, soleil, soleil, {rien, bien, soleil}},
         {rien, rien, bien, bien, {rien, bien, soleil, guerre}},
