@@ -69,7 +69,8 @@ bool frmGestobj::DemandeEnregistrement() {
     const QString nom = vb::trim(fldstrnomObjet.Text());
     // Annuler keeps the window open in edit mode, the edits kept.
     return saisie_.accepteFermeture(app_.dialogues(),
-                                    nom.isEmpty() ? QStringLiteral("du nouvel objet") : QStringLiteral("de l'objet ") + nom,
+                                    nom.isEmpty() ? QStringLiteral("du nouvel objet")
+                                                  : QStringLiteral("de l'objet ") + nom,
                                     Caption(), [this] { return Enregistre(); });
 }
 

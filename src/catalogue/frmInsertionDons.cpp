@@ -359,11 +359,12 @@ void frmInsertionDons::btnEnregistrer_Click() {
 }
 
 bool frmInsertionDons::accepteFermeture() {
-    return saisie_.accepteFermeture(
-        app_.dialogues(), QStringLiteral("du don ") + cmbNom.Text(), Caption(), [this] {
-            return shell::rapporteErreurs(app_, QStringLiteral("btnEnregistrer_Click"), Name(),
-                                          [this] { btnEnregistrer_Click(); });
-        });
+    const QString nom = cmbNom.Text().trimmed();
+    const QString duQuoi = nom.isEmpty() ? QStringLiteral("du nouveau don") : QStringLiteral("du don ") + nom;
+    return saisie_.accepteFermeture(app_.dialogues(), duQuoi, Caption(), [this] {
+        return shell::rapporteErreurs(app_, QStringLiteral("btnEnregistrer_Click"), Name(),
+                                      [this] { btnEnregistrer_Click(); });
+    });
 }
 
 void frmInsertionDons::BtnFermer_Click() {

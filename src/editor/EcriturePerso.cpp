@@ -113,8 +113,9 @@ bool frmGestPerso::enregistreEtRafraichit() {
 
 bool frmGestPerso::accepteFermeture() {
     const QString nom = fldstrnom.Text().trimmed();
-    return saisie_.accepteFermeture(app_.dialogues(), nom.isEmpty() ? s(u"du nouveau personnage") : s(u"du personnage ") + nom,
-                                    Caption(), [this] { return enregistreEtRafraichit(); });
+    const QString duQuoi = nom.isEmpty() ? s(u"du nouveau personnage") : s(u"du personnage ") + nom;
+    return saisie_.accepteFermeture(app_.dialogues(), duQuoi, Caption(),
+                                    [this] { return enregistreEtRafraichit(); });
 }
 
 } // namespace editor

@@ -115,8 +115,8 @@ std::vector<const ui::Control*> frmGestPerso::champsSaisis() const {
     // The check boxes only mark rows of the level grid, and the character list only chooses.
     std::vector<const ui::Control*> champs;
     for (const ui::Control* c : Controls())
-        if (dynamic_cast<const ui::TextBox*>(c) || dynamic_cast<const ui::ComboBox*>(c) || c == &vsHistoPerso ||
-            c == &vsEquip)
+        if (dynamic_cast<const ui::TextBox*>(c) || dynamic_cast<const ui::ComboBox*>(c) ||
+            c == &vsHistoPerso || c == &vsEquip)
             champs.push_back(c);
     return champs;
 }

@@ -368,8 +368,9 @@ TEST_F(Catalogue, DeletingTheLastItemClearsTheWindow) {
     EXPECT_FALSE(w.Modifie());
 }
 
-const QString kQuestionDague = QStringLiteral("Les modifications de l'objet Dague de jet ne sont pas enregistrées.\r\n"
-                                              "Voulez-vous les enregistrer ?");
+const QString kQuestionDague =
+    QStringLiteral("Les modifications de l'objet Dague de jet ne sont pas enregistrées.\r\n"
+                   "Voulez-vous les enregistrer ?");
 
 TEST_F(Catalogue, TheClosingQuestionSavesDropsOrKeepsTheEdits) {
     objetsExemple();

@@ -195,9 +195,9 @@ TEST_F(Catalogue, KeysSaveOnlyWhileEditingMoveTheFocusAndCancel) {
         w.Form_KeyDown(code, 0);
         EXPECT_EQ(w.Modifie(), !c.enregistre) << c.touche;
         EXPECT_EQ(w.btnEnregistrer.Visible(), !c.enregistre) << c.touche;
-        EXPECT_EQ(valeur(QStringLiteral("select CoutTotal from objets where nomobjet='Dague de jet'")).toDouble(),
-                  c.enregistre ? QString::fromLatin1(c.cout).toDouble() : 2.0)
-            << c.touche;
+        const double stocke =
+            valeur(QStringLiteral("select CoutTotal from objets where nomobjet='Dague de jet'")).toDouble();
+        EXPECT_EQ(stocke, c.enregistre ? QString::fromLatin1(c.cout).toDouble() : 2.0) << c.touche;
     }
 
     // Escape cancels an edit, then closes.

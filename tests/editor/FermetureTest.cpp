@@ -126,8 +126,12 @@ TEST_P(SortieEditeur, LesModificationsNonEnregistreesSontDemandeesAvantDePartir)
     dialogues.messages.clear();
     if (c.reponse) dialogues.repondra(c.reponse);
     switch (c.sortie) {
-    case Sortie::Fermer: f.BtnFermer.clic(); break;
-    case Sortie::Annuler: f.btnAnnuler.clic(); break;
+    case Sortie::Fermer:
+        f.BtnFermer.clic();
+        break;
+    case Sortie::Annuler:
+        f.btnAnnuler.clic();
+        break;
     case Sortie::Croix: {
         // What the window's host does with its close box.
         int annule = 0;
@@ -138,8 +142,9 @@ TEST_P(SortieEditeur, LesModificationsNonEnregistreesSontDemandeesAvantDePartir)
     }
     if (c.reponse) {
         ASSERT_EQ(dialogues.messages.size(), 1u);
-        EXPECT_EQ(dialogues.messages[0].texte, s(u"Les modifications du personnage Bob ne sont pas enregistrées.\r\n"
-                                                 u"Voulez-vous les enregistrer ?"));
+        EXPECT_EQ(dialogues.messages[0].texte,
+                  s(u"Les modifications du personnage Bob ne sont pas enregistrées.\r\n"
+                    u"Voulez-vous les enregistrer ?"));
         EXPECT_EQ(dialogues.messages[0].style, ui::mb::YesNoCancel | ui::mb::Question);
         EXPECT_EQ(dialogues.messages[0].titre, s(u"Gestion personnages"));
     } else

@@ -90,7 +90,9 @@ TEST(VueEditeur, EchapDansUneCelluleNeQuitteQueLaCellule) {
         int colonne;
         const char16_t* texte;
         const char16_t* liste; // what BeforeEdit offers: a cell button for "..."
-    } cas[] = {{u"vsHistoPerso", 3, u"15", u""}, {u"vsHistoPerso", 9, u"c1", u"..."}, {u"vsEquip", 1, u"Arme", u"..."}};
+    } cas[] = {{u"vsHistoPerso", 3, u"15", u""},
+               {u"vsHistoPerso", 9, u"c1", u"..."},
+               {u"vsEquip", 1, u"Arme", u"..."}};
     for (const auto& c : cas) {
         SCOPED_TRACE(QString::fromUtf16(c.grille).toStdString() + " " + std::to_string(c.colonne));
         EditeurLie e;

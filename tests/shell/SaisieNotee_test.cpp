@@ -4,8 +4,8 @@
 #include "platform/ui/Grille.h"
 #include "shell/SaisieNotee.h"
 
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -51,10 +51,12 @@ TEST(SaisieNotee, ChaqueSorteDeChampCompte) {
         {"cellule", [](Champs& c) { c.grille.setTextMatrix(2, 2, q("b")); }, true},
         {"ligne ajoutee", [](Champs& c) { c.grille.setRows(4); }, true},
         {"ligne enlevee", [](Champs& c) { c.grille.RemoveItem(2); }, true},
-        {"remis comme avant", [](Champs& c) {
+        {"remis comme avant",
+         [](Champs& c) {
              c.texte.setText(q("x"));
              c.texte.setText(QString());
-         }, false},
+         },
+         false},
         {"marque", [](Champs& c) { c.saisie.marque(); }, true},
     };
     for (const auto& c : cas) {
@@ -90,11 +92,12 @@ TEST(SaisieNotee, LaQuestionEtSesReponses) {
         if (c.change) champs.texte.setText(q("Bob"));
         if (c.reponse) dialogues.repondra(c.reponse);
         int enregistrements = 0;
-        const bool suite = champs.saisie.accepteFermeture(dialogues, q("du don Esquive"), q("Insertion de dons"), [&] {
-            ++enregistrements;
-            if (c.reussit) champs.saisie.note();
-            return c.reussit;
-        });
+        const bool suite =
+            champs.saisie.accepteFermeture(dialogues, q("du don Esquive"), q("Insertion de dons"), [&] {
+                ++enregistrements;
+                if (c.reussit) champs.saisie.note();
+                return c.reussit;
+            });
         EXPECT_EQ(suite, c.continue_) << c.quoi;
         EXPECT_EQ(enregistrements, c.enregistrements) << c.quoi;
         EXPECT_EQ(champs.saisie.modifiee(), c.resteModifiee) << c.quoi;
@@ -103,8 +106,9 @@ TEST(SaisieNotee, LaQuestionEtSesReponses) {
             continue;
         }
         ASSERT_EQ(dialogues.messages.size(), 1u) << c.quoi;
-        EXPECT_EQ(dialogues.messages[0].texte,
-                  q("Les modifications du don Esquive ne sont pas enregistrées.\r\nVoulez-vous les enregistrer ?"));
+        EXPECT_EQ(
+            dialogues.messages[0].texte,
+            q("Les modifications du don Esquive ne sont pas enregistrées.\r\nVoulez-vous les enregistrer ?"));
         EXPECT_EQ(dialogues.messages[0].style, ui::mb::YesNoCancel | ui::mb::Question);
         EXPECT_EQ(dialogues.messages[0].titre, q("Insertion de dons"));
     }
@@ -117,7 +121,8 @@ TEST(SaisieNotee, UnEnregistrementQuiLaisseUneModificationRetient) {
     ui::DialoguesScriptes dialogues;
     champs.texte.setText(q("Bob"));
     dialogues.repondra(ui::mb::Yes);
-    EXPECT_FALSE(champs.saisie.accepteFermeture(dialogues, q("du sort Son"), q("Sorts"), [] { return true; }));
+    EXPECT_FALSE(
+        champs.saisie.accepteFermeture(dialogues, q("du sort Son"), q("Sorts"), [] { return true; }));
 }
 
 } // namespace
