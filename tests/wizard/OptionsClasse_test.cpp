@@ -175,3 +175,36 @@ TEST_F(PageOptions, UneTableAbsenteEstSignalee) {
     ASSERT_EQ(appli.dialogues.messages.size(), 1u);
     EXPECT_EQ(appli.dialogues.messages[0].style, ui::mb::Critical);
 }
+
+// Domains and energies whose keys read badly are offered and described under their French names; the boxes
+// keep the keys the character is saved with.
+TEST_F(PageOptions, DomainesEtEnergiesSousLeurNomFrancais) {
+    testsupport::BasesTest::sql(*app->BaseRegles, QStringLiteral(R"(
+ALTER TABLE Domaines ADD COLUMN NomAffiche VARCHAR(50);
+INSERT INTO Domaines VALUES ('Guerison', 'Soins.', 'Guérison');
+CREATE TABLE energie (Nom VARCHAR(50) COLLATE JET, NomAffiche VARCHAR(50));
+INSERT INTO energie VALUES ('Electricite', 'Electricité'), ('Feu', NULL);
+)"));
+    const QStringList domaines{QString(), QStringLiteral("Guerison"), QStringLiteral("Soleil")};
+    sources.domaines = {domaines, domaines, domaines};
+    choisitClasse(QStringLiteral("Prêtre"));
+    CmbChoix0.setListIndex(1);
+    EXPECT_EQ(CmbChoix0.Text(), QStringLiteral("Guerison"));
+    EXPECT_EQ(CmbChoix0.TexteAffiche(), QStringLiteral("Guérison"));
+    EXPECT_TRUE(fldstrDescriptionClasse.Text().startsWith(
+        QStringLiteral("Domaine 1 : Guérison\r\n\r\nPouvoir(s) accordé(s) :\r\nSoins.\r\n")))
+        << fldstrDescriptionClasse.Text().toStdString();
+
+    const QStringList energies{QStringLiteral("Electricite"), QStringLiteral("Feu")};
+    sources.elu = {energies, energies, energies};
+    choisitClasse(QStringLiteral("Elu divin"));
+    struct Cas {
+        int index;
+        const char16_t *cle, *affiche;
+    };
+    for (const Cas& cas : {Cas{0, u"Electricite", u"Electricité"}, Cas{1, u"Feu", u"Feu"}}) {
+        CmbChoix2.setListIndex(cas.index);
+        EXPECT_EQ(CmbChoix2.Text(), QString::fromUtf16(cas.cle));
+        EXPECT_EQ(CmbChoix2.TexteAffiche(), QString::fromUtf16(cas.affiche));
+    }
+}
