@@ -89,7 +89,14 @@ bool frmGestobj::verifieSaisie() {
         auto* cb = dynamic_cast<ui::ComboBox*>(c);
         if (!cb || !cb->Enabled() || (blanc(cb->Text()) && cb != &CmbGroupe)) continue;
         if (cb->trouve(cb->Text()) < 0) {
-            refuse(QStringLiteral("Saisie obligatoire d'un élément de la liste"), *cb, true);
+            // Eight lists share the message: it names the one refused, and the text that is not in it.
+            QString libelle = Libelle(cb->Name()).trimmed();
+            if (libelle.endsWith(u':')) libelle.chop(1);
+            QString message = QStringLiteral("Saisie obligatoire d'un élément de la liste « ") + libelle.trimmed() +
+                              QStringLiteral(" »");
+            if (!blanc(cb->Text()))
+                message += QStringLiteral(" : « ") + cb->Text() + QStringLiteral(" » n'y figure pas");
+            refuse(message, *cb, true);
             return false;
         }
     }

@@ -104,6 +104,31 @@ frmGestobj::frmGestobj(shell::Application& app, DemandeNom& demandeNom)
     connecteChamps();
 }
 
+QString frmGestobj::Libelle(const QString& champ) {
+    static const std::pair<const char16_t*, const char16_t*> libelles[] = {
+        {u"CmbGroupe", u"Groupe de l'objet"},
+        {u"CmbTailles", u"Taille"},
+        {u"fldnCoutTotal", u"Cout total"},
+        {u"cmbClasseArmure", u"Classe d'armure"},
+        {u"CmbType", u"Type"},
+        {u"fldnPoidsBase", u"Poids Base"},
+        {u"CmbTypeCa", u"Type CA:"},
+        {u"CmbDegatsDes", u"Degats aux dès"},
+        {u"fldnsolidite", u"Solidité"},
+        {u"fldnEchecSorts", u"Echec sorts profane"},
+        {u"CmbZoneCrit", u"Zone de critique"},
+        {u"fldnresistance", u"Résistance"},
+        {u"fldnPenaliteArmure", u"Pénalité armure"},
+        {u"CmbMultipCrit", u"Multiplicateur crit"},
+        {u"fldnCharge", u"Charge Max"},
+        {u"fldnBonusDexMax", u"Bonus Dex max"},
+        {u"fldnPortee", u"Portée"},
+    };
+    for (const auto& [nom, libelle] : libelles)
+        if (champ == QStringView(nom)) return QString::fromUtf16(libelle);
+    return QString();
+}
+
 std::vector<ui::Control*> frmGestobj::champsObjet() const {
     return {&fldstrnomObjet, &fldnCoutTotal,  &fldnPoidsBase,      &cmbClasseArmure,
             &CmbTypeCa,      &fldnEchecSorts, &fldnPenaliteArmure, &fldnBonusDexMax,

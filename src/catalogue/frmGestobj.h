@@ -78,6 +78,8 @@ public:
 
     // The nineteen fields in the list's column order.
     std::vector<ui::Control*> champsObjet() const;
+    // The caption written beside a field of the first page ("Zone de critique"), empty for a field without.
+    static QString Libelle(const QString& champ);
     // The name of the item whose row the fields were last loaded from (after a rename, its new name).
     const QString& nomCharge() const { return nomCharge_; }
 

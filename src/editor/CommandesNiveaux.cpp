@@ -43,11 +43,12 @@ void frmGestPerso::btnNivInserer_Click() {
     });
 }
 
-void frmGestPerso::tirePointsDeVie(int ligne, const QString& classe, int16_t niveau) {
+void frmGestPerso::tirePointsDeVie(int ligne, const QString& classe, int16_t niveau, bool deEntier) {
     // The die the save checks against, so that a roll is never refused (template rules included).
     const auto de = DeVieNiveau(*app_.BaseRegles, classe, niveau, Cmbarchetype.Text());
-    vsHistoPerso.setTextMatrix(ligne, 2,
-                               de ? QString::number(int(vb::intFloor(app_.rnd().next() * *de)) + 1) : QString());
+    QString pv;
+    if (de) pv = QString::number(deEntier ? int(*de) : int(vb::intFloor(app_.rnd().next() * *de)) + 1);
+    vsHistoPerso.setTextMatrix(ligne, 2, pv);
 }
 
 void frmGestPerso::changeClasseNiveau(int ligne, const QString& classe) {
@@ -64,7 +65,8 @@ void frmGestPerso::changeClasseNiveau(int ligne, const QString& classe) {
     }
     const int16_t niveau = int16_t(plusHaut + 1);
     g.setTextMatrix(ligne, 0, QString::number(niveau));
-    tirePointsDeVie(ligne, classe, niveau);
+    // The character's first level has the whole die, as the creation wizard gives it; racial levels roll.
+    tirePointsDeVie(ligne, classe, niveau, ligne == 1 && !records::EstTypeCreature(classe));
 }
 
 void frmGestPerso::btnNivEnlever_Click() {

@@ -5,6 +5,7 @@
 #include "platform/ui/Controles.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Strings.h"
+#include "records/InfoPerso.h"
 #include "shell/Application.h"
 #include "shell/ConventionErreurs.h"
 #include "shell/NomsAffiches.h"
@@ -113,11 +114,19 @@ QString TexteResumeClasse(db::Database& regles, const QString& classe) {
     t += QStringLiteral("Compétences de classe :") + CRLF + CRLF;
     // A class without its column in the skill table has no class skill to list.
     if (regles.fieldExists(QStringLiteral("Competence"), classe)) {
+        // The names the sheet gives: a craft or profession slot is its kind, named once.
+        const ui::LibellesPartages libelles = shell::LibellesCompetences(regles);
+        QStringList noms;
         auto rs = regles.openRecordset(QStringLiteral("select * from Competence order by nom"));
         for (; !rs->eof(); rs->moveNext()) {
             const vb::Variant v = rs->field(classe);
-            if (!v.isNull() && v.valueOr() == 1)
-                t += rs->field(QStringLiteral("Nom")).textOr() + QStringLiteral(", ");
+            if (v.isNull() || v.valueOr() != 1) continue;
+            const QString competence = rs->field(QStringLiteral("Nom")).textOr();
+            const auto e = records::EmplacementDeCompetence(competence);
+            const QString nom = e ? records::NomEmplacement(QString(), e->genre) : ui::affiche(libelles, competence);
+            if (noms.contains(nom)) continue;
+            noms << nom;
+            t += nom + QStringLiteral(", ");
         }
     }
 

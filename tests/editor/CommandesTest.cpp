@@ -86,6 +86,8 @@ TEST_F(Commandes, ChangerLaClasseDUneLigneEnFaitLeNiveauSuivantDeCetteClasse) {
         {"a middle row counts only the rows above it; the level's own bonus", 2, {u"Guerrier"}, u"", u"2",
          u"12", 1},
         {"the template's die", 4, {u"Magicien"}, u"Zombi", u"2", u"12", 1},
+        {"the character's first level: the whole die, nothing drawn", 1, {u"Magicien"}, u"", u"1", u"4", 0},
+        {"a racial first level rolls", 1, {u"Fée"}, u"", u"1", u"8", 1},
         {"a class the rules lack: a level, no hit points", 4, {u"Moine"}, u"", u"1", u"", 0},
     };
     for (const Cas& c : table) {
