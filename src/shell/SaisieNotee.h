@@ -25,6 +25,8 @@ public:
         notee_ = lit();
         marquee_ = false;
     }
+    // That control as shown is stored now (a rename written at once), the other edits still waiting.
+    void note(const ui::Control& champ);
     void marque() { marquee_ = true; }
     bool modifiee() const { return marquee_ || lit() != notee_; }
     // Asks before the window goes when an edit is not saved: "Les modifications <duQuoi> ne sont pas
@@ -35,9 +37,10 @@ public:
                           const std::function<bool()>& enregistre);
 
 private:
-    QStringList lit() const;
+    std::vector<QStringList> lit() const;
+    static QStringList lit(const ui::Control& c);
     std::vector<const ui::Control*> champs_;
-    QStringList notee_;
+    std::vector<QStringList> notee_; // one entry per control
     bool marquee_ = false;
 };
 

@@ -306,6 +306,7 @@ TEST_F(Commandes, RenommerDansLesSixTables) {
     EXPECT_EQ(f.fldstrnom.Text(), s(u"bob"));
     EXPECT_EQ(f.vsPerso.TextMatrix(f.vsPerso.SelectedRow(0), 0), s(u"bob"));
     EXPECT_FALSE(f.btnEnregistrer.Visible()) << "renaming does not switch to editing";
+    EXPECT_FALSE(f.modifie()) << "the new name is stored: nothing to ask about on closing";
     EXPECT_FALSE(fenetres.trouve(s(u"frmFichePerso"))) << "the sheet closes";
 
     // An apostrophe goes through as a value.

@@ -68,6 +68,17 @@ TEST(SaisieNotee, ChaqueSorteDeChampCompte) {
     }
 }
 
+// A control noted alone (its value stored at once) leaves the other edits unsaved.
+TEST(SaisieNotee, UnChampNoteSeulLaisseLesAutres) {
+    Champs champs;
+    champs.texte.setText(q("Bob"));
+    champs.grille.setTextMatrix(2, 2, q("b"));
+    champs.saisie.note(champs.texte);
+    EXPECT_TRUE(champs.saisie.modifiee()) << "the grid still waits";
+    champs.grille.setTextMatrix(2, 2, QString());
+    EXPECT_FALSE(champs.saisie.modifiee()) << "the name is stored, the grid back as it was";
+}
+
 // Oui saves and goes on only when nothing is left unsaved; Non goes on and keeps the edits unsaved;
 // Annuler stays; nothing to save, nothing asked.
 TEST(SaisieNotee, LaQuestionEtSesReponses) {
