@@ -92,8 +92,8 @@ bool frmGestobj::verifieSaisie() {
             // Eight lists share the message: it names the one refused, and the text that is not in it.
             QString libelle = Libelle(cb->Name()).trimmed();
             if (libelle.endsWith(u':')) libelle.chop(1);
-            QString message = QStringLiteral("Saisie obligatoire d'un élément de la liste « ") + libelle.trimmed() +
-                              QStringLiteral(" »");
+            QString message = QStringLiteral("Saisie obligatoire d'un élément de la liste « ") +
+                              libelle.trimmed() + QStringLiteral(" »");
             if (!blanc(cb->Text()))
                 message += QStringLiteral(" : « ") + cb->Text() + QStringLiteral(" » n'y figure pas");
             refuse(message, *cb, true);

@@ -20,7 +20,8 @@ void montreEmplacements(ui::ComboBox& combo, const QString& genre) {
     for (int i = 0; i < combo.ListCount(); ++i) {
         const QString entree = combo.List(i);
         if (entree.trimmed().isEmpty()) continue;
-        if (const QString nom = records::NomEmplacement(entree, genre); nom != entree) libelles->ajoute(entree, nom);
+        if (const QString nom = records::NomEmplacement(entree, genre); nom != entree)
+            libelles->ajoute(entree, nom);
     }
     combo.setLibelles(std::move(libelles));
 }

@@ -123,7 +123,8 @@ QString TexteResumeClasse(db::Database& regles, const QString& classe) {
             if (v.isNull() || v.valueOr() != 1) continue;
             const QString competence = rs->field(QStringLiteral("Nom")).textOr();
             const auto e = records::EmplacementDeCompetence(competence);
-            const QString nom = e ? records::NomEmplacement(QString(), e->genre) : ui::affiche(libelles, competence);
+            const QString nom =
+                e ? records::NomEmplacement(QString(), e->genre) : ui::affiche(libelles, competence);
             if (noms.contains(nom)) continue;
             noms << nom;
             t += nom + QStringLiteral(", ");

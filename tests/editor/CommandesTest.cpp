@@ -83,8 +83,7 @@ TEST_F(Commandes, ChangerLaClasseDUneLigneEnFaitLeNiveauSuivantDeCetteClasse) {
         {"the class written in other capitals is the same class", 4, {u"MAGICIEN"}, u"", u"2", u"4", 1},
         {"changing back restores the level and the die", 4, {u"Magicien", u"Guerrier"}, u"", u"3", u"10", 2},
         {"the same class again: nothing drawn, nothing changed", 4, {u"Guerrier"}, u"", u"3", u"10", 0},
-        {"a middle row counts only the rows above it; the level's own bonus", 2, {u"Guerrier"}, u"", u"2",
-         u"12", 1},
+        {"a middle row counts the rows above it; that level's bonus", 2, {u"Guerrier"}, u"", u"2", u"12", 1},
         {"the template's die", 4, {u"Magicien"}, u"Zombi", u"2", u"12", 1},
         {"the character's first level: the whole die, nothing drawn", 1, {u"Magicien"}, u"", u"1", u"4", 0},
         {"a racial first level rolls", 1, {u"Fée"}, u"", u"1", u"8", 1},
@@ -130,8 +129,9 @@ TEST_F(Commandes, UnNiveauMulticlasseSEnregistreSansRetouche) {
     dialogues.messages.clear();
     EXPECT_TRUE(f.Enregistre());
     EXPECT_TRUE(dialogues.messages.empty()) << dialogues.messages[0].texte.toStdString();
-    EXPECT_EQ(lignes(s(u"SELECT Niveau, Classe, PV FROM PersonnageProgression WHERE nom = 'Bob' AND niv = 4")),
-              QStringList{s(u"1|Prêtre|5")});
+    EXPECT_EQ(
+        lignes(s(u"SELECT Niveau, Classe, PV FROM PersonnageProgression WHERE nom = 'Bob' AND niv = 4")),
+        QStringList{s(u"1|Prêtre|5")});
 }
 
 TEST_F(Commandes, InsererDansUnHistoriqueVideOuIncomplet) {

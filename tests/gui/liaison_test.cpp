@@ -273,9 +273,8 @@ TEST_F(Liaison, UneCaseQuitteeSeLitDepuisSonDebut) {
         Qt::FocusReason raison;
         bool debut;
     } cas[] = {
-        {Qt::TabFocusReason, true},          {Qt::BacktabFocusReason, true},
-        {Qt::MouseFocusReason, true},        {Qt::OtherFocusReason, true},
-        {Qt::ActiveWindowFocusReason, false}, {Qt::PopupFocusReason, false},
+        {Qt::TabFocusReason, true},   {Qt::BacktabFocusReason, true},       {Qt::MouseFocusReason, true},
+        {Qt::OtherFocusReason, true}, {Qt::ActiveWindowFocusReason, false}, {Qt::PopupFocusReason, false},
     };
     f.fldstrnom.setText(q("Aldric Marteau-de-Fer dit le Grand Brise-Tempête des marches du Nord"));
     const int fin = int(le->text().size());

@@ -104,7 +104,8 @@ INSERT INTO Competence (nom, "Lanceur", "Court", NomAffiche) VALUES
         const QString texte = TexteResumeClasse(*app->BaseRegles, QString::fromUtf8(c.classe));
         const QString debut = QStringLiteral("Compétences de classe :\r\n\r\n");
         const qsizetype i = texte.indexOf(debut) + debut.size();
-        QStringList noms = texte.mid(i, texte.indexOf(QStringLiteral(", \r\n"), i) - i).split(QStringLiteral(", "));
+        QStringList noms =
+            texte.mid(i, texte.indexOf(QStringLiteral(", \r\n"), i) - i).split(QStringLiteral(", "));
         noms.sort();
         QStringList attendues = c.attendues;
         attendues.sort();
