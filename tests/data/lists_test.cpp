@@ -57,7 +57,7 @@ TEST_F(ListesRegles, MisspeltChoicesShowAFrenchName) {
     } cas[] = {
         {"Domaines", "Guerison", "Guérison"},
         {"Domaines", "Soleil", nullptr},
-        {"energie", "Electricite", "Electricité"},
+        {"energie", "Electricite", "Électricité"},
         {"energie", "Feu", nullptr},
         {"EnnemiJure", "Humanoïde (goblinoïde)", "Humanoïde (gobelinoïde)"},
         {"ProprieteCategorie", "Bonus Caracteristique", "Bonus Caractéristique"},
