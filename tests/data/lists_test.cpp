@@ -74,11 +74,12 @@ TEST_F(ListesRegles, MisspeltChoicesShowAFrenchName) {
                                  {cle}),
                   (std::vector<Ligne>{{c.affiche ? Valeur(QString::fromUtf8(c.affiche)) : std::nullopt}}))
             << c.table << " / " << c.cle;
-        if (c.affiche)
+        if (c.affiche) {
             EXPECT_TRUE(regles->colonne(QStringLiteral("SELECT Nom FROM %1 WHERE Nom = ?").arg(table),
                                         {QString::fromUtf8(c.affiche)})
                             .isEmpty())
                 << c.affiche;
+        }
     }
 }
 

@@ -82,16 +82,22 @@ public:
     double interligne(double taille) const override { return taille * 1.2; }
 };
 
+gui::CelluleImprimee cellule(const QString& texte) {
+    gui::CelluleImprimee c;
+    c.texte = texte;
+    return c;
+}
+
 gui::TableImprimee table(const std::vector<int>& longueurs, int lignes) {
     gui::TableImprimee t;
     std::vector<gui::CelluleImprimee> entete;
     for (std::size_t c = 0; c < longueurs.size(); ++c)
-        entete.push_back({QStringLiteral("T%1").arg(c)});
+        entete.push_back(cellule(QStringLiteral("T%1").arg(c)));
     t.entetes.push_back(entete);
     for (int r = 0; r < lignes; ++r) {
         std::vector<gui::CelluleImprimee> ligne;
         for (int n : longueurs)
-            ligne.push_back({QString(n, QLatin1Char('x'))});
+            ligne.push_back(cellule(QString(n, QLatin1Char('x'))));
         t.lignes.push_back(ligne);
     }
     return t;
