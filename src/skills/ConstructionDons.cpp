@@ -70,7 +70,7 @@ void ConstructionDons::ajouteLigne(const QString& affiche, const QString& origin
                              d.texte(DonExplication),
                              QString(),
                              parametre,
-                             ui::texteCellule(ordre),
+                             vb::writtenText(ordre),
                              nomRegle.isNull() ? nom : nomRegle,
                              d.texte(DonSource),
                              d.texte(DonGenre),
@@ -78,7 +78,7 @@ void ConstructionDons::ajouteLigne(const QString& affiche, const QString& origin
                              d.texte(DonCaracteristique),
                              d.texte(DonJs),
                              d.texte(DonCategorie),
-                             ui::texteCellule(vb::Variant(pouvoir)),
+                             vb::writtenText(vb::Variant(pouvoir)),
                              etiquette};
     ecritLigne(textes, tare, accordee);
 }
