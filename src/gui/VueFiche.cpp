@@ -288,9 +288,10 @@ QWidget* divers() {
         g->addWidget(champ(indice(QStringLiteral("fldnInfo"), i)), r, 1, 1, 5);
         ++r;
     }
-    const QStringList resistances{QStringLiteral("RM"),    QStringLiteral("Feu"),
-                                  QStringLiteral("Froid"), QStringLiteral("Acide"),
-                                  QStringLiteral("Son"),   QStringLiteral("Électricité"),
+    // In the order of the boxes: the five energies, then spell resistance and damage reduction.
+    const QStringList resistances{QStringLiteral("Acide"), QStringLiteral("Électricité"),
+                                  QStringLiteral("Feu"),   QStringLiteral("Froid"),
+                                  QStringLiteral("Son"),   QStringLiteral("RM"),
                                   QStringLiteral("RD")};
     auto* res = new QGridLayout;
     for (int i = 0; i < 7; ++i) {

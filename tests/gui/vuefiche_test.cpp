@@ -151,6 +151,34 @@ TEST(VueFiche, SkillHeadingsStandOverTheirColumns) {
     }
 }
 
+// Each resistance box stands under the name of what it holds: the five energies in the order the sheet fills
+// them, then spell resistance and damage reduction.
+TEST(VueFiche, ResistanceLabelsNameTheirBoxes) {
+    sheet::frmFichePerso fiche;
+    std::unique_ptr<QWidget> vue(gui::vueFichePerso());
+    gui::Liaison liaison(fiche, vue.get());
+    vue->resize(1280, 770);
+    vue->show();
+    QApplication::processEvents();
+    const QStringList attendus{QStringLiteral("Acide"), QStringLiteral("Électricité"), QStringLiteral("Feu"),
+                               QStringLiteral("Froid"), QStringLiteral("Son"),          QStringLiteral("RM"),
+                               QStringLiteral("RD")};
+    for (int k = 0; k < attendus.size(); ++k) {
+        auto* boite = vue->findChild<QLineEdit*>(QStringLiteral("fldnR_%1").arg(k));
+        ASSERT_NE(boite, nullptr) << k;
+        QWidget* parent = boite->parentWidget();
+        const QRect cadre(boite->mapTo(parent, QPoint(0, 0)), boite->size());
+        QString audessus;
+        for (QLabel* l : parent->findChildren<QLabel*>()) {
+            const QRect r(l->mapTo(parent, QPoint(0, 0)), l->size());
+            if (r.bottom() <= cadre.top() && cadre.top() - r.bottom() < 20 && r.center().x() >= cadre.left() &&
+                r.center().x() <= cadre.right())
+                audessus = l->text();
+        }
+        EXPECT_EQ(audessus, attendus[k]) << k;
+    }
+}
+
 } // namespace
 
 namespace {
