@@ -199,7 +199,7 @@ void frmDescriptifSort::Affiche() {
             // A version kept as text reads with "." as its decimal point; none counts as current.
             const vb::Variant v = rs->field(QStringLiteral("version"));
             const bool courante =
-                v.isNull() || (v.isText() ? vb::leadingNumber(v.toText()) : v.toDouble()) == 3.5;
+                v.isNull() || (v.isText() ? vb::writtenNumber(v.toText()) : v.toDouble()) == 3.5;
             labnom.setCaption(courante ? nom : nom + QStringLiteral(" (version 3.0)"));
             labnom.setForeColor(courante ? ui::couleur::TexteBouton : ui::couleur::rgb(255, 0, 0));
             nomSort_ = nom;

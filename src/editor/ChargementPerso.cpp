@@ -108,7 +108,7 @@ void frmGestPerso::chargeEquipement(const QString& nom) {
         vsEquip.setTextMatrix(ligne, 2, rs->field(s(u"Place")));
         vsEquip.setTextMatrix(ligne, 3, rs->field(s(u"CHARGE")));
         const vb::Variant multiple = rs->field(s(u"Multiple"));
-        vsEquip.setTextMatrix(ligne, 5, multiple.isNull() ? s(u"1") : ui::texteCellule(multiple));
+        vsEquip.setTextMatrix(ligne, 5, multiple.isNull() ? s(u"1") : vb::writtenText(multiple));
         const vb::Variant sur = rs->field(s(u"surpersonnage"));
         vsEquip.setTextMatrix(ligne, 4, !sur.isNull() && sur.toBool() ? s(u"Oui") : s(u"Non"));
         rs->moveNext();

@@ -64,9 +64,9 @@ void frmGestPerso::btnEquipEnlever_Click() {
         double prix = 0;
         if (!rs->eof()) {
             const vb::Variant cout = rs->field(0);
-            const double p = cout.isNumeric() ? cout.toDouble() : vb::leadingNumber(cout.textOr());
+            const double p = cout.isNumeric() ? cout.toDouble() : vb::writtenNumber(cout.textOr());
             const int16_t restantes = records::Maximum(
-                vb::Variant(int16_t(1)), vb::Variant(vb::leadingNumber(vsEquip.TextMatrix(ligne, 3))));
+                vb::Variant(int16_t(1)), vb::Variant(vb::writtenNumber(vsEquip.TextMatrix(ligne, 3))));
             // An empty count of charges loses the comparison, as the original's did.
             const vb::Variant charges = rs->field(1);
             const int16_t total =
@@ -75,7 +75,7 @@ void frmGestPerso::btnEquipEnlever_Click() {
         }
         rs->close();
         frmVendre::m_PrixUnitaire = prix;
-        frmVendre::m_NombreObjet = vb::roundToInteger(vb::leadingNumber(vsEquip.TextMatrix(ligne, 5)));
+        frmVendre::m_NombreObjet = vb::roundToInteger(vb::writtenNumber(vsEquip.TextMatrix(ligne, 5)));
         frmVendre::m_NomObjet = vsEquip.TextMatrix(ligne, 0);
         if (fenetres_.disponible(s(u"frmVendre"))) {
             auto& vente = fenetres_.charge<frmVendre>(s(u"frmVendre"));

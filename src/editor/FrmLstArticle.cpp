@@ -72,7 +72,7 @@ void FrmLstArticle::remp() {
             QStringList l;
             for (const char16_t* champ :
                  {u"NomObjet", u"GroupeObjet", u"CoutTotal", u"CHARGE", u"Description"})
-                l << ui::texteCellule(rs->field(s(champ)));
+                l << vb::writtenText(rs->field(s(champ)));
             lignes.push_back(std::move(l));
             rs->moveNext();
         }
@@ -139,7 +139,7 @@ void FrmLstArticle::BtnOK_Click() {
             equip.setTextMatrix(ligne, 5, QString::number(int(nombre)));
             equip.setTextMatrix(ligne, 4, s(u"Oui"));
         }
-        const double or_ = LitMontant(editeur->fldnTotalPo.Text());
+        const double or_ = vb::writtenNumber(editeur->fldnTotalPo.Text());
         editeur->fldnTotalPo.setText(EcritMontant(or_ - MultPrix * nombre * prix));
         Unload();
     });

@@ -22,7 +22,7 @@ bool memeTexte(const vb::Variant& a, const vb::Variant& b) {
 
 // The 16-bit whole value of a cell, or nothing when the cell holds no value a level can take.
 std::optional<int16_t> niveauCellule(const QString& texte) {
-    const double x = vb::leadingNumber(texte);
+    const double x = vb::writtenNumber(texte);
     if (x < -32768.5 || x > 32767.5) return std::nullopt;
     return vb::roundToInteger(x);
 }

@@ -145,7 +145,7 @@ void frmGestPerso::RempPerso() {
         while (!rs->eof()) {
             QStringList l;
             for (int c = 0; c < rs->fieldCount(); ++c)
-                l << ui::texteCellule(rs->field(c));
+                l << vb::writtenText(rs->field(c));
             lignes.push_back(std::move(l));
             rs->moveNext();
         }

@@ -4,11 +4,6 @@
 
 namespace editor {
 
-double LitMontant(const QString& texte) {
-    if (vb::isNumericLocale(texte)) return vb::toNumberLocale(texte);
-    return vb::leadingNumber(texte);
-}
-
 QString EcritMontant(double montant) {
     return vb::numberToText(montant);
 }

@@ -4,10 +4,8 @@
 
 namespace editor {
 
-// Gold amounts of the editor and its dialogs, read and written one way so that a fraction survives: read
-// in the system's number format, else by the leading number (a text shown with "." by a list still
-// reads whole); written in the system's format.
-double LitMontant(const QString& texte);
+// Gold amounts of the editor and its dialogs, written in the system's format so that vb::writtenNumber
+// reads a fraction back whole.
 QString EcritMontant(double montant);
 
 } // namespace editor

@@ -135,7 +135,7 @@ bool frmGestPerso::verifiePerso(PlanEnregistrement& plan) {
     std::vector<EntreeClasse> classes;
     for (int r = 1; r < g.Rows(); ++r) {
         const QString texteNiveau = g.TextMatrix(r, 0);
-        const double valeur = vb::leadingNumber(texteNiveau);
+        const double valeur = vb::writtenNumber(texteNiveau);
         if (valeur < 1) return refuse(s(u"Saisie d'un niveau supérieur à zero"), cellule(g, r, 0));
         // The level keys the stored row: a whole 16-bit number, not "2.5" or "2x".
         const double exact = vb::isNumericLocale(texteNiveau) ? vb::toNumberLocale(texteNiveau) : 0;
@@ -146,13 +146,13 @@ bool frmGestPerso::verifiePerso(PlanEnregistrement& plan) {
         records::InfoClasse info;
         const std::optional<int16_t> de = DeVieNiveau(regles, g.TextMatrix(r, 1), niveau, archetype, &info);
         if (!de) return refuse(s(u"Saisie d'une classe existante obligatoire"), cellule(g, r, 1));
-        const double pv = vb::leadingNumber(g.TextMatrix(r, 2));
+        const double pv = vb::writtenNumber(g.TextMatrix(r, 2));
         if (pv < 1 || pv > *de)
             return refuse(s(u"Saisie d'un nombre de point de vie compris entre 1 et ") + QString::number(*de),
                           cellule(g, r, 2));
         if (r == 1)
             for (int c = 3; c <= 8; ++c) {
-                const double x = vb::leadingNumber(g.TextMatrix(r, c));
+                const double x = vb::writtenNumber(g.TextMatrix(r, c));
                 if (x < 1 || x > 30)
                     return refuse(s(u"Pour le premier niveau les caracteristiques doivent être comprise "
                                     u"entre 1 et 30 "),
@@ -269,12 +269,12 @@ bool frmGestPerso::verifiePerso(PlanEnregistrement& plan) {
         for (int c = 3; c <= 8; ++c) {
             const QString t = g.TextMatrix(r, c);
             n.progression.push_back(
-                {s(caracs[c - 3]), vb::leadingNumber(t) == 0 ? vb::Variant::null() : vb::Variant(t), cel(c)});
+                {s(caracs[c - 3]), vb::writtenNumber(t) == 0 ? vb::Variant::null() : vb::Variant(t), cel(c)});
         }
         n.progression.push_back({s(u"Competence"), vb::Variant(g.TextMatrix(r, 10)), cel(10)});
         const QString modif = g.TextMatrix(r, 31);
         n.progression.push_back({s(u"modifInt"),
-                                 vb::leadingNumber(modif) > 0 ? vb::Variant(modif) : vb::Variant::null(),
+                                 vb::writtenNumber(modif) > 0 ? vb::Variant(modif) : vb::Variant::null(),
                                  cel(31)});
         n.progression.push_back({s(u"niv"), vb::Variant(int16_t(r)), ligne});
         for (int k = 0; k < 10; ++k) {

@@ -41,7 +41,7 @@ frmVendre::frmVendre(shell::Application& app, shell::Fenetres& fenetres)
 
 // Every amount of the dialog in the system's number format, so that a fraction is kept.
 double frmVendre::nombre(const QString& texte) {
-    return LitMontant(texte);
+    return vb::writtenNumber(texte);
 }
 
 void frmVendre::Form_Load() {
@@ -109,7 +109,8 @@ void frmVendre::btnVendre_Click() {
             // Any sale, even one for nothing, only takes away what is sold; giving the whole line away
             // is "Supprimer".
             const double quantite = nombre(fldnNombreObjet.Text()), total = nombre(fldnPrixTotal.Text());
-            editeur->fldnTotalPo.setText(EcritMontant(LitMontant(editeur->fldnTotalPo.Text()) + total));
+            editeur->fldnTotalPo.setText(
+                EcritMontant(vb::writtenNumber(editeur->fldnTotalPo.Text()) + total));
             if (quantite >= m_NombreObjet)
                 editeur->vsEquip.RemoveItem(LigneVente);
             else

@@ -41,7 +41,7 @@ void objetsPortes(frmFichePerso& f, equipment::TablesObjets& tables) {
         const int i = place->Index();
         // An empty slot holds no item, even when some row sits at position 0.
         if (place->Tag.isEmpty()) continue;
-        const int16_t pos = vb::roundToInteger(vb::leadingNumber(place->Tag));
+        const int16_t pos = vb::roundToInteger(vb::writtenNumber(place->Tag));
         rules::InfoObjet objet;
         if (!tables.retrouve(pos, objet, f.ValideEquipement(i).Value() == 1)) continue;
         const QString& g = objet.GroupeObjet;

@@ -179,8 +179,8 @@ QList<EntreeBonus> AttaqueEnPuissance(const MainArme& m, const QString& valeur, 
     const bool legereFabriquee = m.taille == u"Petite" && !m.naturelle && m.arme != u"Mains nues";
     if (!legereFabriquee)
         r.append({QStringLiteral("Bonus Dommage"), type,
-                  force > 1.0 ? nombre(vb::leadingNumber(valeur) * 2) : valeur});
-    r.append({QStringLiteral("Bonus Attaque"), type, nombre(-vb::leadingNumber(valeur))});
+                  force > 1.0 ? nombre(vb::writtenNumber(valeur) * 2) : valeur});
+    r.append({QStringLiteral("Bonus Attaque"), type, nombre(-vb::writtenNumber(valeur))});
     return r;
 }
 
@@ -192,7 +192,7 @@ int AlterationFleches(const DonsArme& dons, const QString& arme) {
     int alteration = 0;
     for (const DonArme& d : dons)
         if (d.regle.left(fleche.size()) == fleche)
-            alteration = std::max(alteration, int(vb::leadingNumber(d.regle.mid(fleche.size() + 1))));
+            alteration = std::max(alteration, int(vb::writtenNumber(d.regle.mid(fleche.size() + 1))));
     return alteration;
 }
 
@@ -216,14 +216,14 @@ QString TexteAttaques(int base, int modif, int penalite, int total, int plafond,
 QString RepeteAttaques(const QString& texte, int n, bool coupRapide) {
     QString r = texte;
     for (int i = 1; i < n; ++i)
-        r = coupRapide ? nombre(vb::leadingNumber(r)) + u'/' + r : r + u'/' + texte;
+        r = coupRapide ? nombre(vb::writtenNumber(r)) + u'/' + r : r + u'/' + texte;
     return r;
 }
 
 QString AjoutePremiere(const QString& texte, int fois) {
     QString r = texte;
     for (int i = 0; i < fois; ++i)
-        r = nombre(vb::leadingNumber(r)) + u'/' + r;
+        r = nombre(vb::writtenNumber(r)) + u'/' + r;
     return r;
 }
 
@@ -265,8 +265,8 @@ QString TexteDegats(const QString& des, double bonus, const QString& critique, c
 }
 
 QString TextePortee(const QString& portee, const QString& allonge) {
-    if (vb::leadingNumber(portee) == 0)
-        return QStringLiteral("Contact(") + nombre(vb::leadingNumber(allonge)) + u')';
+    if (vb::writtenNumber(portee) == 0)
+        return QStringLiteral("Contact(") + nombre(vb::writtenNumber(allonge)) + u')';
     return portee + QStringLiteral(" cases");
 }
 

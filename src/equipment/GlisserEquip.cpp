@@ -62,7 +62,7 @@ void List1_MouseUp(frmFichePerso& f, int X, int Y) {
         const int32_t pos = liste.ItemData(i);
         if (!cible->Caption().isEmpty()) {
             liste.setList(i, cible->Caption());
-            liste.setItemData(i, int32_t(vb::leadingNumber(cible->Tag)));
+            liste.setItemData(i, int32_t(vb::writtenNumber(cible->Tag)));
         } else {
             liste.RemoveItem(i);
         }
@@ -87,7 +87,7 @@ void LabPlace_MouseUp(frmFichePerso& f, int X, int Y) {
         if (!ui::contient(f.List1(), x, y)) return;
         ui::ListBox& liste = f.List1();
         liste.AddItem(source.Caption());
-        liste.setItemData(liste.NewIndex(), int32_t(vb::leadingNumber(source.Tag)));
+        liste.setItemData(liste.NewIndex(), int32_t(vb::writtenNumber(source.Tag)));
         source.setCaption(QString());
         source.Tag.clear();
         source.setToolTipText(QString());

@@ -55,7 +55,7 @@ DonsArme lireDons(const ui::Grille& g) {
 }
 
 int valeur(const QString& t) {
-    return int(vb::leadingNumber(t));
+    return int(vb::writtenNumber(t));
 }
 
 class Analyse {
@@ -70,7 +70,7 @@ public:
             const QString& tag = f_.LabPlace(i).Tag;
             // An empty slot holds no item, even when some line sits at position 0.
             if (tag.isEmpty()) continue;
-            objet(i, int16_t(vb::roundToInteger(vb::leadingNumber(tag))), i + 1);
+            objet(i, int16_t(vb::roundToInteger(vb::writtenNumber(tag))), i + 1);
         }
         ui::ListBox& liste = f_.List1();
         for (int i = 0; i < liste.ListCount(); ++i) {
@@ -100,7 +100,7 @@ private:
         const QString& tag = f_.LabPlace(place).Tag;
         if (tag.isEmpty()) return false;
         QString nom;
-        return t_.ligne(int16_t(vb::roundToInteger(vb::leadingNumber(tag))), nom) && t_.charge(nom, o, false);
+        return t_.ligne(int16_t(vb::roundToInteger(vb::writtenNumber(tag))), nom) && t_.charge(nom, o, false);
     }
 
     void deuxArmes() {
@@ -202,7 +202,7 @@ private:
         ui::Grille& g = f_.vsEquip();
         if (genre == Ordinaire)
             for (int r = 1; r < g.Rows(); ++r)
-                if (vb::leadingNumber(g.TextMatrix(r, ColPos)) == pos) return r;
+                if (vb::writtenNumber(g.TextMatrix(r, ColPos)) == pos) return r;
         g.setRows(g.Rows() + 1);
         return g.Rows() - 1;
     }

@@ -58,7 +58,7 @@ void frmFichePerso::ListeEquip() {
             }
             Place& place = places[std::size_t(p)];
             // Two rows on one slot: the later one takes it, the earlier one is carried.
-            if (!place.nom.isEmpty()) ajouteAuSac(List1_, place.nom, int32_t(vb::leadingNumber(place.tag)));
+            if (!place.nom.isEmpty()) ajouteAuSac(List1_, place.nom, int32_t(vb::writtenNumber(place.tag)));
             auto description = base.openRecordset(
                 QStringLiteral("select Description from Objets  where nomObjet=?"), {vb::Variant(nom)});
             const QString texte = description->eof() ? QString() : description->field(0).textOr();
@@ -88,7 +88,7 @@ void frmFichePerso::EnregPlaceEquip() {
         for (ui::Label* l : LabPlace_) {
             if (l->Tag.isEmpty()) continue;
             table->seek(QStringLiteral("="),
-                        {vb::Variant(NomPerso), vb::Variant(vb::roundToInteger(vb::leadingNumber(l->Tag)))});
+                        {vb::Variant(NomPerso), vb::Variant(vb::roundToInteger(vb::writtenNumber(l->Tag)))});
             if (table->noMatch()) continue;
             table->edit();
             table->setField(QStringLiteral("Place"), vb::Variant(int16_t(l->Index())));

@@ -24,7 +24,7 @@ enum class Contenu { Vide, HorsCatalogue, Objet };
 Contenu contenuPlace(frmFichePerso& f, equipment::TablesObjets& tables, int place, rules::InfoObjet& objet) {
     const QString& tag = f.LabPlace(place).Tag;
     QString nom;
-    if (tag.isEmpty() || !tables.ligne(vb::roundToInteger(vb::leadingNumber(tag)), nom)) return Contenu::Vide;
+    if (tag.isEmpty() || !tables.ligne(vb::roundToInteger(vb::writtenNumber(tag)), nom)) return Contenu::Vide;
     return tables.charge(nom, objet, false) ? Contenu::Objet : Contenu::HorsCatalogue;
 }
 

@@ -29,7 +29,7 @@ constexpr int ColNom = 0, ColBonus = 5, ColBonusDegats = 7, ColCritique = 8, Col
               ColPortee = 16, ColGroupe = 21;
 
 double groupe(const ui::Grille& equip, int ligne) {
-    return vb::leadingNumber(equip.TextMatrix(ligne, ColGroupe));
+    return vb::writtenNumber(equip.TextMatrix(ligne, ColGroupe));
 }
 
 QString listeAttaques(SortieSautee& sortie, const ui::Grille& equip) {
@@ -129,7 +129,7 @@ QString particularites(SortieSautee& sortie, sheet::frmFichePerso& fiche) {
     for (int k = 0; k <= 6; ++k)
         sortie.essaie([&] {
             const QString valeur = fiche.fldnR(k).Text();
-            if (vb::leadingNumber(valeur) == 0) return;
+            if (vb::writtenNumber(valeur) == 0) return;
             QString entree = s(libelles[k]) + valeur;
             if (k == 6) entree += QLatin1Char('/') + fiche.fldstrRDegats().Text();
             ajoute(entree + QLatin1Char(')'));
@@ -155,7 +155,7 @@ QString entreeAttaque(SortieSautee& sortie, const ui::Grille& equip, int r, bool
     sortie.essaie([&] { e += cellule(ColNom) + QLatin1Char('('); });
     sortie.essaie([&] { e += outrance ? cellule(ColBonus).trimmed() : bonus(cellule(ColBonus)); });
     sortie.essaie([&] {
-        e += vb::leadingNumber(cellule(ColPortee).left(2)) == 0 ? s(u" corps à corps,") : s(u" distance,");
+        e += vb::writtenNumber(cellule(ColPortee).left(2)) == 0 ? s(u" corps à corps,") : s(u" distance,");
     });
     sortie.essaie([&] {
         // Compared as a number: an empty or unreadable bonus loses the whole damage text.

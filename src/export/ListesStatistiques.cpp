@@ -57,7 +57,7 @@ QString dons(SortieSautee& sortie, sheet::frmFichePerso& fiche, db::Database& re
             if (it == genres.end()) it = genres.insert(genre, records::EstDonGenre(regles, genre));
             if (!it.value()) return;
             QString entree = grille.TextMatrix(r, 0).trimmed();
-            if (vb::leadingNumber(grille.TextMatrix(r, 5)) < 1) entree += s(u" (S)");
+            if (vb::writtenNumber(grille.TextMatrix(r, 5)) < 1) entree += s(u" (S)");
             if (!liste.isEmpty()) liste += s(u", ");
             liste += entree;
         });

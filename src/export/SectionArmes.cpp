@@ -29,8 +29,8 @@ void ecritNom(word::Document& d, word::Table& table, int ligne, const QString& n
 // Melee attacks show their reach in squares between brackets; ranged ones the first two digits of their
 // range increment.
 QString portee(const QString& increment, const QString& allonge) {
-    const double v = vb::leadingNumber(increment.left(2));
-    if (v == 0) return QLatin1Char('(') + vb::numberToText(vb::leadingNumber(allonge)) + QLatin1Char(')');
+    const double v = vb::writtenNumber(increment.left(2));
+    if (v == 0) return QLatin1Char('(') + vb::numberToText(vb::writtenNumber(allonge)) + QLatin1Char(')');
     return vb::numberToText(v);
 }
 
@@ -50,7 +50,7 @@ void ecritArmes(sheet::frmFichePerso& f, word::Document& d) {
         const auto cellule = [&](int colonne, const QString& texte) {
             table.cell(ligne, colonne).range().insertAfter(texte);
         };
-        ecritNom(d, table, ligne, g.TextMatrix(r, 0), std::fabs(vb::leadingNumber(g.TextMatrix(r, 21))));
+        ecritNom(d, table, ligne, g.TextMatrix(r, 0), std::fabs(vb::writtenNumber(g.TextMatrix(r, 21))));
         cellule(2, portee(g.TextMatrix(r, 16), g.TextMatrix(r, 22)));
         cellule(3, g.TextMatrix(r, 3).left(1));
         cellule(4, g.TextMatrix(r, 2).left(1));

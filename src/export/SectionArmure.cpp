@@ -27,8 +27,8 @@ void ecritLignesArmure(sheet::frmFichePerso& f, word::Document& d) {
     for (int r = 1; r < g.Rows(); ++r) {
         const QString &nom = g.TextMatrix(r, 0), &tMalus = g.TextMatrix(r, 12), &tEchec = g.TextMatrix(r, 13),
                       &tCap = g.TextMatrix(r, 14);
-        const double vMalus = vb::leadingNumber(tMalus), vEchec = vb::leadingNumber(tEchec),
-                     vCap = vb::leadingNumber(tCap);
+        const double vMalus = vb::writtenNumber(tMalus), vEchec = vb::writtenNumber(tEchec),
+                     vCap = vb::writtenNumber(tCap);
         malus = vb::roundToInteger(malus + vMalus);
         echec = vb::roundToInteger(echec + vEchec);
         determineBonusDexMax(tCap, cap);

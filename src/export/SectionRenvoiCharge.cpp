@@ -6,13 +6,6 @@
 
 namespace exports {
 
-double poidsPorte(const QString& texte) {
-    // Read like the limits, so a weight equal to a limit with decimals falls in that limit's band; an
-    // empty or wordy field keeps its leading number.
-    if (vb::isNumericLocale(texte)) return vb::toNumberLocale(texte);
-    return vb::leadingNumber(QString(texte).replace(vb::decimalSeparator(), QLatin1Char('.')));
-}
-
 int bandeCharge(double poids, double legere, double intermediaire) {
     if (poids <= legere) return 0;
     if (poids <= intermediaire) return 1;
@@ -33,7 +26,7 @@ void ecritRenvoiCharge(sheet::frmFichePerso& f, word::Document& d) {
 
     const QString poids = f.fldnTotal(0).Text();
     const char* signets[] = {"ChargeLegere", "ChargeIntermediaire", "ChargeLourde"};
-    const int bande = bandeCharge(poidsPorte(poids), vb::toNumberLocale(f.fldnCharge(0).Text()),
+    const int bande = bandeCharge(vb::writtenNumber(poids), vb::toNumberLocale(f.fldnCharge(0).Text()),
                                   vb::toNumberLocale(f.fldnCharge(1).Text()));
     for (int k = 0; k < 3; ++k) {
         QString texte = f.fldnCharge(k).Text();

@@ -11,7 +11,7 @@ void ecritSauvegardes(sheet::frmFichePerso& f, word::Document& d) {
     };
     // The sheet may show a sign or nothing: the number it starts with is written.
     const auto valeur = [&](const char* signet, const ui::TextBox& champ) {
-        texte(signet, vb::numberToText(vb::leadingNumber(champ.Text())));
+        texte(signet, vb::numberToText(vb::writtenNumber(champ.Text())));
     };
     const auto entier = [&](const char* signet, int16_t n) { texte(signet, QString::number(n)); };
 

@@ -42,7 +42,7 @@ QString texteDD(sheet::frmFichePerso& f, db::Database& regles, const QString& cl
                 const QString& ecole, const QString& classeNiveau) {
     const spells::AptitudeSort carac = spells::caracteristiquesSort(regles, f, classe).dd;
     if (carac.absente) return QStringLiteral("--");
-    const double dd = 10 + carac.valeur + vb::leadingNumber(niveau) +
+    const double dd = 10 + carac.valeur + vb::writtenNumber(niveau) +
                       rules::DON_BonusDDSort(ecole, f.ModifDons, classeNiveau, f.InfoPerso.ElementShugenja);
     return vb::numberToText(dd);
 }

@@ -37,8 +37,6 @@ void ecritSortsParJour(sheet::frmFichePerso& f, word::Document& d);
 // Drops the spell table of a character without spells and the turning table of one who cannot turn,
 // fills the turning row, marks the load band the carried weight falls in, and writes the fifteen speeds.
 void ecritRenvoiCharge(sheet::frmFichePerso& f, word::Document& d);
-// The carried weight as the load rule reads it, with the limits' decimal rule; no number gives 0.
-double poidsPorte(const QString& texte);
 // 0 light, 1 medium, 2 heavy: each band holds its upper limit.
 int bandeCharge(double poids, double legere, double intermediaire);
 

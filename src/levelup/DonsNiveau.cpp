@@ -93,7 +93,7 @@ void affichePropre(ui::Grille& vs1, const std::function<QString(const QString& n
 
 void vsDerNiveau(ui::Grille& vs1, int ligne) {
     for (int r = 1; r < vs1.Rows(); ++r) {
-        const bool courant = int(ui::valeurTexte(vs1.TextMatrix(r, col1::Niveau))) == ligne;
+        const bool courant = int(vb::writtenNumber(vs1.TextMatrix(r, col1::Niveau))) == ligne;
         vs1.setCell(ui::flex::cpBackColor, r, 0, r, vs1.Cols() - 1,
                     vb::Variant(double(courant ? Vert : Blanc)));
     }
@@ -102,7 +102,7 @@ void vsDerNiveau(ui::Grille& vs1, int ligne) {
 int donsDuNiveau(const ui::Grille& vs1, int ligne) {
     int n = 0;
     for (int r = 1; r < vs1.Rows(); ++r)
-        if (int(ui::valeurTexte(vs1.TextMatrix(r, col1::Niveau))) == ligne) ++n;
+        if (int(vb::writtenNumber(vs1.TextMatrix(r, col1::Niveau))) == ligne) ++n;
     return n;
 }
 
@@ -132,7 +132,7 @@ QString ajouteDon(ui::Grille& vs1, ui::Grille& vs2, int r2, bool multiple, int l
 }
 
 bool enleveDon(ui::Grille& vs1, ui::Grille& vs2, int r1, int ligne) {
-    if (r1 < 1 || r1 >= vs1.Rows() || int(ui::valeurTexte(vs1.TextMatrix(r1, col1::Niveau))) != ligne)
+    if (r1 < 1 || r1 >= vs1.Rows() || int(vb::writtenNumber(vs1.TextMatrix(r1, col1::Niveau))) != ligne)
         return false;
     const int n = vs2.Rows();
     vs2.setRows(n + 1);
@@ -149,7 +149,7 @@ void ecrisNiveau(ui::Grille& vsHistoPerso, int ligne, const QString& rangs, cons
     vsHistoPerso.setTextMatrix(ligne, colniv::Rangs, rangs);
     int k = 0;
     for (int r = 1; r < vs1.Rows() && k < DonsParNiveau; ++r)
-        if (int(ui::valeurTexte(vs1.TextMatrix(r, col1::Niveau))) == ligne) {
+        if (int(vb::writtenNumber(vs1.TextMatrix(r, col1::Niveau))) == ligne) {
             vsHistoPerso.setTextMatrix(ligne, colniv::PremierDon + k, vs1.TextMatrix(r, col1::Nom));
             vsHistoPerso.setTextMatrix(ligne, colniv::PremierChoix + k, vs1.TextMatrix(r, col1::Choix));
             ++k;

@@ -87,7 +87,7 @@ std::vector<LigneNiveau> lignesNiveau(const ui::Grille& vsHistoPerso, int ligne,
     std::vector<LigneNiveau> lignes;
     // Rounded half to even, as the editor stores and reads them.
     auto nombre = [&](int r, int c) {
-        return int(vb::roundToInteger(ui::valeurTexte(vsHistoPerso.TextMatrix(r, c))));
+        return int(vb::roundToInteger(vb::writtenNumber(vsHistoPerso.TextMatrix(r, c))));
     };
     for (int r = 1; r <= ligne && r < vsHistoPerso.Rows(); ++r) {
         LigneNiveau l;
@@ -114,7 +114,7 @@ std::vector<DonFiche> donsFiche(const ui::Grille& vsDon) {
     std::vector<DonFiche> dons;
     for (int r = 1; r < vsDon.Rows(); ++r)
         dons.push_back({vsDon.TextMatrix(r, skills::coldon::NomRegle),
-                        int(ui::valeurTexte(vsDon.TextMatrix(r, skills::coldon::Ordre)))});
+                        int(vb::writtenNumber(vsDon.TextMatrix(r, skills::coldon::Ordre)))});
     return dons;
 }
 

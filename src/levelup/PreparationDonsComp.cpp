@@ -198,7 +198,7 @@ bool frmDonsComp::rangsCompetences(editor::frmGestPerso& ed, int ligne) {
         QString::number(vb::sub16(vb::checked16(totalPoints_), vb::checked16(depenses))));
     labnModif_Change(0);
     for (int i = 0; i < Emplacements; ++i) {
-        const int final = int(ui::valeurTexte(labnFinal(i).Caption()));
+        const int final = int(vb::writtenNumber(labnFinal(i).Caption()));
         if (final == 0) continue;
         SpinComp(i).Tag = labnFinal(i).Caption();
         SpinComp(i).setValue(final);

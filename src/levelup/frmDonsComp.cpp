@@ -19,7 +19,7 @@ QString s(const char16_t* t) {
 const QString kModule = QStringLiteral("frmDonsComp");
 
 int nombre(const QString& texte) {
-    return int(ui::valeurTexte(texte));
+    return int(vb::writtenNumber(texte));
 }
 } // namespace
 

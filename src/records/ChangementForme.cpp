@@ -274,7 +274,7 @@ void fusion(const InfoArchetype& a, InfoRace& race) {
 }
 
 double pasDeTaille(const rules::ListeBonus& liste, const QString& cible) {
-    return (vb::leadingNumber(rules::TotalBonus(liste, QStringLiteral("Bonus taille"), cible).textOr()));
+    return (vb::writtenNumber(rules::TotalBonus(liste, QStringLiteral("Bonus taille"), cible).textOr()));
 }
 
 } // namespace

@@ -51,7 +51,7 @@ Boite boite(db::Database& base, FicheOuverte& fiche, const QString& classe, cons
 }
 
 int16_t valeurBoite(const Boite& b) {
-    return b.boite ? vb::roundToInteger(vb::leadingNumber(b.boite->Text())) : b.defaut;
+    return b.boite ? vb::roundToInteger(vb::writtenNumber(b.boite->Text())) : b.defaut;
 }
 
 } // namespace

@@ -64,7 +64,7 @@ QString TexteDeplacement(FicheOuverte& fiche) {
     const int16_t m = vb::roundToInteger(vb::toNumberLocale(fiche.fldnMarche(0).Text()));
     const int16_t v = vb::roundToInteger(vb::toNumberLocale(fiche.fldnVol(0).Text()));
     const QString manoeuvre = fiche.fldnVol(2).Text();
-    const int16_t s = vb::roundToInteger(vb::leadingNumber(fiche.fldnNage(0).Text()));
+    const int16_t s = vb::roundToInteger(vb::writtenNumber(fiche.fldnNage(0).Text()));
     QString texte = vb::numberToText(m * 1.5) + QStringLiteral("m(") + QString::number(m) + QStringLiteral(" cases)");
     if (v != 0)
         texte += QStringLiteral(", vol ") + vb::numberToText(v * 1.5) + QStringLiteral("m(") + manoeuvre +

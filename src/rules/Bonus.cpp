@@ -10,18 +10,6 @@ namespace {
 
 bool estDes(const QString& valeur) { return valeur.contains(QLatin1Char('d'), Qt::CaseInsensitive); }
 
-// An entry's number. The program writes fractions with the system decimal separator ("+2,5"), so that
-// separator is read as well as "."; otherwise the fraction would be lost on a French system.
-double nombreEntree(const QString& valeur) {
-    const QChar separateur = vb::decimalSeparator();
-    const int i = separateur == QLatin1Char('.') ? -1 : valeur.indexOf(separateur);
-    if (i < 0)
-        return vb::leadingNumber(valeur);
-    QString t = valeur;
-    t[i] = QLatin1Char('.');
-    return vb::leadingNumber(t);
-}
-
 // True when b must move before a (strictly lower), in the order: target, type (text order, case ignored),
 // value.
 bool avant(const Bonus& b, const Bonus& a) {
@@ -32,7 +20,7 @@ bool avant(const Bonus& b, const Bonus& a) {
     if (c != 0)
         return c < 0;
     if (!estDes(a.Valeur) && !estDes(b.Valeur))
-        return nombreEntree(b.Valeur) < nombreEntree(a.Valeur);
+        return vb::writtenNumber(b.Valeur) < vb::writtenNumber(a.Valeur);
     // Dice values are ordered by their first two characters only.
     return b.Valeur.left(2) < a.Valeur.left(2);
 }
@@ -82,7 +70,7 @@ vb::Variant TotalBonus(const ListeBonus& liste, const QString& categorie, const 
                 texte = nombre == 0 ? morceau : vb::numberToText(nombre) + morceau;
             enTexte = true;
         } else {
-            double n = nombreEntree(b.Valeur);
+            double n = vb::writtenNumber(b.Valeur);
             if (!enTexte) {
                 nombre += n;
             } else if (n != 0) {

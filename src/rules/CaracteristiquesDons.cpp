@@ -8,7 +8,7 @@ using namespace ops;
 
 // A manual adds the number its choice starts with; a fraction rounds half to even with the sum.
 template <int16_t ModifDons::*Champ> void manuel(ContexteDon& c) {
-    c.modif.*Champ = vb::roundToInteger(c.modif.*Champ + vb::leadingNumber(c.parametre()));
+    c.modif.*Champ = vb::roundToInteger(c.modif.*Champ + vb::writtenNumber(c.parametre()));
 }
 
 void apotheoseDraconienne(ContexteDon& c) {

@@ -28,7 +28,7 @@ void ajouteCellule(int16_t& champ, const QString& cellule) {
 void capacitesActives(const records::InfoPerso& perso, ModifDons& m, const ui::Grille& grille) {
     const int derniere = grille.Rows() - 1;
     for (int r = 1; r <= derniere; ++r) {
-        if (grille.TextMatrix(r, 10) != perso.Nom || vb::leadingNumber(grille.TextMatrix(r, 9)) != 1)
+        if (grille.TextMatrix(r, 10) != perso.Nom || vb::writtenNumber(grille.TextMatrix(r, 9)) != 1)
             continue;
         const QString& nom = grille.TextMatrix(r, 7);
         if (nom == u"Transformation en tueur des ombres") {

@@ -53,7 +53,7 @@ bool hateActive(records::FicheOuverte& fiche) {
     const QString& nom = fiche.fldstrnom().Text();
     const int derniere = capacites.Rows() - 1;
     for (int r = 1; r <= derniere; ++r)
-        if (capacites.TextMatrix(r, 7) == u"Rapidité" && vb::leadingNumber(capacites.TextMatrix(r, 9)) == 1 &&
+        if (capacites.TextMatrix(r, 7) == u"Rapidité" && vb::writtenNumber(capacites.TextMatrix(r, 9)) == 1 &&
             capacites.TextMatrix(r, 10) == nom)
             return true;
     return false;

@@ -11,7 +11,7 @@ namespace sheet {
 // cancel out.
 double FacteurTaille(const rules::ListeBonus& bonus) {
     auto pas = [&](const QString& cible) {
-        return valeurFiche(rules::TotalBonus(bonus, QStringLiteral("Bonus taille"), cible).textOr());
+        return vb::writtenNumber(rules::TotalBonus(bonus, QStringLiteral("Bonus taille"), cible).textOr());
     };
     const double net = pas(QStringLiteral("Agrandissement")) - pas(QStringLiteral("Rapetissement"));
     if (net == -2) return 0.25;

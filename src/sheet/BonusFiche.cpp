@@ -29,46 +29,6 @@ const BonusDon bonusDons[] = {
 constexpr int ColCategorie = 3, ColCible = 4, ColType = 5, ColModificateur = 6, ColCle = 7,
               ColProprietaire = 10;
 
-// The leading number as the run-time's Val reads it, exponent included.
-double nombreEnTete(const QString& texte) {
-    QString chiffres;
-    bool signe = false, chiffre = false, point = false, exposant = false, signeExposant = false,
-         chiffreExposant = false;
-    for (QChar c : texte) {
-        if (c == u' ' || c == u'\t' || c == u'\n' || c == u'\r') continue;
-        if (!exposant) {
-            if ((c == u'+' || c == u'-') && !signe && !chiffre && !point) {
-                signe = true;
-                chiffres += c;
-            } else if (c.isDigit() && c.unicode() < 128) {
-                chiffre = true;
-                chiffres += c;
-            } else if (c == u'.' && !point) {
-                point = true;
-                chiffres += c;
-            } else if ((c == u'e' || c == u'E') && chiffre) {
-                exposant = true;
-                chiffres += u'e';
-            } else {
-                break;
-            }
-        } else if ((c == u'+' || c == u'-') && !signeExposant && !chiffreExposant) {
-            signeExposant = true;
-            chiffres += c;
-        } else if (c.isDigit() && c.unicode() < 128) {
-            chiffreExposant = true;
-            chiffres += c;
-        } else {
-            break;
-        }
-    }
-    if (!chiffre) return 0;
-    if (exposant && !chiffreExposant) chiffres = chiffres.left(chiffres.indexOf(u'e'));
-    bool ok = false;
-    const double v = chiffres.toDouble(&ok);
-    return ok ? v : 0;
-}
-
 } // namespace
 
 void AjouteBonusDons(const ui::Grille& vsDon, rules::ListeBonus& liste) {
@@ -84,7 +44,7 @@ void AjouteBonusDons(const ui::Grille& vsDon, rules::ListeBonus& liste) {
 
 QString ValeurModificateur(const QString& texte) {
     if (texte.contains(u'd', Qt::CaseInsensitive)) return texte;
-    const double v = nombreEnTete(texte);
+    const double v = vb::writtenNumber(texte);
     return (v >= 0 ? QStringLiteral("+") : QString()) + vb::numberToText(v);
 }
 

@@ -94,8 +94,8 @@ void CaracteristiquesDons(frmFichePerso& f) {
         ajouteAuScore(f, lignes[i].score, modifs[i]);
     for (auto& l : lignes)
         s.fait([&] {
-            l.total.setText(texteFiche(nombreFiche(l.score.Text()) + valeurFiche(l.divers1.Text()) +
-                                       valeurFiche(l.divers2.Text())));
+            l.total.setText(texteFiche(nombreFiche(l.score.Text()) + vb::writtenNumber(l.divers1.Text()) +
+                                       vb::writtenNumber(l.divers2.Text())));
         });
 
     // Creatures that lack an ability, in this order (a later one wins).

@@ -98,8 +98,8 @@ void ClasseArmure(frmFichePerso& f) {
     });
     s.fait([&] {
         // No cap (Null) leaves the modifier whole.
-        p.BonusDexCA =
-            records::Minimum(vb::Variant(valeurFiche(f.FldnBonusDex().Text())), f.TotalObjets.BonusDexMax);
+        p.BonusDexCA = records::Minimum(vb::Variant(vb::writtenNumber(f.FldnBonusDex().Text())),
+                                        f.TotalObjets.BonusDexMax);
     });
     if (aLeDon(dons, QStringLiteral("Garde de la pierre")) &&
         s.si([&] { return nombreFiche(f.FldnBonusCon().Text()) > p.BonusDexCA; }))

@@ -26,7 +26,7 @@ int16_t plusGrand(int16_t a, int16_t b) {
 
 QString TexteRichesse(db::Database& BaseRegles, int16_t niveauEffectif, const QString& fp) {
     const int32_t pj = records::RichesseNiveau(BaseRegles, niveauEffectif, -1);
-    const int16_t niveauFP = vb::roundToInteger(vb::leadingNumber(fp));
+    const int16_t niveauFP = vb::roundToInteger(vb::writtenNumber(fp));
     const int32_t pnj = records::RichesseNiveau(BaseRegles, niveauFP, 0);
     return QStringLiteral("Pj : ") + QString::number(pj) + QStringLiteral("\r\nPnj : ") +
            QString::number(pnj);
@@ -112,13 +112,13 @@ void SautSelonVitesse(frmFichePerso& f) {
         const int element = f.InfoPerso.ArmurePortee == QStringLiteral("Moyenne")  ? 1
                             : f.InfoPerso.ArmurePortee == QStringLiteral("Grande") ? 2
                                                                                    : 0;
-        v = vb::roundToInteger(vb::leadingNumber(f.fldnMarche(element).Text()));
+        v = vb::roundToInteger(vb::writtenNumber(f.fldnMarche(element).Text()));
     });
     int16_t d = 0;
     s.fait([&] { d = AjustementSaut(v); });
     for (int colonne : {8, 9})
         s.fait([&] {
-            const double n = vb::leadingNumber(CelluleCompetence(f, LigneSaut, colonne)) + d;
+            const double n = vb::writtenNumber(CelluleCompetence(f, LigneSaut, colonne)) + d;
             EcritCelluleCompetence(f, LigneSaut, colonne, vb::numberToText(n));
         });
 }

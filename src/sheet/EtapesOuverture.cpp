@@ -232,8 +232,9 @@ void CaracteristiquesBase(frmFichePerso& f) {
         f.Saut.fait([&] { l.score.setText(QString::number(vb::add16(l.valeur, l.race))); });
     for (auto& l : lignes)
         f.Saut.fait([&] {
-            l.valeur = vb::roundToInteger(valeurFiche(l.score.Text()) + valeurFiche(l.divers1.Text()) +
-                                          valeurFiche(l.divers2.Text()));
+            l.valeur =
+                vb::roundToInteger(vb::writtenNumber(l.score.Text()) + vb::writtenNumber(l.divers1.Text()) +
+                                   vb::writtenNumber(l.divers2.Text()));
         });
 }
 

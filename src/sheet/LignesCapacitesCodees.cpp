@@ -37,7 +37,7 @@ QString marques(frmFichePerso& f, const char16_t* don, const std::function<QStri
 
 // The ranks of a running row of the skills grids, read leniently (a leading number, else 0).
 double rangs(frmFichePerso& f, int ligne) {
-    return vb::leadingNumber(CelluleCompetence(f, ligne, 6));
+    return vb::writtenNumber(CelluleCompetence(f, ligne, 6));
 }
 
 // 0 up to 4 ranks, 2 from 5 to 24, 4 from 25 to 44.
@@ -288,7 +288,7 @@ QString chatimentMal(frmFichePerso& f) {
 
 QString impositionMains(frmFichePerso& f) {
     const double pv = records::EstSousType(f.InfoRace, QStringLiteral("Guardinal"))
-                          ? vb::leadingNumber(f.fldnPointDeVie().Text())
+                          ? vb::writtenNumber(f.fldnPointDeVie().Text())
                           : 0;
     return vb::numberToText(NombreCarac(f, C::Cha) * f.ModifDons.ImpositionMains + pv +
                             vb::mul16(3, niveau(f, u"Mystique céleste")));

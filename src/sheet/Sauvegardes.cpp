@@ -18,7 +18,7 @@ void InitiativePVSauvegardes(frmFichePerso& f) {
     // Initiative: the full Dexterity modifier, whatever the armour caps.
     s.fait([&] {
         const double dons = rules::DON_Initiative(f.vsDon()) + f.TotalObjets.BonusInitiative;
-        const double dex = valeurFiche(f.FldnBonusDex().Text());
+        const double dex = vb::writtenNumber(f.FldnBonusDex().Text());
         f.fldnInitiativeTotal().setText(texteFiche(dex + dons));
         f.fldnInitiativeTotal().setToolTipText(QStringLiteral("Dex ") + texteFiche(dex) +
                                                QStringLiteral(" + Don(s) ") + texteFiche(dons) +
@@ -32,7 +32,7 @@ void InitiativePVSauvegardes(frmFichePerso& f) {
             parNiveau =
                 records::ModifCarac(texteFiche(nombreFiche(f.fldnCon().Text()) - f.EcartConstitution));
         else
-            parNiveau = valeurFiche(f.FldnBonusCon().Text());
+            parNiveau = vb::writtenNumber(f.FldnBonusCon().Text());
         f.fldnPointDeVie().setText(texteFiche(p.NiveauTotal * parNiveau));
     });
     s.fait([&] {
@@ -69,8 +69,8 @@ void InitiativePVSauvegardes(frmFichePerso& f) {
     // The racial part comes from the record: text typed into the race box never counts.
     for (Jet& j : jets)
         s.fait([&] {
-            j.final.setText(texteFiche(valeurFiche(j.base.Text()) + valeurFiche(j.carac.Text()) +
-                                       valeurFiche(j.don.Text()) + valeurFiche(j.divers.Text()) +
+            j.final.setText(texteFiche(vb::writtenNumber(j.base.Text()) + vb::writtenNumber(j.carac.Text()) +
+                                       vb::writtenNumber(j.don.Text()) + vb::writtenNumber(j.divers.Text()) +
                                        j.valeurRace));
         });
 }

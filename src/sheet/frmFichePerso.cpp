@@ -119,7 +119,7 @@ void frmFichePerso::SoulignModifCarac() {
         if (!t || t->Name().left(3).compare(QStringLiteral("FLD"), Qt::CaseInsensitive) != 0 ||
             t->BackColor() != FondASouligner)
             continue;
-        const double n = vb::leadingNumber(t->Text());
+        const double n = vb::writtenNumber(t->Text());
         t->setForeColor(n > 0 ? ui::couleur::Bleu : n < 0 ? ui::couleur::Rouge : ui::couleur::Noir);
     }
 }

@@ -30,7 +30,7 @@ QString RemplaceApostrophe(const QString& texte) {
 
 QString FormateBonus(const vb::Variant& valeur) {
     // A number is taken as it is (its text would carry the system separator, which the reader stops at).
-    const double n = valeur.isNumeric() ? valeur.toDouble() : vb::leadingNumber(valeur.toText());
+    const double n = valeur.isNumeric() ? valeur.toDouble() : vb::writtenNumber(valeur.toText());
     const QString t = vb::numberToText(n);
     return n > 0 ? QStringLiteral("+") + t : t;
 }
@@ -75,7 +75,7 @@ int32_t LitEcritIni(const Application& app, const QString& section, const QStrin
     const QString t = ini::readKey(app.CheminIni, section, cle, QString());
     if (t.isEmpty())
         return 0;
-    return vb::roundToLong(vb::leadingNumber(t));
+    return vb::roundToLong(vb::writtenNumber(t));
 }
 
 void Efface(Application& app, ui::Formulaire& fenetre) {

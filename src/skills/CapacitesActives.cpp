@@ -21,10 +21,10 @@ using namespace colcap;
 
 // The level typed in column 2: its leading number, half to even; none outside 0..32767.
 std::optional<int16_t> niveauTexte(const QString& texte) {
-    const double n = std::nearbyint(vb::leadingNumber(texte));
+    const double n = std::nearbyint(vb::writtenNumber(texte));
     if (n < 0 || n > 32767)
         return std::nullopt;
-    return vb::roundToInteger(vb::leadingNumber(texte));
+    return vb::roundToInteger(vb::writtenNumber(texte));
 }
 
 QString valeur(sheet::frmFichePerso& f, const QString& cle, int16_t niveau, const QString& mode) {

@@ -71,7 +71,7 @@ void ConstructionDons::ajouteLigne(const QString& affiche, const QString& origin
                              d.texte(DonExplication),
                              QString(),
                              parametre,
-                             ui::texteCellule(ordre),
+                             vb::writtenText(ordre),
                              nomRegle.isNull() ? nom : nomRegle,
                              d.texte(DonSource),
                              d.texte(DonGenre),
@@ -79,7 +79,7 @@ void ConstructionDons::ajouteLigne(const QString& affiche, const QString& origin
                              d.texte(DonCaracteristique),
                              d.texte(DonJs),
                              d.texte(DonCategorie),
-                             ui::texteCellule(vb::Variant(pouvoir)),
+                             vb::writtenText(vb::Variant(pouvoir)),
                              etiquette};
     ecritLigne(textes, tare, accordee);
 }

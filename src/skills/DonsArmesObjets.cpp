@@ -98,7 +98,7 @@ void DonsPolyvalence(ConstructionDons& c) {
                 t[Nom] = avecChoix(don, groupe2);
                 t[Origine] = Polyvalence;
                 t[Parametre] = groupe2;
-                t[Ordre] = ui::texteCellule(niveauTotal(c));
+                t[Ordre] = vb::writtenText(niveauTotal(c));
                 t[NomRegle] = don;
                 t[Etiquette] = etiquette::selectionne();
                 c.ecritLigne(t, false, false);
@@ -123,7 +123,7 @@ void DonsLancerCritique(ConstructionDons& c) {
                                "17\u201320 (4 nombres)."),
                 QString(),
                 arme,
-                ui::texteCellule(niveauTotal(c)),
+                vb::writtenText(niveauTotal(c)),
                 ScienceCritique,
                 QStringLiteral("Manuel des joueurs"),
                 QStringLiteral("Général"),
@@ -131,7 +131,7 @@ void DonsLancerCritique(ConstructionDons& c) {
                 QString(),
                 QString(),
                 QString(),
-                ui::texteCellule(vb::Variant(false)),
+                vb::writtenText(vb::Variant(false)),
                 etiquette::selectionne()};
             enFin(c);
             c.ecritLigne(t, tare, false);

@@ -30,7 +30,7 @@ int16_t frmFichePerso::modifCompetence(const QString& caracteristique) {
                                    &FldnBonusInt(), &FldnBonusSag(), &FldnBonusCha()};
     for (std::size_t k = 0; k < std::size(boites); ++k)
         if (caracteristique == QStringView(Caracteristiques[k]))
-            return Variant(vb::leadingNumber(boites[k]->Text())).toInteger();
+            return Variant(vb::writtenNumber(boites[k]->Text())).toInteger();
     return 0;
 }
 

@@ -31,7 +31,7 @@ void Total(frmFichePerso& f, int16_t i) {
         return;
     double total = 0;
     for (int16_t c : {1, 2, 3, 6, 8, 7})
-        total += vb::leadingNumber(TexteCompetence(f, i, c));
+        total += vb::writtenNumber(TexteCompetence(f, i, c));
     f.vs_set(i, 9, cpText, Variant(total));
 }
 
@@ -75,7 +75,7 @@ void ModificateursRaciaux(frmFichePerso& f, const ReglesCompetences& regles) {
             if (ligne) AjouteRemarque(f, i, ligne->texte);
             if (const ModificateurCompetence* a = animal ? animal->cherche(cle) : nullptr) {
                 f.vs_set(i, 2, cpText,
-                         Variant(vb::leadingNumber(TexteCompetence(f, i, 2)) + a->modif.valueOr()));
+                         Variant(vb::writtenNumber(TexteCompetence(f, i, 2)) + a->modif.valueOr()));
                 AjouteRemarque(f, i, a->texte);
             }
             const QString note = TexteCompetence(f, i, 5);

@@ -28,11 +28,11 @@ int ValeurSynergie(int rangs) {
 namespace {
 
 int16_t rangs(frmFichePerso& f, int16_t j) {
-    return Variant(vb::leadingNumber(TexteCompetence(f, j, 6))).toInteger();
+    return Variant(vb::writtenNumber(TexteCompetence(f, j, 6))).toInteger();
 }
 
 void ajoute(frmFichePerso& f, int16_t i, int16_t c, double n) {
-    f.vs_set(i, c, cpText, Variant(vb::leadingNumber(TexteCompetence(f, i, c)) + n));
+    f.vs_set(i, c, cpText, Variant(vb::writtenNumber(TexteCompetence(f, i, c)) + n));
 }
 
 void Rangs(frmFichePerso& f, const ReglesCompetences& regles) {
@@ -163,7 +163,7 @@ void LigneRegle(frmFichePerso& f, const ReglesCompetences& regles, int16_t i, co
     Conditionnels(f, regles, i, nom);
     for (const auto& [don, bonus] : regle.synergiesDons)
         if (rules::ExisteDonCompetence(f.vsDon(), don, regle.nom))
-            ajoute(f, i, 8, vb::leadingNumber(BonusDon(f, don, bonus)));
+            ajoute(f, i, 8, vb::writtenNumber(BonusDon(f, don, bonus)));
 }
 
 } // namespace

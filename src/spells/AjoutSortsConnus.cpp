@@ -113,7 +113,7 @@ void Ajout::attribueTout() {
         const vb::Variant version = sorts->field(QStringLiteral("version"));
         // A stored number is compared as a number: its text carries the system's separator.
         if (version.isNull() || version.isEmpty() ||
-            (version.isNumeric() ? version.toDouble() : vb::leadingNumber(version.textOr())) != 3.5)
+            (version.isNumeric() ? version.toDouble() : vb::writtenNumber(version.textOr())) != 3.5)
             continue;
         ajoute(r);
     }
@@ -152,7 +152,7 @@ void Ajout::ajouteUn() {
 
 std::optional<vb::Variant> Ajout::progression(int n) const {
     if (n < 0 || n > 9) return std::nullopt;
-    const double lanceur = vb::leadingNumber(f_.NiveauLanceur);
+    const double lanceur = vb::writtenNumber(f_.NiveauLanceur);
     const int16_t niveau = lanceur > 20 ? int16_t(20) : vb::roundToInteger(lanceur);
     auto rs =
         regles_.openRecordset(QStringLiteral("SELECT s_c_%1 FROM ClasseProgression WHERE classe = ? AND "
@@ -195,7 +195,7 @@ bool Ajout::sortPermis(int16_t L) {
             ++extra;
     }
     if (classe_ == QStringLiteral("Duskblade") && L == 0)
-        extra += vb::roundToInteger(vb::leadingNumber(f_.FldnBonusInt().Text()));
+        extra += vb::roundToInteger(vb::writtenNumber(f_.FldnBonusInt().Text()));
     const int total = base->toInteger() + extra;
     if (compte < total) return true;
     refuse(maximum(int16_t(total)) + QStringLiteral(" sort de niveau ") + QString::number(L));

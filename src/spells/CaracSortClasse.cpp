@@ -24,7 +24,7 @@ AptitudeSort aptitude(const vb::Variant& colonne, records::FicheOuverte& fiche, 
         boite = genre == Genre::Modificateur ? &fiche.FldnBonusCha() : &fiche.fldnTotalCha();
     if (!boite) return {false, 0};
     // The boxes hold a number, a leading "+" allowed.
-    return {false, vb::roundToInteger(vb::leadingNumber(boite->Text()))};
+    return {false, vb::roundToInteger(vb::writtenNumber(boite->Text()))};
 }
 
 } // namespace

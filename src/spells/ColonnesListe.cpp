@@ -71,7 +71,7 @@ void Colonnes::construit() {
     f.vsSortClasse(1).setRows(1);
     if (!p_.estLanceur(R)) return;
 
-    if (!f.ClasseSortAffichee.isEmpty() && vb::leadingNumber(f.NiveauLanceur) > 20)
+    if (!f.ClasseSortAffichee.isEmpty() && vb::writtenNumber(f.NiveauLanceur) > 20)
         deClasse(QStringLiteral("Epique"));
     // "Bon" opening the alignment is no good alignment ("Bon" alone is not one).
     if (f.InfoPerso.Alignement.indexOf(QStringLiteral("BON"), 0, Qt::CaseInsensitive) > 0 &&

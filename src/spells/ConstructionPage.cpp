@@ -32,7 +32,7 @@ QString ConstructionPage::texteCase(int i) const {
 }
 
 int16_t ConstructionPage::niveauCase(int i) const {
-    return vb::roundToInteger(vb::leadingNumber(f.fldniv(i).Text()));
+    return vb::roundToInteger(vb::writtenNumber(f.fldniv(i).Text()));
 }
 
 const std::vector<SortConnu>& ConstructionPage::sortsConnus() {
@@ -373,22 +373,16 @@ vb::Variant ConstructionPage::niveauListe(const SortRegle& sort, const QString& 
 
 double ConstructionPage::nombre(const QString& texte) {
     auto it = nombres_.constFind(texte);
-    if (it == nombres_.constEnd()) it = nombres_.insert(texte, ui::valeurTexte(texte));
+    if (it == nombres_.constEnd()) it = nombres_.insert(texte, vb::writtenNumber(texte));
     return *it;
 }
 
 QString ConstructionPage::texteCellule(const vb::Variant& v) {
     using T = vb::Variant::Type;
-    if (v.type() != T::Integer && v.type() != T::Long && v.type() != T::Double) return ui::texteCellule(v);
+    if (v.type() != T::Integer && v.type() != T::Long && v.type() != T::Double) return vb::writtenText(v);
     const quint64 bits = std::bit_cast<quint64>(v.toDouble());
     auto it = textesNombres_.constFind(bits);
-    if (it == textesNombres_.constEnd()) it = textesNombres_.insert(bits, ui::texteCellule(v));
-    return *it;
-}
-
-double ConstructionPage::nombreEnTete(const QString& texte) {
-    auto it = nombresEnTete_.constFind(texte);
-    if (it == nombresEnTete_.constEnd()) it = nombresEnTete_.insert(texte, vb::leadingNumber(texte));
+    if (it == textesNombres_.constEnd()) it = textesNombres_.insert(bits, vb::writtenText(v));
     return *it;
 }
 

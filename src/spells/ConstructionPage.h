@@ -133,11 +133,10 @@ struct ConstructionPage {
     // Whether a list column of `sort` (as colonneSort spells it) gives a level to some spell.
     bool listeRemplie(const QString& colonne);
 
-    // The number a grid reads in a cell's text (ui::valeurTexte), and the leading number of a text
-    // (vb::leadingNumber), remembered by text: a build reads the same few texts many times.
+    // The number of a text the program wrote (vb::writtenNumber), remembered by text: a build reads the same
+    // few texts many times.
     double nombre(const QString& texte);
-    double nombreEnTete(const QString& texte);
-    // A value's text in a grid cell (ui::texteCellule), numbers remembered: the lists show a few levels.
+    // A value's text in a grid cell (vb::writtenText), numbers remembered: the lists show a few levels.
     QString texteCellule(const vb::Variant& v);
 
     // records::EstLanceurSort and records::ListeSort of a class, read once a build.
@@ -166,7 +165,7 @@ private:
     std::map<QString, CaracteristiquesSort> caracs_;
     std::map<QString, bool> lanceurs_;
     std::map<QString, QString> listes_;
-    QHash<QString, double> nombres_, nombresEnTete_;
+    QHash<QString, double> nombres_;
     QHash<quint64, QString> textesNombres_; // by the bits of the number
 };
 

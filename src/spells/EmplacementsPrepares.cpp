@@ -31,7 +31,7 @@ QString classeTitre(sheet::frmFichePerso& f) {
 
 // A level cell as a whole number; a cell without one reads 0.
 int16_t niveauCellule(const ui::Grille& g, int r) {
-    return vb::roundToInteger(vb::leadingNumber(g.TextMatrix(r, 1)));
+    return vb::roundToInteger(vb::writtenNumber(g.TextMatrix(r, 1)));
 }
 
 int premiereSelection(const ui::Grille& g) {

@@ -236,7 +236,7 @@ void Remplissage::connus() {
         g.setTextMatrix(R, colonne::Niveau, l.niveau);
         marqueNiveau(g, R, R, horsListe);
         g.setTextMatrix(R, colonne::Aide, QString());
-        const int16_t n = vb::roundToInteger(p_.nombreEnTete(l.niveau));
+        const int16_t n = vb::roundToInteger(p_.nombre(l.niveau));
         g.setTextMatrix(R, colonne::Frequence, records::FrequenceUtilisation(sort->classeNiveau, n, classe));
         g.setTextMatrix(R, colonne::Classe, classe);
         g.setTextMatrix(R, colonne::DD, dd(classe, n, sort->ecole, sort->classeNiveau));

@@ -265,7 +265,7 @@ void Construction::colonne(const Bloc& b, int16_t L) {
                     k.dd.absente ? QStringLiteral("-")
                                  : QString::number(vb::add16(k.dd.valeur, int16_t(L + 10))));
     g.setTextMatrix(B + 3, C, QString::number(vb::mul16(parJour.toInteger(), multiple)));
-    g.setTextMatrix(B + 4, C, k.bonus.absente ? QStringLiteral("-") : ui::texteCellule(sortsBonus(p_, L)));
+    g.setTextMatrix(B + 4, C, k.bonus.absente ? QStringLiteral("-") : vb::writtenText(sortsBonus(p_, L)));
     g.setTextMatrix(B + 5, C, emplacementsSpeciaux(p_, b.classe, L));
     const double total = valeur(B + 3, C) + valeur(B + 4, C) + valeur(B + 5, C);
     g.setTextMatrix(B + 6, C, vb::Variant(total));
@@ -302,7 +302,7 @@ void Construction::colonne(const Bloc& b, int16_t L) {
     }
     g.setTextMatrix(B + 6, 18, vb::Variant(points));
     p_.plusGrandTotal = std::max(p_.plusGrandTotal, vb::roundToInteger(valeur(B + 6, C)));
-    p_.dernierNiveau = int16_t(p_.nombreEnTete(g.TextMatrix(0, C)));
+    p_.dernierNiveau = int16_t(p_.nombre(g.TextMatrix(0, C)));
     if (b.classe == p_.demandee) {
         f_.ClasseSortAffichee = b.classe;
         f_.NiveauSortMax = p_.dernierNiveau;

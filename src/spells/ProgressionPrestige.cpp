@@ -113,7 +113,7 @@ int16_t progressionPrestige(ConstructionPage& p, CaseLanceur& c) {
     for (const LigneDon& d : p.dons)
         if (d.nom == QStringLiteral("Malus NLS")) {
             if (p.f.InfoRace.Race != c.classe && c.niveau != 0)
-                c.niveau = vb::sub16(c.niveau, vb::roundToInteger(vb::leadingNumber(d.parametre)));
+                c.niveau = vb::sub16(c.niveau, vb::roundToInteger(vb::writtenNumber(d.parametre)));
             break;
         }
     return c.niveau <= 20 ? c.niveau : int16_t(20);

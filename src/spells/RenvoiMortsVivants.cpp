@@ -108,7 +108,7 @@ bool egalUn(const QString& a, std::initializer_list<const char16_t*> noms) {
 }
 
 int16_t nombre(const QString& texte) {
-    return vb::roundToInteger(vb::leadingNumber(texte));
+    return vb::roundToInteger(vb::writtenNumber(texte));
 }
 
 int16_t charisme(const ConstructionPage& p) {
@@ -257,7 +257,7 @@ void panneauRenvoi(ConstructionPage& p) {
     f.FrameSort().setTop(3870);
     f.FrameSort().setHeight(6410);
     g.AddItem(QString());
-    const double K = vb::leadingNumber(celluleCompetence(f));
+    const double K = vb::writtenNumber(celluleCompetence(f));
     const int16_t test = vb::add16(cha, vb::mul16(2, vb::checked16(int64_t(std::floor((K + 15) / 20)))));
     g.setTextMatrix(1, 0, QStringLiteral("... + ") + QString::number(test));
     for (int j = 1; j <= g.Cols() - 3; ++j)

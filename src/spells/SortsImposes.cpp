@@ -74,7 +74,7 @@ QString VerifSortConnusPlus(db::Database& regles, const ui::Grille& connus, cons
     std::vector<EntreeImposee> entrees;
     for (int r = 1; r < connus.Rows(); ++r) {
         const QString nom = connus.TextMatrix(r, colonne::Nom);
-        const double niveau = vb::leadingNumber(connus.TextMatrix(r, colonne::Niveau));
+        const double niveau = vb::writtenNumber(connus.TextMatrix(r, colonne::Niveau));
         imposes->seek(QStringLiteral("="), {vb::Variant(classe), vb::Variant(niveau), vb::Variant(nom)});
         if (!imposes->noMatch()) {
             entrees.push_back({niveau, true});

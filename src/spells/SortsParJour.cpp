@@ -18,7 +18,7 @@ bool cleBonus(ConstructionPage& p, const CaracteristiquesSort& caracs, int16_t& 
         if (d.nom == QStringLiteral("Prodige magique"))
             cle = vb::add16(cle, 1);
         else if (d.nom == QStringLiteral("Perspicacité angélique")) {
-            const int16_t sagesse = vb::roundToInteger(vb::leadingNumber(p.f.FldnBonusSag().Text()));
+            const int16_t sagesse = vb::roundToInteger(vb::writtenNumber(p.f.FldnBonusSag().Text()));
             p.bonusSagesse = p.ligneBonus(sagesse);
             if (!p.bonusSagesse) return false;
         }

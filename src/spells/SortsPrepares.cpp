@@ -222,7 +222,7 @@ void sortsDesObjets(ConstructionPage& p) {
     if (connus.Cols() < 9) connus.setCols(9);
     // The known spells are in level order: an item spell goes where the grid's stable sort on the level
     // would put it, after the rows of its level (it has none, so it sorts as an empty text).
-    const double cle = ui::valeurTexte(QString());
+    const double cle = vb::writtenNumber(QString());
     int place = connus.FixedRows();
     while (place < connus.Rows() && !(cle < connus.valeur(place, colonne::Niveau)))
         ++place;
@@ -249,7 +249,7 @@ void sortsDesObjets(ConstructionPage& p) {
         connus.setCell(cpForeColor, R, 2, Variant(int32_t(ui::couleur::Vert)));
         connus.setTextMatrix(R, 3, QString());
         connus.setTextMatrix(R, 4,
-                             ui::texteCellule(Variant(vb::leadingNumber(b.Valeur))) + u' ' + b.TypeBonus);
+                             vb::writtenText(Variant(vb::writtenNumber(b.Valeur))) + u' ' + b.TypeBonus);
         connus.setTextMatrix(R, 5, b.ObjetSource);
     }
     curseurNiveau(connus);

@@ -100,7 +100,7 @@ void frmMetamagie::Form_Load() {
 int frmMetamagie::sommeCochee() const {
     int S = 0;
     for (int i = 0; i < NombreCases; ++i)
-        S += int(vb::leadingNumber(chkMetamagie(i).Tag)) * chkMetamagie(i).Value();
+        S += int(vb::writtenNumber(chkMetamagie(i).Tag)) * chkMetamagie(i).Value();
     return S;
 }
 

@@ -32,7 +32,7 @@ std::optional<double> nombre(const QString& texte) {
 using shell::PasUnNombre;
 
 QString texteNombre(double x) {
-    return ui::texteCellule(vb::Variant(x));
+    return vb::writtenText(vb::Variant(x));
 }
 
 int16_t niveauOuZero(const vb::Variant& v) {

@@ -58,7 +58,7 @@ const QString CaracteristiquesAssistant::texteScoreBase = QStringLiteral(
 
 double NombreCaracteristiques(const QString& texte) {
     const auto v = vb::typedNumber(texte);
-    return v ? *v : vb::leadingNumber(texte);
+    return v ? *v : vb::writtenNumber(texte);
 }
 
 int32_t PointCarac(int32_t score) {
@@ -213,7 +213,7 @@ ui::TextBox& CaracteristiquesAssistant::score(int carac, int element) const {
 }
 
 int CaracteristiquesAssistant::base(int carac) const {
-    return int(vb::leadingNumber(score(carac, 0).Text()));
+    return int(vb::writtenNumber(score(carac, 0).Text()));
 }
 
 void CaracteristiquesAssistant::evenement(const QString& procedure, const std::function<void()>& corps) {
@@ -282,7 +282,7 @@ void CaracteristiquesAssistant::calcule(int index, const std::array<int, 6>& adj
     auto base = [&](int c) { return scoreNormalise(score(c, 0).Text()); };
     auto modifie = [&](int c) { score(c, 1).setText(QString::number(base(c) + adj[c])); };
     auto modificateur = [&](int c) {
-        const double m = vb::leadingNumber(score(c, 1).Text());
+        const double m = vb::writtenNumber(score(c, 1).Text());
         score(c, 2).setText(nombre(vb::intFloor((m - 10) / 2)));
     };
     if (index >= 0 && index < 6) {
@@ -373,7 +373,7 @@ void CaracteristiquesAssistant::ModeManuel_Click() {
 
 void CaracteristiquesAssistant::SpinComp_Change(int index) {
     ui::ScrollBar& spin = SpinComp(index);
-    const int garde = int(vb::leadingNumber(spin.Tag));
+    const int garde = int(vb::writtenNumber(spin.Tag));
     // A vertical bar grows downwards: a larger value is the lower arrow.
     if (spin.Value() > garde) {
         DiminueCarac(index);
@@ -385,7 +385,7 @@ void CaracteristiquesAssistant::SpinComp_Change(int index) {
 }
 
 void CaracteristiquesAssistant::fldnCarac_Change(int carac) {
-    if (vb::leadingNumber(score(carac, 0).Text()) != 0) Carac_Click(carac);
+    if (vb::writtenNumber(score(carac, 0).Text()) != 0) Carac_Click(carac);
 }
 
 void CaracteristiquesAssistant::fldnPoints_Change(int) {

@@ -85,7 +85,7 @@ void dialogueNiveau(shell::Fenetres& fenetres, editor::frmGestPerso& ed, int lig
     shell::Fenetre& dialogue = fenetres.charge(nom);
     auto* entrees = dynamic_cast<editor::DonsCompServices*>(&dialogue);
     if (!entrees) return;
-    const double niveau = vb::leadingNumber(ed.vsHistoPerso.TextMatrix(ligne, 0));
+    const double niveau = vb::writtenNumber(ed.vsHistoPerso.TextMatrix(ligne, 0));
     entrees->setEntrees(vb::roundToInteger(niveau), int16_t(ligne), modeAssistant ? int16_t(-1) : int16_t(0));
     dialogue.Show(true);
 }
@@ -132,7 +132,7 @@ void DebutHistorique(shell::Application& app, frmAssistant& a, editor::frmGestPe
     g.setRows(1);
     g.setRows(2);
     for (int c = 0; c < 6; ++c)
-        g.setTextMatrix(1, 3 + c, vb::Variant(vb::leadingNumber(a.champsCarac(c)(0).Text())));
+        g.setTextMatrix(1, 3 + c, vb::Variant(vb::writtenNumber(a.champsCarac(c)(0).Text())));
     const QString race = a.CmbRace.Text(), archetype = a.CmbArchétype.Text();
     const LigneRace r = litRace(regles, race);
     if (records::champVide(r.niveau)) return;

@@ -105,7 +105,7 @@ void frmAssistant::remplitRaces() {
     CmbRace.Clear();
     const ui::ComboBox& races = editeur().CmbRace;
     CmbRace.setLibelles(races.libelles());
-    const double ajustementMax = vb::leadingNumber(fldnAjustementNiveau.Text());
+    const double ajustementMax = vb::writtenNumber(fldnAjustementNiveau.Text());
     auto table = app_.BaseRegles->openTable(s(u"race"));
     table->setIndex(s(u"PrimaryKey"));
     for (int i = 0; i < races.ListCount(); ++i) {

@@ -109,7 +109,7 @@ bool Generer_Click(shell::Application& app, ControlesPhysique& c) {
         for (int i = 0; i < NombreListesPhysique; ++i)
             nombres[i] = listes[i]->ListCount();
         const TiragePhysique t = TirePhysique(app.rnd(), *r, c.CmbSexe.Text() == QStringLiteral("Masculin"),
-                                              vb::leadingNumber(c.fldnIntModifie.Text()), nombres);
+                                              vb::writtenNumber(c.fldnIntModifie.Text()), nombres);
         c.fldnTaille.setText(QString::number(t.taille));
         c.fldnPoids.setText(QString::number(t.poids));
         if (t.details) {

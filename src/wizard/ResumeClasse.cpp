@@ -231,7 +231,7 @@ void CmbClasse_Click(shell::Application& app, ControlesClasse& c, const SourcesO
     if (classe.isEmpty())
         c.fldstrDescriptionClasse.setText(QString());
     else {
-        if (vb::leadingNumber(c.fldnNiveau.Text()) < 1) c.fldnNiveau.setText(QStringLiteral("1"));
+        if (vb::writtenNumber(c.fldnNiveau.Text()) < 1) c.fldnNiveau.setText(QStringLiteral("1"));
         // A summary the rules cannot give is reported and leaves no earlier class's text behind; the
         // options are prepared all the same.
         if (!shell::rapporteErreurs(app, procedure, module, [&] {

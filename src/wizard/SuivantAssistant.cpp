@@ -28,7 +28,7 @@ QString s(const char16_t* t) {
 }
 
 double nombre(const ui::TextBox& t) {
-    return vb::leadingNumber(t.Text());
+    return vb::writtenNumber(t.Text());
 }
 
 [[noreturn]] void raceAbsente(const QString& race) {

@@ -86,7 +86,7 @@ INSERT INTO Equipement (NomObjet, personnage, Pos, Place, Type, Charge, SurPerso
             QStringList cellules;
             for (int c = 0; c < rs->fieldCount(); ++c) {
                 const vb::Variant v = rs->field(c);
-                cellules << (v.isNull() ? s(u"∅") : ui::texteCellule(v));
+                cellules << (v.isNull() ? s(u"∅") : vb::writtenText(v));
             }
             l << cellules.join(u'|');
             rs->moveNext();

@@ -1,6 +1,7 @@
 // The weapons and skills tables on documents built from the shipped templates.
 #include "export/FicheExportTest.h"
 #include "export/ModeleWord.h"
+#include "platform/vb/Conversions.h"
 #include "platform/vb/Error.h"
 #include "word/DocxTest.h"
 
@@ -60,8 +61,11 @@ TEST_F(TablesFiche, WeaponsTableOneRowPerAttackInGridOrder) {
         EXPECT_EQ(ligneTable(exports::TableArmes, 2),
                   (L{QStringLiteral("Épée longue"), QStringLiteral("(2)"), QStringLiteral("T"),
                      QStringLiteral("M"), r, b, QStringLiteral("1d8+3"), c, x}));
+        // "1,5" keeps its fraction where the comma is the system's separator; elsewhere the comma ends it.
+        const QString allonge =
+            vb::decimalSeparator() == u',' ? QStringLiteral("(1,5)") : QStringLiteral("(1)");
         EXPECT_EQ(ligneTable(exports::TableArmes, 3),
-                  (L{QStringLiteral("Dague"), QStringLiteral("(1)"), QStringLiteral("P"), QStringLiteral("P"),
+                  (L{QStringLiteral("Dague"), allonge, QStringLiteral("P"), QStringLiteral("P"),
                      r, b, QStringLiteral("1d8-1"), c, x}));
         EXPECT_EQ(ligneTable(exports::TableArmes, 4),
                   (L{QStringLiteral("Arc long"), QStringLiteral("12"), QString(), QString(), r, b,

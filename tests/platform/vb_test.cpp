@@ -31,7 +31,9 @@ struct SeparatorGuard {
 
 } // namespace
 
-TEST(LeadingNumber, ReadsTheNumberAtTheStartAndNeverFails) {
+// Under a point, the reading of the run-time's Val.
+TEST(WrittenNumber, ReadsTheNumberAtTheStartAndNeverFails) {
+    SeparatorGuard point(QLatin1Char('.'));
     struct Case {
         const char16_t* text;
         double expected;
@@ -42,7 +44,77 @@ TEST(LeadingNumber, ReadsTheNumberAtTheStartAndNeverFails) {
         {u"999999999", 999999999}, {u"1234567890", 1234567890}, {u"+-2", 0}, {u"\u0663", 0}, {u"-0", 0},
     };
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(leadingNumber(QString::fromUtf16(c.text)), c.expected) << QString::fromUtf16(c.text).toStdString();
+        EXPECT_DOUBLE_EQ(writtenNumber(QString::fromUtf16(c.text)), c.expected)
+            << QString::fromUtf16(c.text).toStdString();
+}
+
+// What the program wrote reads back under either separator: the system's, or "." as lists and the rules
+// data write it; the exponent numberToText writes is read, a word's "e" is not.
+TEST(WrittenNumber, TakesTheSystemSeparatorOrAPoint) {
+    struct Case {
+        const char16_t* text;
+        double underComma, underPoint;
+    } cases[] = {
+        {u"1,5 kg", 1.5, 1},       {u"1.5 kg", 1.5, 1.5},       {u"+2,5", 2.5, 2},
+        {u"-0,25", -0.25, -0.0},   {u",5", 0.5, 0},             {u"1,2.3", 1.2, 1},
+        {u"1.2,3", 1.2, 1.2},      {u"3 (rang)", 3, 3},         {u"1,5E+20", 1.5e20, 1},
+        {u"1E-05", 1e-5, 1e-5},    {u"2E1 m", 20, 20},          {u"2e", 2, 2},
+        {u"1er niveau", 1, 1},     {u"1e400", 1, 1},            {u"1,5e400", 1.5, 1},
+        {u"1\n2", 12, 12},         {u" - 4,5", -4.5, -4},       {u"---", 0, 0},
+        {u"", 0, 0},               {u"kg 1,5", 0, 0},
+        {u"123456789012345678,5", 123456789012345678.5, 123456789012345678.0},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        {
+            SeparatorGuard comma(QLatin1Char(','));
+            EXPECT_DOUBLE_EQ(writtenNumber(text), c.underComma) << "comma: " << text.toStdString();
+        }
+        SeparatorGuard point(QLatin1Char('.'));
+        EXPECT_DOUBLE_EQ(writtenNumber(text), c.underPoint) << "point: " << text.toStdString();
+    }
+}
+
+// Every number the program writes, with either separator, reads back as itself.
+TEST(WrittenNumber, ReadsBackWhatNumberToTextWrites) {
+    const double nombres[] = {17.5, -0.25, 3, -2, 0, 1.5e20, -2.5e-7, 123456789.125, 1e15, 0.1};
+    for (QChar separateur : {QLatin1Char(','), QLatin1Char('.')}) {
+        SeparatorGuard guard(separateur);
+        for (double x : nombres) {
+            const QString texte = numberToText(x);
+            EXPECT_DOUBLE_EQ(writtenNumber(texte), x) << texte.toStdString();
+            EXPECT_DOUBLE_EQ(writtenNumber(texte + QStringLiteral(" kg")), x) << texte.toStdString();
+        }
+    }
+}
+
+// A typed number is refused rather than cut: "12abc" is no number, "0,5" none where only a point is read,
+// "1e400" none beyond the double's range; with pointToo a point is read beside the system's separator.
+TEST(TypedNumber, ReadsTheWholeTextOrNothing) {
+    struct Case {
+        const char16_t* text;
+        char16_t separator;
+        bool pointToo;
+        std::optional<double> expected;
+    } cases[] = {
+        {u"12abc", u',', true, std::nullopt},  {u"12abc", u'.', false, std::nullopt},
+        {u"0,5", u'.', false, std::nullopt},   {u"0,5", u'.', true, std::nullopt},
+        {u"0,5", u',', false, 0.5},            {u"0,5", u',', true, 0.5},
+        {u"0.5", u',', false, std::nullopt},   {u"0.5", u',', true, 0.5},
+        {u"1e400", u',', true, std::nullopt},  {u"1e400", u'.', false, std::nullopt},
+        {u"-1e300", u'.', true, -1e300},       {u" -2,5 ", u',', true, -2.5},
+        {u"", u',', true, std::nullopt},       {u"1,5.5", u',', true, std::nullopt},
+        {u"1,5 kg", u',', true, std::nullopt}, {u"14", u'.', false, 14},
+    };
+    for (const auto& c : cases) {
+        SeparatorGuard guard{QChar(c.separator)};
+        const QString text = QString::fromUtf16(c.text);
+        const auto v = typedNumber(text, c.pointToo);
+        ASSERT_EQ(v.has_value(), c.expected.has_value()) << text.toStdString() << " pointToo " << c.pointToo;
+        if (v) {
+            EXPECT_DOUBLE_EQ(*v, *c.expected) << text.toStdString();
+        }
+    }
 }
 
 TEST(LocaleConversion, FollowsTheSeparatorAndFailsWithTypeMismatch) {

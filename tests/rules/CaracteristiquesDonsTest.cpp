@@ -45,7 +45,7 @@ TEST_F(CaracteristiquesDons, ManualAmountIsTheLeadingNumberOfTheChoice) {
         {u"3", false, 3},   {u"+2", false, 2},  {u"2.5", false, 2}, // 2.5 to the even 2
         {u"2.5", true, 4},                                          // 1 + 2.5 = 3.5 to the even 4
         {u"", false, 0},    {u"abc", false, 0}, {u" 4 (inherent)", false, 4},
-        {u"-1", false, -1}, {u"1,5", false, 1}, // the point is the only separator
+        {u"-1", false, -1}, {u"1,5", false, 2}, // the system separator as well: 1.5 to the even 2
     };
     vb::setDecimalSeparator(QLatin1Char(','));
     for (const Cas& c : cas) {

@@ -1,5 +1,6 @@
 #include "rules/InfoObjet.h"
 #include "rules/ProprietesObjet.h"
+#include "platform/vb/Conversions.h"
 
 #include "BaseTemporaire.h"
 #include "SupportRegles.h"
@@ -329,13 +330,16 @@ TEST_F(RetrouveObjetTest, ArmePorteeSansEmplacementEtEntreesExistantesGardees) {
 
 namespace {
 
+// Under a comma separator, which the catalogue writes fractions with; "." is read as well.
 TEST(NombreEnTete, NombreAuDebutDeLaValeur) {
+    vb::setDecimalSeparator(QLatin1Char(','));
     const std::pair<vb::Variant, double> cas[] = {
-        {txt(u"+2"), 2},  {txt(u"-1"), -1}, {txt(u"1d6"), 1}, {txt(u" +1.5"), 1.5},
-        {txt(u"1,5"), 1}, {txt(u"abc"), 0}, {txt(u""), 0},    {nul(), 0},
+        {txt(u"+2"), 2},    {txt(u"-1"), -1}, {txt(u"1d6"), 1}, {txt(u" +1.5"), 1.5},
+        {txt(u"1,5"), 1.5}, {txt(u"abc"), 0}, {txt(u""), 0},    {nul(), 0},
     };
     for (const auto& [valeur, attendu] : cas)
         EXPECT_DOUBLE_EQ(rules::NombreEnTete(valeur), attendu) << valeur.textOr().toStdString();
+    vb::resetDecimalSeparator();
 }
 
 } // namespace

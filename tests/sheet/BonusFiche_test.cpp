@@ -104,7 +104,7 @@ TEST_F(BonusCapacites, ActiveAbilitiesOfTheCharacterBecomeEntries) {
 namespace {
 
 // A fraction the sheet writes with the system separator ("+1,5") keeps its fraction when totalled and read
-// back; a person's typed text keeps the leading-number rule ("1,5" typed reads 1).
+// back, as does one written with "." by a list.
 TEST(BonusFiche, FractionsWrittenByTheSheetAreReadBackWhole) {
     vb::setDecimalSeparator(QLatin1Char(','));
     rules::ListeBonus l = rules::nouvelleListeBonus();
@@ -118,8 +118,8 @@ TEST(BonusFiche, FractionsWrittenByTheSheetAreReadBackWhole) {
     const vb::Variant total =
         rules::TotalBonus(l, QStringLiteral("Bonus Caracteristique"), QStringLiteral("Force"));
     EXPECT_DOUBLE_EQ(total.toDouble(), 4.0); // 1,5 + the greater Chance entry 2,5
-    EXPECT_DOUBLE_EQ(sheet::valeurFiche(QStringLiteral("+2,5")), 2.5);
-    EXPECT_DOUBLE_EQ(vb::leadingNumber(QStringLiteral("1,5")), 1.0);
+    EXPECT_DOUBLE_EQ(vb::writtenNumber(QStringLiteral("+2,5")), 2.5);
+    EXPECT_DOUBLE_EQ(vb::writtenNumber(QStringLiteral("1.5")), 1.5);
     vb::resetDecimalSeparator();
 }
 

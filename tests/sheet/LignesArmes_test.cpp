@@ -48,7 +48,7 @@ TEST_F(LignesArmes, TwoWeaponsGiveTheirLinesAndTheMainHandAlone) {
     ligne(2, q(u"Dague de Lia"), V(int16_t(2)));
     sheet::frmFichePerso& f = ouvre();
     ASSERT_EQ(f.fldstrAttaqueBase().Text().left(1), u"2");
-    ASSERT_EQ(vb::leadingNumber(f.FldnBonusFor().Text()), 2);
+    ASSERT_EQ(vb::writtenNumber(f.FldnBonusFor().Text()), 2);
     // Light off hand: -4/-8. The main hand alone has no penalty; the sort puts it under its item.
     EXPECT_EQ(attaques(f),
               (QStringList{q(u"Epée de Lia|-1|0||(19,x2)|0|1"), q(u"Epée de Lia 'seule'|3|4||(19,x2)|0|1"),

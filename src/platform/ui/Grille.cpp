@@ -24,28 +24,6 @@ ListeCombo ListeCombo::lit(const QString& texte) {
     return l;
 }
 
-QString texteCellule(const vb::Variant& v) {
-    using T = vb::Variant::Type;
-    switch (v.type()) {
-    case T::Empty:
-    case T::Null:
-        return QString();
-    case T::Boolean:
-        return *v.get<bool>() ? QStringLiteral("-1") : QStringLiteral("0");
-    case T::Integer:
-    case T::Long:
-    case T::Double:
-        return vb::numberToText(v.toDouble());
-    default:
-        return v.toText();
-    }
-}
-
-double valeurTexte(const QString& texte) {
-    if (auto v = vb::typedNumber(texte, false)) return *v;
-    return vb::leadingNumber(texte);
-}
-
 int Grille::largeurTexte(const QString& t) {
     // About 6 pixels a character in the default font, 3 for a blank (padding blanks set the widths of
     // headers), plus the cell's margins.
@@ -234,7 +212,7 @@ vb::Variant Grille::Cell(int setting, int r, int c) const {
     case flex::cpFontItalic:
         return vb::Variant(italique(r, c));
     case flex::cpValue:
-        return vb::Variant(valeurTexte(cell.text));
+        return vb::Variant(vb::writtenNumber(cell.text));
     default:
         erreurUi(errui::ValeurPropriete);
     }
@@ -253,7 +231,7 @@ void Grille::setCell(int setting, int r1, int c1, int r2, int c2, const vb::Vari
             switch (setting) {
             case flex::cpText:
             case flex::cpValue:
-                cell.text = texteCellule(v);
+                cell.text = vb::writtenText(v);
                 break;
             case flex::cpAlignment:
                 cell.alignment = v.toInteger();
@@ -551,7 +529,7 @@ struct Cle {
 Cle cle(int sort, const QString& t) {
     Cle k{&t};
     if (sort == flex::SortNumericAscending || sort == flex::SortNumericDescending) {
-        k.nombre = valeurTexte(t);
+        k.nombre = vb::writtenNumber(t);
         k.estNombre = true;
     } else if (sort == flex::SortGenericAscending || sort == flex::SortGenericDescending) {
         // Cells show numbers in the system's format.

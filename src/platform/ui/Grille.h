@@ -2,6 +2,7 @@
 
 #include "platform/ui/Control.h"
 #include "platform/ui/Libelles.h"
+#include "platform/vb/Conversions.h"
 #include "platform/vb/Variant.h"
 
 #include <QStringList>
@@ -37,13 +38,6 @@ struct ListeCombo {
     static ListeCombo lit(const QString& texte);
 };
 
-// Cell text of a value: numbers in the system's format (what a cell shows is copied into boxes that read
-// it back that way), True "-1", False "0", Null and Empty "".
-QString texteCellule(const vb::Variant& v);
-// Numeric value of a cell's text: the whole text in the system's format, else its leading number, so a
-// cell the program wrote reads back whole and "", "-" and "---" count 0.
-double valeurTexte(const QString& texte);
-
 // The grid of every list: cells kept as text, fixed rows and columns, per-cell colours and fonts,
 // hidden rows and columns, combo lists and cell buttons, selection, find and sort, and the events.
 class Grille : public Control {
@@ -63,7 +57,7 @@ public:
     // ---- cells; outside Rows x Cols raises 381
     const QString& TextMatrix(int r, int c) const;
     void setTextMatrix(int r, int c, const QString& t);
-    void setTextMatrix(int r, int c, const vb::Variant& v) { setTextMatrix(r, c, texteCellule(v)); }
+    void setTextMatrix(int r, int c, const vb::Variant& v) { setTextMatrix(r, c, vb::writtenText(v)); }
     QString Text() const; // current cell
     void setText(const QString& t);
     vb::Variant Cell(int setting, int r, int c) const;
@@ -71,7 +65,7 @@ public:
     // Writes a setting over a range of cells (r2, c2 of -1: a single cell).
     void setCell(int setting, int r1, int c1, int r2, int c2, const vb::Variant& v);
     void setCell(int setting, int r, int c, const vb::Variant& v) { setCell(setting, r, c, -1, -1, v); }
-    double valeur(int r, int c) const { return valeurTexte(TextMatrix(r, c)); }
+    double valeur(int r, int c) const { return vb::writtenNumber(TextMatrix(r, c)); }
     // What the view shows: the cell's own setting, or the grid's.
     Couleur couleurFond(int r, int c) const;
     Couleur couleurTexte(int r, int c) const;

@@ -50,62 +50,81 @@ std::optional<double> entierSeul(const QString& text) {
     return negatif ? -double(n) : double(n);
 }
 
-double leadingNumberLent(QStringView text) {
-    // Blanks anywhere before and inside the number are skipped, as the run-time's Val does.
-    QString digits;
-    bool seenDigit = false, seenPoint = false, seenSign = false;
+bool blanc(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
+bool chiffre(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// The reading of any number: the first of "." and the separator met is the point, an exponent is read when
+// digits follow its E ("1,5E+20" as numberToText writes it; "2e" and "1er" stop at the E); blanks are skipped
+// everywhere, as the run-time's Val does.
+double nombreEcritLent(QStringView text, QChar separateur) {
+    QString chiffres;
+    bool signe = false, unChiffre = false, point = false, exposant = false, signeExposant = false,
+         chiffreExposant = false;
     for (QChar c : text) {
-        if (c == QLatin1Char(' ') || c == QLatin1Char('\t'))
-            continue;
-        if ((c == QLatin1Char('+') || c == QLatin1Char('-')) && !seenDigit && !seenPoint && !seenSign) {
-            seenSign = true;
-            if (c == QLatin1Char('-'))
-                digits += c;
-            continue;
+        if (blanc(c)) continue;
+        if (!exposant) {
+            if ((c == u'+' || c == u'-') && !signe && !unChiffre && !point) {
+                signe = true;
+                chiffres += c;
+            } else if (chiffre(c)) {
+                unChiffre = true;
+                chiffres += c;
+            } else if ((c == u'.' || c == separateur) && !point) {
+                point = true;
+                chiffres += u'.';
+            } else if ((c == u'e' || c == u'E') && unChiffre) {
+                exposant = true;
+                chiffres += u'e';
+            } else {
+                break;
+            }
+        } else if ((c == u'+' || c == u'-') && !signeExposant && !chiffreExposant) {
+            signeExposant = true;
+            chiffres += c;
+        } else if (chiffre(c)) {
+            chiffreExposant = true;
+            chiffres += c;
+        } else {
+            break;
         }
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
-            seenDigit = true;
-            digits += c;
-            continue;
-        }
-        if (c == QLatin1Char('.') && !seenPoint) {
-            seenPoint = true;
-            digits += c;
-            continue;
-        }
-        break;
     }
-    if (!seenDigit)
-        return 0.0;
+    if (!unChiffre) return 0.0;
     bool ok = false;
-    double v = digits.toDouble(&ok);
+    if (exposant && chiffreExposant) {
+        // An exponent out of the double's range leaves the number before it.
+        const double v = chiffres.toDouble(&ok);
+        if (ok && std::isfinite(v)) return v;
+    }
+    if (exposant) chiffres.truncate(chiffres.indexOf(u'e'));
+    const double v = chiffres.toDouble(&ok);
     return ok ? v : 0.0;
 }
 } // namespace
 
-double leadingNumber(QStringView text) {
-    // The same reading as leadingNumberLent, done on the way for a whole number of a few digits (nearly every
-    // cell and box): no text is built for it.
+double writtenNumber(QStringView text) {
+    // The same reading as nombreEcritLent, done on the way for a whole number of a few digits (nearly every
+    // cell and box): no text is built for it, and the separator is asked for only when it may end one.
     bool seenDigit = false, seenSign = false, negatif = false;
     int chiffres = 0;
     qint64 n = 0;
     for (QChar c : text) {
-        if (c == QLatin1Char(' ') || c == QLatin1Char('\t'))
+        if (blanc(c))
             continue;
-        if ((c == QLatin1Char('+') || c == QLatin1Char('-')) && !seenDigit && !seenSign) {
+        if ((c == u'+' || c == u'-') && !seenDigit && !seenSign) {
             seenSign = true;
-            negatif = c == QLatin1Char('-');
+            negatif = c == u'-';
             continue;
         }
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+        if (chiffre(c)) {
             seenDigit = true;
             if (++chiffres > ChiffresExacts)
-                return leadingNumberLent(text);
+                return nombreEcritLent(text, decimalSeparator());
             n = n * 10 + (c.unicode() - u'0');
             continue;
         }
-        if (c == QLatin1Char('.'))
-            return leadingNumberLent(text);
+        if (c == u'.' || (seenDigit && (c == u'e' || c == u'E')) ||
+            (!c.isLetter() && c == decimalSeparator()))
+            return nombreEcritLent(text, decimalSeparator());
         break;
     }
     if (!seenDigit)

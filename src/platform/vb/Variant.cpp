@@ -83,13 +83,30 @@ QString Variant::toText() const {
     return QString();
 }
 
+QString writtenText(const Variant& v) {
+    using T = Variant::Type;
+    switch (v.type()) {
+    case T::Empty:
+    case T::Null:
+        return QString();
+    case T::Boolean:
+        return *v.get<bool>() ? QStringLiteral("-1") : QStringLiteral("0");
+    case T::Integer:
+    case T::Long:
+    case T::Double:
+        return numberToText(v.toDouble());
+    default:
+        return v.toText();
+    }
+}
+
 QString Variant::textOr() const { return isNull() ? QString() : toText(); }
 
 double Variant::valueOr() const {
     switch (type()) {
     case Type::Empty:
     case Type::Null: return 0.0;
-    case Type::String: return leadingNumber(*get<QString>());
+    case Type::String: return writtenNumber(*get<QString>());
     default: return toDouble();
     }
 }

@@ -49,7 +49,7 @@ public:
 
     // Reads that never fail, as the Parts do with a Null column: Null and Empty give "" or 0.
     QString textOr() const;        // Null -> "", else toText()
-    double valueOr() const;        // Null/Empty -> 0, text -> its leading number (Val), else the number
+    double valueOr() const;        // Null/Empty -> 0, text -> writtenNumber, else the number
 
     bool operator==(const Variant& o) const = delete; // use vb::compare / vb::equals: VB rules, not C++ ones
 
@@ -70,5 +70,9 @@ private:
 int compare(const Variant& a, const Variant& b);
 bool equals(const Variant& a, const Variant& b); // false when either is Null
 bool less(const Variant& a, const Variant& b);   // false when either is Null
+
+// A value as the program writes it into a box or a cell, for writtenNumber to read back: numbers in the
+// system's format, True "-1", False "0", Null and Empty "".
+QString writtenText(const Variant& v);
 
 } // namespace vb
