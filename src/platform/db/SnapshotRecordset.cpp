@@ -6,7 +6,7 @@ namespace db::detail {
 
 namespace {
 
-// The rows of a SELECT, read at opening: the Parts' queries return few rows, and a snapshot keeps no
+// The rows of a SELECT, read at opening: the program's queries return few rows, and a snapshot keeps no
 // statement open while the caller writes.
 class SnapshotRecordset final : public Recordset {
 public:

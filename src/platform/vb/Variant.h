@@ -47,7 +47,7 @@ public:
     bool toBool() const;       // CBool
     QDateTime toDate() const;
 
-    // Reads that never fail, as the Parts do with a Null column: Null and Empty give "" or 0.
+    // Reads that never fail, as the program reads a Null column: Null and Empty give "" or 0.
     QString textOr() const;        // Null -> "", else toText()
     double valueOr() const;        // Null/Empty -> 0, text -> writtenNumber, else the number
 
