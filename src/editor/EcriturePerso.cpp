@@ -32,6 +32,8 @@ bool frmGestPerso::Enregistre() {
         PlanEnregistrement plan;
         if (!verifiePerso(plan)) return;
         ecritPerso(plan);
+        // Stored: the list filled again loads it without asking about edits.
+        saisie_.note();
         vsPerso.setEnabled(true);
         const QString nom = fldstrnom.Text();
         RempPerso();

@@ -124,12 +124,17 @@ TEST_F(DescriptifDon, EmptyBoxesKeepTheirStoredTextAndNoBenefitWritesNothing) {
     EXPECT_EQ(f.fldstrResume.Text(), QStringLiteral("Frappe fort")); // shown again
     EXPECT_EQ(stocke(QStringLiteral("NORMAL"), nom), QStringLiteral("Sans ce don, rien."));
 
+    // Without a benefit nothing is written, the user is told why and the texts stay as typed.
     f.fldstrExplication.setText(QStringLiteral("   "));
     f.fldstrSpecial.setText(QStringLiteral("Nouveau"));
+    dialogues.messages.clear();
     f.btnEnregistrer.clic();
     EXPECT_EQ(stocke(QStringLiteral("\"Spécial\""), nom), QStringLiteral("Guerrier"));
-    EXPECT_EQ(f.fldstrSpecial.Text(), QStringLiteral("Guerrier"));
-    EXPECT_EQ(f.fldstrExplication.Text(), QStringLiteral("Echange"));
+    EXPECT_EQ(f.fldstrSpecial.Text(), QStringLiteral("Nouveau"));
+    EXPECT_EQ(stocke(QStringLiteral("Explication"), nom), QStringLiteral("Echange"));
+    ASSERT_EQ(dialogues.messages.size(), 1u);
+    EXPECT_EQ(dialogues.messages[0].texte,
+              QStringLiteral("Le don Attaque en puissance n’est pas enregistré : le texte « Avantage » est vide."));
 }
 
 // Texts go to the database as parameters: apostrophes anywhere and memos past 32K characters are whole.

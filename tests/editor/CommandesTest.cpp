@@ -376,6 +376,7 @@ TEST_F(Commandes, BackgroundEtHistorique) {
         b.fldstrhistorique.setText(s(u"Autre chose"));
         b.BtnFermer.clic();
     };
+    dialogues.repondra(ui::mb::No);
     f.btnBackground.clic();
     EXPECT_EQ(lignes(s(u"SELECT Histoire FROM Personnage WHERE Nom = 'Bob'")),
               QStringList{s(u"A vaincu un dragon.")});
