@@ -1,11 +1,11 @@
 #include "catalogue/frmDescriptifDon.h"
 
 #include "platform/db/Database.h"
+#include "platform/ui/Dialogues.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Strings.h"
 #include "records/AidesRegles.h"
 #include "shell/Application.h"
-#include "platform/ui/Dialogues.h"
 #include "shell/ConventionErreurs.h"
 
 #include <QScopeGuard>
@@ -244,9 +244,10 @@ bool frmDescriptifDon::enregistre() {
         const QString nom = LabDon.Caption();
         if (nom.isEmpty()) return;
         if (vb::trim(fldstrExplication.Text()).isEmpty()) {
-            app_.dialogues().MsgBox(QStringLiteral("Le don ") + nom +
-                                        QStringLiteral(" n’est pas enregistré : le texte « Avantage » est vide."),
-                                    ui::mb::Exclamation, Caption());
+            app_.dialogues().MsgBox(
+                QStringLiteral("Le don ") + nom +
+                    QStringLiteral(" n’est pas enregistré : le texte « Avantage » est vide."),
+                ui::mb::Exclamation, Caption());
             fldstrExplication.SetFocus();
             return;
         }

@@ -65,7 +65,8 @@ private:
     QStringList listeLue_;
     QString nomAffiche_;
     QStringList valeursLues_; // what the display read of the feat shown
-    shell::SaisieNotee saisie_{{&fldstrResume, &fldstrCondition, &fldstrExplication, &fldstrNormal, &fldstrSpecial}};
+    shell::SaisieNotee saisie_{
+        {&fldstrResume, &fldstrCondition, &fldstrExplication, &fldstrNormal, &fldstrSpecial}};
     bool enMiseEnPage_ = false;
     bool retourListe_ = false; // the list going back to the feat shown, no other one asked for
 };

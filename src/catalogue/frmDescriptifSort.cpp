@@ -274,7 +274,8 @@ bool frmDescriptifSort::quitteSortAffiche(int cible) {
         if (indexAffiche_ >= 0 && indexAffiche_ < CmbSort.ListCount()) CmbSort.setListIndex(indexAffiche_);
         return false;
     }
-    if (cible >= 0 && cible < CmbSort.ListCount() && CmbSort.ListIndex() != cible) CmbSort.setListIndex(cible);
+    if (cible >= 0 && cible < CmbSort.ListCount() && CmbSort.ListIndex() != cible)
+        CmbSort.setListIndex(cible);
     return true;
 }
 
@@ -318,9 +319,10 @@ bool frmDescriptifSort::enregistre() {
         rs->seek(QStringLiteral("="), {nomSort_});
         if (rs->noMatch()) {
             rs->close();
-            app_.dialogues().MsgBox(QStringLiteral("Le sort ") + nomSort_ +
-                                        QStringLiteral(" n’existe plus : les modifications ne sont pas enregistrées."),
-                                    ui::mb::Exclamation, Caption());
+            app_.dialogues().MsgBox(
+                QStringLiteral("Le sort ") + nomSort_ +
+                    QStringLiteral(" n’existe plus : les modifications ne sont pas enregistrées."),
+                ui::mb::Exclamation, Caption());
             return;
         }
         rs->edit();

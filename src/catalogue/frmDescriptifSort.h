@@ -80,13 +80,13 @@ private:
     EtatDescriptions parametres_;
     QString nomSort_;
     int montrees_ = 0;
-    int indexAffiche_ = -1;   // the list entry of the spell shown
+    int indexAffiche_ = -1;    // the list entry of the spell shown
     bool listeMuette_ = false; // the list moved by the window itself: nothing to show or ask
     bool enParcours_ = false;  // stepping through the list, already asked
     shell::SaisieNotee saisie_{{&fldstrDomaine, &fldstrNiveau, &fldstrComposante, &fldstrtempincantation,
                                 &fldstrportee, &fldstrcible, &fldstrdurée, &fldstrEffet, &fldstrjetsauvegarde,
-                                &fldstrresistancemagie, &fldstrExplication, &fldstrSource, &fldstrzoneeffet, &fldDDDifficultee,
-                                &fldPourDevellopper}};
+                                &fldstrresistancemagie, &fldstrExplication, &fldstrSource, &fldstrzoneeffet,
+                                &fldDDDifficultee, &fldPourDevellopper}};
 };
 
 } // namespace catalogue

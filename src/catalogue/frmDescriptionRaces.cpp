@@ -110,8 +110,8 @@ bool frmDescriptionRaces::enregistre() {
 }
 
 bool frmDescriptionRaces::accepteFermeture() {
-    return saisie_.accepteFermeture(app_.dialogues(), QStringLiteral("de la race ") + raceAffichee_, Caption(),
-                                    [this] { return enregistre(); });
+    return saisie_.accepteFermeture(app_.dialogues(), QStringLiteral("de la race ") + raceAffichee_,
+                                    Caption(), [this] { return enregistre(); });
 }
 
 // Sizes past the 16-bit range the layout computes in count as its largest value.

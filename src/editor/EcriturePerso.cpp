@@ -102,7 +102,9 @@ void frmGestPerso::ecritPerso(const PlanEnregistrement& plan) {
     unite.commit();
 }
 
-void frmGestPerso::btnEnregistrer_Click() { enregistreEtRafraichit(); }
+void frmGestPerso::btnEnregistrer_Click() {
+    enregistreEtRafraichit();
+}
 
 bool frmGestPerso::enregistreEtRafraichit() {
     if (!Enregistre()) return false;

@@ -33,8 +33,9 @@ frmBackHist::frmBackHist(shell::Application& app, shell::Fenetres& fenetres)
     BtnFermer.Cancel = true;
     btnEnregistrer.Click.connect([this] { btnEnregistrer_Click(); });
     BtnFermer.Click.connect([this] { BtnFermer_Click(); });
+    // Asked once, whichever way the host then closes the dialog.
     QueryUnload.connect([this](int& annule) {
-        if (!accepteFermeture()) annule = 1;
+        if (!saisie_.ferme(*this)) annule = 1;
     });
 }
 
@@ -97,9 +98,8 @@ bool frmBackHist::accepteFermeture() {
     // Texts of a character without a row cannot be kept: nothing to ask.
     if (!btnEnregistrer.Enabled()) return true;
     const QString nom = nomPersonnage();
-    return saisie_.accepteFermeture(app_.dialogues(),
-                                    s(u"du background et de l’historique de ") + nom, Caption(),
-                                    [this] { return enregistre(); });
+    return saisie_.accepteFermeture(app_.dialogues(), s(u"du background et de l’historique de ") + nom,
+                                    Caption(), [this] { return enregistre(); });
 }
 
 } // namespace editor

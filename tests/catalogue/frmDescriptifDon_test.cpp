@@ -133,8 +133,9 @@ TEST_F(DescriptifDon, EmptyBoxesKeepTheirStoredTextAndNoBenefitWritesNothing) {
     EXPECT_EQ(f.fldstrSpecial.Text(), QStringLiteral("Nouveau"));
     EXPECT_EQ(stocke(QStringLiteral("Explication"), nom), QStringLiteral("Echange"));
     ASSERT_EQ(dialogues.messages.size(), 1u);
-    EXPECT_EQ(dialogues.messages[0].texte,
-              QStringLiteral("Le don Attaque en puissance n’est pas enregistré : le texte « Avantage » est vide."));
+    EXPECT_EQ(
+        dialogues.messages[0].texte,
+        QStringLiteral("Le don Attaque en puissance n’est pas enregistré : le texte « Avantage » est vide."));
 }
 
 // Texts go to the database as parameters: apostrophes anywhere and memos past 32K characters are whole.

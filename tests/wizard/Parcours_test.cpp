@@ -511,7 +511,8 @@ TEST_F(Parcours, UneModificationEnCoursEstDemandeeAvantDeViderLEditeur) {
             EXPECT_EQ(c.or_ ? ed.fldnTotalPo.Text() : ed.fldstrtitre.Text(), c.or_ ? s(u"321") : s(u"Baron"))
                 << "the user stays with the edit";
         }
-        auto rs = app->BasePerso->openRecordset(s(u"SELECT Titre, TotalPo FROM Personnage WHERE Nom = 'Aldric'"));
+        auto rs =
+            app->BasePerso->openRecordset(s(u"SELECT Titre, TotalPo FROM Personnage WHERE Nom = 'Aldric'"));
         const QString stocke = rs->field(0).textOr() + s(u"|") + ui::texteCellule(rs->field(1));
         rs->close();
         EXPECT_EQ(stocke, QString::fromUtf8(c.stocke));
