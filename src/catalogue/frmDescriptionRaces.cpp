@@ -79,6 +79,11 @@ void frmDescriptionRaces::CmbRace_Click() {
         if (i >= 0) CmbRace.setListIndex(i);
         return;
     }
+    // A save puts the list back on the race it stored.
+    if (CmbRace.Text() != voulue) {
+        const QScopedValueRollback retour(retourListe_, true);
+        CmbRace.setText(voulue);
+    }
     affiche(voulue);
 }
 

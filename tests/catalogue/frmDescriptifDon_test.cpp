@@ -347,10 +347,12 @@ TEST_F(DescriptifDon, MovingToAnotherFeatAsksAboutAnUnsavedText) {
         {"ListeOui", Chemin::Liste, true, false, ui::mb::Yes, "Science de l'initiative", "Sans ce don.", 1},
         {"ListeNon", Chemin::Liste, true, false, ui::mb::No, "Science de l'initiative", "Rien", 1},
         {"ListeAnnuler", Chemin::Liste, true, false, ui::mb::Cancel, "Attaque en puissance", "Rien", 1},
-        {"SuivantOui", Chemin::Suivant, true, false, ui::mb::Yes, "Science de l'initiative", "Sans ce don.", 1},
+        {"SuivantOui", Chemin::Suivant, true, false, ui::mb::Yes, "Science de l'initiative", "Sans ce don.",
+         1},
         {"SuivantAnnuler", Chemin::Suivant, true, false, ui::mb::Cancel, "Attaque en puissance", "Rien", 1},
         {"PrecedentNon", Chemin::Precedent, true, false, ui::mb::No, "Zèle", "Rien", 1},
-        {"PrecedentAnnuler", Chemin::Precedent, true, false, ui::mb::Cancel, "Attaque en puissance", "Rien", 1},
+        {"PrecedentAnnuler", Chemin::Precedent, true, false, ui::mb::Cancel, "Attaque en puissance", "Rien",
+         1},
         {"OuiAvantageVide", Chemin::Suivant, true, true, ui::mb::Yes, "Attaque en puissance", "Rien", 2},
     };
     const QString attaque = QStringLiteral("Attaque en puissance");
@@ -364,24 +366,33 @@ TEST_F(DescriptifDon, MovingToAnotherFeatAsksAboutAnUnsavedText) {
         dialogues.messages.clear();
         if (c.reponse) dialogues.repondra(c.reponse);
         switch (c.chemin) {
-        case Chemin::Liste: f.CmbNomDon.choixUtilisateur(1); break;
-        case Chemin::Suivant: f.btnSuivant.clic(); break;
-        case Chemin::Precedent: f.btnPrecedent.clic(); break;
+        case Chemin::Liste:
+            f.CmbNomDon.choixUtilisateur(1);
+            break;
+        case Chemin::Suivant:
+            f.btnSuivant.clic();
+            break;
+        case Chemin::Precedent:
+            f.btnPrecedent.clic();
+            break;
         }
         ASSERT_EQ(dialogues.messages.size(), c.messages);
         if (c.reponse)
-            EXPECT_EQ(dialogues.messages[0].texte,
-                      QStringLiteral("Les modifications du don Attaque en puissance ne sont pas enregistrées.\r\n"
-                                     "Voulez-vous les enregistrer ?"));
+            EXPECT_EQ(
+                dialogues.messages[0].texte,
+                QStringLiteral("Les modifications du don Attaque en puissance ne sont pas enregistrées.\r\n"
+                               "Voulez-vous les enregistrer ?"));
         if (c.messages == 2)
-            EXPECT_EQ(dialogues.messages[1].texte,
-                      QStringLiteral("Le don Attaque en puissance n’est pas enregistré : le texte « Avantage » "
-                                     "est vide."));
+            EXPECT_EQ(
+                dialogues.messages[1].texte,
+                QStringLiteral("Le don Attaque en puissance n’est pas enregistré : le texte « Avantage » "
+                               "est vide."));
         const QString affiche = QString::fromUtf8(c.affiche);
         EXPECT_EQ(f.LabDon.Caption(), affiche);
         EXPECT_EQ(f.CmbNomDon.Text(), affiche) << "the list shows the feat on screen";
         if (affiche == attaque)
-            EXPECT_EQ(f.fldstrNormal.Text(), QStringLiteral("Sans ce don.")) << "the user stays with the text";
+            EXPECT_EQ(f.fldstrNormal.Text(), QStringLiteral("Sans ce don."))
+                << "the user stays with the text";
         EXPECT_EQ(stocke(QStringLiteral("NORMAL"), attaque), QString::fromUtf8(c.stocke));
         f.Unload();
         fenetres.ramasse();
