@@ -53,6 +53,8 @@ void frmGestPerso::vsPerso_SelChange() {
     rapporte(s(u"vsPerso_SelChange"), [&] {
         if (!ListeChargee || retourListe_) return;
         const int ligne = ligneChoisie();
+        // No row picked (the selection cleared on its way to another one): the edits stay on screen.
+        if (ligne < 0 && saisie_.modifiee()) return;
         if (ligne >= 0 && saisie_.modifiee()) {
             const QString voulu = vsPerso.TextMatrix(ligne, 0);
             if (!nomCharge_.isEmpty() && db::jetCompare(voulu, nomCharge_) == 0) return;
