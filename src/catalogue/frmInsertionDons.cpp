@@ -1,5 +1,7 @@
 #include "catalogue/frmInsertionDons.h"
 
+#include <algorithm>
+
 #include "platform/db/Database.h"
 #include "platform/vb/Conversions.h"
 #include "shell/Aides.h"
@@ -231,12 +233,25 @@ void frmInsertionDons::AfficheDon(int16_t& index) {
 void frmInsertionDons::btnPrecedent_Click() {
     const int i = cmbNom.ListIndex();
     // With no entry picked (a name typed) the last one is shown, as from the first.
-    montre(int16_t(i <= 0 ? cmbNom.ListCount() - 1 : i - 1));
+    va(i <= 0 ? cmbNom.ListCount() - 1 : i - 1);
 }
 
 void frmInsertionDons::btnSuivant_Click() {
     const int i = cmbNom.ListIndex();
-    montre(int16_t(i + 1 >= cmbNom.ListCount() ? 0 : i + 1));
+    va(i + 1 >= cmbNom.ListCount() ? 0 : i + 1);
+}
+
+// The edits of the feat shown are asked about first; a save fills the list again, where the entry is
+// found again by its name.
+void frmInsertionDons::va(int cible) {
+    const QString nom = cible >= 0 && cible < cmbNom.ListCount() ? cmbNom.List(cible) : QString();
+    if (!accepteFermeture()) return;
+    const int i = nom.isEmpty() ? -1 : cmbNom.trouve(nom);
+    montre(int16_t(i >= 0 ? i : std::clamp(cible, 0, std::max(0, cmbNom.ListCount() - 1))));
+}
+
+void frmInsertionDons::btnNouveau_Click() {
+    if (accepteFermeture()) NouveauDon();
 }
 
 void frmInsertionDons::NouveauDon() {
