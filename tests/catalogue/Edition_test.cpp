@@ -488,13 +488,17 @@ TEST_P(CatalogueChoix, PickingAnotherItemAsksAboutTheEdits) {
     choisit(QStringLiteral("Epée longue"));
     w.vsObjets.clic(); // a click on a row raises both events
     ASSERT_EQ(dialogues.messages.size(), c.reponse ? 1u : 0u);
-    if (c.reponse) EXPECT_EQ(dialogues.messages[0].texte, kQuestionDague);
+    if (c.reponse) {
+        EXPECT_EQ(dialogues.messages[0].texte, kQuestionDague);
+    }
     const QString affiche = QString::fromUtf8(c.affiche);
     EXPECT_EQ(w.fldstrnomObjet.Text(), affiche);
     EXPECT_EQ(w.nomCharge(), affiche);
     ASSERT_EQ(w.vsObjets.SelectedRows(), 1);
     EXPECT_EQ(w.vsObjets.TextMatrix(w.vsObjets.SelectedRow(0), 0), affiche) << "the list shows the item";
-    if (affiche == QStringLiteral("Dague de jet")) EXPECT_EQ(w.fldnCoutTotal.Text(), QStringLiteral("11"));
+    if (affiche == QStringLiteral("Dague de jet")) {
+        EXPECT_EQ(w.fldnCoutTotal.Text(), QStringLiteral("11"));
+    }
     EXPECT_EQ(valeur(QStringLiteral("select CoutTotal from objets where nomobjet='Dague de jet'")).toDouble(),
               c.stocke);
 }

@@ -377,22 +377,25 @@ TEST_F(DescriptifDon, MovingToAnotherFeatAsksAboutAnUnsavedText) {
             break;
         }
         ASSERT_EQ(dialogues.messages.size(), c.messages);
-        if (c.reponse)
+        if (c.reponse) {
             EXPECT_EQ(
                 dialogues.messages[0].texte,
                 QStringLiteral("Les modifications du don Attaque en puissance ne sont pas enregistrées.\r\n"
                                "Voulez-vous les enregistrer ?"));
-        if (c.messages == 2)
+        }
+        if (c.messages == 2) {
             EXPECT_EQ(
                 dialogues.messages[1].texte,
                 QStringLiteral("Le don Attaque en puissance n’est pas enregistré : le texte « Avantage » "
                                "est vide."));
+        }
         const QString affiche = QString::fromUtf8(c.affiche);
         EXPECT_EQ(f.LabDon.Caption(), affiche);
         EXPECT_EQ(f.CmbNomDon.Text(), affiche) << "the list shows the feat on screen";
-        if (affiche == attaque)
+        if (affiche == attaque) {
             EXPECT_EQ(f.fldstrNormal.Text(), QStringLiteral("Sans ce don."))
                 << "the user stays with the text";
+        }
         EXPECT_EQ(stocke(QStringLiteral("NORMAL"), attaque), QString::fromUtf8(c.stocke));
         f.Unload();
         fenetres.ramasse();

@@ -286,10 +286,11 @@ TEST_F(DescriptifSort, MovingToAnotherSpellAsksAboutAnUnsavedText) {
             break;
         }
         ASSERT_EQ(dialogues.messages.size(), c.reponse ? 1u : 0u);
-        if (c.reponse)
+        if (c.reponse) {
             EXPECT_EQ(dialogues.messages[0].texte, QStringLiteral("Les modifications du sort ") + depart +
                                                        QStringLiteral(" ne sont pas enregistrées.\r\n"
                                                                       "Voulez-vous les enregistrer ?"));
+        }
         EXPECT_EQ(f.CmbSort.ListIndex(), c.index);
         EXPECT_EQ(f.sortAffiche(), QString::fromUtf8(c.affiche));
         if (f.sortAffiche() == depart)

@@ -194,20 +194,23 @@ TEST_F(DescriptionRaces, PickingAnotherRaceAsksAboutAnUnsavedText) {
         if (c.reponse) dialogues.repondra(c.reponse);
         f.CmbRace.choixUtilisateur(f.CmbRace.trouve(QStringLiteral("Elfe")));
         ASSERT_EQ(dialogues.messages.size(), c.messages);
-        if (c.reponse)
+        if (c.reponse) {
             EXPECT_EQ(dialogues.messages[0].texte,
                       QStringLiteral("Les modifications de la race Demi-orque ne sont pas enregistrées.\r\n"
                                      "Voulez-vous les enregistrer ?"));
-        if (c.messages == 2)
+        }
+        if (c.messages == 2) {
             EXPECT_EQ(dialogues.messages[1].texte,
                       QStringLiteral(
                           "La description de la race Demi-orque est vide : elle n’est pas enregistrée."));
+        }
         const QString affichee = QString::fromUtf8(c.affichee);
         EXPECT_EQ(f.raceAffichee(), affichee);
         EXPECT_EQ(f.CmbRace.Text(), affichee) << "the list shows the race on screen";
-        if (c.tape && affichee == QStringLiteral("Demi-orque"))
+        if (c.tape && affichee == QStringLiteral("Demi-orque")) {
             EXPECT_EQ(f.fldstrDescriptionRaces.Text(), QString::fromUtf8(c.tape))
                 << "the user stays with the text";
+        }
         EXPECT_EQ(description(QStringLiteral("Demi-orque")), QString::fromUtf8(c.stocke));
         f.Unload();
         fenetres.ramasse();

@@ -556,9 +556,10 @@ TEST_F(InsertionDons, MovingAwayAsksAboutTheEdits) {
             break;
         }
         ASSERT_EQ(dialogues.messages.size(), c.reponse ? 1u : 0u);
-        if (c.reponse)
+        if (c.reponse) {
             EXPECT_EQ(dialogues.messages[0].texte, q("Les modifications du don Alerte ne sont pas "
                                                      "enregistrées.\r\nVoulez-vous les enregistrer ?"));
+        }
         EXPECT_EQ(f->cmbNom.Text(), q(c.affiche));
         EXPECT_EQ(f->fldstrResume.Text(), q(c.affiche) == q("Alerte") ? q("Vif") : QString());
         EXPECT_EQ(texte(q("SELECT \"résumé\" FROM Donsperso WHERE Nom = 'Alerte'")), q(c.stocke));

@@ -533,12 +533,15 @@ TEST_P(BackgroundFermeture, LesTextesNonEnregistresSontDemandes) {
     f.btnBackground.clic();
     fenetres.ramasse();
     ASSERT_EQ(dialogues.messages.size() >= 1, c.reponse != 0);
-    if (c.reponse)
+    if (c.reponse) {
         EXPECT_EQ(dialogues.messages[0].texte,
                   s(u"Les modifications du background et de l’historique de Bob ne sont pas enregistrées.\r\n"
                     u"Voulez-vous les enregistrer ?"));
+    }
     EXPECT_EQ(!ouverte, c.ferme);
-    if (!c.ferme) EXPECT_EQ(texte, s(u"A vaincu un dragon.")) << "the user stays with the text";
+    if (!c.ferme) {
+        EXPECT_EQ(texte, s(u"A vaincu un dragon.")) << "the user stays with the text";
+    }
     EXPECT_EQ(lignes(s(u"SELECT Histoire FROM Personnage WHERE Nom = 'Bob'")),
               QStringList{QString::fromUtf8(c.stocke)});
     EXPECT_EQ(fenetres.trouve(s(u"frmBackHist")), nullptr);
