@@ -1,5 +1,6 @@
 #include "catalogue/frmInsertionDons.h"
 
+#include <QScopedValueRollback>
 #include <algorithm>
 
 #include "platform/db/Database.h"
@@ -132,6 +133,9 @@ frmInsertionDons::frmInsertionDons(shell::Application& app)
     BtnFermer.setCaption(QStringLiteral("&Fermer"));
 
     cmbNom.Click.connect([this] { cmbNom_Click(); });
+    cmbNom.Change.connect([this] {
+        if (!affichage_) nomTape_ = cmbNom.Text();
+    });
     ChkPouvoir.Click.connect([this] { ChkPouvoir_Click(); });
     btnNouveau.Click.connect([this] { btnNouveau_Click(); });
     btnPrecedent.Click.connect([this] { btnPrecedent_Click(); });
@@ -185,14 +189,23 @@ void frmInsertionDons::Form_Load() {
 void frmInsertionDons::montre(int16_t index) {
     AfficheDon(index);
     saisie_.note();
+    indexAffiche_ = cmbNom.ListIndex();
+    nomTape_ = cmbNom.Text();
 }
 
+// A pick in the list replaced the name on show: the list is put back as it stood (the name typed
+// included) while the edits of the feat shown are asked about.
 void frmInsertionDons::cmbNom_Click() {
     if (affichage_)
         return;
-    int16_t i = int16_t(cmbNom.ListIndex());
-    AfficheDon(i);
-    saisie_.note();
+    const int cible = cmbNom.ListIndex();
+    const QString tape = nomTape_;
+    {
+        const QScopedValueRollback retour(affichage_, true);
+        if (indexAffiche_ >= 0 && indexAffiche_ < cmbNom.ListCount()) cmbNom.setListIndex(indexAffiche_);
+        if (cmbNom.Text() != tape) cmbNom.setText(tape);
+    }
+    va(cible);
 }
 
 void frmInsertionDons::AfficheDon(int16_t& index) {
@@ -246,7 +259,8 @@ void frmInsertionDons::btnSuivant_Click() {
 void frmInsertionDons::va(int cible) {
     const QString nom = cible >= 0 && cible < cmbNom.ListCount() ? cmbNom.List(cible) : QString();
     if (!accepteFermeture()) return;
-    const int i = nom.isEmpty() ? -1 : cmbNom.trouve(nom);
+    const bool enPlace = cible >= 0 && cible < cmbNom.ListCount() && cmbNom.List(cible) == nom;
+    const int i = enPlace ? cible : nom.isEmpty() ? -1 : cmbNom.trouve(nom);
     montre(int16_t(i >= 0 ? i : std::clamp(cible, 0, std::max(0, cmbNom.ListCount() - 1))));
 }
 

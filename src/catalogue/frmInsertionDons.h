@@ -66,7 +66,9 @@ private:
 
     shell::Application& app_;
     void va(int cible);
-    bool affichage_ = false; // a programmatic pick in cmbNom must not show the feat a second time
+    bool affichage_ = false;
+    int indexAffiche_ = -1; // the list entry of the feat shown
+    QString nomTape_;       // the name as shown or typed, which a pick in the list replaces // a programmatic pick in cmbNom must not show the feat a second time
     shell::SaisieNotee saisie_{{&cmbNom, &fldnVersion, &cmbGenre, &cmbSource, &fldnPage, &cmbCaracteristique,
                                 &ChkPrive, &ChkLiearme, &ChkMultiple, &ChkEpique, &ChkPouvoir, &ChkTare, &ChkTrait,
                                 &fldstrResume, &fldstrExplication}};

@@ -515,7 +515,7 @@ TEST_F(InsertionDons, FermerAndTheCloseBoxAskAboutAFeatNotSaved) {
 // Moving to another feat or to a new one with edits not saved asks first: Oui stores them and moves, Non
 // moves without storing, Annuler stays on the feat with the edits.
 TEST_F(InsertionDons, MovingAwayAsksAboutTheEdits) {
-    enum class Chemin { Suivant, Precedent, Nouveau };
+    enum class Chemin { Liste, Suivant, Precedent, Nouveau };
     const struct {
         const char* quoi;
         Chemin chemin;
@@ -524,6 +524,10 @@ TEST_F(InsertionDons, MovingAwayAsksAboutTheEdits) {
         const char* affiche;
         const char* stocke; // Alerte's stored summary
     } cas[] = {
+        {"ListeSansModification", Chemin::Liste, false, 0, "Esquive", "<Null>"},
+        {"ListeOui", Chemin::Liste, true, ui::mb::Yes, "Esquive", "Vif"},
+        {"ListeNon", Chemin::Liste, true, ui::mb::No, "Esquive", "<Null>"},
+        {"ListeAnnuler", Chemin::Liste, true, ui::mb::Cancel, "Alerte", "<Null>"},
         {"SuivantSansModification", Chemin::Suivant, false, 0, "Esquive", "<Null>"},
         {"SuivantOui", Chemin::Suivant, true, ui::mb::Yes, "Esquive", "Vif"},
         {"SuivantNon", Chemin::Suivant, true, ui::mb::No, "Esquive", "<Null>"},
@@ -545,6 +549,9 @@ TEST_F(InsertionDons, MovingAwayAsksAboutTheEdits) {
         dialogues.messages.clear();
         if (c.reponse) dialogues.repondra(c.reponse);
         switch (c.chemin) {
+        case Chemin::Liste:
+            f->cmbNom.choixUtilisateur(1);
+            break;
         case Chemin::Suivant:
             f->btnSuivant.clic();
             break;
