@@ -62,7 +62,8 @@ void frmGestobj::AnnuleOuFerme() {
         if (DemandeEnregistrement()) Unload();
         return;
     }
-    vsObjets_SelChange();
+    // "Annuler": the stored item comes back, the edits dropped.
+    chargeObjet();
 }
 
 bool frmGestobj::DemandeEnregistrement() {
@@ -224,6 +225,8 @@ bool frmGestobj::Enregistre() {
                                     QStringLiteral("\r\nLe point et la virgule y marquent les décimales, "
                                                    "pas les milliers."),
                                 ui::mb::Information | ui::mb::OKOnly, Caption());
+    // Stored: the list filled again loads it without asking about edits.
+    saisie_.note();
     vsObjets.setRedraw(false);
     RemplieLst();
     selectionneObjet(nom);
@@ -299,7 +302,7 @@ void frmGestobj::SupprimeObjet() {
     if (vsObjets.Rows() < 2) {
         shell::Efface(app_, *this);
         nomCharge_.clear(); // the cleared fields stand for no item any more
-        vsObjets_SelChange();
+        chargeObjet();
     } else {
         vsObjets.Select(1, 0);
     }

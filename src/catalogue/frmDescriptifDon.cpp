@@ -1,6 +1,7 @@
 #include "catalogue/frmDescriptifDon.h"
 
 #include "platform/db/Database.h"
+#include "platform/ui/Dialogues.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Strings.h"
 #include "records/AidesRegles.h"
@@ -8,6 +9,7 @@
 #include "shell/ConventionErreurs.h"
 
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <algorithm>
 
 namespace catalogue {
@@ -199,8 +201,19 @@ void frmDescriptifDon::DecoupeExplication(const QString& texte) {
         if (*section) boite->setText(**section);
 }
 
+// Another feat of the list: the edits of the one shown are asked about first. Staying puts the list back
+// on the feat shown, its texts as typed.
 void frmDescriptifDon::CmbNomDon_Click() {
-    LabDon.setCaption(CmbNomDon.Text());
+    if (retourListe_) return;
+    const QString voulu = CmbNomDon.Text();
+    if (voulu == nomAffiche_ && saisie_.modifiee()) return;
+    if (!accepteFermeture()) {
+        const QScopedValueRollback retour(retourListe_, true);
+        const int i = CmbNomDon.trouve(nomAffiche_);
+        if (i >= 0) CmbNomDon.setListIndex(i);
+        return;
+    }
+    LabDon.setCaption(voulu);
     Affiche();
 }
 
@@ -219,53 +232,54 @@ void frmDescriptifDon::btnSuivant_Click() {
     CmbNomDon.setListIndex(i + 1 >= n ? 0 : i + 1);
 }
 
-// A box left empty keeps its stored text; nothing is written without a benefit text. A failing update
-// is reported and leaves the texts on screen.
-void frmDescriptifDon::btnEnregistrer_Click() {
+// A box left empty keeps its stored text; nothing is written without a benefit text, which is said, the
+// texts staying on screen. A failing update is reported and leaves the texts on screen.
+bool frmDescriptifDon::enregistre() {
+    bool ecrit = false;
     shell::rapporteErreurs(app_, QStringLiteral("btnEnregistrer_Click"), Module, [&] {
         DecoupeExplication(fldstrExplication.Text());
         for (ui::TextBox* t :
              {&fldstrExplication, &fldstrResume, &fldstrCondition, &fldstrNormal, &fldstrSpecial})
             t->setText(MiseEnFormeTexte(t->Text()));
         const QString nom = LabDon.Caption();
-        if (!nom.isEmpty() && !vb::trim(fldstrExplication.Text()).isEmpty()) {
-            const struct {
-                ui::TextBox* boite;
-                const char16_t* colonne;
-                bool toujours;
-            } mises[] = {{&fldstrResume, u"\"résumé\"", false},
-                         {&fldstrCondition, u"Condition", false},
-                         {&fldstrExplication, u"Explication", true},
-                         {&fldstrNormal, u"NORMAL", false},
-                         {&fldstrSpecial, u"\"Spécial\"", false}};
-            for (const auto& m : mises) {
-                const QString texte = vb::trim(m.boite->Text());
-                if (m.toujours || !texte.isEmpty())
-                    app_.BaseRegles->execute(QStringLiteral("UPDATE Dons SET ") +
-                                                 QString::fromUtf16(m.colonne) +
-                                                 QStringLiteral(" = ? WHERE Nom = ?"),
-                                             {texte, nom});
-            }
+        if (nom.isEmpty()) return;
+        if (vb::trim(fldstrExplication.Text()).isEmpty()) {
+            app_.dialogues().MsgBox(
+                QStringLiteral("Le don ") + nom +
+                    QStringLiteral(" n’est pas enregistré : le texte « Avantage » est vide."),
+                ui::mb::Exclamation, Caption());
+            fldstrExplication.SetFocus();
+            return;
+        }
+        const struct {
+            ui::TextBox* boite;
+            const char16_t* colonne;
+            bool toujours;
+        } mises[] = {{&fldstrResume, u"\"résumé\"", false},
+                     {&fldstrCondition, u"Condition", false},
+                     {&fldstrExplication, u"Explication", true},
+                     {&fldstrNormal, u"NORMAL", false},
+                     {&fldstrSpecial, u"\"Spécial\"", false}};
+        for (const auto& m : mises) {
+            const QString texte = vb::trim(m.boite->Text());
+            if (m.toujours || !texte.isEmpty())
+                app_.BaseRegles->execute(QStringLiteral("UPDATE Dons SET ") + QString::fromUtf16(m.colonne) +
+                                             QStringLiteral(" = ? WHERE Nom = ?"),
+                                         {texte, nom});
         }
         Affiche();
+        ecrit = true;
     });
+    return ecrit;
 }
 
 bool frmDescriptifDon::ferme() {
-    if (!accepteFermeture()) return false;
-    // Answered: whichever way the window is closed next (its host presses "Fermer" after the close
-    // box's own question), nothing is asked again.
-    saisie_.note();
-    Unload();
-    return true;
+    return saisie_.ferme(*this);
 }
 
 bool frmDescriptifDon::accepteFermeture() {
-    return saisie_.accepteFermeture(app_.dialogues(),
-                                    QStringLiteral("du don ") + nomAffiche_, Caption(), [this] {
-                                        btnEnregistrer_Click();
-                                        return true;
-                                    });
+    return saisie_.accepteFermeture(app_.dialogues(), QStringLiteral("du don ") + nomAffiche_, Caption(),
+                                    [this] { return enregistre(); });
 }
 
 void frmDescriptifDon::Form_Resize() {

@@ -41,7 +41,9 @@ public:
     void CmbNomDon_Click();
     void btnPrecedent_Click();
     void btnSuivant_Click();
-    void btnEnregistrer_Click();
+    void btnEnregistrer_Click() { enregistre(); }
+    // Writes the texts shown to their feat; false when nothing was written (and the user told why).
+    bool enregistre();
     // Unsaved edits are asked about first.
     void BtnFermer_Click() { ferme(); }
     void Form_Resize();
@@ -63,8 +65,10 @@ private:
     QStringList listeLue_;
     QString nomAffiche_;
     QStringList valeursLues_; // what the display read of the feat shown
-    shell::SaisieNotee saisie_{{&fldstrResume, &fldstrCondition, &fldstrExplication, &fldstrNormal, &fldstrSpecial}};
+    shell::SaisieNotee saisie_{
+        {&fldstrResume, &fldstrCondition, &fldstrExplication, &fldstrNormal, &fldstrSpecial}};
     bool enMiseEnPage_ = false;
+    bool retourListe_ = false; // the list going back to the feat shown, no other one asked for
 };
 
 } // namespace catalogue

@@ -2,11 +2,14 @@
 
 #include "catalogue/GrillesSortsFiche.h"
 #include "platform/db/Database.h"
+#include "platform/ui/Dialogues.h"
 #include "platform/ui/Grille.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Strings.h"
 #include "shell/Application.h"
 #include "shell/ConventionErreurs.h"
+
+#include <QScopedValueRollback>
 
 namespace catalogue {
 
@@ -130,6 +133,8 @@ frmDescriptifSort::frmDescriptifSort(shell::Application& app, shell::Fenetres& f
         labnom.setForeColor(ui::couleur::TexteBouton);
         for (ui::Control* c : Controls())
             if (auto* t = dynamic_cast<ui::TextBox*>(c)) t->setText(QString());
+        indexAffiche_ = -1;
+        saisie_.note();
         Form_Load();
     });
 }
@@ -203,6 +208,7 @@ void frmDescriptifSort::Affiche() {
             labnom.setCaption(courante ? nom : nom + QStringLiteral(" (version 3.0)"));
             labnom.setForeColor(courante ? ui::couleur::TexteBouton : ui::couleur::rgb(255, 0, 0));
             nomSort_ = nom;
+            indexAffiche_ = p;
             for (const auto& [colonne, champ] : colonnesTexte())
                 champ->setText(rs->field(colonne).textOr());
             fldDDDifficultee.setText(rs->field(QStringLiteral("DDdeDifficultee")).textOr());
@@ -255,9 +261,30 @@ bool frmDescriptifSort::estUnSort(const QString& nom) const {
     return trouve;
 }
 
+void frmDescriptifSort::CmbSort_Click() {
+    if (listeMuette_) return;
+    if (!enParcours_ && !quitteSortAffiche(CmbSort.ListIndex())) return;
+    Affiche();
+}
+
+// A save fills the list again: the list is put back on the entry asked for.
+bool frmDescriptifSort::quitteSortAffiche(int cible) {
+    const QScopedValueRollback muette(listeMuette_, true);
+    if (!accepteFermeture()) {
+        if (indexAffiche_ >= 0 && indexAffiche_ < CmbSort.ListCount()) CmbSort.setListIndex(indexAffiche_);
+        return false;
+    }
+    if (cible >= 0 && cible < CmbSort.ListCount() && CmbSort.ListIndex() != cible)
+        CmbSort.setListIndex(cible);
+    return true;
+}
+
 // Steps over headings and names that are not spells, at most one full turn of the list; an empty entry
-// ends the walk. With no entry selected, "Précédent" goes to the last one and "Suivant" to the first.
+// ends the walk. With no entry selected, "Précédent" goes to the last one and "Suivant" to the first. The
+// edits of the spell shown are asked about once, before the first step.
 void frmDescriptifSort::parcourt(int sens) {
+    if (!quitteSortAffiche(CmbSort.ListIndex())) return;
+    const QScopedValueRollback parcours(enParcours_, true);
     const int n = CmbSort.ListCount();
     for (int pas = 0; pas < n; ++pas) {
         const int i = CmbSort.ListIndex();
@@ -273,45 +300,48 @@ void frmDescriptifSort::parcourt(int sens) {
 }
 
 bool frmDescriptifSort::ferme() {
-    if (!accepteFermeture()) return false;
-    // Answered: whichever way the window is closed next (its host presses "Fermer" after the close
-    // box's own question), nothing is asked again.
-    saisie_.note();
-    Unload();
-    return true;
+    return saisie_.ferme(*this);
 }
 
 bool frmDescriptifSort::accepteFermeture() {
-    return saisie_.accepteFermeture(app_.dialogues(),
-                                    QStringLiteral("du sort ") + nomSort_, Caption(), [this] {
-                                        btnEnregistrer_Click();
-                                        return true;
-                                    });
+    return saisie_.accepteFermeture(app_.dialogues(), QStringLiteral("du sort ") + nomSort_, Caption(),
+                                    [this] { return enregistre(); });
 }
 
 // Every text field is written back, the source and the area included; a DC that is not a number and a
 // blank development text are stored as Null. A failure is reported and the edits stay on screen.
-void frmDescriptifSort::btnEnregistrer_Click() {
+bool frmDescriptifSort::enregistre() {
+    bool ecrit = false;
     shell::rapporteErreurs(app_, QStringLiteral("btnEnregistrer_Click"), Module, [&] {
         if (nomSort_.isEmpty()) return;
         auto rs = app_.BaseRegles->openTable(QStringLiteral("sort"));
         rs->setIndex(QStringLiteral("PrimaryKey"));
         rs->seek(QStringLiteral("="), {nomSort_});
-        if (!rs->noMatch()) {
-            rs->edit();
-            for (const auto& [colonne, champ] : colonnesTexte())
-                rs->setField(colonne, champ->Text());
-            const QString dd = fldDDDifficultee.Text();
-            rs->setField(QStringLiteral("DDdeDifficultee"),
-                         vb::isNumericLocale(dd) ? vb::Variant(dd) : vb::Variant::null());
-            const QString dev = fldPourDevellopper.Text();
-            rs->setField(QStringLiteral("PourDevellopper"),
-                         vb::trim(dev).isEmpty() ? vb::Variant::null() : vb::Variant(dev));
-            rs->update();
+        if (rs->noMatch()) {
+            rs->close();
+            app_.dialogues().MsgBox(
+                QStringLiteral("Le sort ") + nomSort_ +
+                    QStringLiteral(" n’existe plus : les modifications ne sont pas enregistrées."),
+                ui::mb::Exclamation, Caption());
+            return;
         }
+        rs->edit();
+        for (const auto& [colonne, champ] : colonnesTexte())
+            rs->setField(colonne, champ->Text());
+        const QString dd = fldDDDifficultee.Text();
+        rs->setField(QStringLiteral("DDdeDifficultee"),
+                     vb::isNumericLocale(dd) ? vb::Variant(dd) : vb::Variant::null());
+        const QString dev = fldPourDevellopper.Text();
+        rs->setField(QStringLiteral("PourDevellopper"),
+                     vb::trim(dev).isEmpty() ? vb::Variant::null() : vb::Variant(dev));
+        rs->update();
         rs->close();
+        // Stored: the list filled again shows the stored spell without a question.
+        saisie_.note();
+        ecrit = true;
         remplitListe();
     });
+    return ecrit;
 }
 
 } // namespace catalogue

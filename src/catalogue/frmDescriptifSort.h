@@ -44,10 +44,12 @@ public:
 
     void Form_Load() override;
     void Affiche();
-    void CmbSort_Click() { Affiche(); }
+    void CmbSort_Click();
     void btnPrecedent_Click() { parcourt(-1); }
     void btnSuivant_Click() { parcourt(1); }
-    void btnEnregistrer_Click();
+    void btnEnregistrer_Click() { enregistre(); }
+    // Writes the texts shown to their spell; false when nothing was written (and the user told why).
+    bool enregistre();
     // Unsaved edits are asked about first.
     void BtnFermer_Click() { ferme(); }
     bool accepteFermeture() override;
@@ -65,6 +67,9 @@ private:
     std::vector<std::pair<QString, ui::TextBox*>> colonnesTexte();
     void remplitListe();
     void parcourt(int sens);
+    // Leaving the spell shown for entry `cible` of the list, its edits asked about first: false when the
+    // user stays (the list back on the spell shown).
+    bool quitteSortAffiche(int cible);
     bool estUnSort(const QString& nom) const;
     void miseEnPage();
 
@@ -75,10 +80,13 @@ private:
     EtatDescriptions parametres_;
     QString nomSort_;
     int montrees_ = 0;
+    int indexAffiche_ = -1;    // the list entry of the spell shown
+    bool listeMuette_ = false; // the list moved by the window itself: nothing to show or ask
+    bool enParcours_ = false;  // stepping through the list, already asked
     shell::SaisieNotee saisie_{{&fldstrDomaine, &fldstrNiveau, &fldstrComposante, &fldstrtempincantation,
                                 &fldstrportee, &fldstrcible, &fldstrdurée, &fldstrEffet, &fldstrjetsauvegarde,
-                                &fldstrresistancemagie, &fldstrExplication, &fldstrSource, &fldDDDifficultee,
-                                &fldPourDevellopper}};
+                                &fldstrresistancemagie, &fldstrExplication, &fldstrSource, &fldstrzoneeffet,
+                                &fldDDDifficultee, &fldPourDevellopper}};
 };
 
 } // namespace catalogue

@@ -1,12 +1,14 @@
 #include "catalogue/frmDescriptionRaces.h"
 
 #include "platform/db/Database.h"
+#include "platform/ui/Dialogues.h"
 #include "platform/vb/Strings.h"
 #include "records/AidesRegles.h"
 #include "shell/Application.h"
 #include "shell/ConventionErreurs.h"
 #include "shell/NomsAffiches.h"
 
+#include <QScopedValueRollback>
 #include <algorithm>
 
 namespace catalogue {
@@ -64,31 +66,57 @@ void frmDescriptionRaces::Form_Load() {
     if (!nom.isEmpty() && affiche(nom)) CmbRace.setText(nom);
 }
 
+// Another race: the text of the one shown is asked about first. Staying puts the list back on the race
+// shown, its text as typed.
 void frmDescriptionRaces::CmbRace_Click() {
-    affiche(CmbRace.Text());
+    if (retourListe_) return;
+    const QString voulue = CmbRace.Text();
+    const bool autre = voulue.compare(raceAffichee_, Qt::CaseInsensitive) != 0;
+    if (!autre && saisie_.modifiee()) return;
+    if (autre && !accepteFermeture()) {
+        const QScopedValueRollback retour(retourListe_, true);
+        const int i = CmbRace.trouve(raceAffichee_);
+        if (i >= 0) CmbRace.setListIndex(i);
+        return;
+    }
+    // A save puts the list back on the race it stored.
+    if (CmbRace.Text() != voulue) {
+        const QScopedValueRollback retour(retourListe_, true);
+        CmbRace.setText(voulue);
+    }
+    affiche(voulue);
 }
 
 // The text on screen goes to the race it was loaded from, whatever has been typed into the list since; a
-// blank text is not stored.
-void frmDescriptionRaces::btnEnregistrer_Click() {
+// blank text is not stored, which is said.
+bool frmDescriptionRaces::enregistre() {
+    bool ecrit = false;
     shell::rapporteErreurs(
         app_, QStringLiteral("btnEnregistrer_Click"), QStringLiteral("frmDescriptionRaces"), [&] {
             const QString texte = fldstrDescriptionRaces.Text();
-            if (raceAffichee_.isEmpty() || vb::trim(texte).isEmpty()) return;
-            if (CmbRace.Text().compare(raceAffichee_, Qt::CaseInsensitive) != 0)
+            if (raceAffichee_.isEmpty()) return;
+            if (vb::trim(texte).isEmpty()) {
+                app_.dialogues().MsgBox(QStringLiteral("La description de la race ") + raceAffichee_ +
+                                            QStringLiteral(" est vide : elle n’est pas enregistrée."),
+                                        ui::mb::Exclamation, Caption());
+                fldstrDescriptionRaces.SetFocus();
+                return;
+            }
+            if (CmbRace.Text().compare(raceAffichee_, Qt::CaseInsensitive) != 0) {
+                const QScopedValueRollback retour(retourListe_, true);
                 CmbRace.setText(raceAffichee_);
+            }
             app_.BaseRegles->execute(QStringLiteral("UPDATE Race SET Description = ? WHERE RACE = ?"),
                                      {texte, raceAffichee_});
             saisie_.note();
+            ecrit = true;
         });
+    return ecrit;
 }
 
 bool frmDescriptionRaces::accepteFermeture() {
-    return saisie_.accepteFermeture(
-        app_.dialogues(), QStringLiteral("de la race ") + raceAffichee_, Caption(), [this] {
-            btnEnregistrer_Click();
-            return true;
-        });
+    return saisie_.accepteFermeture(app_.dialogues(), QStringLiteral("de la race ") + raceAffichee_,
+                                    Caption(), [this] { return enregistre(); });
 }
 
 // Sizes past the 16-bit range the layout computes in count as its largest value.

@@ -22,7 +22,9 @@ public:
 
     void Form_Load() override;
     void CmbRace_Click();
-    void btnEnregistrer_Click();
+    void btnEnregistrer_Click() { enregistre(); }
+    // Writes the text shown to its race; false when nothing was written (and the user told why).
+    bool enregistre();
     void Form_Resize();
     bool accepteFermeture() override;
 
@@ -35,6 +37,7 @@ private:
     shell::Application& app_;
     EtatDescriptions& etat_;
     QString raceAffichee_;
+    bool retourListe_ = false; // the list put back by the window itself, no other race asked for
     shell::SaisieNotee saisie_{{&fldstrDescriptionRaces}};
 };
 

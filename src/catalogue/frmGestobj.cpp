@@ -1,5 +1,7 @@
 #include "catalogue/frmGestobj.h"
 
+#include <QScopedValueRollback>
+
 #include "catalogue/ListesObjets.h"
 #include "platform/db/Database.h"
 #include "shell/Aides.h"
@@ -222,7 +224,7 @@ void frmGestobj::Form_Load() {
         if (vsObjets.Rows() > 1)
             vsObjets.Select(1, 0);
         else
-            vsObjets_SelChange();
+            chargeObjet();
     });
     Timer1.setInterval(250);
 }
@@ -260,7 +262,37 @@ int frmGestobj::premiereLigneChoisie() const {
     return -1;
 }
 
+// Another item picked in the list: the edits of the one shown are asked about first. Staying puts the list
+// back on the item shown, its edits kept; after a save, which fills the list again, the item picked is
+// found again.
 void frmGestobj::vsObjets_SelChange() {
+    if (retourListe_) return;
+    const int ligne = premiereLigneChoisie();
+    // No row picked (the selection cleared on its way to another one): the edits stay on screen.
+    if (ligne <= 0 && saisie_.modifiee()) return;
+    if (ligne > 0 && saisie_.modifiee()) {
+        const QString voulu = vsObjets.TextMatrix(ligne, 0);
+        if (!nomCharge_.isEmpty() && voulu == nomCharge_) return;
+        if (!DemandeEnregistrement()) {
+            const QScopedValueRollback retour(retourListe_, true);
+            while (vsObjets.SelectedRows() > 0)
+                vsObjets.setIsSelected(vsObjets.SelectedRow(0), false);
+            if (const int shown =
+                    nomCharge_.isEmpty() ? -1 : vsObjets.FindRow(nomCharge_, -1, 0, false, true);
+                shown > 0)
+                vsObjets.Select(shown, 0);
+            return;
+        }
+        const int choisie = premiereLigneChoisie();
+        if (choisie < 0 || vsObjets.TextMatrix(choisie, 0) != voulu) {
+            const QScopedValueRollback retour(retourListe_, true);
+            selectionneObjet(voulu);
+        }
+    }
+    chargeObjet();
+}
+
+void frmGestobj::chargeObjet() {
     const int ligne = premiereLigneChoisie();
     if (ligne > 0) {
         Chargement = true;

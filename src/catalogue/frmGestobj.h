@@ -53,7 +53,10 @@ public:
     void Form_Load() override;
     void Form_Unload(int& annule) override;
     void RemplieLst();
+    // The user's pick in the item list; unsaved edits are asked about before another item is shown.
     void vsObjets_SelChange();
+    // Shows the item selected in the list as stored, whatever the fields hold.
+    void chargeObjet();
     void vsObjets_Click() { vsObjets_SelChange(); }
     void Timer1_Timer();
     void Form_KeyDown(int& code, int shift);
@@ -108,6 +111,7 @@ private:
     shell::Application& app_;
     DemandeNom& demandeNom_;
     QString nomCharge_;
+    bool retourListe_ = false; // the list's selection set by the window itself
     // What the save tells the user once written: typed numbers that looked like thousands ("1.000") and
     // were read with a decimal point.
     QStringList avisDecimales_;

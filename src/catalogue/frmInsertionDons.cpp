@@ -1,5 +1,8 @@
 #include "catalogue/frmInsertionDons.h"
 
+#include <QScopedValueRollback>
+#include <algorithm>
+
 #include "platform/db/Database.h"
 #include "platform/vb/Conversions.h"
 #include "shell/Aides.h"
@@ -130,6 +133,9 @@ frmInsertionDons::frmInsertionDons(shell::Application& app)
     BtnFermer.setCaption(QStringLiteral("&Fermer"));
 
     cmbNom.Click.connect([this] { cmbNom_Click(); });
+    cmbNom.Change.connect([this] {
+        if (!affichage_) nomTape_ = cmbNom.Text();
+    });
     ChkPouvoir.Click.connect([this] { ChkPouvoir_Click(); });
     btnNouveau.Click.connect([this] { btnNouveau_Click(); });
     btnPrecedent.Click.connect([this] { btnPrecedent_Click(); });
@@ -183,14 +189,23 @@ void frmInsertionDons::Form_Load() {
 void frmInsertionDons::montre(int16_t index) {
     AfficheDon(index);
     saisie_.note();
+    indexAffiche_ = cmbNom.ListIndex();
+    nomTape_ = cmbNom.Text();
 }
 
+// A pick in the list replaced the name on show: the list is put back as it stood (the name typed
+// included) while the edits of the feat shown are asked about.
 void frmInsertionDons::cmbNom_Click() {
     if (affichage_)
         return;
-    int16_t i = int16_t(cmbNom.ListIndex());
-    AfficheDon(i);
-    saisie_.note();
+    const int cible = cmbNom.ListIndex();
+    const QString tape = nomTape_;
+    {
+        const QScopedValueRollback retour(affichage_, true);
+        if (indexAffiche_ >= 0 && indexAffiche_ < cmbNom.ListCount()) cmbNom.setListIndex(indexAffiche_);
+        if (cmbNom.Text() != tape) cmbNom.setText(tape);
+    }
+    va(cible);
 }
 
 void frmInsertionDons::AfficheDon(int16_t& index) {
@@ -231,12 +246,26 @@ void frmInsertionDons::AfficheDon(int16_t& index) {
 void frmInsertionDons::btnPrecedent_Click() {
     const int i = cmbNom.ListIndex();
     // With no entry picked (a name typed) the last one is shown, as from the first.
-    montre(int16_t(i <= 0 ? cmbNom.ListCount() - 1 : i - 1));
+    va(i <= 0 ? cmbNom.ListCount() - 1 : i - 1);
 }
 
 void frmInsertionDons::btnSuivant_Click() {
     const int i = cmbNom.ListIndex();
-    montre(int16_t(i + 1 >= cmbNom.ListCount() ? 0 : i + 1));
+    va(i + 1 >= cmbNom.ListCount() ? 0 : i + 1);
+}
+
+// The edits of the feat shown are asked about first; a save fills the list again, where the entry is
+// found again by its name.
+void frmInsertionDons::va(int cible) {
+    const QString nom = cible >= 0 && cible < cmbNom.ListCount() ? cmbNom.List(cible) : QString();
+    if (!accepteFermeture()) return;
+    const bool enPlace = cible >= 0 && cible < cmbNom.ListCount() && cmbNom.List(cible) == nom;
+    const int i = enPlace ? cible : nom.isEmpty() ? -1 : cmbNom.trouve(nom);
+    montre(int16_t(i >= 0 ? i : std::clamp(cible, 0, std::max(0, cmbNom.ListCount() - 1))));
+}
+
+void frmInsertionDons::btnNouveau_Click() {
+    if (accepteFermeture()) NouveauDon();
 }
 
 void frmInsertionDons::NouveauDon() {

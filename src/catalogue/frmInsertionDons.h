@@ -42,7 +42,10 @@ public:
     void AfficheDon(int16_t& index);
     void NouveauDon();
     void cmbNom_Click();
-    void btnNouveau_Click() { NouveauDon(); }
+    // Edits not saved yet.
+    bool modifie() const { return saisie_.modifiee(); }
+    // Unsaved edits are asked about before another feat, or a new one, is shown.
+    void btnNouveau_Click();
     void btnPrecedent_Click();
     void btnSuivant_Click();
     void ChkPouvoir_Click();
@@ -62,7 +65,10 @@ private:
     void montre(int16_t index);
 
     shell::Application& app_;
-    bool affichage_ = false; // a programmatic pick in cmbNom must not show the feat a second time
+    void va(int cible);
+    bool affichage_ = false;
+    int indexAffiche_ = -1; // the list entry of the feat shown
+    QString nomTape_;       // the name as shown or typed, which a pick in the list replaces // a programmatic pick in cmbNom must not show the feat a second time
     shell::SaisieNotee saisie_{{&cmbNom, &fldnVersion, &cmbGenre, &cmbSource, &fldnPage, &cmbCaracteristique,
                                 &ChkPrive, &ChkLiearme, &ChkMultiple, &ChkEpique, &ChkPouvoir, &ChkTare, &ChkTrait,
                                 &fldstrResume, &fldstrExplication}};

@@ -6,6 +6,8 @@
 #include "shell/Aides.h"
 #include "shell/Application.h"
 
+#include <QScopedValueRollback>
+
 namespace editor {
 
 namespace {
@@ -27,15 +29,50 @@ void montreEmplacements(ui::ComboBox& combo, const QString& genre) {
 }
 } // namespace
 
+int frmGestPerso::ligneChoisie() const {
+    for (int r = 0; r < vsPerso.Rows(); ++r)
+        if (vsPerso.IsSelected(r)) return r;
+    return -1;
+}
+
+void frmGestPerso::choisitLigne(const QString& nom) {
+    const QScopedValueRollback retour(retourListe_, true);
+    while (vsPerso.SelectedRows() > 0)
+        vsPerso.setIsSelected(vsPerso.SelectedRow(0), false);
+    const int ligne = nom.isEmpty() ? -1 : vsPerso.FindRow(nom, 1, 0, false, true);
+    if (ligne < 1) return;
+    vsPerso.Select(ligne, 0);
+    vsPerso.setIsSelected(ligne, true);
+    vsPerso.ShowCell(ligne, 0);
+}
+
+// Another character picked in the list: the edits of the one shown are asked about first. Staying puts the
+// list back on the character shown, its edits kept; after a save, which fills the list again, the
+// character picked is found again.
 void frmGestPerso::vsPerso_SelChange() {
     rapporte(s(u"vsPerso_SelChange"), [&] {
-        if (!ListeChargee) return;
-        int ligne = -1;
-        for (int r = 0; r < vsPerso.Rows(); ++r)
-            if (vsPerso.IsSelected(r)) {
-                ligne = r;
-                break;
+        if (!ListeChargee || retourListe_) return;
+        const int ligne = ligneChoisie();
+        // No row picked (the selection cleared on its way to another one): the edits stay on screen.
+        if (ligne < 0 && saisie_.modifiee()) return;
+        if (ligne >= 0 && saisie_.modifiee()) {
+            const QString voulu = vsPerso.TextMatrix(ligne, 0);
+            if (!nomCharge_.isEmpty() && db::jetCompare(voulu, nomCharge_) == 0) return;
+            if (!accepteFermeture()) {
+                choisitLigne(nomCharge_);
+                return;
             }
+            const int choisie = ligneChoisie();
+            if (choisie < 0 || vsPerso.TextMatrix(choisie, 0) != voulu) choisitLigne(voulu);
+        }
+        chargeSelection();
+    });
+}
+
+void frmGestPerso::chargeSelection() {
+    rapporte(s(u"chargeSelection"), [&] {
+        if (!ListeChargee) return;
+        const int ligne = ligneChoisie();
         if (ligne < 0) {
             nomCharge_.clear();
             RemplissageEnCours = false;

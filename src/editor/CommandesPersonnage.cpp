@@ -29,6 +29,8 @@ void frmGestPerso::btnAjouter_Click() {
         fenetres_.charge(s(u"frmAjouter")).Show(true);
         const int16_t type = frmAjouter::m_type;
         if (type == 0) return;
+        // The fields are cleared for the new character: the edits of the one shown are asked about.
+        if (!accepteFermeture()) return;
         NouveauPersonnage();
         if (type == 2) {
             if (fenetres_.disponible(s(u"frmAssistant"))) fenetres_.charge(s(u"frmAssistant")).Show(false);
@@ -38,6 +40,7 @@ void frmGestPerso::btnAjouter_Click() {
         if (CmbEcoleSpecialisation.ListCount() > 0) CmbEcoleSpecialisation.setListIndex(0);
         fldstrnom.SetFocus();
         ActiveChampsClasse();
+        saisie_.note();
     });
 }
 
@@ -47,8 +50,9 @@ void frmGestPerso::NouveauPersonnage() {
     vsEquip.setRows(1);
     // A new character: the save refuses every stored name.
     nomCharge_.clear();
-    // Editing even when clearing changed no field.
+    // Editing even when clearing changed no field; yet a blank character holds nothing to save.
     Modifperso();
+    saisie_.note();
 }
 
 void frmGestPerso::btnRenommer_Click() {

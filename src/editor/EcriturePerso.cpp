@@ -32,6 +32,8 @@ bool frmGestPerso::Enregistre() {
         PlanEnregistrement plan;
         if (!verifiePerso(plan)) return;
         ecritPerso(plan);
+        // Stored: the list filled again loads it without asking about edits.
+        saisie_.note();
         vsPerso.setEnabled(true);
         const QString nom = fldstrnom.Text();
         RempPerso();
@@ -100,7 +102,9 @@ void frmGestPerso::ecritPerso(const PlanEnregistrement& plan) {
     unite.commit();
 }
 
-void frmGestPerso::btnEnregistrer_Click() { enregistreEtRafraichit(); }
+void frmGestPerso::btnEnregistrer_Click() {
+    enregistreEtRafraichit();
+}
 
 bool frmGestPerso::enregistreEtRafraichit() {
     if (!Enregistre()) return false;

@@ -207,6 +207,8 @@ void frmGestPerso::Supprimer() {
         vsEquip.setRows(1);
         nomCharge_.clear();
         RemplissageEnCours = false;
+        // Nothing is shown any more, so nothing waits to be saved.
+        modeParcours(false);
         // The character list and a sheet of the deleted character would offer a character that is gone.
         if (auto* liste = fenetres_.trouve<shell::frmAcceder>(s(u"frmAcceder"))) liste->RempPerso();
         if (auto* fiche = dynamic_cast<shell::FicheServices*>(fenetres_.trouve(s(u"frmFichePerso")));

@@ -33,6 +33,10 @@ frmBackHist::frmBackHist(shell::Application& app, shell::Fenetres& fenetres)
     BtnFermer.Cancel = true;
     btnEnregistrer.Click.connect([this] { btnEnregistrer_Click(); });
     BtnFermer.Click.connect([this] { BtnFermer_Click(); });
+    // Asked once, whichever way the host then closes the dialog.
+    QueryUnload.connect([this](int& annule) {
+        if (!saisie_.ferme(*this)) annule = 1;
+    });
 }
 
 QString frmBackHist::nomPersonnage() const {
@@ -63,14 +67,18 @@ void frmBackHist::Form_Load() {
     const bool existe = ligneExiste(nom);
     btnEnregistrer.setEnabled(existe);
     btnEnregistrer.setToolTipText(existe ? QString() : kSansLigne);
+    // Without a row there is nowhere to keep the texts: they are not typed in vain.
+    fldstrbackground.setEnabled(existe);
+    fldstrhistorique.setEnabled(existe);
+    saisie_.note();
 }
 
-void frmBackHist::btnEnregistrer_Click() {
+bool frmBackHist::enregistre() {
     const QString nom = nomPersonnage();
     // The row may have gone since the dialog opened: say so and keep the texts on screen.
     if (!ligneExiste(nom)) {
         app_.dialogues().MsgBox(kSansLigne, ui::mb::Exclamation, Caption());
-        return;
+        return false;
     }
     auto texte = [](const QString& t) {
         return t.trimmed().isEmpty() ? vb::Variant::null() : vb::Variant(t);
@@ -78,11 +86,20 @@ void frmBackHist::btnEnregistrer_Click() {
     app_.BasePerso->execute(
         s(u"update personnage set BackGround=?, Histoire=? where nom=?"),
         {texte(fldstrbackground.Text()), texte(fldstrhistorique.Text()), vb::Variant(nom)});
-    Unload();
+    saisie_.note();
+    return true;
 }
 
-void frmBackHist::BtnFermer_Click() {
-    Unload();
+void frmBackHist::btnEnregistrer_Click() {
+    if (enregistre()) Unload();
+}
+
+bool frmBackHist::accepteFermeture() {
+    // Texts of a character without a row cannot be kept: nothing to ask.
+    if (!btnEnregistrer.Enabled()) return true;
+    const QString nom = nomPersonnage();
+    return saisie_.accepteFermeture(app_.dialogues(), s(u"du background et de l’historique de ") + nom,
+                                    Caption(), [this] { return enregistre(); });
 }
 
 } // namespace editor

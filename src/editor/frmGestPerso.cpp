@@ -286,8 +286,9 @@ void frmGestPerso::Fermer() {
             if (accepteFermeture()) Unload();
             return;
         }
+        // "Annuler": the stored character comes back, the edits dropped.
         vsPerso.setEnabled(true);
-        vsPerso_SelChange();
+        chargeSelection();
     });
 }
 

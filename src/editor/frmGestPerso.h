@@ -93,7 +93,10 @@ public:
     // ---- public procedures
     void InverseCarac(ui::TextBox& source, ui::TextBox& cible);
     void Modifperso();
+    // The user's pick in the character list; unsaved edits are asked about before another is shown.
     void vsPerso_SelChange();
+    // Shows the character selected in the list as stored, whatever the fields hold.
+    void chargeSelection();
     void ActiveChampsClasse();
     void Fermer();
     void RempHistoPerso(const QString& nom);
@@ -185,12 +188,17 @@ private:
     // A cell editor open in the level or equipment grid.
     bool celluleEnEdition() const { return vsHistoPerso.enEdition() || vsEquip.enEdition(); }
     std::vector<const ui::Control*> champsSaisis() const;
+    // The first selected row of the character list, or -1.
+    int ligneChoisie() const;
+    // Selects that character's row alone, loading nothing.
+    void choisitLigne(const QString& nom);
 
     shell::Application& app_;
     shell::Fenetres& fenetres_;
     std::vector<QString> listeBoutons_;
     bool personnageCharge_ = false;
     QString nomCharge_;
+    bool retourListe_ = false; // the list's selection set by the window itself
     shell::SaisieNotee saisie_{champsSaisis()};
 };
 

@@ -47,4 +47,11 @@ bool SaisieNotee::accepteFermeture(ui::Dialogues& dialogues, const QString& duQu
                                  [&] { return enregistre() && !modifiee(); });
 }
 
+bool SaisieNotee::ferme(Fenetre& fenetre) {
+    if (!fenetre.accepteFermeture()) return false;
+    note();
+    fenetre.Unload();
+    return true;
+}
+
 } // namespace shell

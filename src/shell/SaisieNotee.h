@@ -12,6 +12,8 @@ class Dialogues;
 
 namespace shell {
 
+class Fenetre;
+
 // Whether a window holds edits not saved yet, the one test every window with edits makes before it goes.
 // The controls the user edits (text boxes, combo boxes, check boxes, list boxes and grids) are read as
 // they stood when the window last showed or saved its record: what differs since then is unsaved. A
@@ -23,24 +25,31 @@ public:
     // The record as shown is saved, or was just loaded.
     void note() {
         notee_ = lit();
+        lue_ = true;
         marquee_ = false;
     }
     // That control as shown is stored now (a rename written at once), the other edits still waiting.
     void note(const ui::Control& champ);
     void marque() { marquee_ = true; }
-    bool modifiee() const { return marquee_ || lit() != notee_; }
-    // Asks before the window goes when an edit is not saved: "Les modifications <duQuoi> ne sont pas
-    // enregistrées" (see demandeEnregistrement). Oui runs `enregistre`, which counts as done when it
-    // returns true and leaves nothing unsaved; Non lets the window go with its edits, which stay unsaved
-    // for as long as it stays. True to go on.
+    // Nothing shown yet (an empty list of records) is nothing to save.
+    bool modifiee() const { return marquee_ || (lue_ && lit() != notee_); }
+    // Asks before the window goes, or shows another record, when an edit is not saved: "Les
+    // modifications <duQuoi> ne sont pas enregistrées" (see demandeEnregistrement). Oui runs
+    // `enregistre`, which counts as done when it returns true and leaves nothing unsaved; Non lets the
+    // window go with its edits, which stay unsaved for as long as it stays. True to go on.
     bool accepteFermeture(ui::Dialogues& dialogues, const QString& duQuoi, const QString& titre,
                           const std::function<bool()>& enregistre);
+    // Closes `fenetre` once its own question (accepteFermeture) lets it go; false when the user stays.
+    // Answered once: whichever way the window is closed next (its host's close box after "Fermer"),
+    // nothing is asked again.
+    bool ferme(Fenetre& fenetre);
 
 private:
     std::vector<QStringList> lit() const;
     static QStringList lit(const ui::Control& c);
     std::vector<const ui::Control*> champs_;
     std::vector<QStringList> notee_; // one entry per control
+    bool lue_ = false;
     bool marquee_ = false;
 };
 

@@ -53,16 +53,12 @@ QString description(db::Database& regles, const QString& sql, const QString& cle
 
 void frmAssistant::Form_Load() {
     // A new character starts from an empty editor, whichever way the wizard was opened. The editor offers
-    // its own "Ajouter" only outside an edit; from the menu, an edit in progress is dropped only when the
-    // user agrees, else the wizard closes.
+    // its own "Ajouter" only once its edits are answered; from the menu, the editor asks about its unsaved
+    // edits as when it closes, and the wizard closes when the user stays with them.
     if (!ouvert_) {
         ouvert_ = true;
         editor::frmGestPerso& ed = editeur();
-        if (ed.btnEnregistrer.Visible() && !vb::trim(ed.fldstrnom.Text()).isEmpty() &&
-            app_.dialogues().MsgBox(s(u"Les modifications non enregistrées du personnage ") +
-                                        ed.fldstrnom.Text() + s(u" seront perdues. Continuer ?"),
-                                    ui::mb::OKCancel | ui::mb::Question | ui::mb::DefaultButton2,
-                                    app_.TitreApplication) != ui::mb::OK) {
+        if (!ed.accepteFermeture()) {
             Unload();
             return;
         }

@@ -70,6 +70,7 @@ TEST_F(Catalogue, SaveChecksRefuseBadInputWithTheirMessageAndKeepEverything) {
             QStringLiteral("Dagues de jet"));
         for (ui::Control* champ : w.Controls())
             champ->changed.disconnectAll();
+        w.btnAnnuler.clic(); // the refused edit dropped, as the user does before the next try
     }
 }
 
@@ -463,3 +464,50 @@ TEST_F(Catalogue, QuittingTheProgramAsksAboutTheCataloguesEdits) {
     EXPECT_EQ(w.fldnCoutTotal.Text(), QStringLiteral("11"));
     EXPECT_NE(app->BasePerso, nullptr) << "the program goes on";
 }
+
+// Picking another item with edits not saved asks first: Oui stores them and shows the item picked, Non
+// shows it without storing, Annuler stays on the item with the edits, the list back on it.
+struct CasChoix {
+    const char* nom;
+    bool tape;
+    int reponse; // 0: no question
+    const char* affiche;
+    double stocke; // Dague de jet's stored cost
+};
+
+class CatalogueChoix : public Catalogue, public ::testing::WithParamInterface<CasChoix> {};
+
+TEST_P(CatalogueChoix, PickingAnotherItemAsksAboutTheEdits) {
+    const CasChoix& c = GetParam();
+    objetsExemple();
+    auto& w = ouvre();
+    ASSERT_EQ(w.fldstrnomObjet.Text(), QStringLiteral("Dague de jet"));
+    if (c.tape) w.fldnCoutTotal.saisie(QStringLiteral("11"));
+    dialogues.messages.clear();
+    if (c.reponse) dialogues.repondra(c.reponse);
+    choisit(QStringLiteral("Epée longue"));
+    w.vsObjets.clic(); // a click on a row raises both events
+    ASSERT_EQ(dialogues.messages.size(), c.reponse ? 1u : 0u);
+    if (c.reponse) {
+        EXPECT_EQ(dialogues.messages[0].texte, kQuestionDague);
+    }
+    const QString affiche = QString::fromUtf8(c.affiche);
+    EXPECT_EQ(w.fldstrnomObjet.Text(), affiche);
+    EXPECT_EQ(w.nomCharge(), affiche);
+    ASSERT_EQ(w.vsObjets.SelectedRows(), 1);
+    EXPECT_EQ(w.vsObjets.TextMatrix(w.vsObjets.SelectedRow(0), 0), affiche) << "the list shows the item";
+    if (affiche == QStringLiteral("Dague de jet")) {
+        EXPECT_EQ(w.fldnCoutTotal.Text(), QStringLiteral("11"));
+    }
+    EXPECT_EQ(valeur(QStringLiteral("select CoutTotal from objets where nomobjet='Dague de jet'")).toDouble(),
+              c.stocke);
+}
+
+const CasChoix casChoix[] = {
+    {"SansModification", false, 0, "Epée longue", 2},
+    {"Oui", true, ui::mb::Yes, "Epée longue", 11},
+    {"Non", true, ui::mb::No, "Epée longue", 2},
+    {"Annuler", true, ui::mb::Cancel, "Dague de jet", 2},
+};
+INSTANTIATE_TEST_SUITE_P(Reponses, CatalogueChoix, ::testing::ValuesIn(casChoix),
+                         [](const auto& info) { return std::string(info.param.nom); });

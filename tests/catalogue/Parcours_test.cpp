@@ -16,7 +16,8 @@ TEST(LignePropriete, MisspeltBonusTypeShowsItsFrenchName) {
     const catalogue::LignePropriete l{QStringLiteral("Bonus Competence"), QStringLiteral("Discrétion"),
                                       QStringLiteral("Famillier"), QStringLiteral("+2")};
     EXPECT_EQ(l.ligneGrille(types),
-              QStringLiteral("Bonus Competence Discrétion Familier +2\tBonus Competence\tDiscrétion\tFamillier\t+2"));
+              QStringLiteral(
+                  "Bonus Competence Discrétion Familier +2\tBonus Competence\tDiscrétion\tFamillier\t+2"));
     EXPECT_EQ(l.champs()[2].toText(), QStringLiteral("Famillier"));
 }
 
@@ -154,16 +155,19 @@ TEST_F(Catalogue, AnyChangeEntersEditModeButTheLoadDoesNot) {
         {"picked damage type", [&] { w.CmbType.choixUtilisateur(1); }},
     };
     for (const Cas& c : cas) {
+        if (w.Modifie()) w.btnAnnuler.clic(); // the edit of the previous case dropped
         choisit(QStringLiteral("Dague de jet"));
         ASSERT_EQ(boutons(), (QStringList{kFermer, kAjouter, kSupprimer, kRenommer})) << c.quoi;
         c.change();
         EXPECT_EQ(boutons(), (QStringList{kEnregistrer, kAnnuler})) << c.quoi;
         EXPECT_TRUE(w.Modifie()) << c.quoi;
     }
-    // A selection while editing drops the edit without a question.
+    // A selection while editing asks about the edit; Non drops it and loads the item picked.
+    dialogues.repondra(ui::mb::No);
     choisit(QStringLiteral("Dague"));
+    EXPECT_EQ(w.fldstrnomObjet.Text(), QStringLiteral("Dague"));
     EXPECT_FALSE(w.Modifie());
-    EXPECT_TRUE(dialogues.messages.empty());
+    EXPECT_EQ(dialogues.messages.size(), 1u);
 }
 
 TEST_F(Catalogue, KeysSaveOnlyWhileEditingMoveTheFocusAndCancel) {

@@ -124,12 +124,18 @@ TEST_F(DescriptifDon, EmptyBoxesKeepTheirStoredTextAndNoBenefitWritesNothing) {
     EXPECT_EQ(f.fldstrResume.Text(), QStringLiteral("Frappe fort")); // shown again
     EXPECT_EQ(stocke(QStringLiteral("NORMAL"), nom), QStringLiteral("Sans ce don, rien."));
 
+    // Without a benefit nothing is written, the user is told why and the texts stay as typed.
     f.fldstrExplication.setText(QStringLiteral("   "));
     f.fldstrSpecial.setText(QStringLiteral("Nouveau"));
+    dialogues.messages.clear();
     f.btnEnregistrer.clic();
     EXPECT_EQ(stocke(QStringLiteral("\"Spécial\""), nom), QStringLiteral("Guerrier"));
-    EXPECT_EQ(f.fldstrSpecial.Text(), QStringLiteral("Guerrier"));
-    EXPECT_EQ(f.fldstrExplication.Text(), QStringLiteral("Echange"));
+    EXPECT_EQ(f.fldstrSpecial.Text(), QStringLiteral("Nouveau"));
+    EXPECT_EQ(stocke(QStringLiteral("Explication"), nom), QStringLiteral("Echange"));
+    ASSERT_EQ(dialogues.messages.size(), 1u);
+    EXPECT_EQ(
+        dialogues.messages[0].texte,
+        QStringLiteral("Le don Attaque en puissance n’est pas enregistré : le texte « Avantage » est vide."));
 }
 
 // Texts go to the database as parameters: apostrophes anywhere and memos past 32K characters are whole.
@@ -320,5 +326,79 @@ TEST_F(DescriptifDon, FermerAsksAboutAnUnsavedText) {
         app->BaseRegles->execute(
             QStringLiteral("UPDATE Dons SET NORMAL = ? WHERE Nom = 'Attaque en puissance'"),
             {vb::Variant(avant)});
+    }
+}
+
+// Moving to another feat with a text not saved asks first, whichever way: Oui stores it and moves, Non
+// moves without storing, Annuler stays on the feat with the text. Oui with a blank benefit stores nothing,
+// says why and stays.
+TEST_F(DescriptifDon, MovingToAnotherFeatAsksAboutAnUnsavedText) {
+    enum class Chemin { Liste, Suivant, Precedent };
+    const struct {
+        const char* quoi;
+        Chemin chemin;
+        bool tape;
+        bool avantageVide;
+        int reponse; // 0: no question
+        const char* affiche;
+        const char* stocke; // Attaque en puissance's NORMAL afterwards
+        std::size_t messages;
+    } cas[] = {
+        {"ListeSansModification", Chemin::Liste, false, false, 0, "Science de l'initiative", "Rien", 0},
+        {"ListeOui", Chemin::Liste, true, false, ui::mb::Yes, "Science de l'initiative", "Sans ce don.", 1},
+        {"ListeNon", Chemin::Liste, true, false, ui::mb::No, "Science de l'initiative", "Rien", 1},
+        {"ListeAnnuler", Chemin::Liste, true, false, ui::mb::Cancel, "Attaque en puissance", "Rien", 1},
+        {"SuivantOui", Chemin::Suivant, true, false, ui::mb::Yes, "Science de l'initiative", "Sans ce don.",
+         1},
+        {"SuivantAnnuler", Chemin::Suivant, true, false, ui::mb::Cancel, "Attaque en puissance", "Rien", 1},
+        {"PrecedentNon", Chemin::Precedent, true, false, ui::mb::No, "Zèle", "Rien", 1},
+        {"PrecedentAnnuler", Chemin::Precedent, true, false, ui::mb::Cancel, "Attaque en puissance", "Rien",
+         1},
+        {"OuiAvantageVide", Chemin::Suivant, true, true, ui::mb::Yes, "Attaque en puissance", "Rien", 2},
+    };
+    const QString attaque = QStringLiteral("Attaque en puissance");
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        app->BaseRegles->execute(QStringLiteral("UPDATE Dons SET NORMAL = 'Rien' WHERE Nom = ?"), {attaque});
+        auto& f = parcours();
+        ASSERT_EQ(f.LabDon.Caption(), attaque);
+        if (c.tape) f.fldstrNormal.saisie(QStringLiteral("Sans ce don."));
+        if (c.avantageVide) f.fldstrExplication.saisie(QString());
+        dialogues.messages.clear();
+        if (c.reponse) dialogues.repondra(c.reponse);
+        switch (c.chemin) {
+        case Chemin::Liste:
+            f.CmbNomDon.choixUtilisateur(1);
+            break;
+        case Chemin::Suivant:
+            f.btnSuivant.clic();
+            break;
+        case Chemin::Precedent:
+            f.btnPrecedent.clic();
+            break;
+        }
+        ASSERT_EQ(dialogues.messages.size(), c.messages);
+        if (c.reponse) {
+            EXPECT_EQ(
+                dialogues.messages[0].texte,
+                QStringLiteral("Les modifications du don Attaque en puissance ne sont pas enregistrées.\r\n"
+                               "Voulez-vous les enregistrer ?"));
+        }
+        if (c.messages == 2) {
+            EXPECT_EQ(
+                dialogues.messages[1].texte,
+                QStringLiteral("Le don Attaque en puissance n’est pas enregistré : le texte « Avantage » "
+                               "est vide."));
+        }
+        const QString affiche = QString::fromUtf8(c.affiche);
+        EXPECT_EQ(f.LabDon.Caption(), affiche);
+        EXPECT_EQ(f.CmbNomDon.Text(), affiche) << "the list shows the feat on screen";
+        if (affiche == attaque) {
+            EXPECT_EQ(f.fldstrNormal.Text(), QStringLiteral("Sans ce don."))
+                << "the user stays with the text";
+        }
+        EXPECT_EQ(stocke(QStringLiteral("NORMAL"), attaque), QString::fromUtf8(c.stocke));
+        f.Unload();
+        fenetres.ramasse();
     }
 }

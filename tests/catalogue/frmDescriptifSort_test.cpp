@@ -239,3 +239,67 @@ TEST_F(DescriptifSort, ShowingAgainWithoutUnloadOpensAfresh) {
     EXPECT_EQ(g.labnom.Caption(), QStringLiteral("Chant d'ombre"));
     EXPECT_TRUE(g.fldstrClasseNiveau.Text().isEmpty());
 }
+
+// Moving to another spell with a text not saved asks once, whichever way and however many headings the
+// step passes over: Oui stores it and moves, Non moves without storing, Annuler stays on the spell with
+// the text.
+TEST_F(DescriptifSort, MovingToAnotherSpellAsksAboutAnUnsavedText) {
+    enum class Chemin { Liste, Suivant, Precedent };
+    const struct {
+        const char* quoi;
+        bool grille; // opened on Lumière from the known-spells grid, else from the menu on Chant d'ombre
+        Chemin chemin;
+        bool tape;
+        int reponse; // 0: no question
+        int index;   // the list entry shown afterwards
+        const char* affiche;
+        bool stocke;
+    } cas[] = {
+        {"MenuListeSansModification", false, Chemin::Liste, false, 0, 2, "Lumière", false},
+        {"MenuListeOui", false, Chemin::Liste, true, ui::mb::Yes, 2, "Lumière", true},
+        {"MenuListeNon", false, Chemin::Liste, true, ui::mb::No, 2, "Lumière", false},
+        {"MenuListeAnnuler", false, Chemin::Liste, true, ui::mb::Cancel, 0, "Chant d'ombre", false},
+        {"MenuSuivantOui", false, Chemin::Suivant, true, ui::mb::Yes, 1, "Éclat", true},
+        {"MenuPrecedentAnnuler", false, Chemin::Precedent, true, ui::mb::Cancel, 0, "Chant d'ombre", false},
+        {"GrilleSuivantOui", true, Chemin::Suivant, true, ui::mb::Yes, 4, "Projectile magique", true},
+        {"GrilleSuivantNon", true, Chemin::Suivant, true, ui::mb::No, 4, "Projectile magique", false},
+        {"GrillePrecedentAnnuler", true, Chemin::Precedent, true, ui::mb::Cancel, 2, "Lumière", false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        app->BaseRegles->execute(QStringLiteral("UPDATE sort SET Source = 'Manuel'"));
+        auto& f = c.grille ? depuis(catalogue::appelSortsClasse(0, 2)) : menu();
+        const QString depart = f.sortAffiche();
+        ASSERT_EQ(depart, c.grille ? QStringLiteral("Lumière") : QStringLiteral("Chant d'ombre"));
+        if (c.tape) f.fldstrSource.saisie(QStringLiteral("Ombres p4"));
+        dialogues.messages.clear();
+        if (c.reponse) dialogues.repondra(c.reponse);
+        switch (c.chemin) {
+        case Chemin::Liste:
+            f.CmbSort.choixUtilisateur(2);
+            break;
+        case Chemin::Suivant:
+            f.btnSuivant.clic();
+            break;
+        case Chemin::Precedent:
+            f.btnPrecedent.clic();
+            break;
+        }
+        ASSERT_EQ(dialogues.messages.size(), c.reponse ? 1u : 0u);
+        if (c.reponse) {
+            EXPECT_EQ(dialogues.messages[0].texte, QStringLiteral("Les modifications du sort ") + depart +
+                                                       QStringLiteral(" ne sont pas enregistrées.\r\n"
+                                                                      "Voulez-vous les enregistrer ?"));
+        }
+        EXPECT_EQ(f.CmbSort.ListIndex(), c.index);
+        EXPECT_EQ(f.sortAffiche(), QString::fromUtf8(c.affiche));
+        if (f.sortAffiche() == depart)
+            EXPECT_EQ(f.fldstrSource.Text(), QStringLiteral("Ombres p4")) << "the user stays with the text";
+        else
+            EXPECT_EQ(f.fldstrSource.Text(), QStringLiteral("Manuel"));
+        EXPECT_EQ(stocke(QStringLiteral("Source"), depart).textOr(),
+                  c.stocke ? QStringLiteral("Ombres p4") : QStringLiteral("Manuel"));
+        f.Unload();
+        fenetres.ramasse();
+    }
+}

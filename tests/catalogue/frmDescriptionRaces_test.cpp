@@ -120,7 +120,8 @@ TEST_F(DescriptionRaces, AnEditNotSavedIsAskedAboutBeforeTheProgramEnds) {
         int reponse;
         bool continue_;
         const char* stocke;
-    } cas[] = {{ui::mb::Cancel, false, "Fort."}, {ui::mb::No, true, "Fort."}, {ui::mb::Yes, true, "Robuste."}};
+    } cas[] = {
+        {ui::mb::Cancel, false, "Fort."}, {ui::mb::No, true, "Fort."}, {ui::mb::Yes, true, "Robuste."}};
     for (const auto& c : cas) {
         dialogues.messages.clear();
         dialogues.repondra(c.reponse);
@@ -162,4 +163,66 @@ TEST_F(DescriptionRaces, TheCloseBoxAsksAboutAnUnsavedText) {
         f.Unload();
         fenetres.ramasse();
     }
+}
+
+// Picking another race with a text not saved asks first: Oui stores it and moves, Non moves without
+// storing, Annuler stays on the race with the text. Oui with a blank text stores nothing, says why and
+// stays.
+TEST_F(DescriptionRaces, PickingAnotherRaceAsksAboutAnUnsavedText) {
+    const struct {
+        const char* quoi;
+        const char* tape; // nullptr: nothing typed
+        int reponse;      // 0: no question
+        const char* affichee;
+        const char* stocke; // Demi-orque's text afterwards
+        std::size_t messages;
+    } cas[] = {
+        {"SansModification", nullptr, 0, "Elfe", "Fort.", 0},
+        {"Oui", "Robuste.", ui::mb::Yes, "Elfe", "Robuste.", 1},
+        {"Non", "Robuste.", ui::mb::No, "Elfe", "Fort.", 1},
+        {"Annuler", "Robuste.", ui::mb::Cancel, "Demi-orque", "Fort.", 1},
+        {"OuiTexteVide", "  ", ui::mb::Yes, "Demi-orque", "Fort.", 2},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        app->BaseRegles->execute(
+            QStringLiteral("UPDATE Race SET Description = 'Fort.' WHERE RACE = 'Demi-orque'"));
+        auto& f = menu();
+        ASSERT_EQ(f.raceAffichee(), QStringLiteral("Demi-orque"));
+        if (c.tape) f.fldstrDescriptionRaces.saisie(QString::fromUtf8(c.tape));
+        dialogues.messages.clear();
+        if (c.reponse) dialogues.repondra(c.reponse);
+        f.CmbRace.choixUtilisateur(f.CmbRace.trouve(QStringLiteral("Elfe")));
+        ASSERT_EQ(dialogues.messages.size(), c.messages);
+        if (c.reponse) {
+            EXPECT_EQ(dialogues.messages[0].texte,
+                      QStringLiteral("Les modifications de la race Demi-orque ne sont pas enregistrées.\r\n"
+                                     "Voulez-vous les enregistrer ?"));
+        }
+        if (c.messages == 2) {
+            EXPECT_EQ(dialogues.messages[1].texte,
+                      QStringLiteral(
+                          "La description de la race Demi-orque est vide : elle n’est pas enregistrée."));
+        }
+        const QString affichee = QString::fromUtf8(c.affichee);
+        EXPECT_EQ(f.raceAffichee(), affichee);
+        EXPECT_EQ(f.CmbRace.Text(), affichee) << "the list shows the race on screen";
+        if (c.tape && affichee == QStringLiteral("Demi-orque")) {
+            EXPECT_EQ(f.fldstrDescriptionRaces.Text(), QString::fromUtf8(c.tape))
+                << "the user stays with the text";
+        }
+        EXPECT_EQ(description(QStringLiteral("Demi-orque")), QString::fromUtf8(c.stocke));
+        f.Unload();
+        fenetres.ramasse();
+    }
+}
+
+// With no race at all nothing is shown, so there is nothing to ask about.
+TEST_F(DescriptionRaces, WithoutAnyRaceNothingIsAsked) {
+    sql(QStringLiteral("DELETE FROM Race"));
+    auto& f = menu();
+    f.fldstrDescriptionRaces.saisie(QStringLiteral("Texte"));
+    dialogues.messages.clear();
+    EXPECT_TRUE(f.accepteFermeture());
+    EXPECT_TRUE(dialogues.messages.empty());
 }

@@ -142,8 +142,9 @@ TEST_F(InsertionDons, ChecksRunInOrderAndStopTheSaveWithNothingWritten) {
     };
     ouvre();
     for (const auto& c : cas) {
-        dialogues.messages.clear();
+        if (f->modifie()) dialogues.repondra(ui::mb::No); // the refused feat of the previous case dropped
         saisit(c.nom, c.genre, c.source, c.page);
+        dialogues.messages.clear();
         f->ChkPouvoir.clic();
         f->cmbCaracteristique.saisie(c.caracteristique);
         f->btnEnregistrer.clic();
@@ -201,8 +202,9 @@ TEST_F(InsertionDons, ATypedVersionIsReadWholeOrRefused) {
     };
     ouvre();
     for (const auto& c : cas) {
-        dialogues.messages.clear();
+        if (f->modifie()) dialogues.repondra(ui::mb::No); // the refused feat of the previous case dropped
         saisit(q("Esquive"), q("Combat"), q("Codex martial"));
+        dialogues.messages.clear();
         f->fldnVersion.saisie(c.version);
         f->btnEnregistrer.clic();
         if (c.stocke.isEmpty()) {
@@ -507,5 +509,66 @@ TEST_F(InsertionDons, FermerAndTheCloseBoxAskAboutAFeatNotSaved) {
                       q(" ne sont pas enregistrées.\r\nVoulez-vous les enregistrer ?"));
         EXPECT_EQ(decharge, c.ferme);
         EXPECT_EQ(lignes(), 0);
+    }
+}
+
+// Moving to another feat or to a new one with edits not saved asks first: Oui stores them and moves, Non
+// moves without storing, Annuler stays on the feat with the edits.
+TEST_F(InsertionDons, MovingAwayAsksAboutTheEdits) {
+    enum class Chemin { Liste, Suivant, Precedent, Nouveau };
+    const struct {
+        const char* quoi;
+        Chemin chemin;
+        bool tape;
+        int reponse; // 0: no question
+        const char* affiche;
+        const char* stocke; // Alerte's stored summary
+    } cas[] = {
+        {"ListeSansModification", Chemin::Liste, false, 0, "Esquive", "<Null>"},
+        {"ListeOui", Chemin::Liste, true, ui::mb::Yes, "Esquive", "Vif"},
+        {"ListeNon", Chemin::Liste, true, ui::mb::No, "Esquive", "<Null>"},
+        {"ListeAnnuler", Chemin::Liste, true, ui::mb::Cancel, "Alerte", "<Null>"},
+        {"SuivantSansModification", Chemin::Suivant, false, 0, "Esquive", "<Null>"},
+        {"SuivantOui", Chemin::Suivant, true, ui::mb::Yes, "Esquive", "Vif"},
+        {"SuivantNon", Chemin::Suivant, true, ui::mb::No, "Esquive", "<Null>"},
+        {"SuivantAnnuler", Chemin::Suivant, true, ui::mb::Cancel, "Alerte", "<Null>"},
+        {"PrecedentOui", Chemin::Precedent, true, ui::mb::Yes, "Esquive", "Vif"},
+        {"PrecedentAnnuler", Chemin::Precedent, true, ui::mb::Cancel, "Alerte", "<Null>"},
+        {"NouveauOui", Chemin::Nouveau, true, ui::mb::Yes, "", "Vif"},
+        {"NouveauNon", Chemin::Nouveau, true, ui::mb::No, "", "<Null>"},
+        {"NouveauAnnuler", Chemin::Nouveau, true, ui::mb::Cancel, "Alerte", "<Null>"},
+    };
+    donPerso(q("'Alerte', 3.5, 'Général', 'Livre', NULL, NULL, NULL, 0, 0, 0, 0, 0, 0, 0"));
+    donPerso(q("'Esquive', 3.5, 'Combat', 'Livre', NULL, NULL, NULL, 0, 0, 0, 0, 0, 0, 0"));
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        BasesTest::sql(*app->BasePerso, q("UPDATE Donsperso SET \"résumé\" = NULL"));
+        ouvre();
+        ASSERT_EQ(f->cmbNom.Text(), q("Alerte"));
+        if (c.tape) f->fldstrResume.saisie(q("Vif"));
+        dialogues.messages.clear();
+        if (c.reponse) dialogues.repondra(c.reponse);
+        switch (c.chemin) {
+        case Chemin::Liste:
+            f->cmbNom.choixUtilisateur(1);
+            break;
+        case Chemin::Suivant:
+            f->btnSuivant.clic();
+            break;
+        case Chemin::Precedent:
+            f->btnPrecedent.clic();
+            break;
+        case Chemin::Nouveau:
+            f->btnNouveau.clic();
+            break;
+        }
+        ASSERT_EQ(dialogues.messages.size(), c.reponse ? 1u : 0u);
+        if (c.reponse) {
+            EXPECT_EQ(dialogues.messages[0].texte, q("Les modifications du don Alerte ne sont pas "
+                                                     "enregistrées.\r\nVoulez-vous les enregistrer ?"));
+        }
+        EXPECT_EQ(f->cmbNom.Text(), q(c.affiche));
+        EXPECT_EQ(f->fldstrResume.Text(), q(c.affiche) == q("Alerte") ? q("Vif") : QString());
+        EXPECT_EQ(texte(q("SELECT \"résumé\" FROM Donsperso WHERE Nom = 'Alerte'")), q(c.stocke));
     }
 }

@@ -160,14 +160,30 @@ TEST_F(Chargement, ApostropheDansLeNom) {
     EXPECT_EQ(f.vsHistoPerso.TextMatrix(1, 11), s(u"Enchaînement"));
 }
 
+// A selection cleared changes no field; the browsing buttons for "nothing selected" show, unless an edit is
+// waiting: the editor then stays editing with it.
 TEST_F(Chargement, AucuneLigneSelectionnee) {
     personnage(s(u"Bob"));
-    auto& f = ouvre();
-    f.fldstrdieu.setText(s(u"Garde"));
-    f.vsPerso.lignesUtilisateur({}, 1);
-    EXPECT_EQ(f.fldstrdieu.Text(), s(u"Garde")) << "no field changes";
-    EXPECT_FALSE(f.btnSupprimer.Visible() || f.btnBackground.Visible() || f.btnRenommer.Visible());
-    EXPECT_TRUE(f.btnAjouter.Visible() && f.BtnFermer.Visible());
+    const struct {
+        const char* nom;
+        bool edition;
+    } cas[] = {{"sans modification", false}, {"en edition", true}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        auto& f = ouvre();
+        choisit(s(u"Bob"));
+        if (c.edition) f.fldstrdieu.setText(s(u"Garde"));
+        const QString dieu = f.fldstrdieu.Text();
+        f.vsPerso.lignesUtilisateur({}, 1);
+        EXPECT_EQ(f.fldstrnom.Text(), s(u"Bob")) << "no field changes";
+        EXPECT_EQ(f.fldstrdieu.Text(), dieu);
+        EXPECT_FALSE(f.btnSupprimer.Visible() || f.btnBackground.Visible() || f.btnRenommer.Visible());
+        EXPECT_EQ(f.btnAjouter.Visible() && f.BtnFermer.Visible(), !c.edition);
+        EXPECT_EQ(f.btnEnregistrer.Visible(), c.edition);
+        EXPECT_EQ(f.modifie(), c.edition);
+        fenetres.decharge(s(u"frmGestPerso"));
+        fenetres.ramasse();
+    }
 }
 
 // Stands in for the level-up dialog: records what the grid hands it.

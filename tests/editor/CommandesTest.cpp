@@ -401,6 +401,7 @@ TEST_F(Commandes, BackgroundEtHistorique) {
         b.fldstrhistorique.setText(s(u"Autre chose"));
         b.BtnFermer.clic();
     };
+    dialogues.repondra(ui::mb::No);
     f.btnBackground.clic();
     EXPECT_EQ(lignes(s(u"SELECT Histoire FROM Personnage WHERE Nom = 'Bob'")),
               QStringList{s(u"A vaincu un dragon.")});
@@ -433,6 +434,155 @@ TEST_F(Commandes, EntrerDansUnChampSelectionneSonTexte) {
         EXPECT_EQ(t->SelLength(), 3) << t->Name().toStdString();
     }
 }
+
+// Gold typed after a Tab leaves the editor browsing, yet it is an edit: picking another character,
+// "Ajouter" and F9 ask about it before the fields are filled again or cleared, as closing does.
+enum class Chemin { AutrePersonnage, Ajouter, F9 };
+
+struct CasChemin {
+    const char* nom;
+    Chemin chemin;
+    bool tape;   // 777 typed in Bob's gold box
+    int reponse; // to the question; 0: no question
+    bool reste;  // Bob and his typed gold stay on screen
+    bool stocke; // 777 is Bob's stored gold
+};
+
+class CheminEditeur : public Commandes, public ::testing::WithParamInterface<CasChemin> {};
+
+TEST_P(CheminEditeur, LesModificationsSontDemandeesAvantDeQuitterBob) {
+    const CasChemin& c = GetParam();
+    auto& f = editeBob();
+    if (c.tape) f.fldnTotalPo.saisie(s(u"777"));
+    ASSERT_FALSE(f.btnEnregistrer.Visible()) << "still browsing";
+    main = [](shell::Fenetre& d) {
+        auto& a = dynamic_cast<editor::frmAjouter&>(d);
+        a.Option1.clic();
+        a.btnOk.clic();
+    };
+    dialogues.messages.clear();
+    if (c.reponse) dialogues.repondra(c.reponse);
+    switch (c.chemin) {
+    case Chemin::AutrePersonnage:
+        choisit(s(u"Alice"));
+        f.vsPerso.clic(); // a click on a row raises both events
+        break;
+    case Chemin::Ajouter:
+        f.btnAjouter.clic();
+        break;
+    case Chemin::F9: {
+        int code = editor::touche::F9;
+        f.KeyDown(code, 0);
+        break;
+    }
+    }
+    if (c.reponse) {
+        ASSERT_EQ(dialogues.messages.size(), 1u);
+        EXPECT_EQ(dialogues.messages[0].texte,
+                  s(u"Les modifications du personnage Bob ne sont pas enregistrées.\r\n"
+                    u"Voulez-vous les enregistrer ?"));
+        EXPECT_EQ(dialogues.messages[0].style, ui::mb::YesNoCancel | ui::mb::Question);
+    } else
+        EXPECT_TRUE(dialogues.messages.empty());
+    if (c.reste) {
+        EXPECT_EQ(f.fldstrnom.Text(), s(u"Bob"));
+        EXPECT_EQ(f.fldnTotalPo.Text(), s(u"777"));
+        EXPECT_TRUE(f.modifie());
+        ASSERT_EQ(f.vsPerso.SelectedRows(), 1);
+        EXPECT_EQ(f.vsPerso.TextMatrix(f.vsPerso.SelectedRow(0), 0), s(u"Bob")) << "the list back on Bob";
+    } else if (c.chemin == Chemin::AutrePersonnage) {
+        EXPECT_EQ(f.fldstrnom.Text(), s(u"Alice"));
+        EXPECT_FALSE(f.modifie());
+    } else {
+        EXPECT_EQ(f.fldstrnom.Text(), QString()) << "a new character";
+        EXPECT_EQ(f.fldnTotalPo.Text(), QString());
+        EXPECT_TRUE(f.btnEnregistrer.Visible());
+    }
+    auto rs = app->BasePerso->openRecordset(s(u"select totalpo from Personnage where nom='Bob'"));
+    EXPECT_EQ(rs->field(0).toDouble(), c.stocke ? 777.0 : 12.5);
+}
+
+const CasChemin casChemin[] = {
+    {"AutreSansModification", Chemin::AutrePersonnage, false, 0, false, false},
+    {"AutreOui", Chemin::AutrePersonnage, true, ui::mb::Yes, false, true},
+    {"AutreNon", Chemin::AutrePersonnage, true, ui::mb::No, false, false},
+    {"AutreAnnuler", Chemin::AutrePersonnage, true, ui::mb::Cancel, true, false},
+    {"AjouterSansModification", Chemin::Ajouter, false, 0, false, false},
+    {"AjouterOui", Chemin::Ajouter, true, ui::mb::Yes, false, true},
+    {"AjouterNon", Chemin::Ajouter, true, ui::mb::No, false, false},
+    {"AjouterAnnuler", Chemin::Ajouter, true, ui::mb::Cancel, true, false},
+    {"F9Oui", Chemin::F9, true, ui::mb::Yes, false, true},
+    {"F9Annuler", Chemin::F9, true, ui::mb::Cancel, true, false},
+};
+INSTANTIATE_TEST_SUITE_P(Chemins, CheminEditeur, ::testing::ValuesIn(casChemin),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+// The background window asks about its unsaved texts at "Fermer" (Escape presses it) and at its close box:
+// Oui stores them, Non drops them, Annuler keeps the window with the texts.
+struct CasBackground {
+    const char* nom;
+    bool croix;
+    bool tape;
+    int reponse; // 0: no question
+    bool ferme;
+    const char* stocke;
+};
+
+class BackgroundFermeture : public Commandes, public ::testing::WithParamInterface<CasBackground> {};
+
+TEST_P(BackgroundFermeture, LesTextesNonEnregistresSontDemandes) {
+    const CasBackground& c = GetParam();
+    perso(s(u"UPDATE Personnage SET Histoire = 'Né au nord' WHERE Nom = 'Bob'"));
+    auto& f = editeBob();
+    bool ouverte = true;
+    QString texte;
+    main = [&](shell::Fenetre& d) {
+        auto& b = dynamic_cast<editor::frmBackHist&>(d);
+        if (c.tape) b.fldstrhistorique.saisie(s(u"A vaincu un dragon."));
+        dialogues.messages.clear();
+        if (c.reponse) dialogues.repondra(c.reponse);
+        if (c.croix) {
+            // What the host does with a dialog's close box: QueryUnload, then its cancelling button.
+            int annule = 0;
+            b.QueryUnload(annule);
+            if (annule == 0) b.BtnFermer.clic();
+        } else
+            b.BtnFermer.clic();
+        ouverte = fenetres.trouve(s(u"frmBackHist")) == &b;
+        texte = b.fldstrhistorique.Text();
+        if (ouverte) {
+            dialogues.repondra(ui::mb::No);
+            b.BtnFermer.clic();
+        }
+    };
+    f.btnBackground.clic();
+    fenetres.ramasse();
+    ASSERT_EQ(dialogues.messages.size() >= 1, c.reponse != 0);
+    if (c.reponse) {
+        EXPECT_EQ(dialogues.messages[0].texte,
+                  s(u"Les modifications du background et de l’historique de Bob ne sont pas enregistrées.\r\n"
+                    u"Voulez-vous les enregistrer ?"));
+    }
+    EXPECT_EQ(!ouverte, c.ferme);
+    if (!c.ferme) {
+        EXPECT_EQ(texte, s(u"A vaincu un dragon.")) << "the user stays with the text";
+    }
+    EXPECT_EQ(lignes(s(u"SELECT Histoire FROM Personnage WHERE Nom = 'Bob'")),
+              QStringList{QString::fromUtf8(c.stocke)});
+    EXPECT_EQ(fenetres.trouve(s(u"frmBackHist")), nullptr);
+}
+
+const CasBackground casBackground[] = {
+    {"FermerSansModification", false, false, 0, true, "Né au nord"},
+    {"FermerOui", false, true, ui::mb::Yes, true, "A vaincu un dragon."},
+    {"FermerNon", false, true, ui::mb::No, true, "Né au nord"},
+    {"FermerAnnuler", false, true, ui::mb::Cancel, false, "Né au nord"},
+    {"CroixOui", true, true, ui::mb::Yes, true, "A vaincu un dragon."},
+    {"CroixNon", true, true, ui::mb::No, true, "Né au nord"},
+    {"CroixAnnuler", true, true, ui::mb::Cancel, false, "Né au nord"},
+};
+INSTANTIATE_TEST_SUITE_P(Chemins, BackgroundFermeture, ::testing::ValuesIn(casBackground),
+                         [](const auto& info) { return std::string(info.param.nom); });
 
 } // namespace
 } // namespace testediteur

@@ -2,6 +2,7 @@
 #include "platform/ui/Controles.h"
 #include "platform/ui/Dialogues.h"
 #include "platform/ui/Grille.h"
+#include "shell/Fenetres.h"
 #include "shell/SaisieNotee.h"
 
 #include <functional>
@@ -134,6 +135,65 @@ TEST(SaisieNotee, UnEnregistrementQuiLaisseUneModificationRetient) {
     dialogues.repondra(ui::mb::Yes);
     EXPECT_FALSE(
         champs.saisie.accepteFermeture(dialogues, q("du sort Son"), q("Sorts"), [] { return true; }));
+}
+
+// Before a record is first shown (an empty list of records) nothing waits to be saved, whatever the
+// controls hold; a mark still counts.
+TEST(SaisieNotee, RienNEstModifieAvantLePremierAffichage) {
+    const struct {
+        const char* quoi;
+        bool marque;
+        bool modifiee;
+    } cas[] = {{"texte seul", false, false}, {"marquee", true, true}};
+    for (const auto& c : cas) {
+        ui::TextBox texte{q("fldstrNom")};
+        shell::SaisieNotee saisie{{&texte}};
+        texte.setText(q("Bob"));
+        if (c.marque) saisie.marque();
+        EXPECT_EQ(saisie.modifiee(), c.modifiee) << c.quoi;
+    }
+}
+
+// A window closed through the shared helper asks its own question once: it goes on Oui (saved) and Non,
+// stays on Annuler, and a second close after the answer asks nothing.
+class FenetreSaisie : public shell::Fenetre {
+public:
+    FenetreSaisie() : shell::Fenetre(q("frmEssai")) { saisie.note(); }
+    bool accepteFermeture() override {
+        return saisie.accepteFermeture(dialogues, q("de l’essai"), Caption(), [this] {
+            saisie.note();
+            return true;
+        });
+    }
+    ui::TextBox texte{q("fldstrTexte")};
+    shell::SaisieNotee saisie{{&texte}};
+    ui::DialoguesScriptes dialogues;
+};
+
+TEST(SaisieNotee, FermeDemandeUneFois) {
+    const struct {
+        const char* quoi;
+        bool change;
+        int reponse;
+        bool ferme;
+    } cas[] = {{"sans modification", false, 0, true},
+               {"Oui", true, ui::mb::Yes, true},
+               {"Non", true, ui::mb::No, true},
+               {"Annuler", true, ui::mb::Cancel, false}};
+    for (const auto& c : cas) {
+        FenetreSaisie f;
+        bool dechargee = false;
+        f.unloadRequested.connect([&] { dechargee = true; });
+        if (c.change) f.texte.setText(q("x"));
+        if (c.reponse) f.dialogues.repondra(c.reponse);
+        EXPECT_EQ(f.saisie.ferme(f), c.ferme) << c.quoi;
+        EXPECT_EQ(dechargee, c.ferme) << c.quoi;
+        EXPECT_EQ(f.dialogues.messages.size(), c.reponse ? 1u : 0u) << c.quoi;
+        if (!c.ferme) continue;
+        f.dialogues.messages.clear();
+        EXPECT_TRUE(f.accepteFermeture()) << c.quoi;
+        EXPECT_TRUE(f.dialogues.messages.empty()) << c.quoi << ": answered already";
+    }
 }
 
 } // namespace

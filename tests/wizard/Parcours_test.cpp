@@ -509,26 +509,64 @@ TEST_F(Parcours, LEditeurEstVideALOuverture) {
     EXPECT_TRUE(ed.nomCharge().isEmpty());
 }
 
-// An edit in progress in the editor is dropped only when the user agrees; else the wizard closes.
-TEST_F(Parcours, UneModificationEnCoursNEstPerdueQueSurAccord) {
+// An edit in progress in the editor, whether it switched the editor to editing (a title) or not (gold typed
+// after a Tab), is asked about as when the editor closes: Oui stores it, Non drops it, Annuler keeps it and
+// closes the wizard.
+TEST_F(Parcours, UneModificationEnCoursEstDemandeeAvantDeViderLEditeur) {
+    const struct {
+        const char* nom;
+        bool or_;    // the gold typed, the editor still browsing
+        int reponse; // 0: nothing typed, no question
+        bool ouvert; // the wizard stays open over a cleared editor
+        const char* stocke;
+    } cas[] = {
+        {"rien", false, 0, true, "|0"},
+        {"TitreAnnuler", false, ui::mb::Cancel, false, "|0"},
+        {"TitreNon", false, ui::mb::No, true, "|0"},
+        {"TitreOui", false, ui::mb::Yes, true, "Baron|0"},
+        {"OrAnnuler", true, ui::mb::Cancel, false, "|0"},
+        {"OrNon", true, ui::mb::No, true, "|0"},
+        {"OrOui", true, ui::mb::Yes, true, "|321"},
+    };
     personnage(s(u"Aldric"));
-    auto& ed = ouvre();
-    choisit(s(u"Aldric"));
-    ed.fldstrtitre.setText(s(u"Baron"));
-    ASSERT_TRUE(ed.btnEnregistrer.Visible());
-    dialogues.repondra(ui::mb::Cancel);
-    fenetres.charge<frmAssistant>(s(u"frmAssistant"));
-    EXPECT_EQ(messages(),
-              QStringList{s(u"Les modifications non enregistrées du personnage Aldric seront perdues. "
-                            u"Continuer ?")});
-    EXPECT_EQ(fenetres.trouve(s(u"frmAssistant")), nullptr);
-    EXPECT_EQ(ed.fldstrtitre.Text(), s(u"Baron"));
-    dialogues.repondra(ui::mb::OK);
-    fenetres.charge<frmAssistant>(s(u"frmAssistant"));
-    EXPECT_EQ(messages().size(), 1);
-    EXPECT_NE(fenetres.trouve(s(u"frmAssistant")), nullptr);
-    EXPECT_EQ(ed.fldstrnom.Text(), QString());
-    EXPECT_EQ(ed.fldstrtitre.Text(), QString());
+    niveau(s(u"Aldric"), 1, s(u"Guerrier"), 1);
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        perso(s(u"UPDATE Personnage SET Titre = NULL, TotalPo = 0 WHERE Nom = 'Aldric'"));
+        auto& ed = ouvre();
+        choisit(s(u"Aldric"));
+        ASSERT_EQ(ed.fldstrnom.Text(), s(u"Aldric"));
+        if (c.reponse && c.or_) ed.fldnTotalPo.saisie(s(u"321"));
+        if (c.reponse && !c.or_) ed.fldstrtitre.saisie(s(u"Baron"));
+        ASSERT_EQ(ed.btnEnregistrer.Visible(), c.reponse && !c.or_);
+        messages();
+        if (c.reponse) dialogues.repondra(c.reponse);
+        fenetres.charge<frmAssistant>(s(u"frmAssistant"));
+        if (c.reponse)
+            EXPECT_EQ(messages().join(u'|').toStdString(),
+                      "Les modifications du personnage Aldric ne sont pas enregistrées.\r\n"
+                      "Voulez-vous les enregistrer ?");
+        else
+            EXPECT_TRUE(messages().isEmpty());
+        EXPECT_EQ(fenetres.trouve(s(u"frmAssistant")) != nullptr, c.ouvert);
+        if (c.ouvert) {
+            EXPECT_EQ(ed.fldstrnom.Text(), QString());
+            EXPECT_EQ(ed.fldstrtitre.Text(), QString());
+            EXPECT_EQ(ed.fldnTotalPo.Text(), QString());
+        } else {
+            EXPECT_EQ(ed.fldstrnom.Text(), s(u"Aldric"));
+            EXPECT_EQ(c.or_ ? ed.fldnTotalPo.Text() : ed.fldstrtitre.Text(), c.or_ ? s(u"321") : s(u"Baron"))
+                << "the user stays with the edit";
+        }
+        auto rs =
+            app->BasePerso->openRecordset(s(u"SELECT Titre, TotalPo FROM Personnage WHERE Nom = 'Aldric'"));
+        const QString stocke = rs->field(0).textOr() + s(u"|") + ui::texteCellule(rs->field(1));
+        rs->close();
+        EXPECT_EQ(stocke, QString::fromUtf8(c.stocke));
+        fenetres.decharge(s(u"frmAssistant"));
+        fenetres.decharge(s(u"frmGestPerso"));
+        fenetres.ramasse();
+    }
 }
 
 // A failure in an event is reported by the error convention and the wizard stays open.
