@@ -560,7 +560,7 @@ TEST_F(Parcours, UneModificationEnCoursEstDemandeeAvantDeViderLEditeur) {
         }
         auto rs =
             app->BasePerso->openRecordset(s(u"SELECT Titre, TotalPo FROM Personnage WHERE Nom = 'Aldric'"));
-        const QString stocke = rs->field(0).textOr() + s(u"|") + ui::texteCellule(rs->field(1));
+        const QString stocke = rs->field(0).textOr() + s(u"|") + vb::writtenText(rs->field(1));
         rs->close();
         EXPECT_EQ(stocke, QString::fromUtf8(c.stocke));
         fenetres.decharge(s(u"frmAssistant"));
