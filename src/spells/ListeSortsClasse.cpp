@@ -136,6 +136,7 @@ void Remplissage::listeClasse() {
             const SortRegle* sort;
             QString niveau;
             bool extra;
+            double rang; // the level as a number, read once for the sort
         };
         std::vector<Ligne> lignes;
         const int propreIndex = p_.indexListe(liste);
@@ -162,17 +163,16 @@ void Remplissage::listeClasse() {
             // A level whose text is empty counts as none.
             const QString texteExtra = extra ? p_.texteCellule(*extra) : QString();
             const QString texteAnnexe = annexe ? p_.texteCellule(*annexe) : QString();
-            lignes.push_back({&sort,
-                              !texteExtra.isEmpty()    ? texteExtra
-                              : !texteAnnexe.isEmpty() ? texteAnnexe
-                                                       : p_.texteCellule(propre),
-                              !texteExtra.isEmpty()});
+            QString niveau = !texteExtra.isEmpty()    ? texteExtra
+                             : !texteAnnexe.isEmpty() ? texteAnnexe
+                                                      : p_.texteCellule(propre);
+            const double rang = p_.nombre(niveau);
+            lignes.push_back({&sort, std::move(niveau), !texteExtra.isEmpty(), rang});
         }
         // By level, as the commands leave the list: it opens on the lowest level rather than on the spells of
         // a domain or another list that the rules' order puts first.
-        std::stable_sort(lignes.begin(), lignes.end(), [this](const Ligne& a, const Ligne& b) {
-            return p_.nombre(a.niveau) < p_.nombre(b.niveau);
-        });
+        std::stable_sort(lignes.begin(), lignes.end(),
+                         [](const Ligne& a, const Ligne& b) { return a.rang < b.rang; });
         g.setRows(int(lignes.size()) + 1);
         // Every level in black, then those of the class's extra lists in green.
         if (!lignes.empty()) marqueNiveau(g, 1, g.Rows() - 1, false);
