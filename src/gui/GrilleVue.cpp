@@ -12,7 +12,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolButton>
+
+#include <memory>
 
 namespace gui {
 
@@ -331,6 +334,19 @@ int GrilleVue::elargitAuContenu() {
         largeur += columnWidth(c);
     }
     return largeur;
+}
+
+void GrilleVue::suitContenu(std::function<void()> ajuste) {
+    auto planifie = std::make_shared<bool>(false);
+    apresStructure = [this, ajuste = std::move(ajuste), planifie] {
+        if (*planifie) return;
+        *planifie = true;
+        QTimer::singleShot(0, this, [ajuste, planifie] {
+            *planifie = false;
+            ajuste();
+        });
+    };
+    apresCellules = [this](int, int) { apresStructure(); };
 }
 
 void GrilleVue::elargitAuxEntetes(int c1, int c2) {

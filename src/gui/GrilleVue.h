@@ -81,6 +81,9 @@ public:
     // Widens each shown column to its longest text on one line (never narrows one), and returns the width the
     // grid needs to show every column without a horizontal scroll bar.
     int elargitAuContenu();
+    // Runs `ajuste` once after a run of changes of structure or cells (when control returns to the event
+    // loop): a list filled row by row is measured once, not at every row or cell.
+    void suitContenu(std::function<void()> ajuste);
 
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;

@@ -44,8 +44,7 @@ QWidget* vueImport() {
         const QMargins marges = w->layout()->contentsMargins();
         w->setFixedWidth(std::max(676, grille->elargitAuContenu() + marges.left() + marges.right()));
     };
-    grille->apresStructure = ajuste;
-    grille->apresCellules = [ajuste](int, int) { ajuste(); };
+    grille->suitContenu(ajuste);
     return w;
 }
 

@@ -102,8 +102,7 @@ QWidget* vueAcceder() {
             fenetre->setGeometry(g);
         });
     };
-    grille->apresStructure = ajuste;
-    grille->apresCellules = [ajuste](int, int) { ajuste(); };
+    grille->suitContenu(ajuste);
     w->resize(440, 288);
     return w;
 }
