@@ -1,6 +1,7 @@
 #include "shell/NomsAffiches.h"
 
 #include "platform/db/Database.h"
+#include "records/Retenue.h"
 
 #include <map>
 
@@ -13,26 +14,20 @@ bool avecNoms(db::Database& regles, const QString& table) {
     return regles.tableExists(table) && regles.fieldExists(table, QStringLiteral("NomAffiche"));
 }
 
+// One copy of each table's labels.
 ui::LibellesPartages libelles(db::Database& regles, const QString& table, const QString& cle) {
-    struct Copie {
-        const db::Database* base = nullptr;
-        db::Database::Marque marque;
-        ui::LibellesPartages libelles;
-    };
-    static std::map<QString, Copie> copies;
-    Copie& copie = copies[table];
-    const db::Database::Marque marque = regles.marque();
-    if (copie.libelles && copie.base == &regles && copie.marque == marque) return copie.libelles;
-    auto l = std::make_shared<ui::Libelles>();
-    if (avecNoms(regles, table)) {
-        auto rs = regles.openForwardOnly(
-            QStringLiteral("SELECT %1, NomAffiche FROM %2 WHERE NomAffiche IS NOT NULL")
-                .arg(db::identifiantSql(cle), db::identifiantSql(table)));
-        for (; !rs->eof(); rs->moveNext())
-            l->ajoute(rs->field(0).textOr(), rs->field(1).textOr());
-    }
-    copie = {&regles, marque, std::move(l)};
-    return copie.libelles;
+    static std::map<QString, records::Retenue<ui::Libelles>> copies;
+    return copies[table].pour(regles, [&] {
+        ui::Libelles l;
+        if (avecNoms(regles, table)) {
+            auto rs = regles.openForwardOnly(
+                QStringLiteral("SELECT %1, NomAffiche FROM %2 WHERE NomAffiche IS NOT NULL")
+                    .arg(db::identifiantSql(cle), db::identifiantSql(table)));
+            for (; !rs->eof(); rs->moveNext())
+                l.ajoute(rs->field(0).textOr(), rs->field(1).textOr());
+        }
+        return l;
+    });
 }
 
 } // namespace

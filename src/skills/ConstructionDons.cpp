@@ -35,8 +35,8 @@ bool ConstructionDons::trouveProgression(const vb::Variant& classe, const vb::Va
 }
 
 void ConstructionDons::ouvreRegles() {
-    dons = &tableDons(regles);
-    progressions = &records::tableProgressions(regles);
+    dons = tableDons(regles);
+    progressions = records::tableProgressions(regles);
     colonnesProgression[0] = progressions->colonne(QStringLiteral("classe"));
     colonnesProgression[1] = progressions->colonne(QStringLiteral("niveau"));
     for (int n = 1; n <= 6; ++n)

@@ -98,7 +98,7 @@ const std::vector<std::array<Variant, 12>>& TableDons::donsDeLigne(db::Database&
     return lignes_.emplace(std::make_pair(table, nom), std::move(lignes)).first->second;
 }
 
-TableDons& tableDons(db::Database& regles) {
+std::shared_ptr<TableDons> tableDons(db::Database& regles) {
     static records::Retenue<TableDons> retenue;
     return retenue.pour(regles, [&regles] { return TableDons(regles); });
 }

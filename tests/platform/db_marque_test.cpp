@@ -1,4 +1,5 @@
 #include "db_fixture.h"
+#include "support/NomCas.h"
 
 #include <QFile>
 #include <vector>
@@ -132,12 +133,7 @@ TEST_P(Marque, ChangesExactlyWithWhatMayChangeWhatWasRead) {
     EXPECT_EQ(!(base->marque() == avant), c.change);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cas, Marque, ::testing::ValuesIn(casMarque), [](const auto& info) {
-    std::string nom;
-    for (const char* p = info.param.nom; *p; ++p)
-        nom += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-    return nom;
-});
+INSTANTIATE_TEST_SUITE_P(Cas, Marque, ::testing::ValuesIn(casMarque), NomCas());
 
 TEST_F(MarqueTest, TwoConnectionsToOneFileNeverShareAMark) {
     auto seconde = db::Database::open(path());
