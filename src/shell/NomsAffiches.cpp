@@ -56,6 +56,10 @@ ui::LibellesPartages LibellesCompetences(db::Database& regles) {
     return libelles(regles, QStringLiteral("Competence"), QStringLiteral("nom"));
 }
 
+ui::LibellesPartages LibellesDons(db::Database& regles) {
+    return libelles(regles, QStringLiteral("Dons"), QStringLiteral("Nom"));
+}
+
 ui::LibellesPartages LibellesTypesBonus(db::Database& regles) {
     return libelles(regles, QStringLiteral("ProprieteTypeBonus"), QStringLiteral("Nom"));
 }

@@ -29,7 +29,6 @@ enum ChampDon : int {
     DonPouvoir,
     DonTare,
     DonSupplementaire,
-    DonNomAffiche,
     NombreChampsDon
 };
 
