@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -590,6 +591,15 @@ bool Liaison::eventFilter(QObject* o, QEvent* e) {
     case QEvent::FocusOut:
         if (Lien* l = lienDe(o)) {
             const bool in = e->type() == QEvent::FocusIn;
+            // A box the user leaves for another control reads from its start again, as the program's own
+            // texts do; one left for a message box or another window keeps its place for the user's return.
+            if (auto* le = qobject_cast<QLineEdit*>(o); le && !in) {
+                const Qt::FocusReason raison = static_cast<QFocusEvent*>(e)->reason();
+                if (raison != Qt::ActiveWindowFocusReason && raison != Qt::PopupFocusReason) {
+                    const QSignalBlocker bloque(le);
+                    le->setCursorPosition(0);
+                }
+            }
             if (auto* t = dynamic_cast<ui::TextBox*>(l->c))
                 protege([&] { in ? t->GotFocus() : t->LostFocus(); });
             else if (auto* cb = dynamic_cast<ui::ComboBox*>(l->c))

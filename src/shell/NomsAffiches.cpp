@@ -4,6 +4,8 @@
 #include "records/Retenue.h"
 
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace shell {
 
@@ -14,12 +16,17 @@ bool avecNoms(db::Database& regles, const QString& table) {
     return regles.tableExists(table) && regles.fieldExists(table, QStringLiteral("NomAffiche"));
 }
 
-// One copy of each table's labels.
-ui::LibellesPartages libelles(db::Database& regles, const QString& table, const QString& cle) {
+// The labels of several tables, each given as its name and key column, read into one set; one copy of each
+// set.
+ui::LibellesPartages libelles(db::Database& regles, const std::vector<std::pair<QString, QString>>& tables) {
     static std::map<QString, records::Retenue<ui::Libelles>> copies;
-    return copies[table].pour(regles, [&] {
+    QString nom;
+    for (const auto& [table, cle] : tables)
+        nom += table + u'|';
+    return copies[nom].pour(regles, [&] {
         ui::Libelles l;
-        if (avecNoms(regles, table)) {
+        for (const auto& [table, cle] : tables) {
+            if (!avecNoms(regles, table)) continue;
             auto rs = regles.openForwardOnly(
                 QStringLiteral("SELECT %1, NomAffiche FROM %2 WHERE NomAffiche IS NOT NULL")
                     .arg(db::identifiantSql(cle), db::identifiantSql(table)));
@@ -28,6 +35,10 @@ ui::LibellesPartages libelles(db::Database& regles, const QString& table, const 
         }
         return l;
     });
+}
+
+ui::LibellesPartages libelles(db::Database& regles, const QString& table, const QString& cle) {
+    return libelles(regles, {{table, cle}});
 }
 
 } // namespace
@@ -62,6 +73,26 @@ ui::LibellesPartages LibellesDons(db::Database& regles) {
 
 ui::LibellesPartages LibellesTypesBonus(db::Database& regles) {
     return libelles(regles, QStringLiteral("ProprieteTypeBonus"), QStringLiteral("Nom"));
+}
+
+ui::LibellesPartages LibellesDomaines(db::Database& regles) {
+    return libelles(regles, QStringLiteral("Domaines"), QStringLiteral("Nom"));
+}
+
+ui::LibellesPartages LibellesEnergies(db::Database& regles) {
+    return libelles(regles, QStringLiteral("energie"), QStringLiteral("Nom"));
+}
+
+ui::LibellesPartages LibellesChoix(db::Database& regles) {
+    return libelles(regles, {{QStringLiteral("Domaines"), QStringLiteral("Nom")},
+                             {QStringLiteral("energie"), QStringLiteral("Nom")},
+                             {QStringLiteral("EnnemiJure"), QStringLiteral("Nom")}});
+}
+
+ui::LibellesPartages LibellesProprietes(db::Database& regles) {
+    return libelles(regles, {{QStringLiteral("ProprieteCategorie"), QStringLiteral("Nom")},
+                             {QStringLiteral("ProprieteCible"), QStringLiteral("Nom")},
+                             {QStringLiteral("ProprieteTypeBonus"), QStringLiteral("Nom")}});
 }
 
 QString NomAfficheClasse(db::Database& regles, const QString& classe) {
