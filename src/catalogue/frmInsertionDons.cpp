@@ -273,7 +273,7 @@ void frmInsertionDons::NouveauDon() {
     montre(int16_t(cmbNom.NewIndex()));
     cmbGenre.setListIndex(0);
     cmbSource.setListIndex(0);
-    fldnVersion.setText(QStringLiteral("3.5")); // read back with "." whatever the separator
+    fldnVersion.setText(texteVersion(3.5)); // as a saved feat's version shows
     fldnPage.setText(QString());
     fldstrResume.setText(QString());
     fldstrExplication.setText(QString());

@@ -1,5 +1,6 @@
 #include "equipment/TablesObjets.h"
 
+#include "records/Retenue.h"
 #include "rules/ClassesArmes.h"
 #include "sheet/frmFichePerso.h"
 #include "shell/Application.h"
@@ -7,6 +8,7 @@
 #include <QHash>
 #include <cmath>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 namespace equipment {
@@ -42,10 +44,6 @@ void ajouteEntrees(rules::ListeBonus& liste, const rules::ListeBonus& entrees, s
 
 // What the sheet recomputed last read of its character's lines and items, while the database is unchanged.
 struct ObjetsLus {
-    const sheet::frmFichePerso* fiche = nullptr;
-    const db::Database* base = nullptr;
-    db::Database::Marque marque;
-    QString nomPerso, nom;
     std::optional<std::vector<rules::LigneEquipement>> lignes;
     QHash<QString, ObjetMemo> objets;
     // Every line of the character, read at once: the first line of each position, as the index gives it.
@@ -53,24 +51,25 @@ struct ObjetsLus {
     QHash<int16_t, LigneLue> lignesParPos;
 };
 
-namespace {
-
-ObjetsLus& memoire() {
-    static ObjetsLus m;
-    return m;
-}
-
 // The loads that read the catalogue alone, never the character (all but the complete loads of ammunition,
 // whose entries go to the character's launchers): kept across recomputations while the characters database
 // holds the same content.
 struct ObjetsCatalogue {
-    const db::Database* base = nullptr;
-    db::Database::Marque marque;
     QHash<QString, ObjetMemo> objets;
 };
 
-ObjetsCatalogue& catalogue() {
-    static ObjetsCatalogue c;
+namespace {
+
+// The sheet, its character's key and name: what is kept of the items is that sheet's character's.
+using Personnage = std::tuple<const sheet::frmFichePerso*, QString, QString>;
+
+records::Retenue<ObjetsLus, Personnage>& memoire() {
+    static records::Retenue<ObjetsLus, Personnage> m;
+    return m;
+}
+
+records::Retenue<ObjetsCatalogue>& catalogue() {
+    static records::Retenue<ObjetsCatalogue> c;
     return c;
 }
 
@@ -79,7 +78,7 @@ constexpr qsizetype TailleCatalogue = 512; // bounds the copy; more items than a
 } // namespace
 
 void TablesObjets::oublie() {
-    memoire() = ObjetsLus{};
+    memoire().oublie();
 }
 
 TablesObjets::~TablesObjets() {
@@ -99,26 +98,10 @@ void TablesObjets::ouvre() {
 
 ObjetsLus& TablesObjets::lus() {
     if (lus_) return *lus_;
-    ObjetsLus& m = memoire();
     db::Database& base = *f_.app().BasePerso;
-    const db::Database::Marque marque = base.marque();
-    if (m.fiche != &f_ || m.base != &base || !(m.marque == marque) || m.nomPerso != f_.NomPerso ||
-        m.nom != f_.InfoPerso.Nom) {
-        m = ObjetsLus{};
-        m.fiche = &f_;
-        m.base = &base;
-        m.marque = marque;
-        m.nomPerso = f_.NomPerso;
-        m.nom = f_.InfoPerso.Nom;
-    }
-    ObjetsCatalogue& c = catalogue();
-    if (c.base != &base || !(c.marque == marque)) {
-        c = ObjetsCatalogue{};
-        c.base = &base;
-        c.marque = marque;
-    }
-    lus_ = &m;
-    return m;
+    lus_ = memoire().pour(base, Personnage{&f_, f_.NomPerso, f_.InfoPerso.Nom}, [] { return ObjetsLus{}; });
+    catalogue_ = catalogue().pour(base, [] { return ObjetsCatalogue{}; });
+    return *lus_;
 }
 
 void TablesObjets::litLignes(ObjetsLus& m) {
@@ -181,7 +164,7 @@ bool TablesObjets::charge(const QString& nom, rules::InfoObjet& objet, bool acti
     {
         ObjetMemo& memo = m.objets[nom];
         if (!memo.nu && !memo.complet)
-            if (const auto it = catalogue().objets.constFind(nom); it != catalogue().objets.constEnd())
+            if (const auto it = catalogue_->objets.constFind(nom); it != catalogue_->objets.constEnd())
                 memo = *it;
         const ObjetLu* connu = memo.complet ? &*memo.complet : memo.nu ? &*memo.nu : nullptr;
         std::optional<bool> complet;
@@ -215,7 +198,7 @@ bool TablesObjets::charge(const QString& nom, rules::InfoObjet& objet, bool acti
     (complet ? memo.complet : memo.nu) = std::move(l);
     const ObjetLu& lu = complet ? *memo.complet : *memo.nu;
     if (!complet || rules::TypeMunition(lu.objet.GroupeObjet) == 0) {
-        ObjetsCatalogue& c = catalogue();
+        ObjetsCatalogue& c = *catalogue_;
         if (c.objets.size() >= TailleCatalogue) c.objets.clear();
         ObjetMemo& garde = c.objets[nom];
         (complet ? garde.complet : garde.nu) = lu;

@@ -15,6 +15,7 @@ class frmFichePerso;
 namespace equipment {
 
 struct ObjetsLus;
+struct ObjetsCatalogue;
 
 // The character's item lines and the working catalogue, opened on first use and closed with this object.
 // What it reads of the character is kept for the sheet until the next recomputation starts, what it reads
@@ -47,7 +48,9 @@ private:
     void litLignes(ObjetsLus& m);
     sheet::frmFichePerso& f_;
     std::unique_ptr<db::Recordset> equipement_, objets_, proprietes_;
-    ObjetsLus* lus_ = nullptr; // checked against the database once per object
+    // Checked against the database once per object.
+    std::shared_ptr<ObjetsLus> lus_;
+    std::shared_ptr<ObjetsCatalogue> catalogue_;
     int16_t derniere_ = 0;     // position of the line found last
 };
 

@@ -72,11 +72,10 @@ public:
         objets_->setIndex(s(u"primaryKey"));
         auto dons = regles_.openRecordset(
             s(u"select * from dons where prive=FALSE and genre<>'Objet magique' order by nom"));
-        // A rules database built before the French names, or a test's own, has none to show.
-        const bool noms = regles_.fieldExists(s(u"Dons"), s(u"NomAffiche"));
+        const ui::LibellesPartages libelles = shell::LibellesDons(regles_);
         while (!dons->eof()) {
             nom_ = dons->field(s(u"Nom")).textOr();
-            francais_ = noms ? dons->field(s(u"NomAffiche")).textOr() : QString();
+            francais_ = libelles->libelle(nom_).value_or(QString());
             genre_ = dons->field(s(u"Genre")).textOr();
             source_ = dons->field(s(u"Source")).textOr();
             multiple_ = records::booleenOuFaux(dons->field(s(u"Multiple")));

@@ -4,6 +4,7 @@
 #include "platform/db/Database.h"
 #include "platform/vb/Error.h"
 #include "records/InfoPerso.h"
+#include "shell/NomsAffiches.h"
 
 #include <QStringList>
 
@@ -142,13 +143,13 @@ std::vector<LigneCompetence> marqueCompetences(const std::vector<CompetenceRegle
 
 std::vector<CompetenceRegles> lisCompetences(db::Database& BaseRegles) {
     std::vector<CompetenceRegles> res;
-    const bool nomAffiche = BaseRegles.fieldExists(s(u"Competence"), s(u"NomAffiche"));
+    const ui::LibellesPartages libelles = shell::LibellesCompetences(BaseRegles);
     auto rs = BaseRegles.openRecordset(s(u"select * from Competence order by nom"));
     while (!rs->eof()) {
         CompetenceRegles c;
         c.nom = rs->field(s(u"NOM")).textOr();
         c.numero = int(rs->field(s(u"n°")).valueOr());
-        if (nomAffiche) c.affiche = rs->field(s(u"NomAffiche")).textOr();
+        c.affiche = libelles->libelle(c.nom).value_or(QString());
         for (int i = 0; i < rs->fieldCount(); ++i)
             c.colonnes.emplace_back(rs->fieldName(i), rs->field(i).textOr());
         res.push_back(std::move(c));

@@ -16,6 +16,7 @@
 #include "shell/Application.h"
 #include "shell/ConventionErreurs.h"
 #include "shell/FicheServices.h"
+#include "shell/NomsAffiches.h"
 
 namespace levelup {
 
@@ -185,12 +186,10 @@ bool frmDonsComp::rangsCompetences(editor::frmGestPerso& ed, int ligne) {
                     if (dons->noMatch()) return std::nullopt;
                     return std::pair{dons->field(s(u"Genre")).textOr(), dons->field(s(u"Source")).textOr()};
                 });
-    if (regles.fieldExists(s(u"Dons"), s(u"NomAffiche")))
-        affichePropre(vs1, [&](const QString& nom) {
-            dons->seek(s(u"="), {vb::Variant(nom)});
-            return dons->noMatch() ? QString() : dons->field(s(u"NomAffiche")).textOr();
-        });
     dons->close();
+    // Without labels nothing changes: the grid is in the order of its shown names already.
+    const ui::LibellesPartages libelles = shell::LibellesDons(regles);
+    affichePropre(vs1, [&](const QString& nom) { return libelles->libelle(nom).value_or(QString()); });
 
     ChargementEnCours = false;
     // The points are 16-bit: a total out of range is an error, not a wrapped number.

@@ -135,7 +135,8 @@ bool RetrouvePerso(db::Database& BasePerso, db::Database& BaseRegles, InfoPerso&
 
     int lignes = 0;
     {
-        TableProgressions& progressions = tableProgressions(BaseRegles);
+        const std::shared_ptr<TableProgressions> tenue = tableProgressions(BaseRegles);
+        TableProgressions& progressions = *tenue;
         BaseRegles.openTable(QStringLiteral("Classe"));
         BasePerso.openTable(QStringLiteral("PersonnageProgression"))->setIndex(QStringLiteral("index"));
         // The character's levels in the order of the index, read at once: a seek on the name, then a walk

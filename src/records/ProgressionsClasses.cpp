@@ -4,6 +4,7 @@
 #include "platform/db/Database.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Error.h"
+#include "records/ProprietesSorts.h"
 #include "records/Retenue.h"
 
 #include <QStringList>
@@ -84,24 +85,17 @@ void TableProgressions::ouvreClasses(db::Database& regles) {
     indexClasse_ = true;
 }
 
-const Variant& TableProgressions::classeMaitre(db::Database& regles, const QString& classe) {
+Variant TableProgressions::classeMaitre(db::Database& regles, const QString& classe) {
     ouvreClasses(regles);
     if (!colonneMaitre_)
         colonneMaitre_ = regles.fieldExists(QStringLiteral("Classe"), QStringLiteral("ClasseMaitre"));
     if (!*colonneMaitre_) vb::raise(db::err::ItemNotFound, db::errorDescription(db::err::ItemNotFound));
-    const QString cle = db::jetCle(classe);
-    auto it = maitres_.find(cle);
-    if (it == maitres_.end()) {
-        auto rs = regles.openRecordset(
-            QStringLiteral("SELECT ClasseMaitre FROM Classe WHERE Classe IS ? ORDER BY rowid LIMIT 1"),
-            {Variant(classe)});
-        it = maitres_.emplace(cle, rs->eof() ? std::nullopt : std::optional<Variant>(rs->field(0))).first;
-    }
-    if (!it->second) vb::raise(db::err::NoCurrentRecord, db::errorDescription(db::err::NoCurrentRecord));
-    return *it->second;
+    std::optional<Variant> maitre = ColonneClasse(regles, classe, QStringLiteral("ClasseMaitre"));
+    if (!maitre) vb::raise(db::err::NoCurrentRecord, db::errorDescription(db::err::NoCurrentRecord));
+    return std::move(*maitre);
 }
 
-TableProgressions& tableProgressions(db::Database& regles) {
+std::shared_ptr<TableProgressions> tableProgressions(db::Database& regles) {
     static Retenue<TableProgressions> retenue;
     return retenue.pour(regles, [&regles] { return TableProgressions(regles); });
 }

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QString>
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -43,8 +44,8 @@ public:
     // Opens the Classe table on its primary key, as the load of each class's levels did.
     void ouvreClasses(db::Database& regles);
     // ClasseMaitre of the Classe row a seek on its primary key finds: 3265 when the rules lack the column,
-    // 3021 when there is no such row.
-    const vb::Variant& classeMaitre(db::Database& regles, const QString& classe);
+    // 3021 when there is no such row. The row's columns are kept by ColonneClasse.
+    vb::Variant classeMaitre(db::Database& regles, const QString& classe);
 
 private:
     QHash<QString, int> colonnes_; // by the folded name
@@ -55,11 +56,10 @@ private:
     std::map<std::pair<bool, QString>, std::vector<LigneProgression>> lignes_;
     QHash<QString, const std::vector<LigneProgression>*> parNom_;
     bool indexClasse_ = false;
-    std::map<QString, std::optional<vb::Variant>> maitres_; // by the collation's key of the class
     std::optional<bool> colonneMaitre_;
 };
 
 // The class progressions for the present content of the rules database.
-TableProgressions& tableProgressions(db::Database& regles);
+std::shared_ptr<TableProgressions> tableProgressions(db::Database& regles);
 
 } // namespace records

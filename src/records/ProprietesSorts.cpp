@@ -58,7 +58,8 @@ int16_t valeurBoite(const Boite& b) {
 
 std::optional<vb::Variant> ColonneClasse(db::Database& base, const QString& classe, const QString& colonne) {
     static Retenue<ColonnesLues> lues;
-    QHash<QString, std::optional<vb::Variant>>& colonnes = lues.pour(base, [] { return ColonnesLues{}; })[classe];
+    const std::shared_ptr<ColonnesLues> tenues = lues.pour(base, [] { return ColonnesLues{}; });
+    QHash<QString, std::optional<vb::Variant>>& colonnes = (*tenues)[classe];
     if (const auto it = colonnes.constFind(colonne); it != colonnes.constEnd()) return *it;
     auto rs = base.openTable(QStringLiteral("Classe"));
     rs->setIndex(QStringLiteral("PrimaryKey"));

@@ -1,6 +1,7 @@
 #include "shell/NomsAffiches.h"
 
 #include "platform/db/Database.h"
+#include "records/Retenue.h"
 
 #include <map>
 #include <utility>
@@ -15,31 +16,25 @@ bool avecNoms(db::Database& regles, const QString& table) {
     return regles.tableExists(table) && regles.fieldExists(table, QStringLiteral("NomAffiche"));
 }
 
-// The labels of several tables, each given as its name and key column, read into one set.
+// The labels of several tables, each given as its name and key column, read into one set; one copy of each
+// set.
 ui::LibellesPartages libelles(db::Database& regles, const std::vector<std::pair<QString, QString>>& tables) {
-    struct Copie {
-        const db::Database* base = nullptr;
-        db::Database::Marque marque;
-        ui::LibellesPartages libelles;
-    };
-    static std::map<QString, Copie> copies;
+    static std::map<QString, records::Retenue<ui::Libelles>> copies;
     QString nom;
     for (const auto& [table, cle] : tables)
         nom += table + u'|';
-    Copie& copie = copies[nom];
-    const db::Database::Marque marque = regles.marque();
-    if (copie.libelles && copie.base == &regles && copie.marque == marque) return copie.libelles;
-    auto l = std::make_shared<ui::Libelles>();
-    for (const auto& [table, cle] : tables) {
-        if (!avecNoms(regles, table)) continue;
-        auto rs = regles.openForwardOnly(
-            QStringLiteral("SELECT %1, NomAffiche FROM %2 WHERE NomAffiche IS NOT NULL")
-                .arg(db::identifiantSql(cle), db::identifiantSql(table)));
-        for (; !rs->eof(); rs->moveNext())
-            l->ajoute(rs->field(0).textOr(), rs->field(1).textOr());
-    }
-    copie = {&regles, marque, std::move(l)};
-    return copie.libelles;
+    return copies[nom].pour(regles, [&] {
+        ui::Libelles l;
+        for (const auto& [table, cle] : tables) {
+            if (!avecNoms(regles, table)) continue;
+            auto rs = regles.openForwardOnly(
+                QStringLiteral("SELECT %1, NomAffiche FROM %2 WHERE NomAffiche IS NOT NULL")
+                    .arg(db::identifiantSql(cle), db::identifiantSql(table)));
+            for (; !rs->eof(); rs->moveNext())
+                l.ajoute(rs->field(0).textOr(), rs->field(1).textOr());
+        }
+        return l;
+    });
 }
 
 ui::LibellesPartages libelles(db::Database& regles, const QString& table, const QString& cle) {
@@ -70,6 +65,10 @@ ui::LibellesPartages LibellesCapacites(db::Database& regles) {
 
 ui::LibellesPartages LibellesCompetences(db::Database& regles) {
     return libelles(regles, QStringLiteral("Competence"), QStringLiteral("nom"));
+}
+
+ui::LibellesPartages LibellesDons(db::Database& regles) {
+    return libelles(regles, QStringLiteral("Dons"), QStringLiteral("Nom"));
 }
 
 ui::LibellesPartages LibellesTypesBonus(db::Database& regles) {

@@ -12,14 +12,15 @@ namespace shell {
 
 // The French names shown for the rules' names whose keys, kept because the rules and the stored characters
 // compare them, are in English, misspelt or without their capitals (the NomAffiche column of the classes,
-// races, templates, item groups, activable abilities, skills and bonus types). Read again only when the rules
-// database has changed.
+// races, templates, item groups, activable abilities, skills, feats and bonus types). Read again only when
+// the rules database has changed; a rules database without the column has no labels.
 ui::LibellesPartages LibellesClasses(db::Database& regles);
 ui::LibellesPartages LibellesRaces(db::Database& regles);
 ui::LibellesPartages LibellesArchetypes(db::Database& regles);
 ui::LibellesPartages LibellesGroupesObjets(db::Database& regles);
 ui::LibellesPartages LibellesCapacites(db::Database& regles);
 ui::LibellesPartages LibellesCompetences(db::Database& regles);
+ui::LibellesPartages LibellesDons(db::Database& regles);
 ui::LibellesPartages LibellesTypesBonus(db::Database& regles);
 // The same for the lists a class option or a feat's choice is taken from: the domains, the energies and the
 // sworn enemies (one set of labels for the three, whose keys are distinct).

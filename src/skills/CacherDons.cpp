@@ -26,12 +26,12 @@ public:
     bool operator()(const QString& nom, const QString& choix) const {
         if (nom.isEmpty() || !choix.isEmpty())
             return false;
-        const DonRegle* don = dons_.trouve(vb::Variant(nom));
+        const DonRegle* don = dons_->trouve(vb::Variant(nom));
         return don && don->booleen(DonSupplementaire);
     }
 
 private:
-    const TableDons& dons_;
+    std::shared_ptr<const TableDons> dons_;
 };
 
 void cache(ui::Grille& g, db::Database& regles) {

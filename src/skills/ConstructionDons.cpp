@@ -36,8 +36,8 @@ bool ConstructionDons::trouveProgression(const vb::Variant& classe, const vb::Va
 }
 
 void ConstructionDons::ouvreRegles() {
-    dons = &tableDons(regles);
-    progressions = &records::tableProgressions(regles);
+    dons = tableDons(regles);
+    progressions = records::tableProgressions(regles);
     colonnesProgression[0] = progressions->colonne(QStringLiteral("classe"));
     colonnesProgression[1] = progressions->colonne(QStringLiteral("niveau"));
     for (int n = 1; n <= 6; ++n)
@@ -119,16 +119,13 @@ void ConstructionDons::ajouteLigneChoisie(const vb::Variant& libelle) {
 }
 
 void ConstructionDons::nomsAffiches() {
-    // A rules database built before the column, or a test's own, has no French names to show.
-    if (!dons->aColonne(DonNomAffiche)) return;
+    const ui::LibellesPartages libelles = shell::LibellesDons(regles);
     for (int r = 1; r < grille.Rows(); ++r) {
         const QString cle = grille.TextMatrix(r, coldon::NomRegle);
-        if (!trouveDon(vb::Variant(cle)))
-            continue;
-        const vb::Variant& libelle = don->champ(DonNomAffiche);
+        const std::optional<QString> libelle = libelles->libelle(cle);
         const QString nom = grille.TextMatrix(r, coldon::Nom);
-        if (!libelle.isNull() && nom.startsWith(cle))
-            grille.setTextMatrix(r, coldon::Nom, libelle.toText() + nom.mid(cle.size()));
+        if (libelle && nom.startsWith(cle))
+            grille.setTextMatrix(r, coldon::Nom, *libelle + nom.mid(cle.size()));
     }
 }
 

@@ -35,8 +35,8 @@ public:
     ui::Grille& grille;
     db::Database& regles;
     // The rules' feats and class progressions; set once the character's feats are read.
-    TableDons* dons = nullptr;
-    records::TableProgressions* progressions = nullptr;
+    std::shared_ptr<TableDons> dons;
+    std::shared_ptr<records::TableProgressions> progressions;
     // The progression's columns read: classe, niveau and don_1 to don_6.
     std::array<int, 8> colonnesProgression{};
     // The feat trouveDon found last, and the class progression row found last.

@@ -142,9 +142,9 @@ struct LigneCapacite {
 // The rows of CapaciteSort, kept while the rules database keeps its mark: the list is offered again at every
 // recomputation. None when the table lacks a field the offer reads: the table is then read as it always was,
 // failing at the row that needs the field.
-const std::vector<LigneCapacite>* capacitesRegles(db::Database& regles) {
+std::shared_ptr<const std::optional<std::vector<LigneCapacite>>> capacitesRegles(db::Database& regles) {
     static records::Retenue<std::optional<std::vector<LigneCapacite>>> cache;
-    const auto& lignes = cache.pour(regles, [&]() -> std::optional<std::vector<LigneCapacite>> {
+    return cache.pour(regles, [&]() -> std::optional<std::vector<LigneCapacite>> {
         QStringList champs;
         for (const db::FieldDef& d : regles.fields(QStringLiteral("CapaciteSort")))
             champs << d.name;
@@ -162,13 +162,12 @@ const std::vector<LigneCapacite>* capacitesRegles(db::Database& regles) {
         rs->close();
         return lignes;
     });
-    return lignes ? &*lignes : nullptr;
 }
 
 void Offre::capacitesSort() {
     db::Database& regles = *f_.app().BaseRegles;
-    if (const std::vector<LigneCapacite>* lignes = capacitesRegles(regles)) {
-        for (const LigneCapacite& l : *lignes)
+    if (const auto lignes = capacitesRegles(regles); *lignes) {
+        for (const LigneCapacite& l : **lignes)
             capacite(l.nom, [&l] { return l; });
         return;
     }

@@ -117,7 +117,7 @@ struct TableCompetences {
 
 namespace {
 
-TableCompetences& tableCompetences(db::Database& regles) {
+std::shared_ptr<TableCompetences> tableCompetences(db::Database& regles) {
     static records::Retenue<TableCompetences> retenue;
     return retenue.pour(regles, [] { return TableCompetences{}; });
 }
@@ -158,44 +158,44 @@ ReglesCompetences::ReglesCompetences(db::Database& regles, const std::vector<QSt
             typeCreature = true;
             continue;
         }
-        if (!table_.existe(regles, classe))
+        if (!table_->existe(regles, classe))
             vb::raise(db::err::ItemNotFound, db::errorDescription(db::err::ItemNotFound, classe));
     }
-    const std::vector<int16_t>* listees = typeCreature ? &table_.listeesRace(regles, race) : nullptr;
-    table_.lit(regles);
+    const std::vector<int16_t>* listees = typeCreature ? &table_->listeesRace(regles, race) : nullptr;
+    table_->lit(regles);
     for (const QString& classe : classes)
-        colonnes_.push_back(records::EstTypeCreature(classe) ? listees : &table_.colonne(regles, classe));
+        colonnes_.push_back(records::EstTypeCreature(classe) ? listees : &table_->colonne(regles, classe));
 }
 
 const std::vector<RegleCompetence>& ReglesCompetences::lignes() const {
-    return table_.lignes;
+    return table_->lignes;
 }
 
 const RegleCompetence* ReglesCompetences::cherche(const QString& nom, int indice) const {
-    const std::vector<RegleCompetence>& lignes = table_.lignes;
+    const std::vector<RegleCompetence>& lignes = table_->lignes;
     const bool essai = indice >= 0 && indice < int(lignes.size());
     if (essai && lignes[std::size_t(indice)].nom == nom) return &lignes[std::size_t(indice)];
     const QString cle = db::jetCle(nom);
-    if (essai && table_.cles[std::size_t(indice)] == cle) return &lignes[std::size_t(indice)];
-    const auto it = table_.parCle.constFind(cle);
-    return it == table_.parCle.constEnd() ? nullptr : &lignes[std::size_t(*it)];
+    if (essai && table_->cles[std::size_t(indice)] == cle) return &lignes[std::size_t(indice)];
+    const auto it = table_->parCle.constFind(cle);
+    return it == table_->parCle.constEnd() ? nullptr : &lignes[std::size_t(*it)];
 }
 
 QString ReglesCompetences::cle(const QString& nom, int indice) const {
-    if (indice >= 0 && indice < int(table_.lignes.size()) && table_.lignes[std::size_t(indice)].nom == nom)
-        return table_.cles[std::size_t(indice)];
+    if (indice >= 0 && indice < int(table_->lignes.size()) && table_->lignes[std::size_t(indice)].nom == nom)
+        return table_->cles[std::size_t(indice)];
     return db::jetCle(nom);
 }
 
 const ModificateursCompetences& ReglesCompetences::race(const QString& race) const {
-    return modificateurs(regles_, table_.races,
+    return modificateurs(regles_, table_->races,
                          QStringLiteral("select competence, modif, Texte from RaceCompetence where race = ?"),
                          race, true);
 }
 
 const ModificateursCompetences& ReglesCompetences::archetype(const QString& archetype) const {
     return modificateurs(
-        regles_, table_.archetypes,
+        regles_, table_->archetypes,
         QStringLiteral("select competence, modif from ArchetypeCompetence where archetype = ?"), archetype,
         false);
 }

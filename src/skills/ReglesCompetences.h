@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace db {
@@ -73,7 +74,7 @@ public:
 
 private:
     db::Database& regles_;
-    TableCompetences& table_;
+    std::shared_ptr<TableCompetences> table_; // shared: a write meanwhile leaves this build its rules
     std::vector<const std::vector<int16_t>*> colonnes_;
 };
 

@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char16_t* NomsChamps[NombreChampsDon] = {
     u"Nom", u"Genre",   u"Categorie", u"Type",           u"Source",    u"Explication", u"Caracteristique",
-    u"js",  u"pouvoir", u"tare",      u"supplementaire", u"NomAffiche"};
+    u"js",  u"pouvoir", u"tare",      u"supplementaire"};
 
 [[noreturn]] void colonneAbsente() {
     vb::raise(db::err::ItemNotFound, db::errorDescription(db::err::ItemNotFound));
@@ -102,7 +102,7 @@ const std::vector<std::vector<Variant>>& TableDons::donsDeLigne(db::Database& re
     return lignes_.emplace(std::make_pair(table, nom), std::move(lignes)).first->second;
 }
 
-TableDons& tableDons(db::Database& regles) {
+std::shared_ptr<TableDons> tableDons(db::Database& regles) {
     static records::Retenue<TableDons> retenue;
     return retenue.pour(regles, [&regles] { return TableDons(regles); });
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace db {
@@ -28,7 +29,6 @@ enum ChampDon : int {
     DonPouvoir,
     DonTare,
     DonSupplementaire,
-    DonNomAffiche,
     NombreChampsDon
 };
 
@@ -74,6 +74,6 @@ private:
 };
 
 // The rules' feats for the present content of the rules database.
-TableDons& tableDons(db::Database& regles);
+std::shared_ptr<TableDons> tableDons(db::Database& regles);
 
 } // namespace skills

@@ -3,6 +3,7 @@
 #include "platform/db/Database.h"
 #include "platform/ui/Grille.h"
 #include "platform/vb/Conversions.h"
+#include "records/ProgressionsClasses.h"
 #include "records/ProprietesSorts.h"
 #include "records/Retenue.h"
 #include "sheet/frmFichePerso.h"
@@ -91,19 +92,15 @@ struct ColonneSorts {
 };
 
 // The rules' spells as the page reads them, kept while the rules database holds the same content: a sheet
-// is recomputed at every change, and reading the table again each time was most of the page's cost. One
-// copy for the last rules database read; the mark tells a reopened or written database (its schema too).
+// is recomputed at every change, and reading the table again each time was most of the page's cost.
 struct TableSorts {
-    const db::Database* base = nullptr;
-    db::Database::Marque marque;
     QHash<QString, QString> champs; // the spelling of each field, by its lower-case name
     bool lue = false;               // the rows below are read
-    std::shared_ptr<std::vector<LigneSort>> lignes; // every spell in name order; a build may keep them
+    std::vector<LigneSort> lignes;  // every spell in name order
     QHash<QString, int> parCle;     // by the collation's key of the name
     QHash<QString, int> parNom;     // by the name as spelled
     std::vector<int> memeCle;       // by row: the row its name's key finds
     std::map<QString, ColonneSorts> colonnes; // by the column's spelling; a build keeps pointers to them
-    bool perimee = false;
 
     QString champ(const QString& nom) const { return nom.isEmpty() ? QString() : champs.value(nom.toLower()); }
     void lit(db::Database& regles);
@@ -117,16 +114,18 @@ struct TableSorts {
     }
 };
 
-TableSorts& tableSorts(db::Database& regles) {
-    static TableSorts table;
-    const db::Database::Marque marque = regles.marque();
-    if (table.base == &regles && table.marque == marque && !table.perimee) return table;
-    table = TableSorts{};
-    table.base = &regles;
-    table.marque = marque;
-    for (const db::FieldDef& d : regles.fields(QStringLiteral("sort")))
-        table.champs.insert(d.name.toLower(), d.name);
-    return table;
+records::Retenue<TableSorts>& tablesSorts() {
+    static records::Retenue<TableSorts> retenue;
+    return retenue;
+}
+
+std::shared_ptr<TableSorts> tableSorts(db::Database& regles) {
+    return tablesSorts().pour(regles, [&regles] {
+        TableSorts table;
+        for (const db::FieldDef& d : regles.fields(QStringLiteral("sort")))
+            table.champs.insert(d.name.toLower(), d.name);
+        return table;
+    });
 }
 
 void TableSorts::lit(db::Database& regles) {
@@ -145,16 +144,15 @@ void TableSorts::lit(db::Database& regles) {
     auto texte = [&](int k) {
         return positions[std::size_t(k)] < 0 ? QString() : rs->field(positions[std::size_t(k)]).textOr();
     };
-    lignes = std::make_shared<std::vector<LigneSort>>();
     for (; !rs->eof(); rs->moveNext()) {
-        const int ligne = int(lignes->size());
-        lignes->push_back({rs->field(0).textOr(), texte(0), texte(1), texte(2), texte(3), {}});
-        lignes->back().nomPlie = lignes->back().nom.toCaseFolded();
-        parCle.insert(db::jetCle(lignes->back().nom), ligne);
-        parNom.insert(lignes->back().nom, ligne);
+        const int ligne = int(lignes.size());
+        lignes.push_back({rs->field(0).textOr(), texte(0), texte(1), texte(2), texte(3), {}});
+        lignes.back().nomPlie = lignes.back().nom.toCaseFolded();
+        parCle.insert(db::jetCle(lignes.back().nom), ligne);
+        parNom.insert(lignes.back().nom, ligne);
     }
-    memeCle.reserve(lignes->size());
-    for (const LigneSort& sort : *lignes)
+    memeCle.reserve(lignes.size());
+    for (const LigneSort& sort : lignes)
         memeCle.push_back(parCle.value(db::jetCle(sort.nom)));
 }
 
@@ -168,13 +166,13 @@ const ColonneSorts& TableSorts::colonne(db::Database& regles, const QString& c) 
     for (; !rs->eof(); rs->moveNext()) {
         const auto ligne = parNom.constFind(rs->field(0).textOr());
         if (ligne == parNom.constEnd())
-            perimee = true; // read meanwhile by another program: read again at the next build
+            tablesSorts().oublie(); // written meanwhile by another program: read again at the next build
         else
             lue.valeurs.push_back({*ligne, rs->field(1)});
     }
     std::sort(lue.valeurs.begin(), lue.valeurs.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
-    lue.place.assign(lignes->size(), -1);
+    lue.place.assign(lignes.size(), -1);
     for (std::size_t k = 0; k < lue.valeurs.size(); ++k)
         lue.place[std::size_t(lue.valeurs[k].first)] = int(k);
     return colonnes.emplace(c, std::move(lue)).first->second;
@@ -190,8 +188,8 @@ const std::vector<int>& TableSorts::ordre(ColonneSorts& colonne) {
         return k < 0 ? nul : colonne.valeurs[std::size_t(k)].second;
     };
     auto rang = [](const vb::Variant& v) { return v.isNull() ? 0 : v.isNumeric() ? 1 : v.isText() ? 2 : 3; };
-    std::vector<int> lignesTriees(lignes->size());
-    for (std::size_t l = 0; l < lignes->size(); ++l)
+    std::vector<int> lignesTriees(lignes.size());
+    for (std::size_t l = 0; l < lignes.size(); ++l)
         lignesTriees[l] = int(l);
     std::stable_sort(lignesTriees.begin(), lignesTriees.end(), [&](int a, int b) {
         const vb::Variant &x = valeur(a), &y = valeur(b);
@@ -208,16 +206,13 @@ const std::vector<int>& TableSorts::ordre(ColonneSorts& colonne) {
 
 namespace {
 
-// The rules rows sought: the page seeks the same few progression and bonus rows at every recomputation.
-// A build holds the rows it uses.
-struct LignesLues {
-    std::map<std::pair<QString, int>, std::shared_ptr<const LigneRegles>> progression; // by class and level
-    std::map<int, std::shared_ptr<const LigneRegles>> bonus;                          // by key
-};
+// The bonus rows sought, by key: the page seeks the same few at every recomputation. A build holds the rows
+// it uses.
+using LignesBonus = std::map<int, std::shared_ptr<const LigneRegles>>;
 
-LignesLues& lignesLues(db::Database& regles) {
-    static records::Retenue<LignesLues> lues;
-    return lues.pour(regles, [] { return LignesLues{}; });
+std::shared_ptr<LignesBonus> lignesBonus(db::Database& regles) {
+    static records::Retenue<LignesBonus> lues;
+    return lues.pour(regles, [] { return LignesBonus{}; });
 }
 
 std::shared_ptr<const LigneRegles> cherche(db::Database& regles, LigneRegles ligne, int nombre) {
@@ -240,21 +235,24 @@ std::shared_ptr<const LigneRegles> cherche(db::Database& regles, LigneRegles lig
 
 } // namespace
 
-std::shared_ptr<const LigneRegles> ConstructionPage::ligneProgression(const QString& classe, int16_t niveau) {
-    auto& lignes = lignesLues(BaseRegles).progression;
-    const auto cle = std::make_pair(classe, int(niveau));
-    auto it = lignes.find(cle);
-    if (it == lignes.end())
-        it = lignes.emplace(cle, cherche(BaseRegles,
-                                         {QStringLiteral("ClasseProgression"), QStringLiteral("index"),
-                                          QStringLiteral("s_n_"), {vb::Variant(classe), vb::Variant(niveau)}, {}},
-                                         10))
-                 .first;
-    return it->second;
+const records::LigneProgression* ConstructionPage::ligneProgression(const QString& classe, int16_t niveau) {
+    if (!progressions_) {
+        progressions_ = records::tableProgressions(BaseRegles);
+        for (int n = 0; n < int(colonnesProgression_.size()); ++n)
+            colonnesProgression_[std::size_t(n)] = progressions_->colonne(QStringLiteral("s_n_") + QString::number(n));
+    }
+    return progressions_->cherche(BaseRegles, vb::Variant(classe), vb::Variant(niveau));
+}
+
+vb::Variant ConstructionPage::valeur(const records::LigneProgression& ligne, int n) const {
+    const bool connue = n >= 0 && n < int(colonnesProgression_.size());
+    return ligne.champ(connue ? colonnesProgression_[std::size_t(n)]
+                              : progressions_->colonne(QStringLiteral("s_n_") + QString::number(n)));
 }
 
 std::shared_ptr<const LigneRegles> ConstructionPage::ligneBonus(int16_t cle) {
-    auto& lignes = lignesLues(BaseRegles).bonus;
+    const std::shared_ptr<LignesBonus> tenues = lignesBonus(BaseRegles);
+    LignesBonus& lignes = *tenues;
     auto it = lignes.find(cle);
     if (it == lignes.end())
         it = lignes.emplace(cle, cherche(BaseRegles,
@@ -276,11 +274,12 @@ vb::Variant ConstructionPage::valeur(const LigneRegles& ligne, int n) const {
 }
 
 QString ConstructionPage::colonneSort(const QString& nom) {
-    return tableSorts(BaseRegles).champ(nom);
+    return tableSorts(BaseRegles)->champ(nom);
 }
 
 bool ConstructionPage::listeRemplie(const QString& colonne) {
-    TableSorts& table = tableSorts(BaseRegles);
+    const std::shared_ptr<TableSorts> tenue = tableSorts(BaseRegles);
+    TableSorts& table = *tenue;
     if (!table.lue) table.lit(BaseRegles);
     return !table.colonne(BaseRegles, colonne).valeurs.empty();
 }
@@ -301,9 +300,10 @@ const std::vector<SortRegle>& ConstructionPage::sortsRegles() {
     for (int k = 0; k < nbColonnesAnnexes && k < int(ColonnesAnnexes.size()); ++k)
         lue(ColonnesAnnexes[std::size_t(k)]);
     // Only the spells on those lists, and those the character knows or an item casts.
-    TableSorts& table = tableSorts(BaseRegles);
+    const std::shared_ptr<TableSorts> tenue = tableSorts(BaseRegles);
+    TableSorts& table = *tenue;
     if (!table.lue) table.lit(BaseRegles);
-    std::vector<char> retenus(table.lignes->size(), 0);
+    std::vector<char> retenus(table.lignes.size(), 0);
     std::vector<const ColonneSorts*> niveaux;
     for (const QString& c : colonnesLues_) {
         niveaux.push_back(&table.colonne(BaseRegles, c));
@@ -324,7 +324,7 @@ const std::vector<SortRegle>& ConstructionPage::sortsRegles() {
     const std::size_t nombre = std::size_t(std::count(retenus.begin(), retenus.end(), 1));
     sorts_->reserve(nombre);
     niveaux_.reserve(nombre * niveaux.size()); // never reallocated: the spells point into it
-    lignes_ = table.lignes;
+    lignes_ = std::shared_ptr<const std::vector<LigneSort>>(tenue, &table.lignes);
     position_.assign(lignes_->size(), -1);
     for (std::size_t i = 0; i < lignes_->size(); ++i) {
         const int l = ordre ? (*ordre)[i] : int(i);

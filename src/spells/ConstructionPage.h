@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 #include <QHash>
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,6 +21,11 @@ class Recordset;
 namespace sheet {
 class frmFichePerso;
 }
+
+namespace records {
+class LigneProgression;
+class TableProgressions;
+} // namespace records
 
 namespace spells {
 
@@ -99,12 +105,16 @@ struct ConstructionPage {
     // The rules rows the page reads, sought by their key: the class box's ClasseProgression row (index
     // "index"), and the ModificateurCaracSortBonus rows (main and Wisdom). Null before a seek or when no row
     // matched.
-    std::shared_ptr<const LigneRegles> progression, bonus, bonusSagesse;
+    const records::LigneProgression* progression = nullptr;
+    std::shared_ptr<const LigneRegles> bonus, bonusSagesse;
     // The rows for a key, kept between builds while the rules database holds the same content; null when
-    // none matches, as a seek "=" finds them.
-    std::shared_ptr<const LigneRegles> ligneProgression(const QString& classe, int16_t niveau);
+    // none matches, as a seek "=" finds them. A progression row is the rules' class progressions' own
+    // (records::tableProgressions), held by the build.
+    const records::LigneProgression* ligneProgression(const QString& classe, int16_t niveau);
     std::shared_ptr<const LigneRegles> ligneBonus(int16_t cle);
-    // Column s_n_<n> (0 to 9) of a progression row, sort_<n> (0 to 14) of a bonus row.
+    // Column s_n_<n> (0 to 9) of a progression row, sort_<n> (0 to 14) of a bonus row; a column the rules
+    // lack raises 3265.
+    vb::Variant valeur(const records::LigneProgression& ligne, int n) const;
     vb::Variant valeur(const LigneRegles& ligne, int n) const;
 
     // The class boxes' texts and level values.
@@ -154,6 +164,8 @@ struct ConstructionPage {
 
 private:
     int niveauIndex(const QString& colonne); // -1: not read
+    std::shared_ptr<records::TableProgressions> progressions_; // taken at the build's first seek
+    std::array<int, 10> colonnesProgression_{};                 // the places of s_n_0 to s_n_9
     std::optional<std::vector<SortConnu>> connus_;
     std::optional<std::vector<SortRegle>> sorts_;
     std::shared_ptr<const std::vector<LigneSort>> lignes_; // the rules' spells sorts_ refers to

@@ -371,9 +371,8 @@ void rempNbSort(sheet::frmFichePerso& f, QString& classe) {
     f.vsSortListe(1).setColHidden(8, true);
     shell::rapporteErreurs(f.app(), QStringLiteral("rempNbSort"), sheet::moduleFiche(), [&] {
         // One read transaction for the whole build: the rules file is locked once, not at every lookup.
-        db::Transaction lecture(*f.app().BaseRegles);
+        db::Lecture lecture(*f.app().BaseRegles);
         Construction(f, classe).construit();
-        lecture.commit();
     });
 }
 

@@ -31,37 +31,25 @@ void colonnesDomaines(ConstructionPage& p) {
 
 namespace {
 
-// Rules rows the boxes look up at every build, kept while the rules database holds the same content (its
-// mark): a class's master class, and the sums a master class draws from another class up to a level.
-struct LignesPrestige {
-    struct Sommes {
-        bool vide = true;
-        vb::Variant points, autre;
-    };
-    QHash<QString, std::optional<vb::Variant>> maitres; // by class; none: the class has no row
-    QHash<QString, Sommes> sommes;                      // by master, class and level
-
-    static LignesPrestige& pour(db::Database& regles) {
-        static records::Retenue<LignesPrestige> lignes;
-        return lignes.pour(regles, [] { return LignesPrestige{}; });
-    }
+// The sums a master class draws from another class up to a level, looked up by the boxes at every build and
+// kept while the rules database holds the same content (its mark).
+struct Sommes {
+    bool vide = true;
+    vb::Variant points, autre;
 };
+using SommesPrestige = QHash<QString, Sommes>; // by master, class and level
+
+std::shared_ptr<SommesPrestige> sommesPrestige(db::Database& regles) {
+    static records::Retenue<SommesPrestige> sommes;
+    return sommes.pour(regles, [] { return SommesPrestige{}; });
+}
 
 void classeMaitre(ConstructionPage& p, CaseLanceur& c) {
-    LignesPrestige& lignes = LignesPrestige::pour(p.BaseRegles);
-    auto it = lignes.maitres.constFind(c.classe);
-    if (it == lignes.maitres.constEnd()) {
-        auto rs = p.BaseRegles.openTable(QStringLiteral("Classe"));
-        rs->setIndex(QStringLiteral("PrimaryKey"));
-        rs->seek(QStringLiteral("="), {vb::Variant(c.classe)});
-        std::optional<vb::Variant> maitre;
-        if (!rs->noMatch()) maitre = rs->field(QStringLiteral("ClasseMaitre"));
-        rs->close();
-        it = lignes.maitres.insert(c.classe, maitre);
-    }
+    const std::optional<vb::Variant> ligne =
+        records::ColonneClasse(p.BaseRegles, c.classe, QStringLiteral("ClasseMaitre"));
     // A class box naming no class of the rules stops the build, as the page cannot tell what it casts.
-    if (!*it) vb::raise(db::err::NoCurrentRecord, db::errorDescription(db::err::NoCurrentRecord));
-    const vb::Variant maitre = **it;
+    if (!ligne) vb::raise(db::err::NoCurrentRecord, db::errorDescription(db::err::NoCurrentRecord));
+    const vb::Variant maitre = *ligne;
     if (c.classe == p.demandee) {
         if (maitre.isNull()) vb::raise(vb::err::InvalidUseOfNull);
         p.demandee = maitre.textOr();
@@ -74,23 +62,24 @@ void prestige(ConstructionPage& p, CaseLanceur& c) {
     bool bloquee = false;
     for (const LigneDon& d : p.dons)
         bloquee = bloquee || (d.nom == QStringLiteral("Bloque progression") && d.parametre == c.classe);
-    LignesPrestige& lignes = LignesPrestige::pour(p.BaseRegles);
+    const std::shared_ptr<SommesPrestige> tenues = sommesPrestige(p.BaseRegles);
+    SommesPrestige& sommes = *tenues;
     for (int j = 0; j < ConstructionPage::NombreCases; ++j) {
         const QString E = p.texteCase(j);
         if (E.isEmpty() || M.isEmpty()) continue; // matches no row
         const int16_t niveau = p.niveauCase(j);
         const QString cle = M + QChar(u'\x1f') + E + QChar(u'\x1f') + QString::number(niveau);
-        auto it = lignes.sommes.constFind(cle);
-        if (it == lignes.sommes.constEnd()) {
+        auto it = sommes.constFind(cle);
+        if (it == sommes.constEnd()) {
             auto rs = p.BaseRegles.openRecordset(
                 QStringLiteral(
                     "SELECT sum(point), sum(BonusDeSort), sum(SortAutreEnPlus) FROM ClasseCorrespondanceMagie "
                     "WHERE classeMaitre = ? AND classeEsclave = ? AND niveau <= ?"),
                 {vb::Variant(M), vb::Variant(E), vb::Variant(niveau)});
-            LignesPrestige::Sommes lues;
+            Sommes lues;
             if (!rs->eof()) lues = {false, rs->field(0), rs->field(2)};
             rs->close();
-            it = lignes.sommes.insert(cle, lues);
+            it = sommes.insert(cle, lues);
         }
         if (it->vide) continue;
         const vb::Variant& points = it->points;

@@ -95,13 +95,13 @@ INSERT INTO Dons (Nom, Genre) VALUES ('Robustesse', 'Général');
 };
 
 TEST_F(InsertionDons, EmptyTableOpensOnANewFeatWithTheListsFilled) {
-    // A new feat's version is the window's own "3.5" whatever the separator; it reads back as 3.5.
+    // A new feat's version 3.5 is written as a saved feat's shows: "3,5" under a comma.
     vb::setDecimalSeparator(QLatin1Char(','));
     ouvre();
     EXPECT_EQ(f->Caption(), q("Insertion de dons"));
     EXPECT_EQ(noms(), std::vector<QString>{QString()});
     EXPECT_EQ(f->cmbNom.ListIndex(), 0);
-    EXPECT_EQ(f->fldnVersion.Text(), q("3.5"));
+    EXPECT_EQ(f->fldnVersion.Text(), q("3,5"));
     EXPECT_EQ(f->cmbGenre.Text(), QString());
     EXPECT_EQ(f->cmbSource.Text(), QString());
     EXPECT_FALSE(f->cmbCaracteristique.Enabled());
@@ -120,6 +120,22 @@ TEST_F(InsertionDons, EmptyTableOpensOnANewFeatWithTheListsFilled) {
         EXPECT_EQ(vu, attendu) << liste->Name().toStdString();
     }
     EXPECT_TRUE(dialogues.messages.empty());
+}
+
+TEST_F(InsertionDons, ANewFeatsVersionShowsAsItWillOnceSavedAndStoresAsIs) {
+    for (QChar separateur : {QLatin1Char('.'), QLatin1Char(',')}) {
+        vb::setDecimalSeparator(separateur);
+        BasesTest::sql(*app->BasePerso, q("DELETE FROM Donsperso"));
+        ouvre();
+        const QString neuve = f->fldnVersion.Text();
+        saisit(q("Esquive"), q("Combat"), q("Codex martial"));
+        f->btnEnregistrer.clic();
+        EXPECT_TRUE(dialogues.messages.empty());
+        EXPECT_EQ(texte(q("SELECT CAST(version AS TEXT) FROM Donsperso")), q("3.5"));
+        ouvre();
+        ASSERT_EQ(f->cmbNom.Text(), q("Esquive"));
+        EXPECT_EQ(f->fldnVersion.Text(), neuve) << "separator " << separateur.toLatin1();
+    }
 }
 
 TEST_F(InsertionDons, ChecksRunInOrderAndStopTheSaveWithNothingWritten) {

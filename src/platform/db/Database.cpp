@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <atomic>
+#include <cctype>
 
 #include <QDir>
 #include <QFileInfo>
@@ -112,6 +113,15 @@ QByteArray columnDefinition(const FieldDef& f) {
 
 bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
+// ROLLBACK or ROLLBACK TO: the engine's hooks miss an undo back to a savepoint, and its count of rows changed
+// never goes down, so the mark counts these statements itself.
+bool annule(const QByteArray& sql) {
+    qsizetype i = 0;
+    while (i < sql.size() && std::isspace(static_cast<unsigned char>(sql[i])))
+        ++i;
+    return sql.mid(i, 8).compare("ROLLBACK", Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
 
 void setEcrituresDurables(bool durables) { ecrituresDurables = durables; }
@@ -151,7 +161,10 @@ Database::Marque Database::marque() {
     sqlite3* h = conn_->handle();
     detail::Use q(conn_->statement(QByteArrayLiteral("PRAGMA data_version")));
     q.step();
-    return {conn_->serie, conn_->fins, quint64(sqlite3_total_changes64(h)), quint64(sqlite3_column_int64(q.get(), 0))};
+    // Every statement that may change the schema checks it afterwards, which moves the generation: the mark
+    // reads no more than data_version.
+    return {conn_->serie, conn_->fins, quint64(sqlite3_total_changes64(h)), quint64(sqlite3_column_int64(q.get(), 0)),
+            conn_->generation};
 }
 
 std::unique_ptr<Recordset> Database::openTable(const QString& table) {
@@ -208,8 +221,11 @@ int Database::execute(const QString& sql, std::initializer_list<vb::Variant> par
 
 int Database::execute(const QString& sql, const std::vector<vb::Variant>& params) {
     conn_->checkSchema();
-    sqlite3_stmt* st = conn_->userStatement(sql.toUtf8());
+    const QByteArray texte = sql.toUtf8();
+    sqlite3_stmt* st = conn_->userStatement(texte);
     conn_->beforeWrite();
+    if (annule(texte))
+        ++conn_->fins; // before the statement: a failed undo moves the mark too, which costs only a read
     int changed;
     {
         detail::Use q(st);

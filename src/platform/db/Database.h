@@ -133,11 +133,17 @@ public:
 
     sqlite3* handle() const;
 
-    // What the file holds as this connection sees it: the mark changes with every transaction ended here
-    // (committed or undone), every write inside one, every commit by another connection or process, and it
-    // differs between two connections. Equal marks: the content read under the first still holds.
+    // What the file holds as this connection sees it. The mark changes with:
+    // - every row written here (added, changed or deleted), inside a transaction or not;
+    // - every transaction ended here, committed or undone, and every part of one undone: a Transaction left
+    //   without commit, nested or not, and any ROLLBACK statement run through execute();
+    // - every change of the tables' definitions made here (the functions below, or a statement run through
+    //   execute()), inside a transaction or not;
+    // - every commit by another connection or process.
+    // Two connections, even to one file, never have the same mark. Equal marks: the content read under the
+    // first still holds. The mark may also change when nothing did (an undo of nothing).
     struct Marque {
-        quint64 connexion = 0, fins = 0, changements = 0, version = 0;
+        quint64 connexion = 0, fins = 0, changements = 0, version = 0, schema = 0;
         bool operator==(const Marque&) const = default;
     };
     Marque marque();

@@ -113,9 +113,9 @@ struct Connection {
     sqlite3* db = nullptr;
     QString path;
     int schemaVersion = -1;
-    uint64_t generation = 0; // counts the times the statements were all finalized
+    uint64_t generation = 0; // counts the times the statements were all finalized: each change of schema
     uint64_t serie = 0;      // this connection's number among those the process opened
-    uint64_t fins = 0;       // transactions committed or rolled back here
+    uint64_t fins = 0;       // transactions committed or rolled back here, and savepoints rolled back to
     QHash<QString, std::shared_ptr<TableMeta>> tables; // by folded name
     QHash<QByteArray, sqlite3_stmt*> statements;       // built by the layer: bounded by the schema
     // SQL texts of the callers: often built with their values inside, so the least used are dropped.

@@ -1,10 +1,40 @@
 #include "platform/ui/Libelles.h"
 
+#include <QDebug>
+
 namespace ui {
 
+namespace {
+
+void signale(const QString& texte) {
+    qWarning().noquote() << QStringLiteral("Libellés : ") + texte;
+}
+
+} // namespace
+
 void Libelles::ajoute(const QString& cle, const QString& libelle) {
-    parCle_.insert(cle.toLower(), libelle);
-    parLibelle_.insert(libelle.toLower(), cle);
+    const QString k = cle.toLower(), l = libelle.toLower();
+    if (const auto it = parCle_.constFind(k); it != parCle_.constEnd()) {
+        if (it->toLower() != l)
+            signale(QStringLiteral("« %1 » a deux libellés, « %2 » et « %3 »").arg(cle, *it, libelle));
+        return;
+    }
+    if (const auto it = parLibelle_.constFind(k); it != parLibelle_.constEnd() && it->toLower() != k)
+        signale(QStringLiteral("la clé « %1 » est aussi le libellé de « %2 »").arg(cle, *it));
+    parCle_.insert(k, libelle);
+    if (const auto it = parLibelle_.constFind(l); it != parLibelle_.constEnd()) {
+        signale(QStringLiteral("« %1 » est le libellé de « %2 » et de « %3 »").arg(libelle, *it, cle));
+        return;
+    }
+    if (l != k && parCle_.contains(l))
+        signale(QStringLiteral("le libellé « %1 » de « %2 » est aussi une clé").arg(libelle, cle));
+    parLibelle_.insert(l, cle);
+}
+
+std::optional<QString> Libelles::libelle(const QString& cle) const {
+    const auto it = parCle_.constFind(cle.toLower());
+    if (it == parCle_.constEnd()) return std::nullopt;
+    return *it;
 }
 
 QString Libelles::affiche(const QString& texte) const {

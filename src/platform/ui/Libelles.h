@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 #include <memory>
+#include <optional>
 
 namespace ui {
 
@@ -10,7 +11,12 @@ namespace ui {
 // the label. Keys and labels match without regard to case, as the rules' keys do.
 class Libelles {
 public:
+    // A key given a second label, a label given to two keys, or a label that is another key makes the views
+    // show or read back a key the data does not mean: each is logged, and the first one added holds, as a
+    // seek on the key finds the first row.
     void ajoute(const QString& cle, const QString& libelle);
+    // The label of exactly that key, none when it has none.
+    std::optional<QString> libelle(const QString& cle) const;
     // The label of a key, of a key followed by blanks and a level ("Duskblade  3" shows "Lame
     // crépusculaire 3"), or of a key followed by a bracketed weapon line ("Affutage[Dague]" shows
     // "Affûtage[Dague]"); else the text itself.
