@@ -226,12 +226,14 @@ void Liaison::lie(ui::Control& c, QWidget* w) {
 // ---- model to widget
 
 void Liaison::rafraichitTout(Lien& l) {
-    for (Propriete p : {Propriete::Enabled, Propriete::Visible, Propriete::Locked, Propriete::Couleurs,
-                        Propriete::ToolTip, Propriete::Police, Propriete::Bornes, Propriete::Liste,
-                        Propriete::Texte, Propriete::Valeur, Propriete::Selection, Propriete::Image})
+    for (Propriete p : ui::ordreProprietes) {
+        if (p == Propriete::Structure)
+            continue; // this is the whole refresh
+        // Neither the control nor its widget has a size yet: nothing to place.
+        if (p == Propriete::Geometrie && l.c->Width() == 0 && l.c->Height() == 0)
+            continue;
         rafraichit(l, p);
-    if (l.c->Width() != 0 || l.c->Height() != 0)
-        geometrie(l);
+    }
 }
 
 void Liaison::rafraichit(Lien& l, Propriete p) {

@@ -291,9 +291,9 @@ TEST(GrilleVueRedessin, UneEnteteQuiGranditElargitSaColonne) {
         vue.resize(400, 300);
         vue.show();
         QApplication::processEvents();
-        retenue ? g.retient() : g.setRedraw(false);
+        retenue ? g.retientVue() : g.setRedraw(false);
         g.setTextMatrix(0, 0, QStringLiteral("Don du personnage ou de sa race"));
-        retenue ? g.relache() : g.setRedraw(true);
+        retenue ? g.relacheVue() : g.setRedraw(true);
         QApplication::processEvents();
         EXPECT_GE(vue.columnWidth(0), vue.horizontalHeader()->sectionSizeHint(0)) << (retenue ? "hold" : "Redraw");
         EXPECT_EQ(vue.model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Don du personnage ou de sa race"));

@@ -373,24 +373,24 @@ TEST(Grille, RetenueAuDessusDeRedraw) {
     int structures = 0, cellules = 0;
     g.structureChanged.connect([&] { ++structures; });
     g.cellsChanged.connect([&](int, int, int, int) { ++cellules; });
-    g.retient();
-    g.retient();
+    g.retientVue();
+    g.retientVue();
     g.setRows(3);
     g.setTextMatrix(1, 1, q("y"));
     g.setRedraw(false);
     g.setRedraw(true);
-    g.relache();
+    g.relacheVue();
     EXPECT_EQ(structures + cellules, 0);
-    g.relache();
+    g.relacheVue();
     EXPECT_EQ(structures, 1);
     EXPECT_EQ(cellules, 0);
-    g.relache(); // one release too many changes nothing
+    g.relacheVue(); // one release too many changes nothing
     g.setTextMatrix(1, 1, q("z"));
     EXPECT_EQ(cellules, 1);
 
     g.setRedraw(false);
-    g.retient();
-    g.relache();
+    g.retientVue();
+    g.relacheVue();
     g.setRows(4);
     EXPECT_EQ(structures, 1);
     g.setRedraw(true);
@@ -446,10 +446,10 @@ TEST(Grille, RafraichissementSelonCeQuiAChange) {
         const int b = g.cellsChanged.connect([&](int r1, int c1, int r2, int c2) {
             cellules.push_back({r1, c1, r2, c2});
         });
-        g.retient();
+        g.retientVue();
         c.change();
         EXPECT_EQ(structures + int(cellules.size()), 0) << c.quoi;
-        g.relache();
+        g.relacheVue();
         EXPECT_EQ(structures, c.structures) << c.quoi;
         EXPECT_EQ(cellules, c.cellules) << c.quoi;
         g.structureChanged.disconnect(a);

@@ -628,14 +628,17 @@ void Grille::setRedraw(bool v) {
     if (!avant && dessine()) reprend();
 }
 
-void Grille::retient() {
+void Grille::retientVue() {
     if (dessine()) seTait();
     ++retenues_;
+    Control::retientVue();
 }
 
-void Grille::relache() {
+void Grille::relacheVue() {
     if (retenues_ == 0) return;
     --retenues_;
+    // Shown, enabled and coloured before the refresh, as when they were told at once.
+    Control::relacheVue();
     if (dessine()) reprend();
 }
 
