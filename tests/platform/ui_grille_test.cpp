@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 #include <string>
 #include <vector>
@@ -437,6 +438,21 @@ TEST(Grille, RafraichissementSelonCeQuiAChange) {
         {"a row more", [&] { g.setRows(6); }, 1, {}},
         {"a width", [&] { g.setColWidth(2, 999); }, 1, {}},
         {"a hidden row", [&] { g.setRowHidden(1, true); }, 1, {}},
+        {"bold", [&] { g.setCell(flex::cpFontBold, 2, 0, vb::Variant(true)); }, 0, {{2, 0, 2, 0}}},
+        {"italic", [&] { g.setCell(flex::cpFontItalic, 3, 1, vb::Variant(true)); }, 0, {{3, 1, 3, 1}}},
+        {"a cell's alignment",
+         [&] { g.setCell(flex::cpAlignment, 4, 2, vb::Variant(int32_t(flex::AlignRightCenter))); }, 0,
+         {{4, 2, 4, 2}}},
+        {"a background", [&] { g.setCell(flex::cpBackColor, 2, 3, vb::Variant(int32_t(ui::couleur::Jaune))); },
+         0, {{2, 3, 2, 3}}},
+        {"a column's alignment", [&] { g.setColAlignment(1, flex::AlignLeftCenter); }, 1, {}},
+        {"a column's list, with a cell", [&] {
+             g.setColComboList(2, q("a|b"));
+             g.setTextMatrix(1, 1, q("c"));
+         },
+         1, {}},
+        {"a column's labels", [&] { g.setColLibelles(0, std::make_shared<ui::Libelles>()); }, 1, {}},
+        {"a hidden column", [&] { g.setColHidden(3, true); }, 1, {}},
         {"nothing", [] {}, 0, {}},
     };
     for (const Cas& c : cas) {

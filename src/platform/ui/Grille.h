@@ -187,11 +187,13 @@ public:
     Signal<> editRequested;
 
 private:
+    // Compared whole by the refresh that ends a silence: a field added here is seen there.
     struct Cellule {
         QString text;
         Couleur back = kAucune, fore = kAucune;
         signed char bold = -1, italic = -1;
         int alignment = -1;
+        bool operator==(const Cellule&) const = default;
     };
     struct Ligne {
         std::vector<Cellule> cells;
@@ -203,6 +205,7 @@ private:
         int alignment = flex::AlignGeneral;
         QString comboList;
         LibellesPartages libelles;
+        bool operator==(const Colonne&) const = default;
     };
     static constexpr Couleur kAucune = 0xFFFFFFFFu;
 
