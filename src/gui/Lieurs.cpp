@@ -29,6 +29,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <type_traits>
 #include <vector>
 
 namespace gui {
@@ -82,97 +83,119 @@ void suitListe(Widget* q, int n, const Texte& texteQt, const Liste& liste) {
     q->addItems(textes);
 }
 
-// ---- text boxes: focus, keys and clicks whatever the widget; the text by the widget's kind
-
-class LieurTextBox : public Lieur {
+// A binder of a control of kind C shown by a widget of kind W.
+template <class C, class W>
+class LieurDe : public Lieur {
 public:
-    LieurTextBox(Liaison& l, std::size_t i, ui::TextBox& t) : Lieur(l, i), t_(t) {}
-    void focus(bool entre) override {
-        protege([&] { entre ? t_.GotFocus() : t_.LostFocus(); });
-    }
-    void touche(int& ascii) override { t_.KeyPress(ascii); }
-    bool souris(const EvenementSouris& e) override {
-        protege([&] {
-            if (e.clic)
-                t_.Click();
-            else if (e.type == QEvent::MouseButtonDblClick)
-                t_.DblClick();
-        });
-        return false;
-    }
+    LieurDe(Liaison& l, std::size_t i, C& c, W* q) : Lieur(l, i), c_(c), q_(q) {}
 
 protected:
-    ui::TextBox& t_;
+    C& c_;
+    W* q_; // none: a widget of another kind, whose events still reach the control
 };
 
-class LieurLigne : public LieurTextBox {
+// The Click or DblClick of a control that has both.
+template <class C>
+void clics(C& c, const EvenementSouris& e) {
+    if (e.clic)
+        c.Click();
+    else if (e.type == QEvent::MouseButtonDblClick)
+        c.DblClick();
+}
+
+// The MouseDown, MouseMove or MouseUp of a control that has them.
+template <class C>
+void boutons(C& c, const EvenementSouris& e) {
+    switch (e.type) {
+    case QEvent::MouseButtonPress: c.MouseDown(e.bouton, e.maj, e.x, e.y); break;
+    case QEvent::MouseMove: c.MouseMove(e.bouton, e.maj, e.x, e.y); break;
+    case QEvent::MouseButtonRelease: c.MouseUp(e.bouton, e.maj, e.x, e.y); break;
+    default: break;
+    }
+}
+
+// ---- text boxes: focus, keys and clicks whatever the widget; the text by the widget's kind
+
+template <class W>
+class LieurTextBox : public LieurDe<ui::TextBox, W> {
 public:
-    LieurLigne(Liaison& l, std::size_t i, ui::TextBox& t, QLineEdit* q) : LieurTextBox(l, i, t), q_(q) {}
+    using LieurDe<ui::TextBox, W>::LieurDe;
+    void focus(bool entre) override {
+        this->protege([&] { entre ? this->c_.GotFocus() : this->c_.LostFocus(); });
+    }
+    void touche(int& ascii) override { this->c_.KeyPress(ascii); }
+    bool souris(const EvenementSouris& e) override {
+        this->protege([&] { clics(this->c_, e); });
+        return false;
+    }
+};
+
+class LieurLigne : public LieurTextBox<QLineEdit> {
+public:
+    using LieurTextBox::LieurTextBox;
     void rafraichit(Propriete p) override {
         if (p == Propriete::Locked)
-            q_->setReadOnly(t_.Locked());
+            q_->setReadOnly(c_.Locked());
         // Before the text: a new maximum length rewrites the box's text and leaves the cursor at its end.
-        const int longueur = t_.MaxLength() > 0 ? t_.MaxLength() : 32767;
+        const int longueur = c_.MaxLength() > 0 ? c_.MaxLength() : 32767;
         if ((p == Propriete::Texte || p == Propriete::Locked) && q_->maxLength() != longueur) {
             const int curseur = q_->cursorPosition();
             q_->setMaxLength(longueur);
             q_->setCursorPosition(curseur);
         }
-        if (p == Propriete::Texte && q_->text() != t_.TexteAffiche()) {
+        if (p == Propriete::Texte && q_->text() != c_.TexteAffiche()) {
             const int curseur = q_->cursorPosition();
-            q_->setText(t_.TexteAffiche());
+            q_->setText(c_.TexteAffiche());
             // A text written by the program is read from its start; the box the user is typing in keeps the
             // cursor where the user left it.
             q_->setCursorPosition(enSaisie_ ? std::min(curseur, int(q_->text().size())) : 0);
         }
         if (p == Propriete::Selection)
-            q_->setSelection(t_.SelStart(), t_.SelLength());
+            q_->setSelection(c_.SelStart(), c_.SelLength());
     }
     void connecte() override {
         QObject::connect(q_, &QLineEdit::textEdited, contexte(), [this](const QString& s) {
             const QScopedValueRollback saisie(enSaisie_, true);
-            protege([&] { t_.saisie(s); });
+            protege([&] { c_.saisie(s); });
         });
         QObject::connect(q_, &QLineEdit::selectionChanged, contexte(), [this] {
             if (q_->hasSelectedText())
-                t_.noteSelection(q_->selectionStart(), int(q_->selectedText().size()));
+                c_.noteSelection(q_->selectionStart(), int(q_->selectedText().size()));
         });
         QObject::connect(q_, &QLineEdit::cursorPositionChanged, contexte(), [this](int, int pos) {
             if (!q_->hasSelectedText())
-                t_.noteSelection(pos, 0);
+                c_.noteSelection(pos, 0);
         });
     }
 
 private:
-    QLineEdit* q_;
     bool enSaisie_ = false; // the control is taking in what the user types in this box
 };
 
 // QPlainTextEdit or QTextEdit: several lines, the run-time's line ends in the control.
 template <class Q>
-class LieurMultiligne : public LieurTextBox {
+class LieurMultiligne : public LieurTextBox<Q> {
 public:
-    LieurMultiligne(Liaison& l, std::size_t i, ui::TextBox& t, Q* q) : LieurTextBox(l, i, t), q_(q) {}
+    using LieurTextBox<Q>::LieurTextBox;
     void rafraichit(Propriete p) override {
-        if (p == Propriete::Texte && versVb(q_->toPlainText()) != t_.Text())
-            q_->setPlainText(versQt(t_.Text()));
+        Q* q = this->q_;
+        const ui::TextBox& t = this->c_;
+        if (p == Propriete::Texte && versVb(q->toPlainText()) != t.Text())
+            q->setPlainText(versQt(t.Text()));
         if (p == Propriete::Locked)
-            q_->setReadOnly(t_.Locked());
+            q->setReadOnly(t.Locked());
     }
     void connecte() override {
-        QObject::connect(q_, &Q::textChanged, contexte(),
-                         [this] { protege([&] { t_.saisie(versVb(q_->toPlainText())); }); });
+        QObject::connect(this->q_, &Q::textChanged, this->contexte(),
+                         [this] { this->protege([&] { this->c_.saisie(versVb(this->q_->toPlainText())); }); });
     }
-
-private:
-    Q* q_;
 };
 
 // ---- labels, buttons, boxes
 
-class LieurLabel : public Lieur {
+class LieurLabel : public LieurDe<ui::Label, QLabel> {
 public:
-    LieurLabel(Liaison& l, std::size_t i, ui::Label& c, QLabel* q) : Lieur(l, i), c_(c), q_(q) {}
+    using LieurDe::LieurDe;
     void rafraichit(Propriete p) override {
         if (q_ && p == Propriete::Texte) {
             q_->setTextFormat(Qt::PlainText);
@@ -185,94 +208,71 @@ public:
     }
     bool souris(const EvenementSouris& e) override {
         protege([&] {
-            switch (e.type) {
-            case QEvent::MouseButtonPress: c_.MouseDown(e.bouton, e.maj, e.x, e.y); break;
-            case QEvent::MouseMove: c_.MouseMove(e.bouton, e.maj, e.x, e.y); break;
-            case QEvent::MouseButtonDblClick: c_.DblClick(); break;
-            case QEvent::MouseButtonRelease:
-                c_.MouseUp(e.bouton, e.maj, e.x, e.y);
-                if (e.clic)
-                    c_.clic();
-                break;
-            default: break;
-            }
+            boutons(c_, e);
+            if (e.type == QEvent::MouseButtonDblClick)
+                c_.DblClick();
+            else if (e.clic)
+                c_.clic();
         });
         return false;
     }
-
-private:
-    ui::Label& c_;
-    QLabel* q_;
 };
 
-class LieurBouton : public Lieur {
+// A button, a check box or an option: its caption, and the click the control takes.
+template <class C, class W>
+class LieurClic : public LieurDe<C, W> {
 public:
-    LieurBouton(Liaison& l, std::size_t i, ui::CommandButton& c, QAbstractButton* q)
-        : Lieur(l, i), c_(c), q_(q) {}
+    using LieurDe<C, W>::LieurDe;
     void rafraichit(Propriete p) override {
         if (p == Propriete::Texte)
-            q_->setText(c_.Caption());
+            this->q_->setText(this->c_.Caption());
+    }
+    void connecte() override {
+        QObject::connect(this->q_, &QAbstractButton::clicked, this->contexte(), [this] {
+            this->protege([&] { this->c_.clic(); });
+            if constexpr (!std::is_same_v<C, ui::CommandButton>)
+                this->rafraichitEncore(Propriete::Valeur); // Qt's own toggle may differ from the control's
+        });
+    }
+};
+
+class LieurBouton : public LieurClic<ui::CommandButton, QAbstractButton> {
+public:
+    using LieurClic::LieurClic;
+    void rafraichit(Propriete p) override {
+        LieurClic::rafraichit(p);
         if (auto* pb = qobject_cast<QPushButton*>(q_))
             pb->setDefault(c_.Default);
     }
-    void connecte() override {
-        QObject::connect(q_, &QAbstractButton::clicked, contexte(), [this] { protege([&] { c_.clic(); }); });
-    }
-
-private:
-    ui::CommandButton& c_;
-    QAbstractButton* q_;
 };
 
-class LieurCase : public Lieur {
+class LieurCase : public LieurClic<ui::CheckBox, QCheckBox> {
 public:
-    LieurCase(Liaison& l, std::size_t i, ui::CheckBox& c, QCheckBox* q) : Lieur(l, i), c_(c), q_(q) {}
+    using LieurClic::LieurClic;
     void rafraichit(Propriete p) override {
-        if (p == Propriete::Texte)
-            q_->setText(c_.Caption());
+        LieurClic::rafraichit(p);
         if (p == Propriete::Valeur)
             q_->setCheckState(c_.Value() == 1   ? Qt::Checked
                               : c_.Value() == 2 ? Qt::PartiallyChecked
                                                 : Qt::Unchecked);
     }
-    void connecte() override {
-        QObject::connect(q_, &QAbstractButton::clicked, contexte(), [this] {
-            protege([&] { c_.clic(); });
-            rafraichitEncore(Propriete::Valeur); // Qt's own toggle may differ from the control's
-        });
-    }
-
-private:
-    ui::CheckBox& c_;
-    QCheckBox* q_;
 };
 
-class LieurOption : public Lieur {
+class LieurOption : public LieurClic<ui::OptionButton, QAbstractButton> {
 public:
-    LieurOption(Liaison& l, std::size_t i, ui::OptionButton& c, QAbstractButton* q) : Lieur(l, i), c_(c), q_(q) {}
+    using LieurClic::LieurClic;
     void rafraichit(Propriete p) override {
         q_->setAutoExclusive(false); // the control keeps the groups
         q_->setCheckable(true);
-        if (p == Propriete::Texte)
-            q_->setText(c_.Caption());
+        LieurClic::rafraichit(p);
         if (p == Propriete::Valeur)
             q_->setChecked(c_.Value());
     }
-    void connecte() override {
-        QObject::connect(q_, &QAbstractButton::clicked, contexte(), [this] {
-            protege([&] { c_.clic(); });
-            rafraichitEncore(Propriete::Valeur);
-        });
-    }
-
-private:
-    ui::OptionButton& c_;
-    QAbstractButton* q_;
 };
 
-class LieurCombo : public Lieur {
+class LieurCombo : public LieurDe<ui::ComboBox, QComboBox> {
 public:
-    LieurCombo(Liaison& l, std::size_t i, ui::ComboBox& c, QComboBox* q) : Lieur(l, i), c_(c), q_(q) {}
+    using LieurDe::LieurDe;
     void rafraichit(Propriete p) override {
         if (!q_)
             return;
@@ -306,15 +306,11 @@ public:
         protege([&] { entre ? c_.GotFocus() : c_.LostFocus(); });
     }
     void touche(int& ascii) override { c_.KeyPress(ascii); }
-
-private:
-    ui::ComboBox& c_;
-    QComboBox* q_; // none: another widget, which still gives the focus and the keys
 };
 
-class LieurListe : public Lieur {
+class LieurListe : public LieurDe<ui::ListBox, QListWidget> {
 public:
-    LieurListe(Liaison& l, std::size_t i, ui::ListBox& c, QListWidget* q) : Lieur(l, i), c_(c), q_(q) {}
+    using LieurDe::LieurDe;
     void rafraichit(Propriete p) override {
         if (p == Propriete::Liste) {
             q_->setSelectionMode(c_.MultiSelect == 0   ? QAbstractItemView::SingleSelection
@@ -348,8 +344,7 @@ public:
             return false;
         bool avale = false;
         protege([&] {
-            switch (e.type) {
-            case QEvent::MouseButtonPress: {
+            if (e.type == QEvent::MouseButtonPress) {
                 // The pressed item is the list's current one before MouseDown runs.
                 const int i = q_->row(q_->itemAt(e.qt->position().toPoint()));
                 if (i >= 0 && c_.MultiSelect == 0 && i != c_.ListIndex()) {
@@ -357,43 +352,30 @@ public:
                     q_->setFocus(Qt::MouseFocusReason);
                     avale = true; // the control has selected it; Qt must not select again
                 }
-                c_.MouseDown(e.bouton, e.maj, e.x, e.y);
-                break;
             }
-            case QEvent::MouseMove: c_.MouseMove(e.bouton, e.maj, e.x, e.y); break;
-            case QEvent::MouseButtonRelease: c_.MouseUp(e.bouton, e.maj, e.x, e.y); break;
-            default: break;
-            }
+            boutons(c_, e);
         });
         return avale;
     }
-
-private:
-    ui::ListBox& c_;
-    QListWidget* q_;
 };
 
-class LieurCadre : public Lieur {
+class LieurCadre : public LieurDe<ui::Frame, QWidget> {
 public:
-    LieurCadre(Liaison& l, std::size_t i, ui::Frame& c, QWidget* w) : Lieur(l, i), c_(c), w_(w) {}
+    using LieurDe::LieurDe;
     void rafraichit(Propriete p) override {
-        if (auto* q = qobject_cast<QGroupBox*>(w_); q && p == Propriete::Texte)
+        if (auto* q = qobject_cast<QGroupBox*>(q_); q && p == Propriete::Texte)
             q->setTitle(c_.Caption());
     }
     bool souris(const EvenementSouris& e) override {
-        if (e.clic && e.objet == w_)
+        if (e.clic && e.objet == q_)
             protege([&] { c_.Click(); });
         return false;
     }
-
-private:
-    ui::Frame& c_;
-    QWidget* w_;
 };
 
-class LieurImage : public Lieur {
+class LieurImage : public LieurDe<ui::PictureBox, QLabel> {
 public:
-    LieurImage(Liaison& l, std::size_t i, ui::PictureBox& c, QLabel* q) : Lieur(l, i), c_(c), q_(q) {}
+    using LieurDe::LieurDe;
     void rafraichit(Propriete p) override {
         if (q_ && p == Propriete::Image) {
             q_->setPixmap(c_.Picture().isEmpty() ? QPixmap() : QPixmap(c_.Picture()));
@@ -401,18 +383,9 @@ public:
         }
     }
     bool souris(const EvenementSouris& e) override {
-        protege([&] {
-            if (e.clic)
-                c_.Click();
-            else if (e.type == QEvent::MouseButtonDblClick)
-                c_.DblClick();
-        });
+        protege([&] { clics(c_, e); });
         return false;
     }
-
-private:
-    ui::PictureBox& c_;
-    QLabel* q_;
 };
 
 // QScrollBar, QSlider or QSpinBox.
@@ -517,9 +490,9 @@ QTreeWidgetItem* itemDe(QTreeWidget* arbre, const ui::Node* n) {
     return nullptr;
 }
 
-class LieurArbre : public Lieur {
+class LieurArbre : public LieurDe<ui::TreeView, QTreeWidget> {
 public:
-    LieurArbre(Liaison& l, std::size_t i, ui::TreeView& c, QTreeWidget* q) : Lieur(l, i), c_(c), q_(q) {}
+    using LieurDe::LieurDe;
     void rafraichit(Propriete p) override {
         if (p == Propriete::Liste) {
             q_->clear();
@@ -539,16 +512,12 @@ public:
         QObject::connect(q_, &QTreeWidget::itemCollapsed, contexte(),
                          [](QTreeWidgetItem* it) { noeudDe(it)->Expanded = false; });
     }
-
-private:
-    ui::TreeView& c_;
-    QTreeWidget* q_;
 };
 
 // The panels are labels this binder makes in the status bar.
-class LieurBarreEtat : public Lieur {
+class LieurBarreEtat : public LieurDe<ui::StatusBar, QStatusBar> {
 public:
-    LieurBarreEtat(Liaison& l, std::size_t i, ui::StatusBar& c, QStatusBar* q) : Lieur(l, i), c_(c), q_(q) {}
+    using LieurDe::LieurDe;
     void rafraichit(Propriete p) override {
         if (p == Propriete::Liste || int(panneaux_.size()) != c_.Panels()) {
             for (auto& e : panneaux_)
@@ -567,8 +536,6 @@ public:
     }
 
 private:
-    ui::StatusBar& c_;
-    QStatusBar* q_;
     std::vector<QPointer<QLabel>> panneaux_;
 };
 
@@ -590,55 +557,63 @@ private:
 
 } // namespace
 
+namespace {
+
+// B for a control of kind C shown by a W; with `touteVue`, by a widget of any kind too.
+template <class B, class C, class W, bool touteVue = false>
+std::unique_ptr<Lieur> pour(Liaison& liaison, std::size_t lien, ui::Control& c, QWidget* w) {
+    auto* k = dynamic_cast<C*>(&c);
+    W* q = k ? qobject_cast<W*>(w) : nullptr;
+    if (!k || (!q && !touteVue))
+        return nullptr;
+    return std::make_unique<B>(liaison, lien, *k, q);
+}
+
+std::unique_ptr<Lieur> defilement(Liaison& liaison, std::size_t lien, ui::Control& c, QWidget* w) {
+    auto* s = dynamic_cast<ui::ScrollBar*>(&c);
+    auto* q = qobject_cast<QAbstractSlider*>(w);
+    auto* sb = qobject_cast<QSpinBox*>(w);
+    if (!s || (!q && !sb))
+        return nullptr;
+    return std::make_unique<LieurDefilement>(liaison, lien, *s, q, sb);
+}
+
+std::unique_ptr<Lieur> onglets(Liaison& liaison, std::size_t lien, ui::Control& c, QWidget* w) {
+    auto* t = dynamic_cast<ui::TabStrip*>(&c);
+    auto* tw = qobject_cast<QTabWidget*>(w);
+    QTabBar* bar = tw ? tw->tabBar() : qobject_cast<QTabBar*>(w);
+    if (!t || !bar)
+        return nullptr;
+    return std::make_unique<LieurOnglets>(liaison, lien, *t, bar, tw);
+}
+
+} // namespace
+
 std::unique_ptr<Lieur> lieur(Liaison& liaison, std::size_t lien, ui::Control& c, QWidget* w) {
-    if (auto* t = dynamic_cast<ui::TextBox*>(&c)) {
-        if (auto* q = qobject_cast<QLineEdit*>(w))
-            return std::make_unique<LieurLigne>(liaison, lien, *t, q);
-        if (auto* q = qobject_cast<QPlainTextEdit*>(w))
-            return std::make_unique<LieurMultiligne<QPlainTextEdit>>(liaison, lien, *t, q);
-        if (auto* q = qobject_cast<QTextEdit*>(w))
-            return std::make_unique<LieurMultiligne<QTextEdit>>(liaison, lien, *t, q);
-        return std::make_unique<LieurTextBox>(liaison, lien, *t);
-    }
-    if (auto* lb = dynamic_cast<ui::Label*>(&c))
-        return std::make_unique<LieurLabel>(liaison, lien, *lb, qobject_cast<QLabel*>(w));
-    if (auto* b = dynamic_cast<ui::CommandButton*>(&c)) {
-        if (auto* q = qobject_cast<QAbstractButton*>(w))
-            return std::make_unique<LieurBouton>(liaison, lien, *b, q);
-    } else if (auto* k = dynamic_cast<ui::CheckBox*>(&c)) {
-        if (auto* q = qobject_cast<QCheckBox*>(w))
-            return std::make_unique<LieurCase>(liaison, lien, *k, q);
-    } else if (auto* o = dynamic_cast<ui::OptionButton*>(&c)) {
-        if (auto* q = qobject_cast<QAbstractButton*>(w))
-            return std::make_unique<LieurOption>(liaison, lien, *o, q);
-    } else if (auto* cb = dynamic_cast<ui::ComboBox*>(&c)) {
-        return std::make_unique<LieurCombo>(liaison, lien, *cb, qobject_cast<QComboBox*>(w));
-    } else if (auto* li = dynamic_cast<ui::ListBox*>(&c)) {
-        if (auto* q = qobject_cast<QListWidget*>(w))
-            return std::make_unique<LieurListe>(liaison, lien, *li, q);
-    } else if (auto* fr = dynamic_cast<ui::Frame*>(&c)) {
-        return std::make_unique<LieurCadre>(liaison, lien, *fr, w);
-    } else if (auto* im = dynamic_cast<ui::PictureBox*>(&c)) {
-        return std::make_unique<LieurImage>(liaison, lien, *im, qobject_cast<QLabel*>(w));
-    } else if (auto* s = dynamic_cast<ui::ScrollBar*>(&c)) {
-        auto* q = qobject_cast<QAbstractSlider*>(w);
-        auto* sb = qobject_cast<QSpinBox*>(w);
-        if (q || sb)
-            return std::make_unique<LieurDefilement>(liaison, lien, *s, q, sb);
-    } else if (auto* t = dynamic_cast<ui::TabStrip*>(&c)) {
-        auto* tw = qobject_cast<QTabWidget*>(w);
-        if (QTabBar* bar = tw ? tw->tabBar() : qobject_cast<QTabBar*>(w))
-            return std::make_unique<LieurOnglets>(liaison, lien, *t, bar, tw);
-    } else if (auto* a = dynamic_cast<ui::TreeView*>(&c)) {
-        if (auto* q = qobject_cast<QTreeWidget*>(w))
-            return std::make_unique<LieurArbre>(liaison, lien, *a, q);
-    } else if (auto* sbar = dynamic_cast<ui::StatusBar*>(&c)) {
-        if (auto* q = qobject_cast<QStatusBar*>(w))
-            return std::make_unique<LieurBarreEtat>(liaison, lien, *sbar, q);
-    } else if (auto* g = dynamic_cast<ui::Grille*>(&c)) {
-        if (auto* v = qobject_cast<GrilleVue*>(w))
-            return std::make_unique<LieurGrille>(liaison, lien, *g, v);
-    }
+    using Fabrique = std::unique_ptr<Lieur> (*)(Liaison&, std::size_t, ui::Control&, QWidget*);
+    // The first that fits; a text box, a label, a combo, a frame or a picture takes its events from any widget.
+    static constexpr Fabrique fabriques[] = {
+        pour<LieurLigne, ui::TextBox, QLineEdit>,
+        pour<LieurMultiligne<QPlainTextEdit>, ui::TextBox, QPlainTextEdit>,
+        pour<LieurMultiligne<QTextEdit>, ui::TextBox, QTextEdit>,
+        pour<LieurTextBox<QWidget>, ui::TextBox, QWidget, true>,
+        pour<LieurLabel, ui::Label, QLabel, true>,
+        pour<LieurBouton, ui::CommandButton, QAbstractButton>,
+        pour<LieurCase, ui::CheckBox, QCheckBox>,
+        pour<LieurOption, ui::OptionButton, QAbstractButton>,
+        pour<LieurCombo, ui::ComboBox, QComboBox, true>,
+        pour<LieurListe, ui::ListBox, QListWidget>,
+        pour<LieurCadre, ui::Frame, QWidget, true>,
+        pour<LieurImage, ui::PictureBox, QLabel, true>,
+        defilement,
+        onglets,
+        pour<LieurArbre, ui::TreeView, QTreeWidget>,
+        pour<LieurBarreEtat, ui::StatusBar, QStatusBar>,
+        pour<LieurGrille, ui::Grille, GrilleVue>,
+    };
+    for (Fabrique f : fabriques)
+        if (std::unique_ptr<Lieur> l = f(liaison, lien, c, w))
+            return l;
     return std::make_unique<Lieur>(liaison, lien);
 }
 
