@@ -149,6 +149,10 @@ CREATE TABLE Archetype (
     don_10 VARCHAR(100) COLLATE JET,
     don_11 VARCHAR(100) COLLATE JET,
     don_12 VARCHAR(100) COLLATE JET,
+    -- Three more for the template that has the most special abilities and bonus feats (the vampire).
+    don_13 VARCHAR(100) COLLATE JET,
+    don_14 VARCHAR(100) COLLATE JET,
+    don_15 VARCHAR(100) COLLATE JET,
     Description LONGTEXT COLLATE JET,
     -- The French name shown for a template whose key is misspelt; Null when the key reads well.
     NomAffiche VARCHAR(50) COLLATE JET

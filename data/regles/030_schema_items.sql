@@ -58,14 +58,18 @@ CREATE UNIQUE INDEX "ObjetPlaceGroupe__PrimaryKey" ON ObjetPlaceGroupe(Place, Gr
 
 CREATE TABLE ProprieteCategorie (
     Nom VARCHAR(50) COLLATE JET NOT NULL,
-    Ordre SMALLINT NOT NULL
+    Ordre SMALLINT NOT NULL,
+    -- The French name shown for a key the rules and the items compare; Null when it reads well.
+    NomAffiche VARCHAR(50) COLLATE JET
 );
 CREATE UNIQUE INDEX "ProprieteCategorie__PrimaryKey" ON ProprieteCategorie(Nom);
 
 CREATE TABLE ProprieteCible (
     Categorie VARCHAR(50) COLLATE JET NOT NULL,
     Nom VARCHAR(50) COLLATE JET NOT NULL,
-    Ordre SMALLINT NOT NULL
+    Ordre SMALLINT NOT NULL,
+    -- The French name shown for a key the rules and the items compare; Null when it reads well.
+    NomAffiche VARCHAR(50) COLLATE JET
 );
 CREATE UNIQUE INDEX "ProprieteCible__PrimaryKey" ON ProprieteCible(Categorie, Nom);
 

@@ -85,7 +85,9 @@ CREATE UNIQUE INDEX "profession__PrimaryKey" ON profession(Nom);
 
 -- Energy kinds a class or a feat may choose; the names are the rule keys.
 CREATE TABLE energie (
-    Nom VARCHAR(50) COLLATE JET
+    Nom VARCHAR(50) COLLATE JET,
+    -- The French name shown for a key the rules and the stored characters compare; Null when it reads well.
+    NomAffiche VARCHAR(50) COLLATE JET
 );
 CREATE UNIQUE INDEX "energie__PrimaryKey" ON energie(Nom);
 
@@ -115,7 +117,9 @@ CREATE UNIQUE INDEX "Terrain__PrimaryKey" ON Terrain(Nom);
 
 -- Creature types and subtypes a favoured enemy may be; the names are the rule keys.
 CREATE TABLE EnnemiJure (
-    Nom VARCHAR(50) COLLATE JET
+    Nom VARCHAR(50) COLLATE JET,
+    -- The French name shown for a key the rules and the stored characters compare; Null when it reads well.
+    NomAffiche VARCHAR(50) COLLATE JET
 );
 CREATE UNIQUE INDEX "EnnemiJure__PrimaryKey" ON EnnemiJure(Nom);
 

@@ -119,6 +119,8 @@ CREATE UNIQUE INDEX "Ecoles__PrimaryKey" ON Ecoles(Nom);
 
 CREATE TABLE Domaines (
     Nom VARCHAR(50) COLLATE JET NOT NULL,
-    Description LONGTEXT COLLATE JET
+    Description LONGTEXT COLLATE JET,
+    -- The French name shown for a key the rules and the stored characters compare; Null when it reads well.
+    NomAffiche VARCHAR(50) COLLATE JET
 );
 CREATE UNIQUE INDEX "Domaines__PrimaryKey" ON Domaines(Nom);

@@ -18,5 +18,7 @@ UPDATE Classe SET NomAffiche = 'Poing de Raziel' WHERE Classe = 'Poing de raziel
 UPDATE Classe SET NomAffiche = 'Serviteur radieux de Pélor' WHERE Classe = 'Serviteur radieux de pélor';
 UPDATE Classe SET NomAffiche = 'Vassal de Bahamut' WHERE Classe = 'Vassal de bahamut';
 UPDATE Classe SET NomAffiche = 'Sœur de Valarian' WHERE Classe = 'Sœur de valarian';
+UPDATE Classe SET NomAffiche = 'Rôdeur' WHERE Classe = 'Rodeur';
 -- The skills' grid and lists show the same way.
 UPDATE Competence SET NomAffiche = 'Connaissances (exploration souterraine)' WHERE nom = 'Connaissances (explo souterre)';
+UPDATE Competence SET NomAffiche = 'Utilisation d''objets magiques' WHERE nom = 'Utilisation Objets magiques';

@@ -11,3 +11,4 @@ UPDATE ObjetGroupe SET NomAffiche = 'Arc long' WHERE Nom = 'Arc Long';
 UPDATE ObjetGroupe SET NomAffiche = 'Arc court' WHERE Nom = 'Arc Court';
 -- The bonus type of the item properties' picker shows the same way.
 UPDATE ProprieteTypeBonus SET NomAffiche = 'Familier' WHERE Nom = 'Famillier';
+UPDATE ProprieteTypeBonus SET NomAffiche = 'Altération' WHERE Nom = 'Alteration';

@@ -186,7 +186,7 @@ INSERT INTO profession ("Nom") VALUES
 ('Tanneur'),
 ('Tavernier');
 
--- "Electricite" without its accent: the rules compare the choice with that spelling.
+-- "Electricite" without its accent: the rules compare the choice with that spelling (it shows with it).
 INSERT INTO energie ("Nom") VALUES
 ('Acide'),
 ('Electricite'),

@@ -51,7 +51,44 @@ UPDATE Dons SET NomAffiche = 'Forme animale (très petite)' WHERE Nom = 'Forme a
 UPDATE Dons SET NomAffiche = 'Forme animale (plantes)' WHERE Nom = 'Forme animale_Plantes' COLLATE BINARY;
 UPDATE Dons SET NomAffiche = 'Forme animale élémentaire (très grande)'
     WHERE Nom = 'Forme animale élémentaire_Tres grand' COLLATE BINARY;
+UPDATE Dons SET NomAffiche = 'Dextérité surhumaine' WHERE Nom = 'Dexterite surhumaine' COLLATE BINARY;
+UPDATE Dons SET NomAffiche = 'Apothéose draconienne' WHERE Nom = 'Apotheose draconienne' COLLATE BINARY;
+UPDATE Dons SET NomAffiche = 'Manuel d''augmentation de caractéristique (Charisme)'
+    WHERE Nom = 'Manuel augmentation caracteristique charisme' COLLATE BINARY;
+UPDATE Dons SET NomAffiche = 'Manuel d''augmentation de caractéristique (Constitution)'
+    WHERE Nom = 'Manuel augmentation caracteristique constitution' COLLATE BINARY;
+UPDATE Dons SET NomAffiche = 'Manuel d''augmentation de caractéristique (Dextérité)'
+    WHERE Nom = 'Manuel augmentation caracteristique dexterité' COLLATE BINARY;
+UPDATE Dons SET NomAffiche = 'Manuel d''augmentation de caractéristique (Force)'
+    WHERE Nom = 'Manuel augmentation caracteristique force' COLLATE BINARY;
+UPDATE Dons SET NomAffiche = 'Manuel d''augmentation de caractéristique (Intelligence)'
+    WHERE Nom = 'Manuel augmentation caracteristique intelligence' COLLATE BINARY;
+UPDATE Dons SET NomAffiche = 'Manuel d''augmentation de caractéristique (Sagesse)'
+    WHERE Nom = 'Manuel augmentation caracteristique sagesse' COLLATE BINARY;
+UPDATE Dons SET NomAffiche = 'Résistance à l''appel de la nature' WHERE Nom = 'Resistance à l''appel de la nature' COLLATE BINARY;
+-- Capitals inside a name are kept only for proper names.
+UPDATE Dons SET NomAffiche = 'Maîtrise du combat à deux armes' WHERE Nom = 'Maîtrise du Combat à deux armes' COLLATE BINARY;
+UPDATE Dons SET NomAffiche = 'Combat en phalange' WHERE Nom = 'Combat En Phalange' COLLATE BINARY;
+UPDATE Dons SET NomAffiche = 'Sang angélique (bonne)' WHERE Nom = 'Sang Angélique (bonne)' COLLATE BINARY;
+UPDATE Dons SET NomAffiche = 'Sang angélique (moyenne)' WHERE Nom = 'Sang Angélique (moyenne)' COLLATE BINARY;
+UPDATE Dons SET NomAffiche = 'Compagnon animal' WHERE Nom = 'Compagnon Animal' COLLATE BINARY;
+UPDATE Dons SET NomAffiche = 'Caractéristique draconienne augmentée (1)'
+    WHERE Nom = 'Caractéristique Draconienne Augmentée_1' COLLATE BINARY;
+UPDATE Dons SET NomAffiche = 'Caractéristique draconienne augmentée (2)'
+    WHERE Nom = 'Caractéristique Draconienne Augmentée_2' COLLATE BINARY;
+UPDATE Dons SET NomAffiche = 'Caractéristique draconienne augmentée (3)'
+    WHERE Nom = 'Caractéristique Draconienne Augmentée_3' COLLATE BINARY;
+UPDATE Dons SET NomAffiche = 'Caractéristique draconienne augmentée (4)'
+    WHERE Nom = 'Caractéristique Draconienne Augmentée_4' COLLATE BINARY;
+UPDATE Dons SET NomAffiche = 'Magie généraliste' WHERE Nom = 'Magie Généraliste' COLLATE BINARY;
+UPDATE Dons SET NomAffiche = 'Guérison des maladies +1' WHERE Nom = 'Guérison des Maladies +1' COLLATE BINARY;
+UPDATE Dons SET NomAffiche = 'Emprise sur les morts-vivants' WHERE Nom = 'Emprise sur les Morts-Vivants' COLLATE BINARY;
+UPDATE Dons SET NomAffiche = 'Coup saint' WHERE Nom = 'Coup Saint' COLLATE BINARY;
+UPDATE Dons SET NomAffiche = 'Bonus de scrutation' WHERE Nom = 'Bonus de Scrutation' COLLATE BINARY;
+UPDATE Dons SET NomAffiche = 'Secret de vitalité' WHERE Nom = 'Secret de Vitalité' COLLATE BINARY;
+UPDATE Dons SET NomAffiche = 'Sagesse divine' WHERE Nom = 'Sagesse Divine' COLLATE BINARY;
 -- The activable abilities' list shows the same way.
+UPDATE CapaciteSort SET NomAffiche = 'Affûtage' WHERE Nom = 'Affutage';
 UPDATE CapaciteSort SET NomAffiche = 'Inspiration coordonnée' WHERE Nom = 'Inspiration coordonée';
 -- The other keys that carry their value after an underscore ("Guérison accélérée_2") show it in brackets.
 UPDATE Dons

@@ -78,7 +78,7 @@ void frmGestobj::rempTree() {
     Tree1.Clear();
     partiesNoeud_.clear();
     for (const QString& c : categories())
-        ajouteNoeud(nullptr, kK1, c, c);
+        ajouteNoeud(nullptr, kK1, c, ui::affiche(typesBonus_, c));
 }
 
 void frmGestobj::brancheValeurs(ui::Node& parent, int n) {
@@ -114,7 +114,8 @@ std::vector<ui::Node*> frmGestobj::brancheTable(ui::Node& parent, const QString&
 }
 
 void frmGestobj::brancheCategorie(ui::Node& categorie) {
-    const QString c = categorie.Text();
+    // The node may show a French name: the branches follow its key.
+    const QString c = partiesNoeud_[&categorie].categorie;
     auto est = [&](const char16_t* nom) { return c == QString::fromUtf16(nom); };
     if (est(u"Bonus Caracteristique")) {
         for (ui::Node* cible : brancheListe(categorie, kK2, caracteristiques(), false))
@@ -212,12 +213,14 @@ void frmGestobj::brancheCategorie(ui::Node& categorie) {
 
 void frmGestobj::Tree1_NodeClick(ui::Node& noeud) {
     if (noeud.Children() > 0) return; // nothing is built twice
-    if (!noeud.Parent() && categories().contains(noeud.FullPath())) {
+    if (!noeud.Parent() && categories().contains(partiesNoeud_[&noeud].categorie)) {
         brancheCategorie(noeud);
         return;
     }
     if (!noeud.FullPath().contains(Tree1.PathSeparator) || !noeud.Parent()) return;
-    const QString parent = noeud.Parent()->Text();
+    // A category node is read by its key, whatever name it shows.
+    const ui::Node* pere = noeud.Parent();
+    const QString parent = pere->Parent() ? pere->Text() : partiesNoeud_[pere].categorie;
     if (parent == QStringLiteral("Lancer un sort")) {
         for (const char16_t* type : {u"Charges", u"Par Jour", u"Par semaine", u"Par mois"}) {
             ui::Node& t = ajouteNoeud(&noeud, kK3, QString::fromUtf16(type), QString::fromUtf16(type));

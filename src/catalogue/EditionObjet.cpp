@@ -45,7 +45,7 @@ void frmGestobj::Modification() {
         btnAnnuler.setVisible(true);
     }
     disposeBoutons();
-    Modifie = true;
+    saisie_.marque();
 }
 
 void frmGestobj::btnAjouter_Click() {
@@ -66,21 +66,12 @@ void frmGestobj::AnnuleOuFerme() {
 }
 
 bool frmGestobj::DemandeEnregistrement() {
-    if (!Modifie) return true;
-    const int reponse = app_.dialogues().MsgBox(
-        QStringLiteral("Voulez vous enregistrer les modifications apportées à cet objet"),
-        ui::mb::YesNoCancel | ui::mb::DefaultButton1 | ui::mb::Information, Caption());
-    if (reponse == ui::mb::Yes) {
-        if (!Enregistre()) return false;
-        Modifie = false;
-        return true;
-    }
-    if (reponse == ui::mb::No) {
-        Modifie = false;
-        return true;
-    }
-    // Annuler: the window stays open in edit mode, the edits kept.
-    return false;
+    const QString nom = vb::trim(fldstrnomObjet.Text());
+    // Annuler keeps the window open in edit mode, the edits kept.
+    return saisie_.accepteFermeture(app_.dialogues(),
+                                    nom.isEmpty() ? QStringLiteral("du nouvel objet")
+                                                  : QStringLiteral("de l'objet ") + nom,
+                                    Caption(), [this] { return Enregistre(); });
 }
 
 void frmGestobj::refuse(const QString& message, ui::Control& champ, bool pagePrincipale) {
@@ -98,7 +89,14 @@ bool frmGestobj::verifieSaisie() {
         auto* cb = dynamic_cast<ui::ComboBox*>(c);
         if (!cb || !cb->Enabled() || (blanc(cb->Text()) && cb != &CmbGroupe)) continue;
         if (cb->trouve(cb->Text()) < 0) {
-            refuse(QStringLiteral("Saisie obligatoire d'un élément de la liste"), *cb, true);
+            // Eight lists share the message: it names the one refused, and the text that is not in it.
+            QString libelle = Libelle(cb->Name()).trimmed();
+            if (libelle.endsWith(u':')) libelle.chop(1);
+            QString message = QStringLiteral("Saisie obligatoire d'un élément de la liste « ") +
+                              libelle.trimmed() + QStringLiteral(" »");
+            if (!blanc(cb->Text()))
+                message += QStringLiteral(" : « ") + cb->Text() + QStringLiteral(" » n'y figure pas");
+            refuse(message, *cb, true);
             return false;
         }
     }
@@ -230,7 +228,7 @@ bool frmGestobj::Enregistre() {
     RemplieLst();
     selectionneObjet(nom);
     vsObjets.setRedraw(true);
-    Modifie = false;
+    saisie_.note();
     Chargement = false;
     return true;
 }
@@ -267,7 +265,7 @@ void frmGestobj::btnRenommer_Click() {
         Chargement = true;
         fldstrnomObjet.setText(nouveau);
         Chargement = false;
-        Modifie = false;
+        saisie_.note();
         nomCharge_ = nouveau;
     });
 }

@@ -12,7 +12,8 @@ vb::Variant texteOuNull(const QString& t) {
 
 QString LignePropriete::texteAffiche(const ui::LibellesPartages& types) const {
     const QChar blanc(u' ');
-    return categorie + blanc + cible + blanc + ui::affiche(types, typeBonus) + blanc + valeur;
+    return ui::affiche(types, categorie) + blanc + ui::affiche(types, cible) + blanc +
+           ui::affiche(types, typeBonus) + blanc + valeur;
 }
 
 QString LignePropriete::ligneGrille(const ui::LibellesPartages& types) const {

@@ -16,8 +16,8 @@ namespace catalogue {
 struct LignePropriete {
     QString categorie, cible, typeBonus, valeur;
 
-    // Category, target, bonus type and value joined by single blanks, empty parts included; the bonus type
-    // under the French name of a misspelt key when given.
+    // Category, target, bonus type and value joined by single blanks, empty parts included; the parts under
+    // the French names of misspelt keys when given.
     QString texteAffiche(const ui::LibellesPartages& types = {}) const;
     // The grid row: display text, then the four parts, separated by tabs.
     QString ligneGrille(const ui::LibellesPartages& types = {}) const;

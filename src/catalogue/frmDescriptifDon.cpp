@@ -101,6 +101,9 @@ frmDescriptifDon::frmDescriptifDon(shell::Application& app, shell::Fenetres& fen
     btnSuivant.Click.connect([this] { btnSuivant_Click(); });
     btnEnregistrer.Click.connect([this] { btnEnregistrer_Click(); });
     BtnFermer.Click.connect([this] { BtnFermer_Click(); });
+    QueryUnload.connect([this](int& annule) {
+        if (!ferme()) annule = 1;
+    });
     Resize.connect([this] { Form_Resize(); });
     Activate.connect([this] { Form_Activate(); });
     // Every showing activates the window, a modal one included; connected before the host's handler so
@@ -248,10 +251,21 @@ void frmDescriptifDon::btnEnregistrer_Click() {
     });
 }
 
+bool frmDescriptifDon::ferme() {
+    if (!accepteFermeture()) return false;
+    // Answered: whichever way the window is closed next (its host presses "Fermer" after the close
+    // box's own question), nothing is asked again.
+    saisie_.note();
+    Unload();
+    return true;
+}
+
 bool frmDescriptifDon::accepteFermeture() {
     return saisie_.accepteFermeture(app_.dialogues(),
-                                    shell::texteModificationsNonEnregistrees(QStringLiteral("du don ") + nomAffiche_),
-                                    Caption(), [this] { btnEnregistrer_Click(); });
+                                    QStringLiteral("du don ") + nomAffiche_, Caption(), [this] {
+                                        btnEnregistrer_Click();
+                                        return true;
+                                    });
 }
 
 void frmDescriptifDon::Form_Resize() {

@@ -42,9 +42,13 @@ public:
     void btnPrecedent_Click();
     void btnSuivant_Click();
     void btnEnregistrer_Click();
-    void BtnFermer_Click() { Unload(); }
+    // Unsaved edits are asked about first.
+    void BtnFermer_Click() { ferme(); }
     void Form_Resize();
     bool accepteFermeture() override;
+    // Closes the window once the question about unsaved edits lets it go; false when the user stays.
+    // The close box does the same, asking once whichever way the host closes the window.
+    bool ferme();
 
 private:
     QStringList nomsDesDons() const;

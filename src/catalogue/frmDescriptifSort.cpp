@@ -118,6 +118,9 @@ frmDescriptifSort::frmDescriptifSort(shell::Application& app, shell::Fenetres& f
     btnSuivant.Click.connect([this] { btnSuivant_Click(); });
     btnEnregistrer.Click.connect([this] { btnEnregistrer_Click(); });
     BtnFermer.Click.connect([this] { BtnFermer_Click(); });
+    QueryUnload.connect([this](int& annule) {
+        if (!ferme()) annule = 1;
+    });
     // A dialog closed without an unload (its close box) is filled afresh at its next showing, as a new
     // load would fill it.
     showRequested.connect([this](bool) {
@@ -269,10 +272,21 @@ void frmDescriptifSort::parcourt(int sens) {
     }
 }
 
+bool frmDescriptifSort::ferme() {
+    if (!accepteFermeture()) return false;
+    // Answered: whichever way the window is closed next (its host presses "Fermer" after the close
+    // box's own question), nothing is asked again.
+    saisie_.note();
+    Unload();
+    return true;
+}
+
 bool frmDescriptifSort::accepteFermeture() {
     return saisie_.accepteFermeture(app_.dialogues(),
-                                    shell::texteModificationsNonEnregistrees(QStringLiteral("du sort ") + nomSort_),
-                                    Caption(), [this] { btnEnregistrer_Click(); });
+                                    QStringLiteral("du sort ") + nomSort_, Caption(), [this] {
+                                        btnEnregistrer_Click();
+                                        return true;
+                                    });
 }
 
 // Every text field is written back, the source and the area included; a DC that is not a number and a

@@ -48,8 +48,12 @@ public:
     void btnPrecedent_Click() { parcourt(-1); }
     void btnSuivant_Click() { parcourt(1); }
     void btnEnregistrer_Click();
-    void BtnFermer_Click() { Unload(); }
+    // Unsaved edits are asked about first.
+    void BtnFermer_Click() { ferme(); }
     bool accepteFermeture() override;
+    // Closes the window once the question about unsaved edits lets it go; false when the user stays.
+    // The close box does the same, asking once whichever way the host closes the window.
+    bool ferme();
 
     // The stored name of the spell shown ("" before the first one), the key of the save.
     const QString& sortAffiche() const { return nomSort_; }

@@ -30,6 +30,10 @@ frmDescriptionRaces::frmDescriptionRaces(shell::Application& app, EtatDescriptio
     CmbRace.Click.connect([this] { CmbRace_Click(); });
     btnEnregistrer.Click.connect([this] { btnEnregistrer_Click(); });
     Resize.connect([this] { Form_Resize(); });
+    // Its close box, the only way out, asks about an unsaved text.
+    QueryUnload.connect([this](int& annule) {
+        if (!accepteFermeture()) annule = 1;
+    });
 }
 
 // Shows the text of that race when it exists; returns false (and changes nothing) otherwise.
@@ -81,8 +85,10 @@ void frmDescriptionRaces::btnEnregistrer_Click() {
 
 bool frmDescriptionRaces::accepteFermeture() {
     return saisie_.accepteFermeture(
-        app_.dialogues(), shell::texteModificationsNonEnregistrees(QStringLiteral("de la race ") + raceAffichee_),
-        Caption(), [this] { btnEnregistrer_Click(); });
+        app_.dialogues(), QStringLiteral("de la race ") + raceAffichee_, Caption(), [this] {
+            btnEnregistrer_Click();
+            return true;
+        });
 }
 
 // Sizes past the 16-bit range the layout computes in count as its largest value.

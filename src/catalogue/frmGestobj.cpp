@@ -104,12 +104,44 @@ frmGestobj::frmGestobj(shell::Application& app, DemandeNom& demandeNom)
     connecteChamps();
 }
 
+QString frmGestobj::Libelle(const QString& champ) {
+    static const std::pair<const char16_t*, const char16_t*> libelles[] = {
+        {u"CmbGroupe", u"Groupe de l'objet"},
+        {u"CmbTailles", u"Taille"},
+        {u"fldnCoutTotal", u"Cout total"},
+        {u"cmbClasseArmure", u"Classe d'armure"},
+        {u"CmbType", u"Type"},
+        {u"fldnPoidsBase", u"Poids Base"},
+        {u"CmbTypeCa", u"Type CA:"},
+        {u"CmbDegatsDes", u"Degats aux dès"},
+        {u"fldnsolidite", u"Solidité"},
+        {u"fldnEchecSorts", u"Echec sorts profane"},
+        {u"CmbZoneCrit", u"Zone de critique"},
+        {u"fldnresistance", u"Résistance"},
+        {u"fldnPenaliteArmure", u"Pénalité armure"},
+        {u"CmbMultipCrit", u"Multiplicateur crit"},
+        {u"fldnCharge", u"Charge Max"},
+        {u"fldnBonusDexMax", u"Bonus Dex max"},
+        {u"fldnPortee", u"Portée"},
+    };
+    for (const auto& [nom, libelle] : libelles)
+        if (champ == QStringView(nom)) return QString::fromUtf16(libelle);
+    return QString();
+}
+
 std::vector<ui::Control*> frmGestobj::champsObjet() const {
     return {&fldstrnomObjet, &fldnCoutTotal,  &fldnPoidsBase,      &cmbClasseArmure,
             &CmbTypeCa,      &fldnEchecSorts, &fldnPenaliteArmure, &fldnBonusDexMax,
             &fldnPortee,     &CmbGroupe,      &CmbTailles,         &CmbType,
             &CmbDegatsDes,   &CmbZoneCrit,    &CmbMultipCrit,      &fldstrdescription,
             &fldnsolidite,   &fldnresistance, &fldnCharge};
+}
+
+std::vector<const ui::Control*> frmGestobj::champsNotes() const {
+    const std::vector<ui::Control*> objet = champsObjet();
+    std::vector<const ui::Control*> champs(objet.begin(), objet.end());
+    champs.push_back(&vsPropri);
+    return champs;
 }
 
 void frmGestobj::connecteChamps() {
@@ -173,13 +205,12 @@ void frmGestobj::Form_Load() {
             vsPropri.setColHidden(c, true);
         vsPropri.setColWidth(0, 2500);
         SSTab1.setTab(0);
+        // The tree and the property rows keep the keys and show the French names of the misspelt ones.
+        if (app_.BaseRegles) typesBonus_ = shell::LibellesProprietes(*app_.BaseRegles);
         rempTree();
         remplitCombo(CmbGroupe, alphabetique(groupesObjets()));
         // The item keeps the group's key; the box shows the French names of the misspelt ones.
-        if (app_.BaseRegles) {
-            CmbGroupe.setLibelles(shell::LibellesGroupesObjets(*app_.BaseRegles));
-            typesBonus_ = shell::LibellesTypesBonus(*app_.BaseRegles);
-        }
+        if (app_.BaseRegles) CmbGroupe.setLibelles(shell::LibellesGroupesObjets(*app_.BaseRegles));
         remplitCombo(CmbTailles, taillesObjets());
         remplitCombo(CmbType, typesDegats());
         remplitCombo(CmbZoneCrit, zonesCritiques());
@@ -196,9 +227,8 @@ void frmGestobj::Form_Load() {
     Timer1.setInterval(250);
 }
 
-void frmGestobj::Form_Unload(int& annule) {
-    if (!DemandeEnregistrement()) annule = 1;
-}
+// The closing question was asked before the unload (Fermer, the close box, quitting), never twice.
+void frmGestobj::Form_Unload(int&) {}
 
 void frmGestobj::RemplieLst() {
     shell::rapporteErreurs(app_, QStringLiteral("RemplieLst"), kModule, [&] {
@@ -246,7 +276,7 @@ void frmGestobj::vsObjets_SelChange() {
         afficheProprietes(nomCharge_);
     }
     Chargement = false;
-    Modifie = false;
+    saisie_.note();
     metBoutons(ligne > 0);
 }
 
@@ -305,7 +335,8 @@ void frmGestobj::Timer1_Timer() {
 
 void frmGestobj::Form_KeyDown(int& code, int) {
     switch (code) {
-    case 113:
+    case 113: // F2
+    case 116: // F5, the key the button names
         if (btnEnregistrer.Visible()) btnEnregistrer_Click();
         break;
     case 13:

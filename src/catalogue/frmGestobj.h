@@ -8,6 +8,7 @@
 #include "platform/ui/TabStrip.h"
 #include "platform/ui/TreeView.h"
 #include "shell/Fenetres.h"
+#include "shell/SaisieNotee.h"
 
 #include <unordered_map>
 #include <vector>
@@ -45,7 +46,8 @@ public:
 
     std::vector<QString> Boutons;
     bool Chargement = false;
-    bool Modifie = false;
+    // Edits not saved yet: a field or a property row changed since the item was loaded or saved.
+    bool Modifie() const { return saisie_.modifiee(); }
 
     // Browsing.
     void Form_Load() override;
@@ -76,6 +78,8 @@ public:
 
     // The nineteen fields in the list's column order.
     std::vector<ui::Control*> champsObjet() const;
+    // The caption written beside a field of the first page ("Zone de critique"), empty for a field without.
+    static QString Libelle(const QString& champ);
     // The name of the item whose row the fields were last loaded from (after a rename, its new name).
     const QString& nomCharge() const { return nomCharge_; }
 
@@ -110,8 +114,11 @@ private:
     // The parts a tree node stands for, kept beside the node rather than read back from its key, whose
     // names may hold the "_" that separates its segments.
     std::unordered_map<const ui::Node*, LignePropriete> partiesNoeud_;
-    // The French names of the misspelt bonus types, shown in the picker and the property rows.
+    // The French names of the misspelt categories, targets and bonus types, shown in the picker and the
+    // property rows.
     ui::LibellesPartages typesBonus_;
+    shell::SaisieNotee saisie_{champsNotes()};
+    std::vector<const ui::Control*> champsNotes() const;
 };
 
 } // namespace catalogue

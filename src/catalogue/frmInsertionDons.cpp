@@ -137,7 +137,12 @@ frmInsertionDons::frmInsertionDons(shell::Application& app)
     btnEnregistrer.Click.connect([this] { btnEnregistrer_Click(); });
     BtnFermer.Click.connect([this] { BtnFermer_Click(); });
     // The close box closes as "&Fermer" does, so that the feats saved here are offered at once.
-    QueryUnload.connect([this](int&) { BtnFermer_Click(); });
+    QueryUnload.connect([this](int& annule) {
+        if (!accepteFermeture())
+            annule = 1;
+        else
+            quitte();
+    });
 }
 
 void frmInsertionDons::remplitNoms() {
@@ -354,15 +359,19 @@ void frmInsertionDons::btnEnregistrer_Click() {
 }
 
 bool frmInsertionDons::accepteFermeture() {
-    return saisie_.accepteFermeture(
-        app_.dialogues(), shell::texteModificationsNonEnregistrees(QStringLiteral("du don ") + cmbNom.Text()),
-        Caption(), [this] {
-            shell::rapporteErreurs(app_, QStringLiteral("btnEnregistrer_Click"), Name(),
-                                   [this] { btnEnregistrer_Click(); });
-        });
+    const QString nom = cmbNom.Text().trimmed();
+    const QString duQuoi = nom.isEmpty() ? QStringLiteral("du nouveau don") : QStringLiteral("du don ") + nom;
+    return saisie_.accepteFermeture(app_.dialogues(), duQuoi, Caption(), [this] {
+        return shell::rapporteErreurs(app_, QStringLiteral("btnEnregistrer_Click"), Name(),
+                                      [this] { btnEnregistrer_Click(); });
+    });
 }
 
 void frmInsertionDons::BtnFermer_Click() {
+    if (accepteFermeture()) quitte();
+}
+
+void frmInsertionDons::quitte() {
     // The feats are the characters database's: merged into the rules, they are no change of the user's.
     shell::ecritureDuProgramme(app_.BaseRegles->name(),
                                [this] { shell::CopieDons(*app_.BasePerso, *app_.BaseRegles); });

@@ -54,6 +54,8 @@ public:
     static constexpr int TailleNom = 50, TailleGenre = 255, TailleSource = 50, TailleCaracteristique = 50;
 
 private:
+    // Merges the feats saved here into the rules and unloads, the closing question answered.
+    void quitte();
     void remplitNoms();
     void remplitListe(ui::ComboBox& liste, const QString& table);
     bool verifie();

@@ -2,6 +2,7 @@
 #include "editor/frmGestPerso.h"
 
 #include "platform/db/Database.h"
+#include "records/InfoPerso.h"
 #include "shell/Aides.h"
 #include "shell/Application.h"
 
@@ -10,6 +11,19 @@ namespace editor {
 namespace {
 QString s(const char16_t* t) {
     return QString::fromUtf16(t);
+}
+
+// A craft or profession slot saved unnamed holds its column's name ("Artisanat_2"): the list shows it under
+// the name the sheet gives it, and keeps it, so that a save writes it back as it was.
+void montreEmplacements(ui::ComboBox& combo, const QString& genre) {
+    auto libelles = std::make_shared<ui::Libelles>();
+    for (int i = 0; i < combo.ListCount(); ++i) {
+        const QString entree = combo.List(i);
+        if (entree.trimmed().isEmpty()) continue;
+        if (const QString nom = records::NomEmplacement(entree, genre); nom != entree)
+            libelles->ajoute(entree, nom);
+    }
+    combo.setLibelles(std::move(libelles));
 }
 } // namespace
 
@@ -56,10 +70,14 @@ void frmGestPerso::vsPerso_SelChange() {
         shell::SelectionneCombo(Cmbarchetype, col(35));
         fldnTotalPo.setText(col(36));
         fldnTotalXP.setText(col(37));
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < 4; ++i) {
             shell::SelectionneCombo(CmbProfession(i), col(38 + i));
-        for (int i = 0; i < 3; ++i)
+            montreEmplacements(CmbProfession(i), s(u"Profession"));
+        }
+        for (int i = 0; i < 3; ++i) {
             shell::SelectionneCombo(CmbArtisanat(i), col(42 + i));
+            montreEmplacements(CmbArtisanat(i), s(u"Artisanat"));
+        }
         for (int i = 0; i < 3; ++i)
             shell::SelectionneCombo(CmbElu(i), col(45 + i));
         for (int i = 0; i < 2; ++i)

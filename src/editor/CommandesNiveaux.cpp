@@ -3,8 +3,11 @@
 #include "editor/DeVie.h"
 #include "editor/frmGestPerso.h"
 
+#include "platform/db/Database.h"
 #include "platform/vb/Conversions.h"
 #include "shell/Application.h"
+
+#include <algorithm>
 
 namespace editor {
 
@@ -31,16 +34,39 @@ void frmGestPerso::btnNivInserer_Click() {
             const double precedent = vb::toNumberLocale(g.TextMatrix(p, 0));
             const int16_t niveau = vb::checked16(int64_t(vb::roundToInteger(precedent)) + 1);
             g.setTextMatrix(n, 0, QString::number(niveau));
-            // The die the save checks against, so that a roll is never refused (template rules included).
-            if (const auto de =
-                    DeVieNiveau(*app_.BaseRegles, g.TextMatrix(p, 1), niveau, Cmbarchetype.Text()))
-                g.setTextMatrix(n, 2, QString::number(int(vb::intFloor(app_.rnd().next() * *de)) + 1));
+            tirePointsDeVie(n, g.TextMatrix(p, 1), niveau);
         }
         g.setTextMatrix(n, 31, s(u"0"));
         Modifperso();
         ChkDonsAPrendre_Click();
         g.SetFocus();
     });
+}
+
+void frmGestPerso::tirePointsDeVie(int ligne, const QString& classe, int16_t niveau, bool deEntier) {
+    // The die the save checks against, so that a roll is never refused (template rules included).
+    const auto de = DeVieNiveau(*app_.BaseRegles, classe, niveau, Cmbarchetype.Text());
+    QString pv;
+    if (de) pv = QString::number(deEntier ? int(*de) : int(vb::intFloor(app_.rnd().next() * *de)) + 1);
+    vsHistoPerso.setTextMatrix(ligne, 2, pv);
+}
+
+void frmGestPerso::changeClasseNiveau(int ligne, const QString& classe) {
+    ui::Grille& g = vsHistoPerso;
+    if (db::jetCompare(g.TextMatrix(ligne, 1), classe) == 0) return;
+    // Taking another class at this level starts or continues that class: the level and the hit points the
+    // row held belonged to the class it leaves, and the save would refuse them.
+    int plusHaut = 0;
+    for (int r = 1; r < ligne; ++r) {
+        const QString texte = g.TextMatrix(r, 0);
+        if (db::jetCompare(g.TextMatrix(r, 1), classe) != 0 || !vb::isNumericLocale(texte)) continue;
+        const double x = vb::toNumberLocale(texte);
+        if (x > 0 && x < 32766.5) plusHaut = std::max(plusHaut, int(vb::roundToInteger(x)));
+    }
+    const int16_t niveau = int16_t(plusHaut + 1);
+    g.setTextMatrix(ligne, 0, QString::number(niveau));
+    // The character's first level has the whole die, as the creation wizard gives it; racial levels roll.
+    tirePointsDeVie(ligne, classe, niveau, ligne == 1 && !records::EstTypeCreature(classe));
 }
 
 void frmGestPerso::btnNivEnlever_Click() {

@@ -93,6 +93,7 @@ void frmGestPerso::btnRenommer_Click() {
         }
         vsPerso.setTextMatrix(ligne, 0, nouveau);
         fldstrnom.setText(nouveau);
+        saisie_.note(fldstrnom); // stored already
         nomCharge_ = nouveau;
         if (auto* liste = fenetres_.trouve<shell::frmAcceder>(s(u"frmAcceder"))) liste->RempPerso();
         if (fenetres_.trouve(s(u"frmFichePerso"))) fenetres_.decharge(s(u"frmFichePerso"));

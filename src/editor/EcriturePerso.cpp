@@ -36,6 +36,7 @@ bool frmGestPerso::Enregistre() {
         const QString nom = fldstrnom.Text();
         RempPerso();
         shell::RetrouvVSFLex(app_, vsPerso, nom, 0);
+        saisie_.note(); // what the fields show is what is stored now
         enregistre = true;
     });
     return enregistre;
@@ -111,11 +112,10 @@ bool frmGestPerso::enregistreEtRafraichit() {
 }
 
 bool frmGestPerso::accepteFermeture() {
-    if (!btnEnregistrer.Visible()) return true; // browsing: nothing waits to be saved
     const QString nom = fldstrnom.Text().trimmed();
-    const QString texte = shell::texteModificationsNonEnregistrees(nom.isEmpty() ? s(u"du nouveau personnage")
-                                                                                 : s(u"du personnage ") + nom);
-    return shell::demandeEnregistrement(app_.dialogues(), texte, Caption(), [this] { return enregistreEtRafraichit(); });
+    const QString duQuoi = nom.isEmpty() ? s(u"du nouveau personnage") : s(u"du personnage ") + nom;
+    return saisie_.accepteFermeture(app_.dialogues(), duQuoi, Caption(),
+                                    [this] { return enregistreEtRafraichit(); });
 }
 
 } // namespace editor

@@ -115,8 +115,11 @@ void frmGestPerso::vsHistoPerso_SelChange() {
     });
 }
 
-void frmGestPerso::vsHistoPerso_ValidateEdit(int, int, bool&) {
-    rapporte(s(u"vsHistoPerso_ValidateEdit"), [&] { Modifperso(); });
+void frmGestPerso::vsHistoPerso_ValidateEdit(int Row, int Col, bool&) {
+    rapporte(s(u"vsHistoPerso_ValidateEdit"), [&] {
+        Modifperso();
+        if (Row >= 1 && Col == 1) changeClasseNiveau(Row, vsHistoPerso.EditText);
+    });
 }
 
 // ---- feat marking: blue where feats are due, red where feats are recorded, purple for both

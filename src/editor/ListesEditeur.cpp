@@ -103,11 +103,15 @@ void frmGestPerso::remplitListesChoix() {
         remplitCombo(cb, s(u"select * from profession order by nom"), s(u"Nom"), false);
         if (cb.ListCount() > 0) cb.setListIndex(0);
     });
+    // The energies and the domains are chosen by their keys and read under their French names.
+    const ui::LibellesPartages energies = shell::LibellesEnergies(regles);
     pourChaque<ui::ComboBox>(CmbElu, [&](ui::ComboBox& cb) {
         remplitCombo(cb, s(u"select * from energie order by nom"), s(u"Nom"), false);
+        cb.setLibelles(energies);
     });
     pourChaque<ui::ComboBox>(CmbSorcier, [&](ui::ComboBox& cb) {
         remplitCombo(cb, s(u"select * from energie order by nom"), s(u"Nom"), false);
+        cb.setLibelles(energies);
     });
     remplitCombo(CmbWujen, s(u"select * from element order by nom"), s(u"Nom"), false);
     remplitCombo(CmbShugenja(1), s(u"select Nom from Ordre order by Nom"), s(u"Nom"), false);
@@ -122,6 +126,8 @@ void frmGestPerso::remplitListesChoix() {
         records::ListeColonnesSort(regles, colonnes, false, QString(), QString(), QString(), QString());
     for (int i = 0; i < n; ++i)
         pourChaque<ui::ComboBox>(cmbDomaine, [&](ui::ComboBox& cb) { cb.AddItem(colonnes[std::size_t(i)]); });
+    const ui::LibellesPartages domaines = shell::LibellesDomaines(regles);
+    pourChaque<ui::ComboBox>(cmbDomaine, [&](ui::ComboBox& cb) { cb.setLibelles(domaines); });
 }
 
 void frmGestPerso::RempPerso() {

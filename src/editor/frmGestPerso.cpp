@@ -111,6 +111,16 @@ frmGestPerso::frmGestPerso(shell::Application& app, shell::Fenetres& fenetres)
 
 frmGestPerso::~frmGestPerso() = default;
 
+std::vector<const ui::Control*> frmGestPerso::champsSaisis() const {
+    // The check boxes only mark rows of the level grid, and the character list only chooses.
+    std::vector<const ui::Control*> champs;
+    for (const ui::Control* c : Controls())
+        if (dynamic_cast<const ui::TextBox*>(c) || dynamic_cast<const ui::ComboBox*>(c) ||
+            c == &vsHistoPerso || c == &vsEquip)
+            champs.push_back(c);
+    return champs;
+}
+
 bool frmGestPerso::rapporte(const QString& procedure, const std::function<void()>& corps) {
     return shell::rapporteErreurs(app_, procedure, kModule, corps);
 }
@@ -119,6 +129,10 @@ void frmGestPerso::connecteEvenements() {
     KeyDown.connect([this](int& code, int maj) { Form_KeyDown(code, maj); });
     KeyPress.connect([this](int& ascii) { Form_KeyPress(ascii); });
     Timer1.Timer.connect([this] { Timer1_Timer(); });
+    // The close box asks as "Fermer" does.
+    QueryUnload.connect([this](int& annule) {
+        if (!accepteFermeture()) annule = 1;
+    });
 
     BtnFermer.Click.connect([this] { BtnFermer_Click(); });
     btnAnnuler.Click.connect([this] { btnAnnuler_Click(); });
@@ -230,6 +244,7 @@ void frmGestPerso::Form_Unload(int&) {
 void frmGestPerso::Modifperso() {
     rapporte(s(u"Modifperso"), [&] {
         if (RemplissageEnCours) return;
+        saisie_.marque();
         for (ui::CommandButton* b : {&btnAjouter, &btnSupprimer, &btnBackground, &BtnFermer, &btnRenommer})
             b->setVisible(false);
         btnEnregistrer.setVisible(true);
@@ -249,6 +264,7 @@ void frmGestPerso::modeParcours(bool charge) {
     BtnFermer.setVisible(true);
     btnRenommer.setVisible(charge);
     empile();
+    saisie_.note();
 }
 
 void frmGestPerso::empile() {
@@ -266,7 +282,8 @@ void frmGestPerso::Timer1_Timer() {
 void frmGestPerso::Fermer() {
     rapporte(s(u"Fermer"), [&] {
         if (BtnFermer.Visible()) {
-            Unload();
+            // Browsing may still hold an edit that did not switch to editing (gold typed after a Tab).
+            if (accepteFermeture()) Unload();
             return;
         }
         vsPerso.setEnabled(true);
@@ -298,7 +315,8 @@ void frmGestPerso::Form_KeyDown(int& KeyCode, int) {
             SendTab();
             break;
         case touche::Echap:
-            Fermer();
+            // In an open cell editor the key leaves that cell only: the grid's editor takes it.
+            if (!celluleEnEdition()) Fermer();
             break;
         default:
             break;
@@ -308,7 +326,7 @@ void frmGestPerso::Form_KeyDown(int& KeyCode, int) {
 
 void frmGestPerso::Form_KeyPress(int& KeyAscii) {
     rapporte(s(u"Form_KeyPress"), [&] {
-        if (KeyAscii == touche::Entree || KeyAscii == touche::Echap) KeyAscii = 0;
+        if (KeyAscii == touche::Entree || (KeyAscii == touche::Echap && !celluleEnEdition())) KeyAscii = 0;
     });
 }
 

@@ -5,6 +5,7 @@
 #include "platform/ui/Grille.h"
 #include "platform/ui/Minuterie.h"
 #include "shell/Fenetres.h"
+#include "shell/SaisieNotee.h"
 
 #include <QString>
 #include <QStringList>
@@ -108,8 +109,11 @@ public:
     // ---- window events
     void Form_Load() override;
     void Form_Unload(int& annule) override;
-    // While editing, asks whether to save the character first.
+    // With unsaved edits, asks whether to save the character first.
     bool accepteFermeture() override;
+    // Edits not saved yet: a field, a combo box, the level or equipment grid changed since the character
+    // was loaded or saved, or the editor switched to editing.
+    bool modifie() const { return saisie_.modifiee(); }
     void Form_KeyDown(int& KeyCode, int Shift);
     void Form_KeyPress(int& KeyAscii);
     void Timer1_Timer();
@@ -164,6 +168,11 @@ private:
     bool verifiePerso(PlanEnregistrement& plan);
     // The first selected level row, or -1.
     int niveauSelectionne() const;
+    // The hit points of a level row, rolled on the die of that class level (or that whole die); empty for a
+    // class the rules lack.
+    void tirePointsDeVie(int ligne, const QString& classe, int16_t niveau, bool deEntier = false);
+    // A level row changing to another class: it becomes that class's next level, its hit points rolled anew.
+    void changeClasseNiveau(int ligne, const QString& classe);
     // Exchanges the selected level with the next (1) or previous (-1) one; the selection follows it.
     void deplaceNiveau(int sens, const QString& procedure);
     bool refuse(const QString& message, const Origine& origine, const QString& titre = QString());
@@ -172,12 +181,16 @@ private:
     bool enregistreEtRafraichit();
     // Runs a handler of this window through the error convention.
     bool rapporte(const QString& procedure, const std::function<void()>& corps);
+    // A cell editor open in the level or equipment grid.
+    bool celluleEnEdition() const { return vsHistoPerso.enEdition() || vsEquip.enEdition(); }
+    std::vector<const ui::Control*> champsSaisis() const;
 
     shell::Application& app_;
     shell::Fenetres& fenetres_;
     std::vector<QString> listeBoutons_;
     bool personnageCharge_ = false;
     QString nomCharge_;
+    shell::SaisieNotee saisie_{champsSaisis()};
 };
 
 } // namespace editor

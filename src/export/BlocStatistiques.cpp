@@ -9,6 +9,7 @@
 #include "shell/Aides.h"
 #include "shell/NomsAffiches.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace impression {
@@ -69,20 +70,54 @@ QString listeOutrance(SortieSautee& sortie, ui::Grille& equip) {
     return liste;
 }
 
-QString listeDons(SortieSautee& sortie, const ui::Grille& dons, const QString& categorie) {
-    QString liste;
+// The names of the feat grid's rows of a category; `uniques`: a name already listed is not listed again.
+QStringList nomsDons(SortieSautee& sortie, const ui::Grille& dons, const QString& categorie, bool uniques) {
+    QStringList noms;
     for (int r = 0; r < dons.Rows(); ++r)
         sortie.essaie([&] {
             if (dons.TextMatrix(r, 12) != categorie) return;
             const QString nom = dons.TextMatrix(r, 0);
-            if (!liste.isEmpty()) liste += s(u", ");
-            liste += nom;
+            if (uniques && std::any_of(noms.cbegin(), noms.cend(), [&](const QString& deja) {
+                    return deja.trimmed().compare(nom.trimmed(), Qt::CaseInsensitive) == 0;
+                }))
+                return;
+            noms << nom;
         });
-    return liste;
+    return noms;
 }
 
+QString listeDons(SortieSautee& sortie, const ui::Grille& dons, const QString& categorie) {
+    return nomsDons(sortie, dons, categorie, false).join(s(u", "));
+}
+
+// The senses text without the senses the list already names: the feat that gives a sense is often listed
+// too (a half-elf's "Vision nocturne"). The darkvision range leads the text, joined by a blank. Empty when
+// nothing is left; the text unchanged when it repeats nothing.
+QString sensNonListes(const QString& sens, const QStringList& listes) {
+    QStringList restes;
+    bool retire = false;
+    for (const QString& partie : sens.split(QLatin1Char(','))) {
+        QString reste = partie.trimmed();
+        for (const QString& liste : listes) {
+            const QString nom = liste.trimmed();
+            if (nom.isEmpty()) continue;
+            if (reste.compare(nom, Qt::CaseInsensitive) == 0)
+                reste.clear();
+            else if (reste.endsWith(QLatin1Char(' ') + nom, Qt::CaseInsensitive))
+                reste = reste.chopped(nom.size()).trimmed();
+            else
+                continue;
+            retire = true;
+        }
+        if (!reste.isEmpty()) restes << reste;
+    }
+    return retire ? restes.join(s(u", ")) : sens;
+}
+
+// Each quality once: the feat rows, the resistances, then the senses they do not already name.
 QString particularites(SortieSautee& sortie, sheet::frmFichePerso& fiche) {
-    QString liste = listeDons(sortie, fiche.vsDon(), s(u"Particularité"));
+    const QStringList dons = nomsDons(sortie, fiche.vsDon(), s(u"Particularité"), true);
+    QString liste = dons.join(s(u", "));
     const char16_t* libelles[] = {u"résistance à l'acide(", u"résistance à l'électricité(",
                                   u"résistance au feu(",    u"résistance au froid(",
                                   u"résistance au son(",    u"résistance à la magie(",
@@ -99,7 +134,12 @@ QString particularites(SortieSautee& sortie, sheet::frmFichePerso& fiche) {
             if (k == 6) entree += QLatin1Char('/') + fiche.fldstrRDegats().Text();
             ajoute(entree + QLatin1Char(')'));
         });
-    sortie.essaie([&] { ajoute(fiche.fldnInfo(2).Text()); });
+    sortie.essaie([&] {
+        const QString sens = fiche.fldnInfo(2).Text();
+        const QString reste = sensNonListes(sens, dons);
+        // The senses box is always added, empty or not, unless all it named was already listed.
+        if (!reste.isEmpty() || sens.trimmed().isEmpty()) ajoute(reste);
+    });
     return liste;
 }
 

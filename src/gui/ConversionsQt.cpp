@@ -8,6 +8,10 @@ QColor versQColor(ui::Couleur c) {
     return QColor(ui::couleur::rouge(c), ui::couleur::vert(c), ui::couleur::bleu(c));
 }
 
+QColor versQColorTexte(ui::Couleur c) {
+    return c == ui::couleur::Vert ? QColor(0, 128, 0) : versQColor(c);
+}
+
 int codeTouche(const QKeyEvent& e) {
     const int k = e.key();
     if (k >= Qt::Key_A && k <= Qt::Key_Z)

@@ -57,6 +57,16 @@ void ModeleGrille::reinitialise() {
 int ModeleGrille::rowCount(const QModelIndex& p) const { return p.isValid() ? 0 : rows_; }
 int ModeleGrille::columnCount(const QModelIndex& p) const { return p.isValid() ? 0 : cols_; }
 
+Qt::Alignment alignementAffiche(const ui::Grille& g, int r, int c) {
+    int a = g.alignement(r, c);
+    if (a == ui::flex::AlignGeneral) { // numbers right, texts left
+        // Cells show numbers in the system's format.
+        const bool nombre = vb::typedNumber(g.TextMatrix(r, c)).has_value();
+        a = nombre ? ui::flex::AlignRightCenter : ui::flex::AlignLeftCenter;
+    }
+    return a / 3 == 0 ? Qt::AlignLeft : a / 3 == 1 ? Qt::AlignHCenter : Qt::AlignRight;
+}
+
 QVariant ModeleGrille::data(const QModelIndex& i, int role) const {
     const int r = ligneGrille(i.row()), c = i.column();
     // While redrawing is off the grid may already differ from what the view knows.
@@ -70,7 +80,7 @@ QVariant ModeleGrille::data(const QModelIndex& i, int role) const {
         return col.isValid() ? QVariant(col) : QVariant();
     }
     case Qt::ForegroundRole: {
-        const QColor col = versQColor(g_.couleurTexte(r, c));
+        const QColor col = versQColorTexte(g_.couleurTexte(r, c));
         if (col.isValid())
             return col;
         // A cell painted dark (a level that still owes its feats) keeps its figures readable.
@@ -87,16 +97,7 @@ QVariant ModeleGrille::data(const QModelIndex& i, int role) const {
         f.setItalic(g_.italique(r, c));
         return f;
     }
-    case Qt::TextAlignmentRole: {
-        int a = g_.alignement(r, c);
-        if (a == ui::flex::AlignGeneral) { // numbers right, texts left
-            // Cells show numbers in the system's format.
-            const bool nombre = vb::typedNumber(g_.TextMatrix(r, c)).has_value();
-            a = nombre ? ui::flex::AlignRightCenter : ui::flex::AlignLeftCenter;
-        }
-        const int h = a / 3 == 0 ? Qt::AlignLeft : a / 3 == 1 ? Qt::AlignHCenter : Qt::AlignRight;
-        return QVariant::fromValue(Qt::Alignment(h | Qt::AlignVCenter));
-    }
+    case Qt::TextAlignmentRole: return QVariant::fromValue(alignementAffiche(g_, r, c) | Qt::AlignVCenter);
     default: return {};
     }
 }
@@ -322,6 +323,17 @@ void GrilleVue::appliqueStructure() {
 
 // Design widths count a few pixels a letter, which the headings overrun: a column is at least as wide as its
 // heading.
+int GrilleVue::elargitAuContenu() {
+    int largeur = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    if (verticalHeader()->isVisible()) largeur += verticalHeader()->width();
+    for (int c = 0; c < model()->columnCount(); ++c) {
+        if (isColumnHidden(c)) continue;
+        if (const int texte = sizeHintForColumn(c); texte > columnWidth(c)) setColumnWidth(c, texte);
+        largeur += columnWidth(c);
+    }
+    return largeur;
+}
+
 void GrilleVue::elargitAuxEntetes(int c1, int c2) {
     if (horizontalHeader()->isHidden())
         return;

@@ -16,6 +16,10 @@ class Grille;
 
 namespace gui {
 
+// Where a cell's text sits across the cell: the cell's or column's alignment, numbers right and texts left
+// by default.
+Qt::Alignment alignementAffiche(const ui::Grille& g, int r, int c);
+
 // A Qt table model over a grid model. The first fixed row becomes the horizontal header; the other
 // rows keep their order (Qt row i is grid row i + 1 when the grid has a fixed row).
 class ModeleGrille : public QAbstractTableModel {
@@ -74,6 +78,9 @@ public:
     std::function<void()> apresStructure;
     // Runs after cells of columns c1..c2 changed without a change of structure.
     std::function<void(int c1, int c2)> apresCellules;
+    // Widens each shown column to its longest text on one line (never narrows one), and returns the width the
+    // grid needs to show every column without a horizontal scroll bar.
+    int elargitAuContenu();
 
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;

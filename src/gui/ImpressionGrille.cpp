@@ -1,18 +1,15 @@
 #include "gui/ImpressionGrille.h"
 
-#include "gui/GrilleVue.h"
-#include "gui/Liaison.h"
+#include "gui/TableauImprime.h"
 #include "platform/ui/Dialogues.h"
 #include "sheet/frmFichePerso.h"
 #include "shell/Application.h"
 
-#include <algorithm>
-
 #include <QMarginsF>
 #include <QPageLayout>
-#include <QPainter>
 #include <QPointer>
 #include <QPrinter>
+#include <QWidget>
 
 namespace gui {
 
@@ -20,22 +17,16 @@ void lieImpressionGrille(sheet::frmFichePerso& fiche, QWidget* vue, ChoixImprima
     QPointer<QWidget> racine(vue);
     fiche.impressionGrille.connect([racine, choix, &fiche](ui::Grille& g, const QString& document) {
         if (!racine) return;
-        auto* w = racine->findChild<GrilleVue*>(Liaison::nomObjet(g));
-        if (!w) return;
+        const TableImprimee table = tableDeGrille(g);
         QPrinter printer(QPrinter::HighResolution);
         printer.setDocName(document);
         printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        // Offered before the user chooses, who may still take the other way.
+        if (demandePaysage(table, printer)) printer.setPageOrientation(QPageLayout::Landscape);
         if (!choix(printer, racine)) return;
-        QPainter peintre;
-        if (!peintre.begin(&printer)) {
+        if (!imprimeTable(table, printer))
             fiche.app().dialogues().MsgBox(ui::messageEchecImpression(), ui::mb::OKOnly | ui::mb::Exclamation,
                                            QString());
-            return;
-        }
-        const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-        const double echelle = std::min(1.0 * page.width() / w->width(), 1.0 * page.height() / w->height());
-        peintre.scale(echelle, echelle);
-        w->render(&peintre);
     });
 }
 

@@ -10,8 +10,8 @@ class frmFichePerso;
 
 namespace gui {
 
-// Prints the sheet's grids when its model asks: the print dialog, then the grid's widget on the page; a job
-// that cannot be made is told.
+// Prints the sheet's grids when its model asks: the print dialog, then the grid's content as a table, every
+// row and column of it, on as many pages as it takes; a job that cannot be made is told.
 void lieImpressionGrille(sheet::frmFichePerso& fiche, QWidget* vue, ChoixImprimante choix = dialogueImpression);
 
 } // namespace gui

@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -235,8 +236,19 @@ bool Liaison::eventFilter(QObject* o, QEvent* e) {
         return false;
     case QEvent::FocusIn:
     case QEvent::FocusOut:
-        if (Lien* l = lienDe(o))
-            l->lieur->focus(e->type() == QEvent::FocusIn);
+        if (Lien* l = lienDe(o)) {
+            const bool in = e->type() == QEvent::FocusIn;
+            // A box the user leaves for another control reads from its start again, as the program's own
+            // texts do; one left for a message box or another window keeps its place for the user's return.
+            if (auto* le = qobject_cast<QLineEdit*>(o); le && !in) {
+                const Qt::FocusReason raison = static_cast<QFocusEvent*>(e)->reason();
+                if (raison != Qt::ActiveWindowFocusReason && raison != Qt::PopupFocusReason) {
+                    const QSignalBlocker bloque(le);
+                    le->setCursorPosition(0);
+                }
+            }
+            l->lieur->focus(in);
+        }
         return false;
     default: return false;
     }

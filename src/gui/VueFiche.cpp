@@ -23,6 +23,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -43,6 +44,37 @@ QLineEdit* champ(const QString& nom, int largeur = 0) {
     if (largeur > 0) e->setFixedWidth(largeur);
     return e;
 }
+
+// A box that asks the layout for room to show its whole text: a long class name is not cut. Its text is
+// measured when drawn, since the model writes it with the box's signals blocked.
+class ChampEntier : public QLineEdit {
+public:
+    QSize minimumSizeHint() const override {
+        const QSize base = QLineEdit::minimumSizeHint();
+        if (text().isEmpty()) return base;
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        const QMargins marges = textMargins() + contentsMargins();
+        // The line edit's own inner margin of 2 pixels a side, and room for the cursor.
+        const int largeur =
+            fontMetrics().horizontalAdvance(text()) + marges.left() + marges.right() + 2 * 2 + 2;
+        const QSize voulu =
+            style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(largeur, base.height()), this);
+        return QSize(std::max(base.width(), voulu.width()), base.height());
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        if (text() != mesure_) {
+            mesure_ = text();
+            updateGeometry();
+        }
+        QLineEdit::paintEvent(e);
+    }
+
+private:
+    QString mesure_;
+};
 
 QLineEdit* nombre(const QString& nom) {
     QLineEdit* e = champ(nom, 44);
@@ -121,7 +153,9 @@ QWidget* identite() {
     centre->addWidget(new QLabel(QStringLiteral("Race")), 0, 4);
     centre->addWidget(champ(QStringLiteral("fldstrRace")), 0, 5, 1, 11);
     for (int i = 0; i < 8; ++i) {
-        centre->addWidget(champ(indice(QStringLiteral("fldstrClasse"), i)), 1, 2 * i);
+        auto* classe = new ChampEntier;
+        classe->setObjectName(indice(QStringLiteral("fldstrClasse"), i));
+        centre->addWidget(classe, 1, 2 * i);
         centre->addWidget(champ(indice(QStringLiteral("fldniv"), i), 32), 1, 2 * i + 1);
     }
     auto* description = new QLabel;
@@ -254,9 +288,10 @@ QWidget* divers() {
         g->addWidget(champ(indice(QStringLiteral("fldnInfo"), i)), r, 1, 1, 5);
         ++r;
     }
-    const QStringList resistances{QStringLiteral("RM"),    QStringLiteral("Feu"),
-                                  QStringLiteral("Froid"), QStringLiteral("Acide"),
-                                  QStringLiteral("Son"),   QStringLiteral("Électricité"),
+    // In the order of the boxes: the five energies, then spell resistance and damage reduction.
+    const QStringList resistances{QStringLiteral("Acide"), QStringLiteral("Électricité"),
+                                  QStringLiteral("Feu"),   QStringLiteral("Froid"),
+                                  QStringLiteral("Son"),   QStringLiteral("RM"),
                                   QStringLiteral("RD")};
     auto* res = new QGridLayout;
     for (int i = 0; i < 7; ++i) {
@@ -363,7 +398,10 @@ QWidget* pageEquipement() {
     auto* lay = new QHBoxLayout(page);
     auto* droite = new QVBoxLayout;
     droite->addWidget(titre(QStringLiteral("Objets portés")));
-    droite->addWidget(grille(QStringLiteral("vsEquip")), 2);
+    GrilleVue* portes = grille(QStringLiteral("vsEquip"));
+    // "Divers" takes the room left beside the names, so that its texts show whole.
+    portes->apresStructure = [portes] { portes->horizontalHeader()->setStretchLastSection(true); };
+    droite->addWidget(portes, 2);
     auto* totaux = new QHBoxLayout;
     totaux->addWidget(new QLabel(QStringLiteral("Totaux")));
     totaux->addWidget(champ(indice(QStringLiteral("fldnTotal"), 0)));

@@ -132,27 +132,25 @@ private:
 QWidget* pageGenerale() {
     auto* page = new QWidget;
     auto* grille = new QGridLayout(page);
-    auto etiquette = [](const QString& t) { return new QLabel(t); };
+    // The captions are the model's, which names the fields in its messages too.
+    auto etiquette = [](const QString& champ) { return new QLabel(catalogue::frmGestobj::Libelle(champ)); };
     // Created in tab order: across each row, then down.
-    grille->addWidget(etiquette(QStringLiteral("Groupe de l'objet")), 0, 0);
+    grille->addWidget(etiquette(QStringLiteral("CmbGroupe")), 0, 0);
     auto* groupe = liste(QStringLiteral("CmbGroupe"));
     groupe->setMaxVisibleItems(25);
     grille->addWidget(groupe, 0, 1, 1, 3);
-    grille->addWidget(etiquette(QStringLiteral("Taille")), 0, 4);
+    grille->addWidget(etiquette(QStringLiteral("CmbTailles")), 0, 4);
     grille->addWidget(liste(QStringLiteral("CmbTailles")), 0, 5);
-    const char16_t* const lignes[][6] = {
-        {u"Cout total", u"fldnCoutTotal", u"Classe d'armure", u"cmbClasseArmure", u"Type", u"CmbType"},
-        {u"Poids Base", u"fldnPoidsBase", u"Type CA:", u"CmbTypeCa", u"Degats aux dès", u"CmbDegatsDes"},
-        {u"Solidité", u"fldnsolidite", u"Echec sorts profane", u"fldnEchecSorts", u"Zone de critique",
-         u"CmbZoneCrit"},
-        {u"Résistance", u"fldnresistance", u"Pénalité armure", u"fldnPenaliteArmure", u"Multiplicateur crit",
-         u"CmbMultipCrit"},
-        {u"Charge Max", u"fldnCharge", u"Bonus Dex max", u"fldnBonusDexMax", u"Portée", u"fldnPortee"}};
+    const char16_t* const lignes[][3] = {{u"fldnCoutTotal", u"cmbClasseArmure", u"CmbType"},
+                                         {u"fldnPoidsBase", u"CmbTypeCa", u"CmbDegatsDes"},
+                                         {u"fldnsolidite", u"fldnEchecSorts", u"CmbZoneCrit"},
+                                         {u"fldnresistance", u"fldnPenaliteArmure", u"CmbMultipCrit"},
+                                         {u"fldnCharge", u"fldnBonusDexMax", u"fldnPortee"}};
     int r = 1;
     for (const auto& l : lignes) {
         for (int c = 0; c < 3; ++c) {
-            grille->addWidget(etiquette(QString::fromUtf16(l[2 * c])), r, 2 * c);
-            const QString nom = QString::fromUtf16(l[2 * c + 1]);
+            const QString nom = QString::fromUtf16(l[c]);
+            grille->addWidget(etiquette(nom), r, 2 * c);
             grille->addWidget(nom.startsWith(u'f') ? static_cast<QWidget*>(champ(nom)) : liste(nom), r,
                               2 * c + 1);
         }

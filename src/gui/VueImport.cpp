@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace gui {
 
 QWidget* vueImport() {
@@ -37,6 +39,13 @@ QWidget* vueImport() {
 
     w->resize(676, 487); // 10,140 by 7,305 twips
     w->setFixedSize(w->size());
+    // Whole headings and texts: the columns as wide as their texts, and the window as wide as the columns.
+    auto ajuste = [grille, w] {
+        const QMargins marges = w->layout()->contentsMargins();
+        w->setFixedWidth(std::max(676, grille->elargitAuContenu() + marges.left() + marges.right()));
+    };
+    grille->apresStructure = ajuste;
+    grille->apresCellules = [ajuste](int, int) { ajuste(); };
     return w;
 }
 

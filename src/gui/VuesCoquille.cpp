@@ -19,14 +19,19 @@
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace gui {
 
@@ -78,7 +83,27 @@ QWidget* vueAcceder() {
     auto* w = new QWidget;
     auto* lay = new QVBoxLayout(w);
     lay->setContentsMargins(4, 4, 4, 4);
-    lay->addWidget(nomme(new GrilleVue, QStringLiteral("vsnom")));
+    auto* grille = nomme(new GrilleVue, QStringLiteral("vsnom"));
+    lay->addWidget(grille);
+    // Whole names, races and classes: each column at least as wide as its longest text, and the window as
+    // wide as the columns (a shown window grows at once).
+    auto ajuste = [grille, w] {
+        const QMargins marges = w->layout()->contentsMargins();
+        w->setMinimumWidth(grille->elargitAuContenu() + marges.left() + marges.right());
+        // Once the window holds the view and has its place: wider, and moved left as far as needed to stay
+        // inside the main window.
+        QTimer::singleShot(0, w, [w] {
+            auto* fenetre = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+            if (!fenetre || fenetre->width() >= fenetre->minimumSizeHint().width()) return;
+            QRect g = fenetre->geometry();
+            g.setWidth(fenetre->minimumSizeHint().width());
+            if (const QWidget* zone = fenetre->parentWidget(); zone && g.right() >= zone->width())
+                g.moveLeft(std::max(0, zone->width() - g.width()));
+            fenetre->setGeometry(g);
+        });
+    };
+    grille->apresStructure = ajuste;
+    grille->apresCellules = [ajuste](int, int) { ajuste(); };
     w->resize(440, 288);
     return w;
 }

@@ -4,6 +4,7 @@
 #include "gui/GrilleVue.h"
 #include "tools/frmExperience.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
@@ -27,10 +28,10 @@ template <class W> W* nomme(W* w, const QString& nom) {
     return w;
 }
 
-QFont policeTimes(double points, bool gras) {
-    QFont f(QStringLiteral("Times New Roman"));
-    f.setStyleHint(QFont::Serif);
-    f.setPointSizeF(points);
+// The font of every other window, bold or a size larger where the window stresses a text.
+QFont policeCommune(bool gras, double echelle = 1.0) {
+    QFont f = QApplication::font();
+    if (echelle != 1.0 && f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * echelle);
     f.setBold(gras);
     return f;
 }
@@ -91,17 +92,17 @@ QPixmap imageDes() {
 
 QWidget* vueExperience() {
     auto* w = fond(new QWidget);
-    w->setFont(policeTimes(9.75, true));
+    w->setFont(policeCommune(true));
     auto* grille = nomme(new GrilleVue, QStringLiteral("vspersonnage"));
-    grille->setFont(policeTimes(12, false));
+    grille->setFont(policeCommune(false));
     auto* rapport = nomme(new QPlainTextEdit, QStringLiteral("fldstrExperience"));
-    rapport->setFont(policeTimes(12, false));
+    rapport->setFont(policeCommune(false));
     auto* gauche = new QVBoxLayout;
     gauche->addWidget(grille, 6);
     gauche->addWidget(rapport, 4);
 
     auto* consigne = nomme(new QLabel, QStringLiteral("Label1"));
-    consigne->setFont(policeTimes(12, false));
+    consigne->setFont(policeCommune(false));
     consigne->setWordWrap(true);
     auto* fp = nomme(new QLineEdit, QStringLiteral("fldnFP"));
     auto* ajouter = nomme(new QPushButton, QStringLiteral("btnAdd"));
@@ -148,7 +149,7 @@ QWidget* vueExperience() {
 
 QWidget* vueLanceurDes() {
     auto* w = new QWidget;
-    w->setFont(policeTimes(9, false));
+    w->setFont(policeCommune(false));
     auto* nombre = nomme(new QLineEdit, QStringLiteral("fldnNombreDes"));
     auto* type = nomme(new QComboBox, QStringLiteral("CmbTypeDes"));
     auto* lancer = nomme(new QPushButton, QStringLiteral("btnGenerer"));
@@ -159,7 +160,7 @@ QWidget* vueLanceurDes() {
     auto* resultat = nomme(new QLineEdit, QStringLiteral("fldnResultat"));
     auto* titreResultat = nomme(new QLabel, QStringLiteral("Label3"));
     for (QWidget* gros : {static_cast<QWidget*>(resultat), static_cast<QWidget*>(titreResultat)})
-        gros->setFont(policeTimes(12, true));
+        gros->setFont(policeCommune(true, 1.25));
     nombre->setFixedWidth(versPixels(690));
     type->setFixedWidth(versPixels(690));
     resultat->setFixedWidth(versPixels(900));
@@ -186,7 +187,7 @@ QWidget* vueLanceurDes() {
 
 QWidget* vueGenerateurVille() {
     auto* w = new QWidget;
-    w->setFont(policeTimes(9, false));
+    w->setFont(policeCommune(false));
     auto* nom = nomme(new QLineEdit, QStringLiteral("fldstrnom"));
     auto* population = nomme(new QLineEdit, QStringLiteral("fldnPopulation"));
     auto* type = nomme(new QComboBox, QStringLiteral("CmbType"));

@@ -7,6 +7,7 @@
 #include "records/LectureChamps.h"
 #include "records/ProprietesSorts.h"
 #include "rules/ClassesArmes.h"
+#include "shell/NomsAffiches.h"
 
 #include <algorithm>
 #include <functional>
@@ -59,7 +60,8 @@ class Passe {
 public:
     Passe(db::Database& regles, db::Database& perso, ui::Grille& vs1, ui::Grille& vs2,
           const ContexteDonsDisponibles& ctx)
-        : regles_(regles), perso_(perso), vs1_(vs1), vs2_(vs2), ctx_(ctx) {}
+        : regles_(regles), perso_(perso), vs1_(vs1), vs2_(vs2), ctx_(ctx),
+          choixAffiches_(shell::LibellesChoix(regles)) {}
 
     void execute() {
         std::vector<QString> listesSorts;
@@ -97,7 +99,8 @@ private:
     void ajouteLigne(const QString& c) {
         const int r = vs2_.Rows();
         vs2_.setRows(r + 1);
-        vs2_.setTextMatrix(r, col2::Affiche, nomAffiche(francais_.isEmpty() ? nom_ : francais_, c));
+        vs2_.setTextMatrix(r, col2::Affiche,
+                           nomAffiche(francais_.isEmpty() ? nom_ : francais_, choixAffiches_->affiche(c)));
         vs2_.setTextMatrix(r, col2::Nom, nom_);
         vs2_.setTextMatrix(r, col2::Choix, c);
         vs2_.setTextMatrix(r, col2::Genre, genre_);
@@ -211,6 +214,8 @@ private:
     ui::Grille& vs1_;
     ui::Grille& vs2_;
     const ContexteDonsDisponibles& ctx_;
+    // The French names of the chosen domains, energies and sworn enemies the choices are stored as.
+    ui::LibellesPartages choixAffiches_;
     std::unique_ptr<db::Recordset> objets_;
     QString nom_, francais_, genre_, source_;
     bool multiple_ = false;

@@ -273,4 +273,20 @@ QString NomEmplacement(const QString& valeur, const QString& genre) {
     return valeur;
 }
 
+std::optional<EmplacementCompetence> EmplacementDeCompetence(const QString& competence) {
+    // "<kind> <k>" for k from 1 to the last slot, matched in place: the sheet asks for every skill row.
+    auto numero = [&](QLatin1StringView genre, int dernier) {
+        if (competence.size() != genre.size() + 2 || !competence.startsWith(genre) ||
+            competence.at(genre.size()) != u' ')
+            return 0;
+        const int k = competence.back().unicode() - u'0';
+        return k >= 1 && k <= dernier ? k : 0;
+    };
+    if (const int k = numero(QLatin1StringView("Artisanat"), 3))
+        return EmplacementCompetence{QStringLiteral("Artisanat"), k};
+    if (const int k = numero(QLatin1StringView("Profession"), 4))
+        return EmplacementCompetence{QStringLiteral("Profession"), k};
+    return std::nullopt;
+}
+
 } // namespace records

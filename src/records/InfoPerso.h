@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace db {
 class Database;
@@ -87,6 +88,14 @@ bool RetrouvePerso(db::Database& BasePerso, db::Database& BaseRegles, InfoPerso&
 // The name a craft or profession slot shows: the bare kind ("Artisanat", "Profession") while the slot is
 // empty or holds only its stored placeholder ("Artisanat_2"), which is no skill name a user should read.
 QString NomEmplacement(const QString& valeur, const QString& genre);
+
+// The craft or profession slot a skill of the rules stands for: "Artisanat 2" is the second craft slot.
+struct EmplacementCompetence {
+    QString genre; // "Artisanat" or "Profession"
+    int numero = 0;
+};
+// Nothing for any other skill.
+std::optional<EmplacementCompetence> EmplacementDeCompetence(const QString& competence);
 
 // Epic bonus of one save for creatures advanced by racial levels beyond 20.
 int16_t BonusProgression(int16_t save, int16_t niveauxRaciaux, int16_t niveauTotal, const vb::Variant& bonus);

@@ -210,7 +210,7 @@ QString ennemisJures(frmFichePerso& f) {
         {u"Humanoïde (elfe) +", &M::EnnemiJureHumanoideElfe},
         {u"Humanoïde (gnoll) +", &M::EnnemiJureHumanoideGnoll},
         {u"Humanoïde (gnome) +", &M::EnnemiJureHumanoideGnome},
-        {u"Humanoïde (goblinoïde) +", &M::EnnemiJureHumanoideGoblinoide},
+        {u"Humanoïde (gobelinoïde) +", &M::EnnemiJureHumanoideGoblinoide},
         {u"Humanoïde (halfelin) +", &M::EnnemiJureHumanoideHalfelin},
         {u"Humanoïde (humain) +", &M::EnnemiJureHumanoideHumain},
         {u"Humanoïde monstrueux +", &M::EnnemiJureHumanoideMonstrueux},

@@ -6,7 +6,9 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QSet>
 #include <functional>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -145,8 +147,6 @@ void etape8(db::Database& base) {
                    QStringLiteral("Elfe"));
 }
 
-// Walks the source table and, for each row, adds the target row of the same key or edits the existing one
-// (after `surExistante`), copying the listed fields, Null included. Closes both tables.
 // The positions of named fields in a record set, found once for a walk of thousands of rows. A missing
 // field raises as reading it by name does.
 std::vector<int> positionsChamps(db::Recordset& rs, const QStringList& champs) {
@@ -163,8 +163,12 @@ std::vector<int> positionsChamps(db::Recordset& rs, const QStringList& champs) {
     return positions;
 }
 
+// Walks the source table and, for each row, adds the target row of the same key or edits the existing one
+// (after `surExistante`), copying the listed fields, Null included; a key `saute` names is left alone.
+// Closes both tables.
 void fusionneLignes(db::Recordset& source, db::Recordset& cible, const QString& index, const QString& cle,
-                    const QStringList& champs, const std::function<void(const Variant&)>& surExistante) {
+                    const QStringList& champs, const std::function<void(const Variant&)>& surExistante,
+                    const std::function<bool(const Variant&)>& saute = nullptr) {
     cible.setIndex(index);
     if (!source.eof())
         source.moveFirst();
@@ -176,6 +180,10 @@ void fusionneLignes(db::Recordset& source, db::Recordset& cible, const QString& 
             versCible = positionsChamps(cible, champs);
         }
         const Variant valeur = source.field(cle);
+        if (saute && saute(valeur)) {
+            source.moveNext();
+            continue;
+        }
         cible.seek(QStringLiteral("="), {valeur});
         if (cible.noMatch()) {
             cible.addNew();
@@ -454,7 +462,10 @@ void MiseAJourBase(db::Database& perso, db::Database& regles, const QDateTime& m
     unite.commit();
 }
 
-void CopieObjets(db::Database& perso, db::Database& regles) {
+namespace {
+
+// The figures of an item the catalogue copy writes.
+const QStringList& champsObjet() {
     static const QStringList champs = {
         QStringLiteral("PoidsBase"),   QStringLiteral("classeArmure"), QStringLiteral("typeca"),
         QStringLiteral("EchecSortProfane"), QStringLiteral("PenaliteArmure"), QStringLiteral("BonusDexMax"),
@@ -462,15 +473,96 @@ void CopieObjets(db::Database& perso, db::Database& regles) {
         QStringLiteral("DegatDes"),    QStringLiteral("ZoneCritique"), QStringLiteral("MultCrit"),
         QStringLiteral("Portee"),      QStringLiteral("CoutTotal"),    QStringLiteral("Description"),
         QStringLiteral("Solidite"),    QStringLiteral("RESISTANCE"),   QStringLiteral("CHARGE")};
+    return champs;
+}
+
+// Item names as the catalogue's key compares them: case ignored.
+QString cleObjet(const Variant& nom) {
+    return nom.textOr().toLower();
+}
+
+// Two stored figures are the same when both are Null, or equal as numbers, or else as texts: a number
+// stored as text in an older database is not a change.
+bool memeValeur(const Variant& a, const Variant& b) {
+    if (a.isNull() || b.isNull())
+        return a.isNull() && b.isNull();
+    if (a.isNumeric() && b.isNumeric())
+        return a.toDouble() == b.toDouble();
+    return a.toText() == b.toText();
+}
+
+// Every item's properties, each as one line of text, sorted: two items have the same properties when their
+// lists are equal, whatever the rows' order.
+std::map<QString, QStringList> proprietesObjets(db::Database& base) {
+    std::map<QString, QStringList> r;
+    auto rs = base.openRecordset(QStringLiteral(
+        "SELECT NomObjet, propriete_1, propriete_2, propriete_3, valeur FROM ObjetsPropriete"));
+    for (; !rs->eof(); rs->moveNext()) {
+        QStringList ligne;
+        for (int i = 1; i < 5; ++i) {
+            const Variant v = rs->field(i);
+            ligne << (v.isNull() ? QStringLiteral("\x01") : v.toText());
+        }
+        r[cleObjet(rs->field(0))] << ligne.join(QLatin1Char('\x02'));
+    }
+    rs->close();
+    for (auto& [nom, lignes] : r)
+        lignes.sort();
+    return r;
+}
+
+} // namespace
+
+QStringList ObjetsRemplaces(db::Database& perso, db::Database& source) {
+    db::Lecture lecture(source);
+    const std::map<QString, QStringList> proprietesPerso = proprietesObjets(perso);
+    const std::map<QString, QStringList> proprietesSource = proprietesObjets(source);
+    auto proprietes = [](const std::map<QString, QStringList>& m, const QString& cle) {
+        const auto i = m.find(cle);
+        return i == m.end() ? QStringList() : i->second;
+    };
+    QStringList noms;
+    auto depuis = source.openTable(QStringLiteral("Objets"));
+    auto cible = perso.openTable(QStringLiteral("Objets"));
+    cible->setIndex(QStringLiteral("PrimaryKey"));
+    std::vector<int> deSource, deCible;
+    for (; !depuis->eof(); depuis->moveNext()) {
+        if (deSource.empty()) {
+            deSource = positionsChamps(*depuis, champsObjet());
+            deCible = positionsChamps(*cible, champsObjet());
+        }
+        const Variant nom = depuis->field(QStringLiteral("NomObjet"));
+        cible->seek(QStringLiteral("="), {nom});
+        if (cible->noMatch())
+            continue; // a new item replaces nothing
+        bool change = false;
+        for (std::size_t i = 0; i < deSource.size() && !change; ++i)
+            change = !memeValeur(depuis->field(deSource[i]), cible->field(deCible[i]));
+        const QString cle = cleObjet(nom);
+        if (change || proprietes(proprietesPerso, cle) != proprietes(proprietesSource, cle))
+            noms << cible->field(QStringLiteral("NomObjet")).textOr();
+    }
+    depuis->close();
+    cible->close();
+    return noms;
+}
+
+void CopieObjets(db::Database& perso, db::Database& regles, const QStringList& gardes) {
+    QSet<QString> garde;
+    for (const QString& nom : gardes)
+        garde.insert(cleObjet(Variant(nom)));
+    auto gardee = [&](const Variant& nom) { return !garde.isEmpty() && garde.contains(cleObjet(nom)); };
     // The rules database is only read: one read transaction for the whole walk.
     db::Lecture lecture(regles);
     {
         auto source = regles.openTable(QStringLiteral("Objets"));
         auto cible = perso.openTable(QStringLiteral("Objets"));
-        fusionneLignes(*source, *cible, QStringLiteral("PrimaryKey"), QStringLiteral("NomObjet"), champs,
-                       [&](const Variant& nom) {
-                           perso.execute(QStringLiteral("DELETE FROM ObjetsPropriete WHERE NomObjet = ?"), {nom});
-                       });
+        fusionneLignes(
+            *source, *cible, QStringLiteral("PrimaryKey"), QStringLiteral("NomObjet"), champsObjet(),
+            [&](const Variant& nom) {
+                perso.execute(QStringLiteral("DELETE FROM ObjetsPropriete WHERE NomObjet = ?"), {nom});
+            },
+            gardee);
     }
     auto source = regles.openTable(QStringLiteral("ObjetsPropriete"));
     auto cible = perso.openTable(QStringLiteral("ObjetsPropriete"));
@@ -490,6 +582,10 @@ void CopieObjets(db::Database& perso, db::Database& regles) {
         std::vector<Variant> valeurs;
         for (int p : deSource)
             valeurs.push_back(source->field(p));
+        if (gardee(valeurs[0])) {
+            source->moveNext();
+            continue;
+        }
         // Properties of items the shipped catalogue lacks were not deleted above: add them only once, so
         // that each copy does not pile up another set.
         bool present = false;

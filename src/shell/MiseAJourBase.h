@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 namespace db {
 class Database;
@@ -20,8 +21,12 @@ void MiseAJourBase(db::Database& perso, db::Database& regles, const QDateTime& m
 // True when the table has a field of that name, without regard to case; a missing table is an error.
 bool ExisteChamp(db::Database& base, const QString& table, const QString& champ);
 
-// Copies the shipped item catalogue of the rules database into a characters database.
-void CopieObjets(db::Database& perso, db::Database& regles);
+// Copies the shipped item catalogue of the rules database (or of another characters database) into a
+// characters database; the items named in `gardes` (case ignored) are left as they are, properties too.
+void CopieObjets(db::Database& perso, db::Database& regles, const QStringList& gardes = {});
+// The items of `perso` that copying the catalogue of `source` would change: those of the same name whose
+// figures or properties differ, named as `perso` names them, in the source's order.
+QStringList ObjetsRemplaces(db::Database& perso, db::Database& source);
 // Merges the user-defined feats of a characters database into the rules feats.
 void CopieDons(db::Database& perso, db::Database& regles);
 

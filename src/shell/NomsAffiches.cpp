@@ -3,6 +3,8 @@
 #include "platform/db/Database.h"
 
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace shell {
 
@@ -13,18 +15,23 @@ bool avecNoms(db::Database& regles, const QString& table) {
     return regles.tableExists(table) && regles.fieldExists(table, QStringLiteral("NomAffiche"));
 }
 
-ui::LibellesPartages libelles(db::Database& regles, const QString& table, const QString& cle) {
+// The labels of several tables, each given as its name and key column, read into one set.
+ui::LibellesPartages libelles(db::Database& regles, const std::vector<std::pair<QString, QString>>& tables) {
     struct Copie {
         const db::Database* base = nullptr;
         db::Database::Marque marque;
         ui::LibellesPartages libelles;
     };
     static std::map<QString, Copie> copies;
-    Copie& copie = copies[table];
+    QString nom;
+    for (const auto& [table, cle] : tables)
+        nom += table + u'|';
+    Copie& copie = copies[nom];
     const db::Database::Marque marque = regles.marque();
     if (copie.libelles && copie.base == &regles && copie.marque == marque) return copie.libelles;
     auto l = std::make_shared<ui::Libelles>();
-    if (avecNoms(regles, table)) {
+    for (const auto& [table, cle] : tables) {
+        if (!avecNoms(regles, table)) continue;
         auto rs = regles.openForwardOnly(
             QStringLiteral("SELECT %1, NomAffiche FROM %2 WHERE NomAffiche IS NOT NULL")
                 .arg(db::identifiantSql(cle), db::identifiantSql(table)));
@@ -33,6 +40,10 @@ ui::LibellesPartages libelles(db::Database& regles, const QString& table, const 
     }
     copie = {&regles, marque, std::move(l)};
     return copie.libelles;
+}
+
+ui::LibellesPartages libelles(db::Database& regles, const QString& table, const QString& cle) {
+    return libelles(regles, {{table, cle}});
 }
 
 } // namespace
@@ -63,6 +74,26 @@ ui::LibellesPartages LibellesCompetences(db::Database& regles) {
 
 ui::LibellesPartages LibellesTypesBonus(db::Database& regles) {
     return libelles(regles, QStringLiteral("ProprieteTypeBonus"), QStringLiteral("Nom"));
+}
+
+ui::LibellesPartages LibellesDomaines(db::Database& regles) {
+    return libelles(regles, QStringLiteral("Domaines"), QStringLiteral("Nom"));
+}
+
+ui::LibellesPartages LibellesEnergies(db::Database& regles) {
+    return libelles(regles, QStringLiteral("energie"), QStringLiteral("Nom"));
+}
+
+ui::LibellesPartages LibellesChoix(db::Database& regles) {
+    return libelles(regles, {{QStringLiteral("Domaines"), QStringLiteral("Nom")},
+                             {QStringLiteral("energie"), QStringLiteral("Nom")},
+                             {QStringLiteral("EnnemiJure"), QStringLiteral("Nom")}});
+}
+
+ui::LibellesPartages LibellesProprietes(db::Database& regles) {
+    return libelles(regles, {{QStringLiteral("ProprieteCategorie"), QStringLiteral("Nom")},
+                             {QStringLiteral("ProprieteCible"), QStringLiteral("Nom")},
+                             {QStringLiteral("ProprieteTypeBonus"), QStringLiteral("Nom")}});
 }
 
 QString NomAfficheClasse(db::Database& regles, const QString& classe) {

@@ -21,6 +21,13 @@ ui::LibellesPartages LibellesGroupesObjets(db::Database& regles);
 ui::LibellesPartages LibellesCapacites(db::Database& regles);
 ui::LibellesPartages LibellesCompetences(db::Database& regles);
 ui::LibellesPartages LibellesTypesBonus(db::Database& regles);
+// The same for the lists a class option or a feat's choice is taken from: the domains, the energies and the
+// sworn enemies (one set of labels for the three, whose keys are distinct).
+ui::LibellesPartages LibellesDomaines(db::Database& regles);
+ui::LibellesPartages LibellesEnergies(db::Database& regles);
+ui::LibellesPartages LibellesChoix(db::Database& regles);
+// The item properties' categories, targets and bonus types, in one set.
+ui::LibellesPartages LibellesProprietes(db::Database& regles);
 // The name a user reads for a class key.
 QString NomAfficheClasse(db::Database& regles, const QString& classe);
 // The ORDER BY expression that lists a table by the names a user reads, its key column when it has no labels.

@@ -7,7 +7,9 @@ namespace shell {
 namespace {
 void ouvreOuPrevient(Systeme& systeme, ui::Dialogues& boites, const QString& titre, const QString& debut,
                      const QString& cible, const QString& fin) {
-    if (!systeme.ouvre(cible)) boites.MsgBox(debut + cible + fin, ui::mb::Exclamation | ui::mb::OKOnly, titre);
+    systeme.ouvre(cible, [&boites, message = debut + cible + fin, titre] {
+        boites.MsgBox(message, ui::mb::Exclamation | ui::mb::OKOnly, titre);
+    });
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace ui {
@@ -14,16 +15,17 @@ namespace shell {
 class Systeme {
 public:
     virtual ~Systeme() = default;
-    // False when the desktop has no program to open it with.
-    virtual bool ouvre(const QString& adresse) = 0;
+    // `echec` runs when the desktop has no program to open it with or its opener fails: at once, or once the
+    // desktop has answered.
+    virtual void ouvre(const QString& adresse, std::function<void()> echec) = 0;
 };
 
 // Records the requests instead of acting on them.
 class SystemeEnregistre : public Systeme {
 public:
-    bool ouvre(const QString& adresse) override {
+    void ouvre(const QString& adresse, std::function<void()> echec) override {
         ouvertures.push_back(adresse);
-        return ouvrira;
+        if (!ouvrira && echec) echec();
     }
     std::vector<QString> ouvertures;
     bool ouvrira = true; // false: a desktop without a browser

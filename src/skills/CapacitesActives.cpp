@@ -183,6 +183,8 @@ void PrepareCapacites(sheet::frmFichePerso& f) {
     actives.setColWidth(Personnage, 1300);
     f.btnAjouter().setCaption(QStringLiteral("Ajouter"));
     f.btnEnlever().setCaption(QStringLiteral("Supprimer"));
+    // The third button of the row has neither caption nor action: it is not shown.
+    f.btnToutSupprimer().setVisible(false);
     f.btnAjouter().Click.connect([&f] { btnAjouter_Click(f); });
     f.btnEnlever().Click.connect([&f] { btnEnlever_Click(f); });
     actives.ValidateEdit.connect(

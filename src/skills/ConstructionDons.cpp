@@ -5,6 +5,7 @@
 #include "records/LectureChamps.h"
 #include "sheet/frmFichePerso.h"
 #include "shell/Application.h"
+#include "shell/NomsAffiches.h"
 #include "skills/GrilleDon.h"
 
 namespace skills {
@@ -106,8 +107,11 @@ void ConstructionDons::ajouteLigneClasse() {
 void ConstructionDons::ajouteLigneChoisie(const vb::Variant& libelle) {
     const QString nom = don->texte(DonNom);
     const QString choix = records::texteOuVide(libelle);
-    // A choice stored as an empty text still shows its brackets; only Null means none.
-    const QString affiche = libelle.isNull() ? nom : nom + QStringLiteral(" [") + choix + u']';
+    // A choice stored as an empty text still shows its brackets; only Null means none. A chosen domain,
+    // energy or sworn enemy shows its French name; the parameter keeps the key the rules compare.
+    const QString affiche =
+        libelle.isNull() ? nom
+                         : nom + QStringLiteral(" [") + shell::LibellesChoix(regles)->affiche(choix) + u']';
     const QString origine = OrigineNiveau(Niveaux->field(QStringLiteral("classe")).textOr(),
                                           Niveaux->field(QStringLiteral("niveau")));
     ajouteLigne(affiche, origine, choix, Niveaux->field(QStringLiteral("niv")), etiquette::selectionne(),

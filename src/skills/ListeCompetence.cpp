@@ -135,17 +135,9 @@ struct Emplacement {
     QString valeur, genre;
 };
 std::optional<Emplacement> emplacement(const records::InfoPerso& p, const QString& nom) {
-    // "<kind> <k>" for k from 1 to the last slot, matched in place: every skill row asks, twice a build.
-    auto numero = [&](QLatin1StringView genre, int dernier) {
-        if (nom.size() != genre.size() + 2 || !nom.startsWith(genre) || nom.at(genre.size()) != u' ') return 0;
-        const int k = nom.back().unicode() - u'0';
-        return k >= 1 && k <= dernier ? k : 0;
-    };
-    if (const int k = numero(QLatin1StringView("Artisanat"), 3))
-        return Emplacement{p.Artisanat(k), QStringLiteral("Artisanat")};
-    if (const int k = numero(QLatin1StringView("Profession"), 4))
-        return Emplacement{p.Profession(k), QStringLiteral("Profession")};
-    return std::nullopt;
+    const auto e = records::EmplacementDeCompetence(nom);
+    if (!e) return std::nullopt;
+    return Emplacement{e->genre == u"Artisanat" ? p.Artisanat(e->numero) : p.Profession(e->numero), e->genre};
 }
 
 void LigneCompetence(frmFichePerso& f, Modificateurs& modifs, int16_t i,

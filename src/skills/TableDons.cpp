@@ -79,21 +79,25 @@ const DonRegle* TableDons::trouve(const Variant& nom) const {
     return ligne < 0 ? nullptr : &dons_[std::size_t(ligne)];
 }
 
-const std::vector<std::array<Variant, 12>>& TableDons::donsDeLigne(db::Database& regles, const QString& table,
-                                                                   const QString& nom) {
+const std::vector<std::vector<Variant>>& TableDons::donsDeLigne(db::Database& regles, const QString& table,
+                                                                const QString& nom) {
     auto it = lignes_.find({table, nom});
     if (it != lignes_.end()) return it->second;
+    // Templates carry more feat columns than races: read every one the table has, in order.
     QStringList colonnes;
-    for (int i = 1; i <= 12; ++i)
+    for (int i = 1; regles.fieldExists(table, QStringLiteral("don_%1").arg(i)); ++i)
         colonnes << QStringLiteral("don_%1").arg(i);
-    auto rs = regles.openRecordset(
-        QStringLiteral("select %1 from %2 where %2 = ?").arg(colonnes.join(u','), table), {Variant(nom)});
-    std::vector<std::array<Variant, 12>> lignes;
-    for (; !rs->eof(); rs->moveNext()) {
-        std::array<Variant, 12> l;
-        for (int i = 0; i < 12; ++i)
-            l[std::size_t(i)] = rs->field(i);
-        lignes.push_back(std::move(l));
+    std::vector<std::vector<Variant>> lignes;
+    if (!colonnes.isEmpty()) {
+        auto rs = regles.openRecordset(
+            QStringLiteral("select %1 from %2 where %2 = ?").arg(colonnes.join(u','), table), {Variant(nom)});
+        for (; !rs->eof(); rs->moveNext()) {
+            std::vector<Variant> l;
+            l.reserve(std::size_t(colonnes.size()));
+            for (int i = 0; i < colonnes.size(); ++i)
+                l.push_back(rs->field(i));
+            lignes.push_back(std::move(l));
+        }
     }
     return lignes_.emplace(std::make_pair(table, nom), std::move(lignes)).first->second;
 }

@@ -60,16 +60,17 @@ public:
     const DonRegle* trouve(const vb::Variant& nom) const;
     bool aColonne(ChampDon c) const { return !(absents_ & (1u << c)); }
 
-    // The don_1 to don_12 columns of the rows of `table` (race or archetype) whose key column equals `nom`.
-    const std::vector<std::array<vb::Variant, 12>>& donsDeLigne(db::Database& regles, const QString& table,
-                                                                const QString& nom);
+    // The don_1, don_2... columns of the rows of `table` (race or archetype) whose key column equals `nom`,
+    // as many as the table has.
+    const std::vector<std::vector<vb::Variant>>& donsDeLigne(db::Database& regles, const QString& table,
+                                                             const QString& nom);
 
 private:
     std::vector<DonRegle> dons_;
     QHash<QString, int> parCle_; // the first feat of each key of the name
     int sansNom_ = -1;           // the first feat with a Null name
     uint32_t absents_ = 0;
-    std::map<std::pair<QString, QString>, std::vector<std::array<vb::Variant, 12>>> lignes_;
+    std::map<std::pair<QString, QString>, std::vector<std::vector<vb::Variant>>> lignes_;
 };
 
 // The rules' feats for the present content of the rules database.

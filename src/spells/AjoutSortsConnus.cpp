@@ -11,6 +11,7 @@
 #include "shell/Application.h"
 #include "spells/ListeSortsClasse.h"
 #include "spells/SortsConnus.h"
+#include "spells/SortsPrepares.h"
 
 #include <optional>
 
@@ -122,6 +123,7 @@ void Ajout::attribueTout() {
     connus_.setRedraw(true);
     liste_.setRedraw(true);
     f_.EnregSort();
+    actualiseSortsPreparables(f_);
 }
 
 void Ajout::ajouteUn() {
@@ -145,6 +147,7 @@ void Ajout::ajouteUn() {
     if (!permis) return;
     ajoute(r);
     f_.EnregSort();
+    actualiseSortsPreparables(f_);
 }
 
 std::optional<vb::Variant> Ajout::progression(int n) const {

@@ -168,6 +168,11 @@ void Remplissage::listeClasse() {
                                                        : p_.texteCellule(propre),
                               !texteExtra.isEmpty()});
         }
+        // By level, as the commands leave the list: it opens on the lowest level rather than on the spells of
+        // a domain or another list that the rules' order puts first.
+        std::stable_sort(lignes.begin(), lignes.end(), [this](const Ligne& a, const Ligne& b) {
+            return p_.nombre(a.niveau) < p_.nombre(b.niveau);
+        });
         g.setRows(int(lignes.size()) + 1);
         // Every level in black, then those of the class's extra lists in green.
         if (!lignes.empty()) marqueNiveau(g, 1, g.Rows() - 1, false);

@@ -159,6 +159,9 @@ bool Construction::construit() {
     p_.ColonnesClasse.assign(1, QString());
     f_.labTypeMagicien().setCaption(QString());
     f_.ClasseSortAffichee.clear();
+    // Another character, or a class without slots, leaves no list to hide: the button names no class then.
+    f_.btnCacherMontrer().setCaption(QStringLiteral("Cacher la liste de sorts"));
+    f_.btnCacherMontrer().setEnabled(false);
 
     // A dragon with a breath weapon casts as the race "Dragon".
     p_.race = f_.InfoPerso.Race;
@@ -199,13 +202,7 @@ bool Construction::construit() {
     sectionSortsPrepares(p_);
     f_.fldstrMagie().setText(ResumeMagie(f_));
     // The preparable spells are written in level order: the cursor is left as sorting them leaves it.
-    ui::Grille& liste = f_.vsSortListe(0);
-    if (liste.Rows() > 1) {
-        liste.setRow(1);
-        liste.setRowSel(liste.Rows() - 1);
-        liste.setCol(1);
-        liste.setColSel(1);
-    }
+    curseurPreparables(f_);
     return true;
 }
 
@@ -234,6 +231,7 @@ bool Construction::bloc(Bloc& b) {
         prepares.setColLibelles(0, shell::LibellesClasses(p_.BaseRegles));
         f_.btnCacherMontrer().setCaption(QStringLiteral("Cacher la liste de sorts de ") +
                                          shell::NomAfficheClasse(p_.BaseRegles, b.classe));
+        f_.btnCacherMontrer().setEnabled(true);
         prepares.AddItem(b.classe);
         prepares.setCell(cpFontBold, prepares.Rows() - 1, 0, vb::Variant(true));
     }

@@ -6,6 +6,7 @@
 #include "records/AidesRegles.h"
 #include "sheet/frmFichePerso.h"
 #include "shell/Application.h"
+#include "shell/NomsAffiches.h"
 
 namespace spells {
 
@@ -33,9 +34,10 @@ QString ResumeMagie(sheet::frmFichePerso& f) {
     if (!perso.ElementShugenja.isEmpty())
         T += QStringLiteral("Element : ") + perso.ElementShugenja + QStringLiteral("\tOrdre : ") +
              perso.OrdreShugenja + FinLigne;
+    const ui::LibellesPartages domaines = shell::LibellesDomaines(*f.app().BaseRegles);
     for (int k = 1; k <= 4; ++k) {
         if (perso.Domaine(k).isEmpty()) continue;
-        T += QStringLiteral("Domaine %1 : ").arg(k) + perso.Domaine(k);
+        T += QStringLiteral("Domaine %1 : ").arg(k) + domaines->affiche(perso.Domaine(k));
         if (k < 4) T += u'\t';
         ligne = true;
     }
@@ -56,7 +58,8 @@ QString ResumeMagie(sheet::frmFichePerso& f) {
         if (!niveau.isNull() && niveau.toInteger() != 0)
             A = records::Maximum(vb::Variant(int16_t(1)),
                                  vb::Variant(vb::sub16(niveau.toInteger(), f.ModifDons.NbScienceMetamagie)));
-        T += nom + u'(' + QString::number(A) + QStringLiteral("), ");
+        // The feat as the sheet's grid names it; its key finds its adjustment.
+        T += dons.TextMatrix(r, 0).trimmed() + u'(' + QString::number(A) + QStringLiteral("), ");
         rs->close();
     }
     return T;

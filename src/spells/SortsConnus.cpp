@@ -9,6 +9,7 @@
 #include "shell/Application.h"
 #include "shell/ConventionErreurs.h"
 #include "spells/ListeSortsClasse.h"
+#include "spells/SortsPrepares.h"
 
 namespace spells {
 
@@ -163,7 +164,9 @@ void frmFichePerso::btnEnlevSort_Click() {
     trieParNiveau(connus);
     liste.setRedraw(true);
     connus.setRedraw(true);
-    if (deplaces > 0) EnregSort();
+    if (deplaces == 0) return;
+    EnregSort();
+    spells::actualiseSortsPreparables(*this);
 }
 
 void frmFichePerso::vsSortClasse_BeforeEdit(int Index, int Row, int Col, bool& Cancel) {

@@ -129,6 +129,26 @@ void listeSortsPreparables(ConstructionPage& p) {
     }
 }
 
+void actualiseSortsPreparables(sheet::frmFichePerso& f) {
+    const QString& classe = f.ClasseSortsListeCaches;
+    if (classe.isEmpty()) return;
+    // Only the class's own list is needed: it tells which levels come from another list.
+    ConstructionPage p(f, *f.app().BaseRegles);
+    p.demandee = classe;
+    if (p.estLanceur(classe)) p.ColonneClasse = p.listeSort(classe);
+    listeSortsPreparables(p);
+    curseurPreparables(f);
+}
+
+void curseurPreparables(sheet::frmFichePerso& f) {
+    ui::Grille& liste = f.vsSortListe(0);
+    if (liste.Rows() <= 1) return;
+    liste.setRow(1);
+    liste.setRowSel(liste.Rows() - 1);
+    liste.setCol(1);
+    liste.setColSel(1);
+}
+
 void placeSortsPrepares(ConstructionPage& p) {
     sheet::frmFichePerso& f = p.f;
     f.SortsListeCaches.clear();

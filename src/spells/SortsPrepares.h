@@ -19,6 +19,11 @@ void sectionSortsPrepares(ConstructionPage& p);
 
 // The spells grid's rows: the known spells of the requested class with their level, save DC and school.
 void listeSortsPreparables(ConstructionPage& p);
+// The spells grid again after the known spells of the page's class changed, as the next build would list
+// them, so that a spell just learnt can be prepared at once.
+void actualiseSortsPreparables(sheet::frmFichePerso& f);
+// The cursor as the build leaves the spells grid: its rows selected on the level column.
+void curseurPreparables(sheet::frmFichePerso& f);
 // Puts the stored prepared spells back into the free slots of their kind and level, alphabetically from
 // slot 1. The rows that find no place are remembered, so that the next save keeps them.
 void placeSortsPrepares(ConstructionPage& p);

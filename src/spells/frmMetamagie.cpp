@@ -6,6 +6,7 @@
 #include "records/AidesRegles.h"
 #include "sheet/frmFichePerso.h"
 #include "shell/Application.h"
+#include "skills/GrilleDon.h"
 
 #include <algorithm>
 
@@ -66,9 +67,11 @@ void frmMetamagie::Form_Load() {
     const ui::Grille& dons = fiche->vsDon();
     db::Database& regles = *app_.BaseRegles;
     int B = 0;
-    for (int r = 1; r < dons.Rows() && dons.Cols() > 8 && B < NombreCases; ++r) {
-        if (dons.TextMatrix(r, 8) != s(u"Métamagie")) continue;
-        const QString nom = dons.TextMatrix(r, 6);
+    for (int r = 1; r < dons.Rows() && dons.Cols() > skills::coldon::Genre && B < NombreCases; ++r) {
+        if (dons.TextMatrix(r, skills::coldon::Genre) != s(u"Métamagie")) continue;
+        const QString nom = dons.TextMatrix(r, skills::coldon::NomRegle);
+        // The rules are read by the key; the boxes name the feat as the sheet's grid shows it.
+        const QString affiche = dons.TextMatrix(r, skills::coldon::Nom).trimmed();
         auto rs = regles.openRecordset(s(u"SELECT * FROM Metamagie WHERE nom = ? ORDER BY Nom"),
                                        {vb::Variant(nom)});
         // A feat the table does not hold changes no level.
@@ -85,7 +88,7 @@ void frmMetamagie::Form_Load() {
             ui::CheckBox& c = chkMetamagie(B + k);
             c.setVisible(true);
             place(B, k);
-            c.setCaption(nom.trimmed() + (H - k != 0 ? s(u" (") + QString::number(H - k) + u')' : QString()));
+            c.setCaption(affiche + (H - k != 0 ? s(u" (") + QString::number(H - k) + u')' : QString()));
             const QString ajustement = QString::number(H + A - k);
             c.Tag = ajustement;
             c.setToolTipText(s(u"Ajustement de l'emplacement de sort : ") + ajustement);

@@ -7,6 +7,7 @@
 #include "shell/Application.h"
 #include "shell/ConventionErreurs.h"
 #include "shell/MiseAJourBase.h"
+#include "shell/NomsAffiches.h"
 
 namespace tools {
 
@@ -65,6 +66,11 @@ frmImport::~frmImport() = default;
 void frmImport::Form_Load() {
     shell::essaie(app_, [&] { fenetres_.decharge(QStringLiteral("frmAcceder")); });
     vsPersoImport.setRows(1);
+    // The race and class columns keep the stored keys and show them as the character list does.
+    if (app_.BaseRegles) {
+        vsPersoImport.setColLibelles(colimport::Race, shell::LibellesRaces(*app_.BaseRegles));
+        vsPersoImport.setColLibelles(colimport::Classe, shell::LibellesClasses(*app_.BaseRegles));
+    }
     if (BaseImport) {
         for (const shell::ResumePersonnage& p : BaseImport->personnages()) {
             const int r = vsPersoImport.Rows();
@@ -141,21 +147,59 @@ void frmImport::BtnImport_Click() {
     importe();
 }
 
+QString frmImport::questionObjets(const QStringList& remplaces) {
+    // A long list is cut: the box must fit on the screen.
+    constexpr int Montres = 15;
+    QString liste;
+    for (int i = 0; i < remplaces.size() && i < Montres; ++i)
+        liste += QStringLiteral("    ") + remplaces[i] + QStringLiteral("\r\n");
+    if (remplaces.size() > Montres)
+        liste += QStringLiteral("    … et %1 autre(s)\r\n").arg(remplaces.size() - Montres);
+    return QStringLiteral("Ces objets de votre catalogue diffèrent des objets de même nom de la base "
+                          "importée ; l'importation des objets va les remplacer :\r\n") +
+           liste +
+           QStringLiteral("\r\nOui : remplacer ces objets.\r\nNon : importer les personnages en gardant "
+                          "ces objets tels qu'ils sont.\r\nAnnuler : ne rien importer.");
+}
+
 void frmImport::importe() {
     db::Database& cible = *app_.BasePerso;
     db::Database& source = BaseImport->base();
     const bool objets = chkObjet.Value() == 1;
-    // The catalogue is merged as one unit of work, and never from the database in use into itself.
+    const auto echecCatalogue = [&](const vb::Error& e) {
+        app_.dialogues().MsgBox(
+            QStringLiteral("Le catalogue d'objets n'a pas pu être importé ; rien n'a été écrit.\r\n") +
+                e.description(),
+            ui::mb::OKOnly);
+    };
+    // The catalogue is merged, never from the database in use into itself; the user's changed items are
+    // replaced only if the user says so.
+    QStringList gardes;
+    if (objets && !MemeBase) {
+        QStringList remplaces;
+        try {
+            remplaces = shell::ObjetsRemplaces(cible, source);
+        } catch (const vb::Error& e) {
+            echecCatalogue(e);
+            return;
+        }
+        if (!remplaces.isEmpty()) {
+            const int reponse = app_.dialogues().MsgBox(
+                questionObjets(remplaces), ui::mb::YesNoCancel | ui::mb::Question, app_.TitreApplication);
+            if (reponse == ui::mb::Cancel)
+                return;
+            if (reponse == ui::mb::No)
+                gardes = remplaces;
+        }
+    }
+
+    // The catalogue and the characters are one unit of work: a failure leaves the database as it was.
+    db::Transaction unite(cible);
     if (objets && !MemeBase) {
         try {
-            db::Transaction unite(cible);
-            shell::CopieObjets(cible, source);
-            unite.commit();
+            shell::CopieObjets(cible, source, gardes);
         } catch (const vb::Error& e) {
-            app_.dialogues().MsgBox(
-                QStringLiteral("Le catalogue d'objets n'a pas pu être importé ; rien n'a été écrit.\r\n") +
-                    e.description(),
-                ui::mb::OKOnly);
+            echecCatalogue(e);
             return;
         }
     }
@@ -175,16 +219,14 @@ void frmImport::importe() {
         try {
             copiePersonnage(source, cible, vsPersoImport.TextMatrix(r, colimport::Nom), nouveau, objets);
         } catch (const vb::Error& e) {
-            // Each character is written whole or not at all; the ones before it stay imported.
-            app_.dialogues().MsgBox(
-                QStringLiteral("L'importation de ") + nouveau +
-                    QStringLiteral(" a échoué ; rien n'a été écrit de ce personnage ni des "
-                                   "suivants.\r\n") +
-                    e.description(),
-                ui::mb::OKOnly);
-            break;
+            app_.dialogues().MsgBox(QStringLiteral("L'importation de ") + nouveau +
+                                        QStringLiteral(" a échoué ; rien n'a été importé.\r\n") +
+                                        e.description(),
+                                    ui::mb::OKOnly);
+            return;
         }
     }
+    unite.commit();
 
     Unload();
     if (fenetres_.disponible(QStringLiteral("frmAcceder")))

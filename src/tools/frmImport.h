@@ -47,6 +47,9 @@ public:
     void BtnImport_Click();
     void BtnFermer_Click() { Unload(); }
 
+    // The question asked before the catalogue replaces the user's items of the same names.
+    static QString questionObjets(const QStringList& remplaces);
+
 private:
     bool nomsValides();
     void importe();

@@ -54,6 +54,13 @@ void frmLanceurDes::btnGenerer_Click() {
     // The count goes to the nearest whole number, a half to the even one: 2.5 dice roll 2, 3.5 roll 4.
     const double nombre = std::nearbyint(*lu);
     const double faces = *luFaces;
+    // No die rolls no result: 0, a negative count or a blank box is refused rather than shown as 0.
+    if (nombre < 1) {
+        app_.dialogues().MsgBox(QStringLiteral("Le nombre de dès doit être d'au moins 1"), ui::mb::OKOnly,
+                                QString());
+        fldnNombreDes.SetFocus();
+        return;
+    }
     if (nombre > NombreMaximum) {
         app_.dialogues().MsgBox(QStringLiteral("Le nombre de dès ne peut dépasser ") +
                                     QString::number(NombreMaximum),
@@ -61,7 +68,7 @@ void frmLanceurDes::btnGenerer_Click() {
         fldnNombreDes.SetFocus();
         return;
     }
-    if (nombre >= 1 && std::fabs(faces) > FacesMaximum) {
+    if (std::fabs(faces) > FacesMaximum) {
         app_.dialogues().MsgBox(QStringLiteral("Un dès ne peut avoir plus de ") +
                                     QString::number(FacesMaximum) + QStringLiteral(" faces"),
                                 ui::mb::OKOnly, QString());

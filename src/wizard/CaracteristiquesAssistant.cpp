@@ -180,10 +180,13 @@ CaracteristiquesAssistant::CaracteristiquesAssistant(ui::Formulaire& f, shell::A
 void CaracteristiquesAssistant::relie() {
     for (int c = 0; c < 6; ++c) {
         for (int e = 0; e < 3; ++e)
-            score(c, e).Change.connect([this, c] {
+            score(c, e).Change.connect([this, c, e] {
                 evenement(QStringLiteral("fldn") + QString::fromUtf8(colonnesCarac[c]) +
                               QStringLiteral("_Change"),
-                          [this, c] { fldnCarac_Change(c); });
+                          [this, c, e] {
+                              fldnCarac_Change(c);
+                              if (e == 0) BaseSaisie(c);
+                          });
             });
         SpinComp(c).Change.connect(
             [this, c] { evenement(QStringLiteral("SpinComp_Change"), [this, c] { SpinComp_Change(c); }); });
@@ -256,7 +259,37 @@ std::array<int, 6> CaracteristiquesAssistant::ajustements() {
 
 void CaracteristiquesAssistant::ActualiseCarac(int index) {
     const std::array<int, 6> adj = ajustements();
-    ValideCarac();
+    {
+        // Normalising rewrites the base scores: their own recalculation would only be done again below.
+        const bool avant = calcul_;
+        calcul_ = true;
+        struct Fin {
+            bool& drapeau;
+            bool valeur;
+            ~Fin() { drapeau = valeur; }
+        } fin{calcul_, avant};
+        ValideCarac();
+    }
+    calcule(index, adj);
+}
+
+void CaracteristiquesAssistant::BaseSaisie(int carac) {
+    if (calcul_) return;
+    // The text stays as typed (a box being typed in is not rewritten); its score is read as the
+    // normalisation will make it.
+    calcule(carac, ajustements());
+}
+
+void CaracteristiquesAssistant::calcule(int index, const std::array<int, 6>& adj) {
+    // The points written below must not normalise the scores being typed.
+    const bool avant = ecrit_;
+    ecrit_ = true;
+    struct Fin {
+        bool& drapeau;
+        bool valeur;
+        ~Fin() { drapeau = valeur; }
+    } fin{ecrit_, avant};
+    auto base = [&](int c) { return scoreNormalise(score(c, 0).Text()); };
     auto modifie = [&](int c) { score(c, 1).setText(QString::number(base(c) + adj[c])); };
     auto modificateur = [&](int c) {
         const double m = vb::leadingNumber(score(c, 1).Text());
@@ -366,6 +399,7 @@ void CaracteristiquesAssistant::fldnCarac_Change(int carac) {
 }
 
 void CaracteristiquesAssistant::fldnPoints_Change(int) {
+    if (ecrit_) return;
     ActualiseCarac(6);
 }
 

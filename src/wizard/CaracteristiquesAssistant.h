@@ -70,6 +70,9 @@ public:
     void ModeManuel_Click();
     void SpinComp_Change(int index);
     void fldnCarac_Change(int carac); // the change of any of the ability's three fields
+    // A base score changed (typed, or written by the page): the modified score, the modifier and the
+    // points follow at once.
+    void BaseSaisie(int carac);
     void fldnPoints_Change(int index);
 
     // A user's event: its failure is shown and logged, and the page stays as it is. Events raised from
@@ -87,12 +90,15 @@ private:
     std::array<int, 6> ajustements(); // race plus template, by ability
     QString descriptionCaracteristique(const QString& nom);
     int base(int carac) const;
+    void calcule(int index, const std::array<int, 6>& adj);
 
     shell::Application& app_;
     const ui::ComboBox& CmbRace_;
     const ui::ComboBox& CmbArchetype_;
     std::array<const ui::ControlArray<ui::TextBox>*, 6> caracs_;
     int profondeur_ = 0;
+    bool calcul_ = false; // inside ActualiseCarac
+    bool ecrit_ = false;  // writing the computed fields
 };
 
 } // namespace wizard

@@ -5,6 +5,9 @@
 #include "shell/Aides.h"
 #include "shell/Application.h"
 #include "shell/ConventionErreurs.h"
+#include "shell/NomsAffiches.h"
+
+#include <algorithm>
 
 namespace wizard {
 
@@ -63,29 +66,34 @@ bool estPretre(const QString& classe) {
     return classe == QStringLiteral("Prêtre") || classe == QStringLiteral("Prêtre cloîtré");
 }
 
-// The second domain list offers the first list's entries but the domain chosen there; its own choice stays
-// when it is still offered. Refilling it comes before the first domain's text, which its selection would
-// otherwise replace.
-void SecondDomaineSansLePremier(ControlesClasse& c) {
+// The second and third domain lists offer the first list's entries but the domains chosen in the lists
+// before them; each keeps its own choice when it is still offered. Refilling them comes before the changed
+// domain's text, which their selection would otherwise replace.
+void DomainesSansLesPrecedents(ControlesClasse& c, int depuis) {
     ui::ComboBox& premier = *c.CmbChoix[0];
-    ui::ComboBox& second = *c.CmbChoix[1];
-    if (!second.Enabled()) return;
-    const QString choisi = premier.Text(), garde = second.Text();
-    QStringList offerts;
-    for (int i = 0; i < premier.ListCount(); ++i)
-        if (premier.List(i).isEmpty() || premier.List(i) != choisi) offerts << premier.List(i);
-    QStringList actuels;
-    for (int i = 0; i < second.ListCount(); ++i)
-        actuels << second.List(i);
-    if (actuels == offerts) return;
-    second.Clear();
-    for (const QString& e : offerts)
-        second.AddItem(e);
-    const int k = int(offerts.indexOf(garde));
-    if (k >= 0 && !garde.isEmpty())
-        second.setListIndex(k);
-    else if (!offerts.isEmpty())
-        second.setListIndex(0);
+    for (int k = std::max(depuis, 1); k < 3; ++k) {
+        ui::ComboBox& liste = *c.CmbChoix[k];
+        if (!liste.Enabled()) continue;
+        QStringList choisis;
+        for (int j = 0; j < k; ++j)
+            if (!c.CmbChoix[j]->Text().isEmpty()) choisis << c.CmbChoix[j]->Text();
+        const QString garde = liste.Text();
+        QStringList offerts;
+        for (int i = 0; i < premier.ListCount(); ++i)
+            if (premier.List(i).isEmpty() || !choisis.contains(premier.List(i))) offerts << premier.List(i);
+        QStringList actuels;
+        for (int i = 0; i < liste.ListCount(); ++i)
+            actuels << liste.List(i);
+        if (actuels == offerts) continue;
+        liste.Clear();
+        for (const QString& e : offerts)
+            liste.AddItem(e);
+        const int i = int(offerts.indexOf(garde));
+        if (i >= 0 && !garde.isEmpty())
+            liste.setListIndex(i);
+        else if (!offerts.isEmpty())
+            liste.setListIndex(0);
+    }
 }
 
 } // namespace
@@ -93,7 +101,7 @@ void SecondDomaineSansLePremier(ControlesClasse& c) {
 void CmbChoix_Click(shell::Application& app, ControlesClasse& c, int index) {
     shell::rapporteErreurs(app, QStringLiteral("CmbChoix_Click"), QStringLiteral("frmAssistant"), [&] {
         if (index < 0 || index > 2) return;
-        if (index == 0 && estPretre(c.CmbClasse.Text())) SecondDomaineSansLePremier(c);
+        if (index < 2 && estPretre(c.CmbClasse.Text())) DomainesSansLesPrecedents(c, index + 1);
         const QString choix = c.CmbChoix[index]->Text();
         if (choix.isEmpty()) return;
         db::Database& regles = *app.BaseRegles;
@@ -109,8 +117,9 @@ void CmbChoix_Click(shell::Application& app, ControlesClasse& c, int index) {
         } else if (estPretre(classe)) {
             if (choix == QStringLiteral("Epique")) return;
             texte.setText(
-                QStringLiteral("Domaine ") + QString::number(index + 1) + QStringLiteral(" : ") + choix +
-                CRLF + CRLF + QStringLiteral("Pouvoir(s) accordé(s) :") + CRLF +
+                QStringLiteral("Domaine ") + QString::number(index + 1) + QStringLiteral(" : ") +
+                shell::LibellesDomaines(regles)->affiche(choix) + CRLF + CRLF +
+                QStringLiteral("Pouvoir(s) accordé(s) :") + CRLF +
                 champLigne(regles, QStringLiteral("Domaines"), choix, QStringLiteral("Description")) + CRLF +
                 CRLF + QStringLiteral("Sorts du domaine :") + CRLF + SortsDeLaListe(regles, choix));
         } else if (classe == QStringLiteral("Shugenja") && index == 1) {

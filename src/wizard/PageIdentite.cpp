@@ -9,6 +9,7 @@
 #include "platform/vb/Strings.h"
 #include "records/LectureChamps.h"
 #include "shell/Application.h"
+#include "shell/NomsAffiches.h"
 
 namespace wizard {
 
@@ -178,11 +179,16 @@ void frmAssistant::CmbDieu_Click() {
         QString texte;
         if (!rs->eof()) {
             auto champ = [&](const char16_t* nom) { return rs->field(s(nom)).textOr(); };
+            // The god's domains are written by their keys, which the class options compare.
+            QStringList domaines = champ(u"domaines").split(s(u", "));
+            const ui::LibellesPartages libelles = shell::LibellesDomaines(*app_.BaseRegles);
+            for (QString& d : domaines)
+                d = libelles->affiche(d);
             texte = s(u"Monde : ") + champ(u"royaume") + Ligne + s(u"Race : ") + champ(u"RACE") + Ligne +
                     Ligne + dieu + Ligne + champ(u"Surnom") + Ligne + Ligne + s(u"Rang : ") + champ(u"Rang") +
                     Ligne + s(u"Alignement : ") + champ(u"Alignement") + Ligne + s(u"Attributions : ") +
                     champ(u"Attributions") + Ligne + s(u"Adorateurs : ") + champ(u"adorateurs") + Ligne +
-                    s(u"Domaines : ") + champ(u"domaines") + Ligne + s(u"Arme de prédilection : ") +
+                    s(u"Domaines : ") + domaines.join(s(u", ")) + Ligne + s(u"Arme de prédilection : ") +
                     champ(u"Arme") + Ligne;
         }
         rs->close();

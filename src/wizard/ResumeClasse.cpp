@@ -5,6 +5,7 @@
 #include "platform/ui/Controles.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Strings.h"
+#include "records/InfoPerso.h"
 #include "shell/Application.h"
 #include "shell/ConventionErreurs.h"
 #include "shell/NomsAffiches.h"
@@ -113,11 +114,20 @@ QString TexteResumeClasse(db::Database& regles, const QString& classe) {
     t += QStringLiteral("Compétences de classe :") + CRLF + CRLF;
     // A class without its column in the skill table has no class skill to list.
     if (regles.fieldExists(QStringLiteral("Competence"), classe)) {
+        // The names the sheet gives: a craft or profession slot is its kind, named once.
+        const ui::LibellesPartages libelles = shell::LibellesCompetences(regles);
+        QStringList noms;
         auto rs = regles.openRecordset(QStringLiteral("select * from Competence order by nom"));
         for (; !rs->eof(); rs->moveNext()) {
             const vb::Variant v = rs->field(classe);
-            if (!v.isNull() && v.valueOr() == 1)
-                t += rs->field(QStringLiteral("Nom")).textOr() + QStringLiteral(", ");
+            if (v.isNull() || v.valueOr() != 1) continue;
+            const QString competence = rs->field(QStringLiteral("Nom")).textOr();
+            const auto e = records::EmplacementDeCompetence(competence);
+            const QString nom =
+                e ? records::NomEmplacement(QString(), e->genre) : ui::affiche(libelles, competence);
+            if (noms.contains(nom)) continue;
+            noms << nom;
+            t += nom + QStringLiteral(", ");
         }
     }
 
@@ -259,8 +269,12 @@ void CmbClasse_Click(shell::Application& app, ControlesClasse& c, const SourcesO
             options[0] = {QStringLiteral("Elément"), s.wujen};
         else if (classe == QStringLiteral("Dragon shaman"))
             options[0] = {QStringLiteral("Dragon Totem"), s.dragonTotem};
-        for (int i = 0; i < 3; ++i)
+        // Domains and energies are offered by their keys and read under their French names.
+        const ui::LibellesPartages libelles = shell::LibellesChoix(*app.BaseRegles);
+        for (int i = 0; i < 3; ++i) {
             prepareOption(*c.CmbChoix[i], options[i], premiere);
+            c.CmbChoix[i]->setLibelles(libelles);
+        }
     });
 }
 

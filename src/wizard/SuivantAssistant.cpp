@@ -163,11 +163,17 @@ bool frmAssistant::verifiePhysique() {
         {&fldnPoids, u"Le poids doit être entré en tant que valeur numérique"},
         {&fldnBeaute, u"La beauté doit être entrée en tant que valeur numérique"},
         {&fldnAge, u"L'age doit être entré en tant que valeur numérique"}};
-    for (const auto& [champ, message] : nombres)
+    for (const auto& [champ, message] : nombres) {
+        // A character has a height and a weight: neither box may be left empty.
+        if (vb::trim(champ->Text()).isEmpty() && (champ == &fldnTaille || champ == &fldnPoids))
+            return refuse(champ == &fldnTaille ? s(u"Saisie de la taille obligatoire")
+                                               : s(u"Saisie du poids obligatoire"),
+                          ui::mb::Exclamation, Name(), champ);
         if (!champ->Text().isEmpty() && !vb::isNumericLocale(champ->Text()))
             return refuse(s(message), ui::mb::Exclamation, Name(), champ);
+    }
     // The ranges the save applies, checked here rather than at the end of the creation; an age is never
-    // negative.
+    // negative, a height or a weight never below 1.
     const std::vector<db::FieldDef> colonnes = app_.BasePerso->fields(s(u"Personnage"));
     const std::tuple<ui::TextBox*, const char16_t*, const char16_t*> plages[] = {
         {&fldnTaille, u"taille", u"La taille"},
@@ -177,10 +183,12 @@ bool frmAssistant::verifiePhysique() {
     for (const auto& [champ, colonne, libelle] : plages) {
         if (champ->Text().isEmpty()) continue;
         std::optional<QString> raison;
-        if (champ == &fldnAge) {
-            const double age = vb::toNumberLocale(champ->Text());
-            if (!(age >= 0 && age <= 32767 && std::floor(age) == age))
-                raison = s(u"doit être un nombre entier compris entre 0 et 32767");
+        const double minimum = champ == &fldnAge ? 0 : 1;
+        if (champ != &fldnBeaute) {
+            const double x = vb::toNumberLocale(champ->Text());
+            if (!(x >= minimum && x <= 32767 && std::floor(x) == x))
+                raison = s(u"doit être un nombre entier compris entre ") + QString::number(minimum) +
+                         s(u" et 32767");
         } else {
             for (const db::FieldDef& def : colonnes)
                 if (def.name.compare(s(colonne), Qt::CaseInsensitive) == 0)

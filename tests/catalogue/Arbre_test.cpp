@@ -174,7 +174,7 @@ TEST_F(Arbre, ANodeGivesTheRowOfItsParts) {
             EXPECT_EQ(f->vsPropri.TextMatrix(f->vsPropri.Rows() - 1, 0), QString::fromUtf16(c.affiche))
                 << quoi;
     }
-    EXPECT_TRUE(f->Modifie);
+    EXPECT_TRUE(f->Modifie());
     EXPECT_TRUE(f->btnEnregistrer.Visible());
     // A category alone names no property: nothing is added, whether its branch is built or not.
     const int avant = f->vsPropri.Rows();
@@ -236,6 +236,53 @@ TEST_F(Arbre, RemoveTakesOutTheUpperSelectedRowOnly) {
     f->Tree1.setSelectedItem(nullptr);
     f->btnAjout_Click();
     EXPECT_EQ(f->vsPropri.Rows(), 2);
+}
+
+// Misspelt categories, targets and bonus types show their French names in the tree and the rows; the branches
+// still grow by the keys, which the rows keep in their parts.
+TEST_F(Arbre, MisspeltPartsShowTheirFrenchNamesAndKeepTheirKeys) {
+    testsupport::BasesTest::sql(*app->BaseRegles, QStringLiteral(R"(
+CREATE TABLE ProprieteCategorie (Nom VARCHAR(50) COLLATE JET, Ordre SMALLINT, NomAffiche VARCHAR(50));
+CREATE TABLE ProprieteCible (Categorie VARCHAR(50), Nom VARCHAR(50) COLLATE JET, Ordre SMALLINT,
+  NomAffiche VARCHAR(50));
+CREATE TABLE ProprieteTypeBonus (Categorie VARCHAR(50), Cible VARCHAR(50), Nom VARCHAR(50) COLLATE JET,
+  Ordre SMALLINT, NomAffiche VARCHAR(50));
+INSERT INTO ProprieteCategorie VALUES ('Bonus Caracteristique', 1, 'Bonus Caractéristique'),
+  ('Bonus Competence', 7, 'Bonus Compétence'), ('Bonus Classe Armure', 2, NULL);
+INSERT INTO ProprieteCible VALUES ('Bonus Classe Armure', 'Alteration Armure', 1, 'Altération Armure');
+INSERT INTO ProprieteTypeBonus VALUES ('Bonus Caracteristique', '', 'Alteration', 1, 'Altération');
+)"));
+    ouvre();
+    f->CmbGroupe.setText(QStringLiteral("Epée longue"));
+    const auto s = [](const char16_t* t) { return QString::fromUtf16(t); };
+    EXPECT_EQ(f->Tree1.racines().front()->Text(), s(u"Bonus Caractéristique"));
+    EXPECT_EQ(f->Tree1.racines().front()->Key(), s(u"K1_Bonus Caracteristique"));
+    struct Cas {
+        QStringList chemin;
+        catalogue::LignePropriete attendu;
+        const char16_t* affiche;
+    };
+    const Cas cas[] = {
+        {{s(u"Bonus Caractéristique"), s(u"Force"), s(u"+Altération"), s(u"+2")},
+         {s(u"Bonus Caracteristique"), s(u"Force"), s(u"Alteration"), s(u"+2")},
+         u"Bonus Caractéristique Force Altération +2"},
+        {{s(u"Bonus Classe Armure"), s(u"Altération Armure"), s(u"+3")},
+         {s(u"Bonus Classe Armure"), s(u"Alteration Armure"), {}, s(u"+3")},
+         u"Bonus Classe Armure Altération Armure  +3"},
+        {{s(u"Bonus Compétence"), s(u"Acrobaties"), s(u"+Circonstances"), s(u"+4")},
+         {s(u"Bonus Competence"), s(u"Acrobaties"), s(u"Circonstances"), s(u"+4")},
+         u"Bonus Compétence Acrobaties Circonstances +4"},
+    };
+    for (const Cas& c : cas) {
+        const auto l = ajoute(c.chemin);
+        const std::string quoi = c.chemin.join(u'\\').toStdString();
+        ASSERT_TRUE(l) << quoi;
+        EXPECT_EQ(l->categorie, c.attendu.categorie) << quoi;
+        EXPECT_EQ(l->cible, c.attendu.cible) << quoi;
+        EXPECT_EQ(l->typeBonus, c.attendu.typeBonus) << quoi;
+        EXPECT_EQ(l->valeur, c.attendu.valeur) << quoi;
+        EXPECT_EQ(f->vsPropri.TextMatrix(f->vsPropri.Rows() - 1, 0), s(c.affiche)) << quoi;
+    }
 }
 
 TEST_F(Arbre, BranchesStayAcrossItemsAndACancelledEditReloadsTheRows) {

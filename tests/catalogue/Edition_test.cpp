@@ -26,9 +26,17 @@ TEST_F(Catalogue, SaveChecksRefuseBadInputWithTheirMessageAndKeepEverything) {
         {"blank name", [&] { w.fldstrnomObjet.saisie(QStringLiteral("   ")); },
          u"Saisie d'un nom d'objet obligatoire", &w.fldstrnomObjet, 1},
         {"blank group", [&] { w.CmbGroupe.saisie(QString()); },
-         u"Saisie obligatoire d'un élément de la liste", &w.CmbGroupe, 0},
+         u"Saisie obligatoire d'un élément de la liste « Groupe de l'objet »", &w.CmbGroupe, 0},
         {"dice not in the list", [&] { w.CmbDegatsDes.saisie(QStringLiteral("1d4+1")); },
-         u"Saisie obligatoire d'un élément de la liste", &w.CmbDegatsDes, 0},
+         u"Saisie obligatoire d'un élément de la liste « Degats aux dès » : « 1d4+1 » n'y figure pas",
+         &w.CmbDegatsDes, 0},
+        {"threat range not in the list", [&] { w.CmbZoneCrit.saisie(QStringLiteral("17")); },
+         u"Saisie obligatoire d'un élément de la liste « Zone de critique » : « 17 » n'y figure pas",
+         &w.CmbZoneCrit, 0},
+        {"armour kind not in the list: its caption without its colon",
+         [&] { w.CmbTypeCa.saisie(QStringLiteral("Casque")); },
+         u"Saisie obligatoire d'un élément de la liste « Type CA » : « Casque » n'y figure pas", &w.CmbTypeCa,
+         0},
         {"letters after the range", [&] { w.fldnPortee.saisie(QStringLiteral("12abc")); },
          u"Saisie d'une portée numérique", &w.fldnPortee, 0},
         {"letters in the charges", [&] { w.fldnCharge.saisie(QStringLiteral("x")); },
@@ -55,7 +63,7 @@ TEST_F(Catalogue, SaveChecksRefuseBadInputWithTheirMessageAndKeepEverything) {
         EXPECT_EQ(dialogues.messages[0].titre, QStringLiteral("Gestion des objets")) << c.quoi;
         EXPECT_EQ(focus, c.focus) << c.quoi;
         EXPECT_EQ(w.SSTab1.Tab(), c.page) << c.quoi;
-        EXPECT_TRUE(w.Modifie) << c.quoi;
+        EXPECT_TRUE(w.Modifie()) << c.quoi;
         EXPECT_EQ(boutons(), (QStringList{kEnregistrer, kAnnuler})) << c.quoi;
         EXPECT_EQ(
             valeur(QStringLiteral("select GroupeObjet from objets where nomobjet='Dague de jet'")).toText(),
@@ -151,7 +159,7 @@ TEST_F(Catalogue, SaveWritesEveryColumnNullForBlanksAndTextsAsTyped) {
     EXPECT_EQ(w.fldnPoidsBase.Text(), QStringLiteral("1,5"));
     EXPECT_EQ(w.fldstrdescription.Text(), QStringLiteral("Une dague."));
     EXPECT_EQ(w.fldstrnomObjet.Text(), QStringLiteral("Dague de jet"));
-    EXPECT_FALSE(w.Modifie);
+    EXPECT_FALSE(w.Modifie());
     EXPECT_EQ(boutons(), (QStringList{kFermer, kAjouter, kSupprimer, kRenommer}));
     auto rs =
         app->BasePerso->openRecordset(QStringLiteral("select * from objets where nomobjet='Dague de jet'"));
@@ -216,7 +224,7 @@ TEST_F(Catalogue, ADatabaseErrorDuringTheSaveLeavesTheItemAndItsPropertiesAsThey
     EXPECT_FALSE(w.Enregistre());
     ASSERT_EQ(dialogues.messages.size(), 1u);
     EXPECT_EQ(dialogues.messages[0].style, ui::mb::Critical);
-    EXPECT_TRUE(w.Modifie);
+    EXPECT_TRUE(w.Modifie());
     EXPECT_EQ(w.fldnsolidite.Text(), QStringLiteral("70000"));
     EXPECT_EQ(compte(QStringLiteral("select * from ObjetsPropriete where nomobjet='Dague de jet'")), 2);
     EXPECT_TRUE(valeur(QStringLiteral("select Solidite from objets where nomobjet='Dague de jet'")).isNull());
@@ -238,7 +246,7 @@ TEST_F(Catalogue, ANewItemIsSavedUnderAFreeNameButNeverOverAnotherItem) {
               QStringList{QStringLiteral("Impossible d'enregistrer vu que ce nom d'objet existe déjà")});
     EXPECT_EQ(valeur(QStringLiteral("select GroupeObjet from objets where nomobjet='Dague'")).toText(),
               QStringLiteral("Dague"));
-    EXPECT_TRUE(w.Modifie);
+    EXPECT_TRUE(w.Modifie());
 
     w.fldstrnomObjet.saisie(QStringLiteral(" Anneau de feu "));
     ASSERT_TRUE(w.Enregistre());
@@ -295,7 +303,7 @@ TEST_F(Catalogue, RenameChangesEveryTableAndTheNameFieldFollows) {
                 << QString::fromUtf16(table).toStdString();
         EXPECT_EQ(w.vsObjets.TextMatrix(1, 0), actuel);
         EXPECT_EQ(w.fldstrnomObjet.Text(), actuel);
-        EXPECT_FALSE(w.Modifie);
+        EXPECT_FALSE(w.Modifie());
     }
     EXPECT_EQ(demandeNom.bulle,
               QStringLiteral("Permet de renommer le nom del'objet, (retour en arriere possible)"));
@@ -365,52 +373,57 @@ TEST_F(Catalogue, DeletingTheLastItemClearsTheWindow) {
     EXPECT_EQ(w.fldstrnomObjet.Text(), QString());
     EXPECT_EQ(w.fldnCoutTotal.Text(), QString());
     EXPECT_EQ(boutons(), (QStringList{kFermer, kAjouter}));
-    EXPECT_FALSE(w.Modifie);
+    EXPECT_FALSE(w.Modifie());
 }
+
+const QString kQuestionDague =
+    QStringLiteral("Les modifications de l'objet Dague de jet ne sont pas enregistrées.\r\n"
+                   "Voulez-vous les enregistrer ?");
 
 TEST_F(Catalogue, TheClosingQuestionSavesDropsOrKeepsTheEdits) {
     objetsExemple();
     auto& w = ouvre();
-    int annule = 0;
-    w.Form_Unload(annule); // nothing changed: no question
-    EXPECT_EQ(annule, 0);
+    EXPECT_TRUE(w.accepteFermeture()); // nothing changed: no question
     EXPECT_TRUE(dialogues.messages.empty());
 
     w.fldnCoutTotal.saisie(QStringLiteral("11"));
     dialogues.repondra(ui::mb::Cancel);
-    w.Form_Unload(annule);
-    EXPECT_NE(annule, 0);
-    EXPECT_EQ(dialogues.messages[0].texte,
-              QStringLiteral("Voulez vous enregistrer les modifications apportées à cet objet"));
-    EXPECT_EQ(dialogues.messages[0].style, ui::mb::YesNoCancel | ui::mb::Information);
+    EXPECT_FALSE(w.accepteFermeture());
+    EXPECT_EQ(dialogues.messages[0].texte, kQuestionDague);
+    EXPECT_EQ(dialogues.messages[0].style, ui::mb::YesNoCancel | ui::mb::Question);
+    EXPECT_EQ(dialogues.messages[0].titre, w.Caption());
     EXPECT_EQ(w.fldnCoutTotal.Text(), QStringLiteral("11")); // the edits stay
-    EXPECT_TRUE(w.Modifie);
+    EXPECT_TRUE(w.Modifie());
     EXPECT_EQ(boutons(), (QStringList{kEnregistrer, kAnnuler}));
 
     // Oui with a failing check: the window stays, editing.
     w.fldnPortee.saisie(QStringLiteral("loin"));
     dialogues.repondra(ui::mb::Yes);
-    annule = 0;
-    w.Form_Unload(annule);
-    EXPECT_NE(annule, 0);
+    EXPECT_FALSE(w.accepteFermeture());
     EXPECT_EQ(dialogues.messages.back().texte, QStringLiteral("Saisie d'une portée numérique"));
-    EXPECT_TRUE(w.Modifie);
+    EXPECT_TRUE(w.Modifie());
 
     w.fldnPortee.saisie(QStringLiteral("6"));
     dialogues.repondra(ui::mb::Yes);
-    annule = 0;
-    w.Form_Unload(annule);
-    EXPECT_EQ(annule, 0);
+    EXPECT_TRUE(w.accepteFermeture());
+    EXPECT_FALSE(w.Modifie());
     EXPECT_EQ(valeur(QStringLiteral("select CoutTotal from objets where nomobjet='Dague de jet'")).toDouble(),
               11.0);
 
+    // Non lets the window go without writing; until it goes the edit is still unsaved.
     w.fldnCoutTotal.saisie(QStringLiteral("99"));
     dialogues.repondra(ui::mb::No);
-    w.Form_Unload(annule);
-    EXPECT_EQ(annule, 0);
-    EXPECT_FALSE(w.Modifie);
+    EXPECT_TRUE(w.accepteFermeture());
+    EXPECT_TRUE(w.Modifie());
     EXPECT_EQ(valeur(QStringLiteral("select CoutTotal from objets where nomobjet='Dague de jet'")).toDouble(),
               11.0);
+
+    // The unload that follows an answer asks nothing more.
+    const auto avant = dialogues.messages.size();
+    int annule = 0;
+    w.Form_Unload(annule);
+    EXPECT_EQ(annule, 0);
+    EXPECT_EQ(dialogues.messages.size(), avant);
 }
 
 TEST_F(Catalogue, TheCloseBoxAsksTheQuestionAndUnloadsOnlyWhenAllowed) {
@@ -445,8 +458,7 @@ TEST_F(Catalogue, QuittingTheProgramAsksAboutTheCataloguesEdits) {
     dialogues.repondra(ui::mb::Cancel);
     EXPECT_TRUE(testsupport::quitterRetenu(*app, fenetres));
     ASSERT_EQ(dialogues.messages.size(), 1u);
-    EXPECT_EQ(dialogues.messages[0].texte,
-              QStringLiteral("Voulez vous enregistrer les modifications apportées à cet objet"));
+    EXPECT_EQ(dialogues.messages[0].texte, kQuestionDague);
     EXPECT_EQ(fenetres.trouve(QStringLiteral("frmGestobj")), &w);
     EXPECT_EQ(w.fldnCoutTotal.Text(), QStringLiteral("11"));
     EXPECT_NE(app->BasePerso, nullptr) << "the program goes on";

@@ -57,7 +57,7 @@ TEST_F(Catalogue, OpensOnTheFirstItemWithItsFieldsAndPropertyRows) {
     EXPECT_EQ(w.SSTab1.Tab(), 0);
     EXPECT_EQ(w.Tree1.racines().size(), 23u);
     EXPECT_EQ(boutons(), (QStringList{kFermer, kAjouter, kSupprimer, kRenommer}));
-    EXPECT_FALSE(w.Modifie);
+    EXPECT_FALSE(w.Modifie());
     // The group box shows its entries in alphabetical order; the others in filling order.
     EXPECT_EQ(w.CmbGroupe.ListCount(), 163);
     EXPECT_EQ(w.CmbGroupe.List(0), QStringLiteral("Agripeur"));
@@ -158,11 +158,11 @@ TEST_F(Catalogue, AnyChangeEntersEditModeButTheLoadDoesNot) {
         ASSERT_EQ(boutons(), (QStringList{kFermer, kAjouter, kSupprimer, kRenommer})) << c.quoi;
         c.change();
         EXPECT_EQ(boutons(), (QStringList{kEnregistrer, kAnnuler})) << c.quoi;
-        EXPECT_TRUE(w.Modifie) << c.quoi;
+        EXPECT_TRUE(w.Modifie()) << c.quoi;
     }
     // A selection while editing drops the edit without a question.
     choisit(QStringLiteral("Dague"));
-    EXPECT_FALSE(w.Modifie);
+    EXPECT_FALSE(w.Modifie());
     EXPECT_TRUE(dialogues.messages.empty());
 }
 
@@ -183,15 +183,22 @@ TEST_F(Catalogue, KeysSaveOnlyWhileEditingMoveTheFocusAndCancel) {
     w.Form_KeyPress(lettre);
     EXPECT_EQ(lettre, 'a');
 
-    w.fldnCoutTotal.saisie(QStringLiteral("7"));
-    code = 116; // F5 does nothing
-    w.Form_KeyDown(code, 0);
-    EXPECT_TRUE(w.Modifie);
-    code = 113; // F2 saves
-    w.Form_KeyDown(code, 0);
-    EXPECT_FALSE(w.Modifie);
-    EXPECT_EQ(valeur(QStringLiteral("select CoutTotal from objets where nomobjet='Dague de jet'")).toDouble(),
-              7.0);
+    // The key the button's caption names saves, and F2 too; another function key does not.
+    const struct {
+        int touche;
+        const char* cout;
+        bool enregistre;
+    } touches[] = {{114, "5", false}, {116, "6", true}, {113, "7", true}};
+    for (const auto& c : touches) {
+        w.fldnCoutTotal.saisie(QString::fromLatin1(c.cout));
+        code = c.touche;
+        w.Form_KeyDown(code, 0);
+        EXPECT_EQ(w.Modifie(), !c.enregistre) << c.touche;
+        EXPECT_EQ(w.btnEnregistrer.Visible(), !c.enregistre) << c.touche;
+        const double stocke =
+            valeur(QStringLiteral("select CoutTotal from objets where nomobjet='Dague de jet'")).toDouble();
+        EXPECT_EQ(stocke, c.enregistre ? QString::fromLatin1(c.cout).toDouble() : 2.0) << c.touche;
+    }
 
     // Escape cancels an edit, then closes.
     bool ferme = false;

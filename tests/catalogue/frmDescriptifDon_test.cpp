@@ -267,3 +267,57 @@ TEST_F(DescriptifDon, AnEditNotSavedIsAskedAboutBeforeTheProgramEnds) {
     EXPECT_EQ(stocke(QStringLiteral("NORMAL"), QStringLiteral("Attaque en puissance")),
               QStringLiteral("Sans ce don, rien."));
 }
+
+// "&Fermer" and the close box ask about an unsaved text as quitting does, once: Oui stores it and closes,
+// Non closes without storing, Annuler stays with the text.
+TEST_F(DescriptifDon, FermerAsksAboutAnUnsavedText) {
+    for (const bool croix : {false, true}) {
+        SCOPED_TRACE(croix ? "close box" : "Fermer");
+        const auto ferme = [croix](frmDescriptifDon& f) {
+            if (!croix) return f.BtnFermer.clic();
+            // What the host does with the close box of a dialog: QueryUnload, then its cancelling button.
+            int annule = 0;
+            f.QueryUnload(annule);
+            if (annule == 0) f.BtnFermer.clic();
+        };
+        const struct {
+            const char* quoi;
+            bool tape;
+            int reponse; // 0: no question
+            bool ferme;
+            const char* stocke;
+        } cas[] = {{"nothing typed", false, 0, true, nullptr},
+                   {"Non", true, ui::mb::No, true, nullptr},
+                   {"Annuler", true, ui::mb::Cancel, false, nullptr},
+                   {"Oui", true, ui::mb::Yes, true, "Sans ce don, rien."}};
+        const QString avant = stocke(QStringLiteral("NORMAL"), QStringLiteral("Attaque en puissance"));
+        for (const auto& c : cas) {
+            SCOPED_TRACE(c.quoi);
+            auto& f = seul(QStringLiteral("Attaque en puissance"));
+            if (c.tape) f.fldstrNormal.saisie(QStringLiteral("Sans ce don, rien."));
+            dialogues.messages.clear();
+            if (c.reponse) dialogues.repondra(c.reponse);
+            ferme(f);
+            ASSERT_EQ(dialogues.messages.size(), c.reponse ? 1u : 0u);
+            if (c.reponse)
+                EXPECT_EQ(dialogues.messages[0].texte,
+                          QStringLiteral(
+                              "Les modifications du don Attaque en puissance ne sont pas enregistrées.\r\n"
+                              "Voulez-vous les enregistrer ?"));
+            EXPECT_EQ(fenetres.trouve(QStringLiteral("frmDescriptifDon")) == nullptr, c.ferme);
+            EXPECT_EQ(stocke(QStringLiteral("NORMAL"), QStringLiteral("Attaque en puissance")),
+                      c.stocke ? QString::fromUtf8(c.stocke) : avant);
+            if (!c.ferme) {
+                EXPECT_EQ(f.fldstrNormal.Text(), QStringLiteral("Sans ce don, rien."));
+                dialogues.repondra(ui::mb::No);
+                ferme(f);
+                ASSERT_EQ(fenetres.trouve(QStringLiteral("frmDescriptifDon")), nullptr);
+            }
+            fenetres.ramasse();
+        }
+        // Back to the stored text for the other way out.
+        app->BaseRegles->execute(
+            QStringLiteral("UPDATE Dons SET NORMAL = ? WHERE Nom = 'Attaque en puissance'"),
+            {vb::Variant(avant)});
+    }
+}

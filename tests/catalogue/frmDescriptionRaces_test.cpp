@@ -135,3 +135,31 @@ TEST_F(DescriptionRaces, AnEditNotSavedIsAskedAboutBeforeTheProgramEnds) {
     EXPECT_TRUE(f.accepteFermeture());
     EXPECT_TRUE(dialogues.messages.empty()) << "saved, nothing left to ask";
 }
+
+// The close box, the window's only way out, asks about an unsaved text: Annuler keeps the window.
+TEST_F(DescriptionRaces, TheCloseBoxAsksAboutAnUnsavedText) {
+    const struct {
+        const char* quoi;
+        bool tape;
+        int reponse; // 0: no question
+        int annule;
+        const char* stocke;
+    } cas[] = {{"nothing typed", false, 0, 0, "Fort."},
+               {"Annuler", true, ui::mb::Cancel, 1, "Fort."},
+               {"Non", true, ui::mb::No, 0, "Fort."},
+               {"Oui", true, ui::mb::Yes, 0, "Robuste."}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        auto& f = menu();
+        if (c.tape) f.fldstrDescriptionRaces.saisie(QStringLiteral("Robuste."));
+        dialogues.messages.clear();
+        if (c.reponse) dialogues.repondra(c.reponse);
+        int annule = 0;
+        f.QueryUnload(annule);
+        EXPECT_EQ(annule, c.annule);
+        EXPECT_EQ(dialogues.messages.size(), c.reponse ? 1u : 0u);
+        EXPECT_EQ(description(QStringLiteral("Demi-orque")), QString::fromUtf8(c.stocke));
+        f.Unload();
+        fenetres.ramasse();
+    }
+}

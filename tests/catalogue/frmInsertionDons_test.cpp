@@ -468,3 +468,44 @@ TEST_F(InsertionDons, OpeningAnotherDatabaseAsksAboutAFeatNotSavedAndClosesTheWi
     rs->close();
     EXPECT_EQ(texte(q("SELECT COUNT(*) FROM Donsperso")), q("0")) << "nothing went into the new database";
 }
+
+// "&Fermer" and the close box ask once about a feat typed and not saved, a feat still without a name
+// named as a new one; Annuler keeps the window, Non lets it go without writing.
+TEST_F(InsertionDons, FermerAndTheCloseBoxAskAboutAFeatNotSaved) {
+    const struct {
+        const char* quoi;
+        bool croix;
+        const char* nom;
+        int reponse;
+        bool ferme;
+        const char* question;
+    } cas[] = {
+        {"Fermer, Annuler", false, "Esquive", ui::mb::Cancel, false, "du don Esquive"},
+        {"Fermer, Non", false, "", ui::mb::No, true, "du nouveau don"},
+        {"close box, Annuler", true, "", ui::mb::Cancel, false, "du nouveau don"},
+        {"close box, Non", true, "Esquive", ui::mb::No, true, "du don Esquive"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        ouvre();
+        f->btnNouveau.clic();
+        f->cmbNom.saisie(q(c.nom));
+        f->fldstrResume.saisie(q("Esquive mieux."));
+        bool decharge = false;
+        f->unloadRequested.connect([&] { decharge = true; });
+        dialogues.messages.clear();
+        dialogues.repondra(c.reponse);
+        if (c.croix) {
+            int annule = 0;
+            f->QueryUnload(annule);
+            EXPECT_EQ(annule == 0, c.ferme);
+        } else
+            f->BtnFermer.clic();
+        ASSERT_EQ(dialogues.messages.size(), 1u);
+        EXPECT_EQ(dialogues.messages[0].texte,
+                  q("Les modifications ") + q(c.question) +
+                      q(" ne sont pas enregistrées.\r\nVoulez-vous les enregistrer ?"));
+        EXPECT_EQ(decharge, c.ferme);
+        EXPECT_EQ(lignes(), 0);
+    }
+}

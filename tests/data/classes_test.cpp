@@ -553,6 +553,7 @@ TEST_F(ClassesData, BadlySpeltClassKeysShowAFrenchName) {
         {"Serviteur radieux de p\u00e9lor", "Serviteur radieux de P\u00e9lor"},
         {"Vassal de bahamut", "Vassal de Bahamut"},
         {"S\u0153ur de valarian", "S\u0153ur de Valarian"},
+        {"Rodeur", "R\u00f4deur"},
     };
     for (const auto& c : cas)
         EXPECT_EQ(column("select NomAffiche from Classe where Classe = ? collate binary", {c.cle}),
@@ -560,10 +561,11 @@ TEST_F(ClassesData, BadlySpeltClassKeysShowAFrenchName) {
             << c.cle;
     EXPECT_EQ(column("select NomAffiche from Classe where Classe = 'Magicien'"), std::vector<std::string>{"<null>"})
         << "a well-spelt key shows itself";
-    // The abridged skill the dwarves' rules compare, shown in full.
-    EXPECT_EQ(column("select NomAffiche from Competence where nom = 'Connaissances (explo souterre)'"),
-              std::vector<std::string>{"Connaissances (exploration souterraine)"});
-    EXPECT_EQ(column("select count(*) from Competence where NomAffiche is not null"), std::vector<std::string>{"1"});
+    // The abridged skill the dwarves' rules compare, shown in full, and the magic items' skill the sheet's
+    // rules name.
+    EXPECT_EQ(column("select nom || ' -> ' || NomAffiche from Competence where NomAffiche is not null order by nom"),
+              (std::vector<std::string>{"Connaissances (explo souterre) -> Connaissances (exploration souterraine)",
+                                        "Utilisation Objets magiques -> Utilisation d'objets magiques"}));
 }
 
 // A French name reads cleanly and stands for one class only: the lists read a typed name back as its key.

@@ -354,14 +354,29 @@ TEST_F(FeatsData, BadlySpeltKeysShowAFrenchName) {
         {"Forme animale \u00e9l\u00e9mentaire_Tres grand", "Forme animale \u00e9l\u00e9mentaire (tr\u00e8s grande)"},
         {"Forme animale sup\u00e9rieure_humano\u00efdes monstrueux",
          "Forme animale sup\u00e9rieure (humano\u00efdes monstrueux)"},
+        {"Dexterite surhumaine", "Dext\u00e9rit\u00e9 surhumaine"},
+        {"Apotheose draconienne", "Apoth\u00e9ose draconienne"},
+        {"Manuel augmentation caracteristique charisme", "Manuel d'augmentation de caract\u00e9ristique (Charisme)"},
+        {"Manuel augmentation caracteristique dexterit\u00e9",
+         "Manuel d'augmentation de caract\u00e9ristique (Dext\u00e9rit\u00e9)"},
+        {"Manuel augmentation caracteristique sagesse", "Manuel d'augmentation de caract\u00e9ristique (Sagesse)"},
+        {"Resistance \u00e0 l'appel de la nature", "R\u00e9sistance \u00e0 l'appel de la nature"},
+        {"Ma\u00eetrise du Combat \u00e0 deux armes", "Ma\u00eetrise du combat \u00e0 deux armes"},
+        {"Sang Ang\u00e9lique (bonne)", "Sang ang\u00e9lique (bonne)"},
+        {"Caract\u00e9ristique Draconienne Augment\u00e9e_3", "Caract\u00e9ristique draconienne augment\u00e9e (3)"},
+        {"Emprise sur les Morts-Vivants", "Emprise sur les morts-vivants"},
+        {"Sagesse Divine", "Sagesse divine"},
     };
     for (const auto& c : cas)
         EXPECT_EQ(one("SELECT NomAffiche FROM Dons WHERE Nom = ? COLLATE BINARY", {c.cle}), c.affiche)
             << "[" << c.cle << "]";
     EXPECT_EQ(one("SELECT NomAffiche FROM Dons WHERE Nom = 'Robustesse'"), "<null>") << "a well-spelt key shows itself";
     // The activable abilities the rules compare by name.
-    EXPECT_EQ(column("SELECT DISTINCT NomAffiche FROM CapaciteSort WHERE Nom = ?", {"Inspiration coordon\u00e9e"}),
-              std::vector<std::string>{"Inspiration coordonn\u00e9e"});
+    for (const auto& [cle, affiche] : {std::pair{"Inspiration coordon\u00e9e", "Inspiration coordonn\u00e9e"},
+                                       std::pair{"Affutage", "Aff\u00fbtage"}})
+        EXPECT_EQ(column("SELECT DISTINCT NomAffiche FROM CapaciteSort WHERE Nom = ?", {cle}),
+                  std::vector<std::string>{affiche})
+            << cle;
 }
 
 // A French name must read cleanly and must not pass for another feat: the sheet and the export merge rows

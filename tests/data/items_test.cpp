@@ -260,11 +260,16 @@ TEST_F(CatalogueObjets, MisspeltGroupsShowAFrenchName) {
     }
     EXPECT_EQ(regles->colonne("SELECT count(*) FROM ObjetGroupe WHERE Nom = 'Dards' AND NomAffiche IS NULL"),
               QStringList{QStringLiteral("1")});
-    // The bonus type of the properties' picker, in each category that offers it.
-    EXPECT_EQ(regles->colonne("SELECT DISTINCT NomAffiche FROM ProprieteTypeBonus WHERE Nom = 'Famillier'"),
-              QStringList{QStringLiteral("Familier")});
-    EXPECT_EQ(regles->colonne("SELECT count(*) FROM ProprieteTypeBonus WHERE Nom = 'Familier'"),
-              QStringList{QStringLiteral("0")});
+    // The bonus types of the properties' picker, in each category that offers them.
+    for (const auto& [cle, affiche] : {std::pair{"Famillier", "Familier"}, std::pair{"Alteration", "Altération"}}) {
+        EXPECT_EQ(regles->colonne("SELECT DISTINCT NomAffiche FROM ProprieteTypeBonus WHERE Nom = ?",
+                                  {QString::fromUtf8(cle)}),
+                  QStringList{QString::fromUtf8(affiche)})
+            << cle;
+        EXPECT_EQ(regles->colonne("SELECT count(*) FROM ProprieteTypeBonus WHERE Nom = ?", {QString::fromUtf8(affiche)}),
+                  QStringList{QStringLiteral("0")})
+            << affiche;
+    }
 }
 
 TEST_F(CatalogueObjets, GroupsTheRulesNameByHandHaveItems) {

@@ -47,6 +47,41 @@ QStringList textes(std::initializer_list<const char*> l) {
 
 // Every list the windows fill from a table: there, not empty, its names set and unique (a key a choice
 // is looked up by must find one row).
+// Keys of the choice lists the rules and the stored characters compare, shown under a French name that is no
+// other row's key; a key that reads well has none.
+TEST_F(ListesRegles, MisspeltChoicesShowAFrenchName) {
+    const struct {
+        const char* table;
+        const char* cle;
+        const char* affiche;
+    } cas[] = {
+        {"Domaines", "Guerison", "Guérison"},
+        {"Domaines", "Soleil", nullptr},
+        {"energie", "Electricite", "Electricité"},
+        {"energie", "Feu", nullptr},
+        {"EnnemiJure", "Humanoïde (goblinoïde)", "Humanoïde (gobelinoïde)"},
+        {"ProprieteCategorie", "Bonus Caracteristique", "Bonus Caractéristique"},
+        {"ProprieteCategorie", "Bonus Competence", "Bonus Compétence"},
+        {"ProprieteCategorie", "Résistance aux dégats", "Résistance aux dégâts"},
+        {"ProprieteCategorie", "Bonus Attaque", nullptr},
+        {"ProprieteCible", "Alteration Armure", "Altération Armure"},
+        {"ProprieteCible", "Alteration Bouclier", "Altération Bouclier"},
+        {"ProprieteCible", "Alteration Naturelle", "Altération Naturelle"},
+    };
+    for (const auto& c : cas) {
+        const QString table = QString::fromUtf8(c.table), cle = QString::fromUtf8(c.cle);
+        EXPECT_EQ(regles->lignes(QStringLiteral("SELECT NomAffiche FROM %1 WHERE Nom = ? COLLATE BINARY").arg(table),
+                                 {cle}),
+                  (std::vector<Ligne>{{c.affiche ? Valeur(QString::fromUtf8(c.affiche)) : std::nullopt}}))
+            << c.table << " / " << c.cle;
+        if (c.affiche)
+            EXPECT_TRUE(regles->colonne(QStringLiteral("SELECT Nom FROM %1 WHERE Nom = ?").arg(table),
+                                        {QString::fromUtf8(c.affiche)})
+                            .isEmpty())
+                << c.affiche;
+    }
+}
+
 TEST_F(ListesRegles, EveryListHoldsUniqueNames) {
     const std::vector<std::pair<const char*, const char*>> listes = {
         {"Alignement", "Nom"}, {"Alignements", "Nom"}, {"Caracteristiques", "Nom"}, {"Langue", "Langue"},

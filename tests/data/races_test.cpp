@@ -61,10 +61,10 @@ protected:
         const auto r = column(sql, params);
         return r.empty() ? -1 : std::stoll(r.front());
     }
-    // The twelve feat columns of a template, in order, Nulls left out.
+    // The fifteen feat columns of a template, in order, Nulls left out.
     static std::vector<std::string> donsArchetype(const std::string& archetype) {
         std::string sql = "select don_1";
-        for (int i = 2; i <= 12; ++i)
+        for (int i = 2; i <= 15; ++i)
             sql += ", don_" + std::to_string(i);
         std::vector<std::string> out;
         for (const auto& r : rows(sql + " from Archetype where Archetype = ? collate binary", {archetype}))
@@ -117,6 +117,19 @@ TEST_F(RacesData, PlayerRacesSpeedsInSquaresAndSizes) {
         EXPECT_EQ(r[0][0].value_or(""), std::to_string(c.squares)) << c.race;
         EXPECT_EQ(r[0][1].value_or(""), c.size) << c.race;
     }
+}
+
+// Base weights in pounds, man then woman, from the reference's height and weight table; the half-orc and the
+// halfling woman follow the book's table, which the reference does not carry.
+TEST_F(RacesData, PlayerRacesBaseWeights) {
+    struct Case { const char* race; const char* poids; };
+    for (const Case c : {Case{"Humain", "120/85"}, Case{"Nain", "130/100"}, Case{"Elfe", "85/80"},
+                         Case{"Gnome", "40/35"}, Case{"Gnome des forêts", "40/35"}, Case{"Gnome des roches", "40/35"},
+                         Case{"Gnome du chaos", "40/35"}, Case{"Demi-elfe", "100/80"}, Case{"Demi-orque", "150/110"},
+                         Case{"Halfelin", "30/25"}})
+        EXPECT_EQ(column("select poidshomme || '/' || poidsfemme from Race where RACE = ? collate binary", {c.race}),
+                  std::vector<std::string>{c.poids})
+            << c.race;
 }
 
 TEST_F(RacesData, PlayerRaceTraits) {
@@ -517,6 +530,22 @@ TEST_F(RacesData, TemplatesCarryTheirSpecialAbilities) {
         {"Fantôme", "Possession maléfique", true},
         {"Fantôme", "Télékinésie", true},
         {"Fantôme", "Aura de terreur", false},
+        {"Vampire", "Absorption d'énergie", true},
+        {"Vampire", "Absorption de sang", true},
+        {"Vampire", "Domination du vampire", true},
+        {"Vampire", "Enfants de la nuit", true},
+        {"Vampire", "Création de rejetons", true},
+        {"Vampire", "Guérison accélérée_5", true},
+        {"Vampire", "Forme gazeuse", true},
+        {"Vampire", "Pattes d'araignée", true},
+        {"Vampire", "Changement de forme", true},
+        {"Vampire", "Résistance au renvoi des morts vivants +4", true},
+        {"Vampire", "Science de l\u2019initiative", true},
+        {"Vampire", "Domination", false},
+        {"Squelette", "Immunité contre le froid", true},
+        {"Squelette", "Actions simples seulement", false},
+        {"Zombi", "Actions simples seulement", true},
+        {"Zombi", "Immunité contre le froid", false},
     };
     for (const Case& c : cases) {
         const auto dons = donsArchetype(c.archetype);
@@ -568,6 +597,17 @@ TEST_F(RacesData, HalfDragonColoursKeepTheTemplateAndAddTheirEnergy) {
     }
 }
 
+// The plain half-dragon, which has no colour, is offered with a description that sends a new character to the
+// colours; the colours do not carry that warning.
+TEST_F(RacesData, PlainHalfDragonIsMarkedAsTheStoredCharactersForm) {
+    for (const auto& [archetype, marque] : {std::pair{"Demi-dragon", true}, std::pair{"Demi-dragon rouge", false},
+                                            std::pair{"Demi-dragon d'or", false}}) {
+        const auto d = column("select Description from Archetype where Archetype = ? collate binary", {archetype});
+        ASSERT_EQ(d.size(), 1u) << archetype;
+        EXPECT_EQ(d[0].find("personnages déjà enregistrés") != std::string::npos, marque) << archetype << ": " << d[0];
+    }
+}
+
 // Abilities no rule computes: private rows (never offered as feats, no power line) whose text carries the
 // figures a player needs.
 TEST_F(RacesData, TemplateAbilitiesWithoutARuleShowTheirFigures) {
@@ -607,6 +647,66 @@ TEST_F(RacesData, TemplateAbilitiesWithoutARuleShowTheirFigures) {
         EXPECT_NE(r[0][0].value_or("").find(c.fait), std::string::npos) << c.don << ": " << r[0][0].value_or("<NULL>");
         EXPECT_EQ(r[0][1], std::optional<std::string>("-1")) << c.don;
         EXPECT_EQ(r[0][2], std::optional<std::string>("0")) << c.don;
+    }
+}
+
+// The abilities races and templates list read with a summary and an explanation that carries their figures.
+TEST_F(RacesData, ListedAbilitiesExplainThemselves) {
+    if (count("select count(*) from sqlite_master where type = 'table' and name = 'Dons'") != 1)
+        GTEST_SKIP() << "Dons is built by the feats group";
+    struct Case {
+        const char* don;
+        const char* fait;
+    };
+    const Case cases[] = {
+        {"Aura de terreur", "moins de 5 DV"},
+        {"Châtiment", "adversaire mauvais"},
+        {"Bonus JP poison 4", "+4"},
+        {"Immunité contre les maladies", "maladie"},
+        {"Immunité contre le poison", "poison"},
+        {"Immunité acide", "acide"},
+        {"Immunité contre le feu", "feu"},
+        {"Immunité contre le froid", "froid"},
+        {"Immunité contre l'électricité", "électricité"},
+        {"Immunité contre la métamorphose", "forme"},
+        {"Immunité effets mentaux", "mental"},
+        {"Immunité sommeil", "sommeil"},
+        {"Immunité paralysie", "paralysie"},
+        {"Résistance au renvoi des morts vivants +4", "4 DV de plus"},
+        {"Souffle", "Réflexes"},
+        {"Vision nocturne", "deux fois plus loin"},
+        {"Regard corrupteur", "2d10"},
+        {"Lamentation d\u2019épouvante", "2d4 rounds"},
+        {"Aspect terrifiant", "18 m"},
+        {"Possession maléfique", "DD 15"},
+        {"Télékinésie", "1d4 rounds"},
+        {"Stabilité", "+4"},
+        {"Bonus nain JP poison", "+2"},
+        {"Bonus nain JP sort", "+2"},
+        {"Bonus nain gobelinoïdes", "orques"},
+        {"Bonus gnome gobelinoïdes", "kobolds"},
+        {"Bonus raciaux esquive géant", "+4"},
+        {"Bonus gnome aux JP illusions", "+2"},
+        {"Bonus gnome aux DD illusions", "augmente de 1"},
+        {"Bonus halfelin de moral", "terreur"},
+        {"Bonus halfelin fronde", "frondes"},
+        {"Bonus JS enchantement_2", "enchantement"},
+        {"Absorption d'énergie", "deux niveaux négatifs"},
+        {"Absorption de sang", "1d4 points de Constitution"},
+        {"Domination du vampire", "9 m"},
+        {"Enfants de la nuit", "3d6 loups"},
+        {"Création de rejetons", "1d4 jours"},
+        {"Guérison accélérée_5", "5 points"},
+        {"Forme gazeuse", "niveau de lanceur 5"},
+        {"Pattes d'araignée", "pattes d'araignée"},
+        {"Changement de forme", "loup sanguinaire"},
+        {"Actions simples seulement", "une action de mouvement ou une action d'attaque"},
+    };
+    for (const Case& c : cases) {
+        const auto r = rows("select \"résumé\", Explication from Dons where Nom = ? collate binary", {c.don});
+        ASSERT_EQ(r.size(), 1u) << c.don;
+        EXPECT_FALSE(r[0][0].value_or("").empty()) << c.don;
+        EXPECT_NE(r[0][1].value_or("").find(c.fait), std::string::npos) << c.don << ": " << r[0][1].value_or("<NULL>");
     }
 }
 

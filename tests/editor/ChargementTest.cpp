@@ -119,6 +119,37 @@ TEST_F(Chargement, BobRempliSansBasculerEnEdition) {
     EXPECT_TRUE(dialogues.messages.empty());
 }
 
+// A craft or profession slot saved unnamed holds its column's name: the list shows it as the sheet does and
+// keeps it, so that the save writes back what it read.
+TEST_F(Chargement, EmplacementsSansNomMontresCommeSurLaFiche) {
+    personnage(s(u"Bob"));
+    perso(s(uR"(UPDATE Personnage SET Profession_1 = 'Marin', Profession_2 = 'Profession_2',
+  Profession_3 = 'profession_3', Profession_4 = 'Artisanat_1', Artisanat_1 = 'Forge',
+  Artisanat_2 = 'Artisanat_2', Artisanat_3 = NULL WHERE Nom = 'Bob')"));
+    auto& f = ouvre();
+    ASSERT_EQ(f.fldstrnom.Text(), s(u"Bob"));
+    struct Cas {
+        const ui::ComboBox* combo;
+        const char16_t *cle, *affiche;
+    };
+    const Cas table[] = {
+        {&f.CmbProfession(0), u"Marin", u"Marin"},
+        {&f.CmbProfession(1), u"Profession_2", u"Profession"},
+        {&f.CmbProfession(2), u"profession_3", u"Profession"},
+        {&f.CmbProfession(3), u"Artisanat_1", u"Artisanat_1"}, // only a slot of its own kind
+        {&f.CmbArtisanat(0), u"Forge", u"Forge"},
+        {&f.CmbArtisanat(1), u"Artisanat_2", u"Artisanat"},
+        {&f.CmbArtisanat(2), u"", u""},
+    };
+    for (const Cas& c : table) {
+        SCOPED_TRACE(c.combo->nomComplet().toStdString());
+        EXPECT_EQ(c.combo->Text(), s(c.cle));
+        EXPECT_EQ(c.combo->TexteAffiche(), s(c.affiche));
+        EXPECT_EQ(c.combo->ListAffiche(c.combo->ListIndex()), s(c.affiche));
+    }
+    EXPECT_FALSE(f.btnEnregistrer.Visible()) << "showing them changes nothing";
+}
+
 TEST_F(Chargement, ApostropheDansLeNom) {
     personnage(s(u"L'Ombre"));
     perso(s(u"INSERT INTO Equipement (NomObjet, personnage, Pos) VALUES ('Cape', 'L''Ombre', 1)"));

@@ -66,6 +66,74 @@ TEST_F(Commandes, InsererUnNiveauTireSesPointsDeVie) {
     }
 }
 
+TEST_F(Commandes, ChangerLaClasseDUneLigneEnFaitLeNiveauSuivantDeCetteClasse) {
+    // Bob: Guerrier 1, Magicien 1, Guerrier 2. Each case appends a level (Guerrier 3, a d10 roll), then
+    // picks classes in one row's class cell; every roll draws 0.99, which gives the die itself.
+    struct Cas {
+        const char* cas;
+        int ligne;
+        std::vector<const char16_t*> choix;
+        const char16_t* archetype;
+        const char16_t *niveauAttendu, *pvAttendus;
+        int tirages; // after the append's
+    };
+    const Cas table[] = {
+        {"another class: its first level, on its die", 4, {u"Prêtre"}, u"", u"1", u"8", 1},
+        {"a class taken before: its next level", 4, {u"Magicien"}, u"", u"2", u"4", 1},
+        {"the class written in other capitals is the same class", 4, {u"MAGICIEN"}, u"", u"2", u"4", 1},
+        {"changing back restores the level and the die", 4, {u"Magicien", u"Guerrier"}, u"", u"3", u"10", 2},
+        {"the same class again: nothing drawn, nothing changed", 4, {u"Guerrier"}, u"", u"3", u"10", 0},
+        {"a middle row counts the rows above it; that level's bonus", 2, {u"Guerrier"}, u"", u"2", u"12", 1},
+        {"the template's die", 4, {u"Magicien"}, u"Zombi", u"2", u"12", 1},
+        {"the character's first level: the whole die, nothing drawn", 1, {u"Magicien"}, u"", u"1", u"4", 0},
+        {"a racial first level rolls", 1, {u"Fée"}, u"", u"1", u"8", 1},
+        {"a class the rules lack: a level, no hit points", 4, {u"Moine"}, u"", u"1", u"", 0},
+    };
+    for (const Cas& c : table) {
+        SCOPED_TRACE(c.cas);
+        auto& f = editeBob();
+        auto& g = f.vsHistoPerso;
+        f.Cmbarchetype.setText(s(c.archetype));
+        rnd.push(0.99);
+        f.btnNivInserer.clic();
+        ASSERT_EQ(g.Rows(), 5);
+        const QStringList autres{g.TextMatrix(1, 0), g.TextMatrix(3, 0), g.TextMatrix(3, 2)};
+        for (int k = 0; k < c.tirages; ++k)
+            rnd.push(0.99);
+        for (const char16_t* classe : c.choix) {
+            ASSERT_TRUE(g.commenceEdition(c.ligne, 1));
+            ASSERT_TRUE(g.termineEdition(s(classe)));
+        }
+        EXPECT_EQ(rnd.remaining(), 0u);
+        EXPECT_EQ(g.TextMatrix(c.ligne, 1), s(c.choix.back()));
+        EXPECT_EQ(g.TextMatrix(c.ligne, 0), s(c.niveauAttendu));
+        EXPECT_EQ(g.TextMatrix(c.ligne, 2), s(c.pvAttendus));
+        EXPECT_EQ((QStringList{g.TextMatrix(1, 0), g.TextMatrix(3, 0), g.TextMatrix(3, 2)}), autres)
+            << "the other rows keep their levels and hit points";
+        EXPECT_TRUE(f.btnEnregistrer.Visible()) << "editing";
+        while (rnd.remaining() > 0)
+            rnd.next();
+        fenetres.decharge(s(u"frmGestPerso"));
+        fenetres.ramasse();
+    }
+}
+
+TEST_F(Commandes, UnNiveauMulticlasseSEnregistreSansRetouche) {
+    auto& f = editeBob();
+    auto& g = f.vsHistoPerso;
+    rnd.push(0.99);
+    f.btnNivInserer.clic();
+    rnd.push(0.5);
+    ASSERT_TRUE(g.commenceEdition(4, 1));
+    ASSERT_TRUE(g.termineEdition(s(u"Prêtre")));
+    dialogues.messages.clear();
+    EXPECT_TRUE(f.Enregistre());
+    EXPECT_TRUE(dialogues.messages.empty()) << dialogues.messages[0].texte.toStdString();
+    EXPECT_EQ(
+        lignes(s(u"SELECT Niveau, Classe, PV FROM PersonnageProgression WHERE nom = 'Bob' AND niv = 4")),
+        QStringList{s(u"1|Prêtre|5")});
+}
+
 TEST_F(Commandes, InsererDansUnHistoriqueVideOuIncomplet) {
     auto& f = editeBob();
     f.vsHistoPerso.setRows(1);
@@ -238,6 +306,7 @@ TEST_F(Commandes, RenommerDansLesSixTables) {
     EXPECT_EQ(f.fldstrnom.Text(), s(u"bob"));
     EXPECT_EQ(f.vsPerso.TextMatrix(f.vsPerso.SelectedRow(0), 0), s(u"bob"));
     EXPECT_FALSE(f.btnEnregistrer.Visible()) << "renaming does not switch to editing";
+    EXPECT_FALSE(f.modifie()) << "the new name is stored: nothing to ask about on closing";
     EXPECT_FALSE(fenetres.trouve(s(u"frmFichePerso"))) << "the sheet closes";
 
     // An apostrophe goes through as a value.

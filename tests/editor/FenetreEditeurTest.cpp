@@ -48,6 +48,27 @@ TEST_F(Fenetre, ListesDeChoixLuesDesRegles) {
     EXPECT_TRUE(f.vsHistoPerso.ColHidden(10) && f.vsHistoPerso.ColHidden(31) && !f.vsHistoPerso.ColHidden(9));
 }
 
+// A domain or an energy whose key reads badly shows its French name; the box keeps the key.
+TEST_F(Fenetre, DomainesEtEnergiesSousLeurNomFrancais) {
+    app->BaseRegles->execute(s(u"ALTER TABLE energie ADD COLUMN NomAffiche VARCHAR(50)"));
+    app->BaseRegles->execute(s(u"INSERT INTO energie VALUES ('Electricite', 'Electricité')"));
+    app->BaseRegles->execute(s(u"CREATE TABLE Domaines (Nom VARCHAR(50) COLLATE JET, NomAffiche VARCHAR(50))"));
+    app->BaseRegles->execute(s(u"INSERT INTO Domaines VALUES ('Guerison', 'Guérison'), ('Air', NULL)"));
+    auto& f = ouvre();
+    struct Cas {
+        ui::ComboBox* boite;
+        const char16_t *cle, *affiche;
+    };
+    for (const Cas& c : {Cas{&f.cmbDomaine(0), u"Guerison", u"Guérison"}, Cas{&f.cmbDomaine(3), u"Air", u"Air"},
+                         Cas{&f.CmbElu(1), u"Electricite", u"Electricité"},
+                         Cas{&f.CmbSorcier(0), u"Electricite", u"Electricité"},
+                         Cas{&f.CmbSorcier(1), u"Feu", u"Feu"}}) {
+        shell::SelectionneCombo(*c.boite, s(c.cle));
+        EXPECT_EQ(c.boite->Text(), s(c.cle));
+        EXPECT_EQ(c.boite->TexteAffiche(), s(c.affiche));
+    }
+}
+
 TEST_F(Fenetre, ListeVideRienDeSelectionne) {
     auto& f = ouvre();
     EXPECT_EQ(f.vsPerso.Rows(), 1);
@@ -159,6 +180,9 @@ TEST_F(Fenetre, TouchesSelonLesBoutons) {
     f.tabDemande.connect([&] { ++tab; });
     appuie(editor::touche::Entree);
     EXPECT_EQ(tab, 1) << "Enter moves on as Tab does";
+    // The refused save above opened the cell at fault; with no cell editor open the window keeps both keys.
+    f.vsHistoPerso.annuleEdition();
+    f.vsEquip.annuleEdition();
     for (int a : {13, 27}) {
         int ascii = a;
         f.KeyPress(ascii);

@@ -99,6 +99,117 @@ const CasFermeture casFermeture[] = {
 INSTANTIATE_TEST_SUITE_P(Reponses, Fermeture, ::testing::ValuesIn(casFermeture),
                          [](const auto& info) { return std::string(info.param.nom); });
 
+// Leaving the editor with edits not saved: "Fermer" and the close box ask the question quitting asks, and
+// "Annuler" drops the edits without one.
+enum class Sortie { Fermer, Croix, Annuler };
+
+struct CasSortie {
+    const char* nom;
+    Sortie sortie;
+    bool edition; // a click in the gold box first, so that the editor switches to editing
+    bool tape;    // 777 typed in the gold box
+    int reponse;  // to the question; 0: no question
+    bool ferme;   // the window went
+    bool stocke;  // 777 is Bob's stored gold
+};
+
+class SortieEditeur : public AvecPersonnages, public ::testing::WithParamInterface<CasSortie> {};
+
+TEST_P(SortieEditeur, LesModificationsNonEnregistreesSontDemandeesAvantDePartir) {
+    const CasSortie& c = GetParam();
+    auto& f = editeBob();
+    if (c.edition) f.fldnTotalPo.Click();
+    if (c.tape) f.fldnTotalPo.saisie(s(u"777"));
+    // Gold typed after a Tab leaves the editor browsing, yet it is an edit all the same.
+    ASSERT_EQ(f.btnEnregistrer.Visible(), c.edition);
+    EXPECT_EQ(f.modifie(), c.tape || c.edition);
+    dialogues.messages.clear();
+    if (c.reponse) dialogues.repondra(c.reponse);
+    switch (c.sortie) {
+    case Sortie::Fermer:
+        f.BtnFermer.clic();
+        break;
+    case Sortie::Annuler:
+        f.btnAnnuler.clic();
+        break;
+    case Sortie::Croix: {
+        // What the window's host does with its close box.
+        int annule = 0;
+        f.QueryUnload(annule);
+        if (annule == 0) f.Unload();
+        break;
+    }
+    }
+    if (c.reponse) {
+        ASSERT_EQ(dialogues.messages.size(), 1u);
+        EXPECT_EQ(dialogues.messages[0].texte,
+                  s(u"Les modifications du personnage Bob ne sont pas enregistrées.\r\n"
+                    u"Voulez-vous les enregistrer ?"));
+        EXPECT_EQ(dialogues.messages[0].style, ui::mb::YesNoCancel | ui::mb::Question);
+        EXPECT_EQ(dialogues.messages[0].titre, s(u"Gestion personnages"));
+    } else
+        EXPECT_TRUE(dialogues.messages.empty());
+    EXPECT_EQ(fenetres.trouve(s(u"frmGestPerso")) == nullptr, c.ferme);
+    if (!c.ferme && c.sortie != Sortie::Annuler) {
+        EXPECT_EQ(f.fldnTotalPo.Text(), s(u"777")) << "the user stays with the edits";
+        EXPECT_TRUE(f.modifie());
+    }
+    if (c.sortie == Sortie::Annuler) {
+        EXPECT_NE(f.fldnTotalPo.Text(), s(u"777")) << "the stored character comes back";
+        EXPECT_FALSE(f.modifie());
+    }
+    auto rs = app->BasePerso->openRecordset(s(u"select totalpo from Personnage where nom='Bob'"));
+    EXPECT_EQ(rs->field(0).toDouble(), c.stocke ? 777.0 : 12.5);
+}
+
+const CasSortie casSortie[] = {
+    {"FermerSansModification", Sortie::Fermer, false, false, 0, true, false},
+    {"FermerOui", Sortie::Fermer, false, true, ui::mb::Yes, true, true},
+    {"FermerNon", Sortie::Fermer, false, true, ui::mb::No, true, false},
+    {"FermerAnnuler", Sortie::Fermer, false, true, ui::mb::Cancel, false, false},
+    {"CroixSansModification", Sortie::Croix, false, false, 0, true, false},
+    {"CroixOui", Sortie::Croix, true, true, ui::mb::Yes, true, true},
+    {"CroixNon", Sortie::Croix, true, true, ui::mb::No, true, false},
+    {"CroixAnnuler", Sortie::Croix, true, true, ui::mb::Cancel, false, false},
+    {"CroixEnParcours", Sortie::Croix, false, true, ui::mb::Yes, true, true},
+    {"AnnulerAbandonne", Sortie::Annuler, true, true, 0, false, false},
+};
+INSTANTIATE_TEST_SUITE_P(Chemins, SortieEditeur, ::testing::ValuesIn(casSortie),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+// Escape in an open cell of the level or equipment grid leaves that cell to the grid's editor; without
+// an open cell it cancels the edit as before.
+TEST_F(AvecPersonnages, EchapDansUneCelluleNeQuitteQueLaCellule) {
+    const struct {
+        const char* nom;
+        int grille; // 0 none open, 1 levels, 2 equipment
+        bool garde;
+    } cas[] = {{"aucune", 0, false}, {"niveaux", 1, true}, {"equipement", 2, true}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        auto& f = editeBob();
+        f.fldstrdieu.saisie(s(u"Pélor"));
+        ASSERT_TRUE(f.btnEnregistrer.Visible());
+        ui::Grille* g = c.grille == 1 ? &f.vsHistoPerso : c.grille == 2 ? &f.vsEquip : nullptr;
+        if (g) ASSERT_TRUE(g->commenceEdition(1, 3)) << "the view opens the cell's editor";
+        int code = editor::touche::Echap;
+        f.KeyDown(code, 0);
+        int ascii = 27;
+        f.KeyPress(ascii);
+        EXPECT_EQ(code != 0 && ascii != 0, c.garde) << "the key goes on to the cell's editor";
+        EXPECT_EQ(f.fldstrdieu.Text() == s(u"Pélor"), c.garde);
+        EXPECT_EQ(f.btnEnregistrer.Visible(), c.garde);
+        EXPECT_EQ(f.vsHistoPerso.Rows(), 4);
+        if (!g) continue;
+        // The cell's editor closed, the next Escape cancels the edit.
+        g->annuleEdition();
+        code = editor::touche::Echap;
+        f.KeyDown(code, 0);
+        EXPECT_EQ(f.fldstrdieu.Text(), QString());
+        EXPECT_FALSE(f.btnEnregistrer.Visible());
+    }
+}
+
 class Suppression : public AvecPersonnages {};
 
 // The character list no longer offers a deleted character, and a sheet of it closes; a sheet of another

@@ -93,6 +93,46 @@ TEST_F(FixtureExport, SpecialAbilitiesListTheFeatGridResistancesAndVision) {
     EXPECT_TEXTE(lignes.at(LigneParticularites - 1), s(u"Particularités :\t\tVision nocturne, "));
 }
 
+// Each special quality once: a sense the feat rows already name (a half-elf's "Vision nocturne", given by a
+// race feat that also fills the senses box) is not repeated, nor is a feat listed twice; the rest of the
+// senses box stays.
+TEST_F(FixtureExport, SpecialQualitiesNameEachQualityOnce) {
+    const struct {
+        const char* quoi;
+        std::vector<const char16_t*>
+            qualites; // feat rows of the category, after the fixture's Vision nocturne
+        const char16_t* sens;
+        const char16_t* attendu;
+    } cas[] = {
+        {"a half-elf", {u"Immunité sommeil"}, u"Vision nocturne ", u"Vision nocturne, Immunité sommeil"},
+        {"darkvision before the sense",
+         {},
+         u"Vision dans le noir 18 m Vision nocturne, Odorat",
+         u"Vision nocturne, Vision dans le noir 18 m, Odorat"},
+        {"a sense written otherwise", {}, u"vision NOCTURNE", u"Vision nocturne"},
+        {"a feat listed twice", {u" Vision nocturne", u"Odorat"}, u"Odorat", u"Vision nocturne, Odorat"},
+        {"senses the list does not name",
+         {},
+         u"Perception des vibrations 18 m",
+         u"Vision nocturne, Perception des vibrations 18 m"},
+        {"an empty senses box", {u"Immunité sommeil"}, u"", u"Vision nocturne, Immunité sommeil, "},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        remplitGuerrierMagicien();
+        ui::Grille& dons = fiche.vsDon();
+        for (const char16_t* q : c.qualites) {
+            const int r = dons.Rows();
+            dons.setRows(r + 1);
+            dons.setTextMatrix(r, 0, s(q));
+            dons.setTextMatrix(r, 12, s(u"Particularité"));
+        }
+        fiche.fldnInfo(2).setText(s(c.sens));
+        const QStringList lignes = lignesTexte();
+        EXPECT_TEXTE(lignes.at(LigneParticularites - 1), s(u"Particularités :\t\t") + s(c.attendu));
+    }
+}
+
 TEST_F(FixtureExport, SkillsAndFeatsListWhatTheRulesAsk) {
     remplitGuerrierMagicien();
     fiche.vsDon().setTextMatrix(1, 5, QString());

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTabBar>
@@ -89,6 +90,39 @@ QStringList lignesCoupees(const QTableView& vue) {
         }
     }
     return coupees;
+}
+
+QStringList cellulesCoupees(const QTableView& vue) {
+    QStringList coupees = lignesCoupees(vue);
+    const QAbstractItemModel* m = vue.model();
+    const QFontMetrics mesure(vue.font());
+    // The item delegate leaves a margin each side of the text, and the grid line takes a pixel.
+    const int marges = 2 * (vue.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &vue) + 1) + 1;
+    for (int r = 0; m && r < m->rowCount(); ++r) {
+        if (vue.isRowHidden(r)) continue;
+        for (int c = 0; c < m->columnCount(); ++c) {
+            if (vue.isColumnHidden(c) || vue.columnWidth(c) == 0) continue;
+            const QString texte = m->index(r, c).data().toString();
+            const QStringList morceaux =
+                vue.wordWrap() ? texte.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)
+                               : texte.split(u'\n');
+            for (const QString& morceau : morceaux)
+                if (mesure.horizontalAdvance(morceau) > vue.columnWidth(c) - marges)
+                    coupees << QStringLiteral("%1/%2 « %3 »").arg(r).arg(c).arg(morceau);
+        }
+    }
+    return coupees;
+}
+
+QStringList colonnesHorsVue(const QTableView& vue) {
+    QStringList hors;
+    const QAbstractItemModel* m = vue.model();
+    for (int c = 0; m && c < m->columnCount(); ++c) {
+        if (vue.isColumnHidden(c) || vue.columnWidth(c) == 0) continue;
+        if (vue.horizontalHeader()->sectionPosition(c) + vue.columnWidth(c) > vue.viewport()->width())
+            hors << m->headerData(c, Qt::Horizontal).toString();
+    }
+    return hors;
 }
 
 } // namespace testgui

@@ -1,3 +1,4 @@
+#include "Lisibilite.h"
 #include "gui/ConversionsQt.h"
 #include "gui/HoteMdi.h"
 #include "gui/Liaison.h"
@@ -7,6 +8,7 @@
 #include "platform/ini/ProfileFile.h"
 #include "platform/ui/Dialogues.h"
 #include "platform/ui/Formulaire.h"
+#include "platform/ui/Grille.h"
 #include "platform/vb/DateTime.h"
 #include "platform/vb/Random.h"
 #include "shell/Application.h"
@@ -17,16 +19,17 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFile>
-#include <QPushButton>
-#include <QSettings>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <gtest/gtest.h>
@@ -124,6 +127,48 @@ TEST(HoteEnfants, PlacedInsideAndScrollable) {
     traite();
     EXPECT_TRUE(hote.zone()->horizontalScrollBar()->isVisible());
     EXPECT_TRUE(hote.zone()->verticalScrollBar()->isVisible());
+}
+
+// The character list shows long races and classes whole: its columns as wide as their texts, the window as
+// wide as the columns and still inside the main window, also when a longer one comes once it is shown.
+TEST(HoteEnfants, CharacterListShowsWholeNames) {
+    gui::HoteMdi hote;
+    hote.resize(1200, 700);
+    hote.show();
+    traite();
+    ui::Formulaire liste{QStringLiteral("frmAcceder")};
+    ui::Grille& noms = liste.ajoute<ui::Grille>(QStringLiteral("vsnom"));
+    noms.setFormatString(QStringLiteral(
+        "Nom                           |Race                                  |Niv|Classe       "));
+    QWidget* vue = gui::vueAcceder();
+    gui::Liaison liaison(liste, vue);
+    hote.enregistre(liste, vue);
+    const char16_t* lignes[] = {u"Aldric\tHumain\t1\tGuerrier", u"Elarwen\tElfe\t5\tLame crépusculaire",
+                                u"Grom\tMonolithe élémentaire de la terre\t9\tLame étincelante d'Héronéus"};
+    noms.AddItem(QString::fromUtf16(lignes[0]));
+    liste.Left = 10000; // beside the right edge, as the program places it
+    liste.Top = 3000;
+    liste.Width = 6600;
+    liste.Height = 4320;
+    liste.Show();
+    traite();
+    auto* grille = vue->findChild<QTableView*>(QStringLiteral("vsnom"));
+    ASSERT_NE(grille, nullptr);
+    QMdiSubWindow* fenetre = hote.fenetreEnfant(liste);
+    ASSERT_NE(fenetre, nullptr);
+    const int largeurDessin = fenetre->width();
+    for (const char16_t* ligne : {lignes[1], lignes[2]}) {
+        noms.AddItem(QString::fromUtf16(ligne));
+        traite();
+        const std::string trace = QString::fromUtf16(ligne).toStdString();
+        EXPECT_TRUE(testgui::cellulesCoupees(*grille).isEmpty())
+            << trace << ": " << testgui::cellulesCoupees(*grille).join(u", ").toStdString();
+        EXPECT_TRUE(testgui::colonnesHorsVue(*grille).isEmpty())
+            << trace << ": " << testgui::colonnesHorsVue(*grille).join(u", ").toStdString();
+        const QRect zone(QPoint(0, 0), hote.zone()->viewport()->size());
+        EXPECT_TRUE(zone.contains(fenetre->geometry())) << trace;
+    }
+    EXPECT_GT(fenetre->width(), largeurDessin);
 }
 
 // The main window as the program binds it: status bar, background colour, the position followed, and

@@ -1,6 +1,7 @@
 #include "editor/FrmLstArticle.h"
 #include "editor/frmGestPerso.h"
 #include "editor/frmVendre.h"
+#include "gui/GrilleVue.h"
 #include "gui/Liaison.h"
 #include "gui/VuesEditeur.h"
 #include "platform/ui/Dialogues.h"
@@ -78,6 +79,50 @@ TEST(VueEditeur, UnClicDansLOrOuLExperienceSeulPasseEnEdition) {
         QTest::mouseClick(champ, Qt::LeftButton, {}, champ->rect().center());
         EXPECT_TRUE(f.btnEnregistrer.Visible()) << s(nom).toStdString();
         EXPECT_TRUE(enregistrer->isVisibleTo(vue.get())) << s(nom).toStdString();
+    }
+}
+
+// Escape in an open cell of the level or equipment grid puts the cell's old text back and closes its editor
+// only: the character stays in editing, the list locked. The next Escape cancels the edit.
+TEST(VueEditeur, EchapDansUneCelluleNeQuitteQueLaCellule) {
+    const struct {
+        const char16_t* grille;
+        int colonne;
+        const char16_t* texte;
+        const char16_t* liste; // what BeforeEdit offers: a cell button for "..."
+    } cas[] = {{u"vsHistoPerso", 3, u"15", u""},
+               {u"vsHistoPerso", 9, u"c1", u"..."},
+               {u"vsEquip", 1, u"Arme", u"..."}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(QString::fromUtf16(c.grille).toStdString() + " " + std::to_string(c.colonne));
+        EditeurLie e;
+        auto& f = e.f;
+        ui::Grille& g = QString::fromUtf16(c.grille) == s(u"vsEquip") ? f.vsEquip : f.vsHistoPerso;
+        g.setRows(2);
+        g.setTextMatrix(1, c.colonne, s(c.texte));
+        // Without databases: the list the editor's BeforeEdit would give, and nothing read.
+        g.BeforeEdit.disconnectAll();
+        g.ComboList = s(c.liste);
+        e.vue->show();
+        f.Modifperso();
+        ASSERT_FALSE(f.vsPerso.Enabled()) << "editing";
+        auto* vue = e.vue->findChild<gui::GrilleVue*>(s(c.grille));
+        ASSERT_NE(vue, nullptr);
+        g.Select(1, c.colonne);
+        ASSERT_TRUE(g.EditCell());
+        QLineEdit* champ = vue->findChild<QLineEdit*>();
+        ASSERT_NE(champ, nullptr) << "the cell's editor is open";
+        champ->setFocus();
+        champ->setText(s(u"xyz"));
+        QTest::keyClick(champ, Qt::Key_Escape);
+        EXPECT_FALSE(g.enEdition());
+        EXPECT_EQ(g.TextMatrix(1, c.colonne), s(c.texte)) << "its old text back";
+        EXPECT_FALSE(f.vsPerso.Enabled()) << "the edit goes on";
+        EXPECT_TRUE(f.btnEnregistrer.Visible());
+
+        QWidget* focus = e.vue->focusWidget();
+        QTest::keyClick(focus ? focus : vue, Qt::Key_Escape);
+        EXPECT_TRUE(f.vsPerso.Enabled()) << "no cell open: Escape cancels the edit";
     }
 }
 

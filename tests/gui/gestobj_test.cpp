@@ -98,11 +98,11 @@ TEST_F(VueCatalogue, AnItemIsEditedAndSavedWithTheKeyboard) {
     EXPECT_EQ(cout->selectedText(), QStringLiteral("5")); // typing replaces the whole text
     tape(cout, Qt::Key_1, QStringLiteral("1"));
     tape(cout, Qt::Key_2, QStringLiteral("2"));
-    EXPECT_TRUE(f->Modifie);
+    EXPECT_TRUE(f->Modifie());
     EXPECT_TRUE(w<QPushButton>("btnEnregistrer")->isVisible());
     EXPECT_FALSE(w<QPushButton>("BtnFermer")->isVisible());
     tape(cout, Qt::Key_F2);
-    EXPECT_FALSE(f->Modifie);
+    EXPECT_FALSE(f->Modifie());
     EXPECT_TRUE(w<QPushButton>("BtnFermer")->isVisible());
     auto rs = app->BasePerso->openRecordset(QStringLiteral("select CoutTotal from objets"));
     EXPECT_EQ(rs->field(0).toDouble(), 12.0);

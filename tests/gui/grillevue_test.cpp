@@ -318,3 +318,39 @@ TEST(GrilleVueRedessin, UneEnteteQuiGranditElargitSaColonne) {
 }
 
 } // namespace
+
+namespace {
+
+// A cell's text in the run-time's pure green (a granted feat, a level from another list) is drawn in a darker
+// green readable on white; the other colours, and a green background, are drawn as the model gives them.
+TEST(GrilleVueCouleurs, PureGreenTextIsDrawnDarker) {
+    using namespace ui::couleur;
+    const struct {
+        const char* quoi;
+        ui::Couleur texte, fond;
+        QColor vuTexte, vuFond; // invalid: the palette's
+    } cas[] = {
+        {"green text", Vert, Blanc, QColor(0, 128, 0), QColor(Qt::white)},
+        {"red text", Rouge, Blanc, QColor(Qt::red), QColor(Qt::white)},
+        {"blue text", Bleu, Blanc, QColor(Qt::blue), QColor(Qt::white)},
+        {"black text on a green row", Noir, Vert, QColor(Qt::black), QColor(Qt::green)},
+        {"the window's text colour", TexteFenetre, FondFenetre, QColor(), QColor()},
+    };
+    ui::Grille g(QStringLiteral("vsDon"));
+    g.setCols(1);
+    g.setRows(1 + int(std::size(cas)));
+    for (std::size_t k = 0; k < std::size(cas); ++k) {
+        g.setTextMatrix(int(k) + 1, 0, QStringLiteral("Nain"));
+        g.setCell(ui::flex::cpForeColor, int(k) + 1, 0, vb::Variant(int32_t(cas[k].texte)));
+        g.setCell(ui::flex::cpBackColor, int(k) + 1, 0, vb::Variant(int32_t(cas[k].fond)));
+    }
+    gui::ModeleGrille modele(g);
+    for (std::size_t k = 0; k < std::size(cas); ++k) {
+        SCOPED_TRACE(cas[k].quoi);
+        const QModelIndex i = modele.index(int(k), 0);
+        EXPECT_EQ(modele.data(i, Qt::ForegroundRole).value<QColor>(), cas[k].vuTexte);
+        EXPECT_EQ(modele.data(i, Qt::BackgroundRole).value<QColor>(), cas[k].vuFond);
+    }
+}
+
+} // namespace

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -265,6 +266,28 @@ TEST_F(Liaison, CurseurDuTexteEcritEtDuTexteSaisi) {
     tape(le, Qt::Key_Z, q("z"));
     EXPECT_EQ(le->text(), q("ABZCD"));
     EXPECT_EQ(le->cursorPosition(), 3);
+}
+
+// A box the user leaves reads from its start again, unless the focus only went to a message box, a popup or
+// another window: the user comes back to the same place.
+TEST_F(Liaison, UneCaseQuitteeSeLitDepuisSonDebut) {
+    const struct {
+        Qt::FocusReason raison;
+        bool debut;
+    } cas[] = {
+        {Qt::TabFocusReason, true},   {Qt::BacktabFocusReason, true},       {Qt::MouseFocusReason, true},
+        {Qt::OtherFocusReason, true}, {Qt::ActiveWindowFocusReason, false}, {Qt::PopupFocusReason, false},
+    };
+    f.fldstrnom.setText(q("Aldric Marteau-de-Fer dit le Grand Brise-Tempête des marches du Nord"));
+    const int fin = int(le->text().size());
+    for (const auto& c : cas) {
+        le->end(false);
+        ASSERT_EQ(le->cursorPosition(), fin);
+        QFocusEvent sortie(QEvent::FocusOut, c.raison);
+        QApplication::sendEvent(le, &sortie);
+        EXPECT_EQ(le->cursorPosition(), c.debut ? 0 : fin) << int(c.raison);
+        EXPECT_EQ(f.fldstrnom.Text(), le->text()) << "the text itself is not touched";
+    }
 }
 
 TEST_F(Liaison, OngletIndisponibleRefuse) {

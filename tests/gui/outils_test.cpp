@@ -1,3 +1,4 @@
+#include "Lisibilite.h"
 #include "gui/GrilleVue.h"
 #include "gui/ImprimanteQt.h"
 #include "gui/Liaison.h"
@@ -132,6 +133,37 @@ TEST_F(VuesOutils, TownGeneratorWidgetsAreBound) {
     EXPECT_EQ(rnd.remaining(), 0u);
     vue->findChild<QPushButton*>(u"cmbPrint"_s)->click();
     EXPECT_EQ(imprimante.appels.size(), 3);
+}
+
+// The three tools speak in the font of every other window, their captions whole.
+TEST_F(VuesOutils, ToolsInTheCommonFontWithWholeCaptions) {
+    ui::ImprimanteEnregistree imprimante;
+    tools::frmExperience experience(app);
+    tools::frmGenerateurVille ville(app, imprimante);
+    tools::frmLanceurDes des(app);
+    const struct {
+        const char* nom;
+        shell::Fenetre& fenetre;
+        QWidget* (*vue)();
+        bool charge; // the experience window's loading reads a characters database, which is not needed here
+    } cas[] = {
+        {"experience", experience, gui::vueExperience, false},
+        {"ville", ville, gui::vueGenerateurVille, true},
+        {"des", des, gui::vueLanceurDes, true},
+    };
+    const QString police = QApplication::font().family();
+    for (const auto& c : cas) {
+        std::unique_ptr<QWidget> vue(c.vue());
+        gui::Liaison liaison(c.fenetre, vue.get());
+        if (c.charge) c.fenetre.Form_Load();
+        vue->show();
+        QApplication::processEvents();
+        EXPECT_EQ(vue->font().family(), police) << c.nom;
+        for (QWidget* w : vue->findChildren<QWidget*>())
+            EXPECT_EQ(w->font().family(), police) << c.nom << " " << w->objectName().toStdString();
+        const QStringList coupes = testgui::textesCoupes(vue.get());
+        EXPECT_TRUE(coupes.isEmpty()) << c.nom << ": " << coupes.join(u", ").toStdString();
+    }
 }
 
 // The text a PDF file holds, as pdftotext reads it; ligatures the font drew ("ﬁ") are read as their letters.

@@ -151,6 +151,34 @@ TEST(VueFiche, SkillHeadingsStandOverTheirColumns) {
     }
 }
 
+// Each resistance box stands under the name of what it holds: the five energies in the order the sheet fills
+// them, then spell resistance and damage reduction.
+TEST(VueFiche, ResistanceLabelsNameTheirBoxes) {
+    sheet::frmFichePerso fiche;
+    std::unique_ptr<QWidget> vue(gui::vueFichePerso());
+    gui::Liaison liaison(fiche, vue.get());
+    vue->resize(1280, 770);
+    vue->show();
+    QApplication::processEvents();
+    const QStringList attendus{QStringLiteral("Acide"), QStringLiteral("Électricité"), QStringLiteral("Feu"),
+                               QStringLiteral("Froid"), QStringLiteral("Son"),          QStringLiteral("RM"),
+                               QStringLiteral("RD")};
+    for (int k = 0; k < attendus.size(); ++k) {
+        auto* boite = vue->findChild<QLineEdit*>(QStringLiteral("fldnR_%1").arg(k));
+        ASSERT_NE(boite, nullptr) << k;
+        QWidget* parent = boite->parentWidget();
+        const QRect cadre(boite->mapTo(parent, QPoint(0, 0)), boite->size());
+        QString audessus;
+        for (QLabel* l : parent->findChildren<QLabel*>()) {
+            const QRect r(l->mapTo(parent, QPoint(0, 0)), l->size());
+            if (r.bottom() <= cadre.top() && cadre.top() - r.bottom() < 20 && r.center().x() >= cadre.left() &&
+                r.center().x() <= cadre.right())
+                audessus = l->text();
+        }
+        EXPECT_EQ(audessus, attendus[k]) << k;
+    }
+}
+
 } // namespace
 
 namespace {
@@ -292,6 +320,85 @@ TEST(VueFiche, EveryPageReadsWholeAt1280x800) {
     EXPECT_TRUE(testgui::lignesCoupees(*vueSorts).isEmpty())
         << testgui::lignesCoupees(*vueSorts).join(u", ").toStdString();
     EXPECT_EQ(vueSorts->model()->headerData(0, Qt::Horizontal).toString(), s(u"Nom du sort"));
+}
+
+// The sheet's strip keeps its places for the usual class names, and gives a long French class name the room
+// to show whole; the name and race boxes stay in view.
+TEST(VueFiche, LongClassNamesShowWholeInTheStrip) {
+    sheet::frmFichePerso fiche;
+    std::unique_ptr<QWidget> vue(gui::vueFichePerso());
+    gui::Liaison liaison(fiche, vue.get());
+    vue->resize(1200, 680);
+    vue->show();
+    QApplication::processEvents();
+    auto boite = [&](const QString& nom) { return vue->findChild<QLineEdit*>(nom); };
+    auto places = [&] {
+        QList<QRect> r;
+        for (const char* nom : {"fldstrnom", "fldstrRace", "fldstrClasse_0", "fldstrClasse_1", "fldniv_1"})
+            r << boite(QString::fromLatin1(nom))->geometry();
+        return r;
+    };
+    const QList<QRect> vides = places();
+    for (const char16_t* courte : {u"Prêtre", u"Magicien", u"Roublard"}) {
+        fiche.fldstrClasse(0).setText(s(courte));
+        QApplication::processEvents();
+        EXPECT_EQ(places(), vides) << QString::fromUtf16(courte).toStdString();
+    }
+    const struct {
+        std::vector<const char16_t*> classes;
+    } cas[] = {
+        {{u"Lame crépusculaire"}},
+        {{u"Lame étincelante d'Héronéus", u"Champion de Corellon Larethian"}},
+        {{u"Guerrier", u"Chaman draconique", u"Adepte de l'étoile verdoyante"}},
+    };
+    for (const auto& c : cas) {
+        for (int i = 0; i < 8; ++i)
+            fiche.fldstrClasse(i).setText(i < int(c.classes.size()) ? s(c.classes[std::size_t(i)])
+                                                                    : QString());
+        QApplication::processEvents();
+        QApplication::processEvents();
+        for (std::size_t i = 0; i < c.classes.size(); ++i) {
+            QLineEdit* e = boite(QStringLiteral("fldstrClasse_%1").arg(i));
+            ASSERT_NE(e, nullptr);
+            const int besoin = e->fontMetrics().horizontalAdvance(e->text());
+            EXPECT_GE(e->width() - 8, besoin) << e->text().toStdString();
+        }
+        for (const char* nom : {"fldstrnom", "fldstrRace"})
+            EXPECT_GE(boite(QString::fromLatin1(nom))->width(), 100) << nom;
+    }
+}
+
+// Pages of a shipped character: the worn items' "Divers" texts show whole, and no button without a caption
+// stands on the abilities page.
+TEST(VueFiche, TheWornItemsAndTheAbilitiesPageReadWhole) {
+    livree::BasesLivrees b;
+    sheet::frmFichePerso& fiche = b.ouvre(QStringLiteral("Borin Piedferme"));
+    std::unique_ptr<QWidget> vue(gui::vueFichePerso());
+    gui::Liaison liaison(fiche, vue.get());
+    vue->resize(1200, 680);
+    vue->show();
+    auto* onglets = vue->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+    ASSERT_NE(onglets, nullptr);
+    onglets->setCurrentIndex(1);
+    QApplication::processEvents();
+    auto* portes = vue->findChild<QTableView*>(QStringLiteral("vsEquip"));
+    ASSERT_NE(portes, nullptr);
+    ASSERT_GT(portes->model()->rowCount(), 0);
+    bool divers = false;
+    for (int r = 0; r < portes->model()->rowCount(); ++r)
+        divers = divers || !portes->model()->index(r, 1).data().toString().isEmpty();
+    ASSERT_TRUE(divers) << "a worn weapon writes its damage in the Divers column";
+    EXPECT_TRUE(testgui::cellulesCoupees(*portes).isEmpty())
+        << testgui::cellulesCoupees(*portes).join(u", ").toStdString();
+    EXPECT_TRUE(testgui::colonnesHorsVue(*portes).isEmpty());
+
+    onglets->setCurrentIndex(5);
+    QApplication::processEvents();
+    QStringList sansTexte;
+    for (QPushButton* bouton : onglets->widget(5)->findChildren<QPushButton*>())
+        if (bouton->isVisible() && bouton->text().isEmpty() && bouton->icon().isNull())
+            sansTexte << bouton->objectName();
+    EXPECT_EQ(sansTexte, QStringList());
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -67,6 +68,43 @@ TEST(VuesDonsImport, ImportInTheCommonFontWithWholeCaptions) {
         EXPECT_EQ(w->font().family(), police) << w->objectName().toStdString();
     const QStringList coupes = testgui::textesCoupes(vue.get());
     EXPECT_TRUE(coupes.isEmpty()) << coupes.join(u", ").toStdString();
+}
+
+// Every heading of the import list stands in view, and the long names of a source show whole: the window
+// widens to its columns rather than cutting the last one.
+TEST(VuesDonsImport, ImportListShowsEveryColumnAndWholeNames) {
+    testsupport::AppliTest appli;
+    shell::Application& app = appli.cree();
+    shell::Fenetres fenetres;
+    tools::frmImport import(app, fenetres, nullptr, false);
+    std::unique_ptr<QWidget> vue(gui::vueImport());
+    gui::Liaison liaison(import, vue.get());
+    import.Form_Load();
+    vue->show();
+    QApplication::processEvents();
+    auto* grille = vue->findChild<QTableView*>(q("vsPersoImport"));
+    ASSERT_NE(grille, nullptr);
+    const struct {
+        const char *nom, *race, *classe;
+    } cas[] = {
+        {"Aldric", "Humain", "Guerrier"},
+        {"Séléna d'Ombre \"Brume\"", "Demi-elfe", "Lame crépusculaire"},
+        {"Thráin l'écu des montagnes du Nord", "Monolithe élémentaire de la terre",
+         "Champion de Corellon Larethian"},
+    };
+    for (const auto& c : cas) {
+        const int r = import.vsPersoImport.Rows();
+        import.vsPersoImport.setRows(r + 1);
+        const QString cellules[] = {q(c.nom), q(c.nom), q(c.race), q("12"), q(c.classe), q("Non")};
+        for (int col = 0; col < 6; ++col)
+            import.vsPersoImport.setTextMatrix(r, col, cellules[col]);
+        QApplication::processEvents();
+        EXPECT_TRUE(testgui::colonnesHorsVue(*grille).isEmpty())
+            << c.nom << ": " << testgui::colonnesHorsVue(*grille).join(u", ").toStdString();
+        EXPECT_TRUE(testgui::cellulesCoupees(*grille).isEmpty())
+            << c.nom << ": " << testgui::cellulesCoupees(*grille).join(u", ").toStdString();
+    }
+    EXPECT_TRUE(testgui::textesCoupes(vue.get()).isEmpty());
 }
 
 } // namespace

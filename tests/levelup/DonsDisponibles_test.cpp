@@ -256,3 +256,34 @@ INSERT INTO Dons (Nom, Genre, Source, prive, liearme, Multiple, pouvoir, NomAffi
         if (vs2.TextMatrix(i, col2::Affiche) == s(u"Apprenti doué"))
             EXPECT_EQ(vs2.TextMatrix(i, col2::Nom), s(u"Able learner"));
 }
+
+namespace {
+
+// A sworn enemy or an energy whose key reads badly is offered under its French name; the choice the level
+// stores keeps the key.
+TEST_F(Disponibles, LesChoixMalEcritsSontProposesSousLeurNomFrancais) {
+    testsupport::BasesTest::sql(*b.regles, s(uR"(
+ALTER TABLE EnnemiJure ADD COLUMN NomAffiche VARCHAR(50);
+ALTER TABLE Energie ADD COLUMN NomAffiche VARCHAR(50);
+INSERT INTO EnnemiJure VALUES ('Humanoïde (goblinoïde)', 'Humanoïde (gobelinoïde)');
+INSERT INTO Energie VALUES ('Electricite', 'Electricité');
+)"));
+    struct Cas {
+        const char16_t *affiche, *cle;
+    };
+    const Cas cas[] = {
+        {u"Ennemi juré [Humanoïde (gobelinoïde)]", u"Humanoïde (goblinoïde)"},
+        {u"Ennemi juré [Géant]", u"Géant"},
+        {u"Ajout d'énergie destructive [Electricité]", u"Electricite"},
+        {u"Ajout d'énergie destructive [Feu]", u"Feu"},
+    };
+    const QStringList l = remplis();
+    for (const Cas& c : cas) {
+        const int r = int(l.indexOf(s(c.affiche))) + 1;
+        ASSERT_GT(r, 0) << QString::fromUtf16(c.affiche).toStdString();
+        EXPECT_EQ(vs2.TextMatrix(r, col2::Choix), s(c.cle));
+    }
+    EXPECT_FALSE(l.contains(s(u"Ennemi juré [Humanoïde (goblinoïde)]")));
+}
+
+} // namespace

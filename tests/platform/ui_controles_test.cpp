@@ -162,6 +162,10 @@ TEST(Libelles, LesControlesGardentLaCleEtMontrentLeLibelle) {
         {"Duskblade  3", "Lame crépusculaire  3"}, {"duskblade 12", "Lame crépusculaire 12"},
         {"Duskblade  x", "Duskblade  x"},          {"Duskblades 3", "Duskblades 3"},
         {" 3", " 3"},                              {"Transformation animale", "Transformation animale"},
+        // A key followed by the weapon line it is bound to, as the abilities list writes them.
+        {"Duskblade[Epée longue]", "Lame crépusculaire[Epée longue]"},
+        {"Duskblade[Epée", "Duskblade[Epée"},      {"Duskblades[Dague]", "Duskblades[Dague]"},
+        {"[Dague]", "[Dague]"},
     };
     for (const auto& o : origines)
         EXPECT_EQ(libelles->affiche(q(o.texte)), q(o.affiche)) << o.texte;

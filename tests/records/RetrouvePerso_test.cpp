@@ -388,4 +388,26 @@ TEST(NomEmplacement, PlaceholdersShowTheBareKind) {
             << QString::fromUtf16(c.valeur).toStdString();
 }
 
+// The skills of the rules that stand for a slot: the kind, a blank and the slot's number, within the slots.
+TEST(EmplacementDeCompetence, SlotSkillsAndNoOther) {
+    struct Cas {
+        const char16_t* competence;
+        const char16_t* genre; // nullptr: no slot
+        int numero;
+    } cas[] = {
+        {u"Artisanat 1", u"Artisanat", 1},   {u"Artisanat 3", u"Artisanat", 3},
+        {u"Profession 4", u"Profession", 4}, {u"Artisanat 4", nullptr, 0},
+        {u"Profession 0", nullptr, 0},       {u"Artisanat 10", nullptr, 0},
+        {u"Artisanat_1", nullptr, 0},        {u"Artisanat", nullptr, 0},
+        {u"Bluff", nullptr, 0},
+    };
+    for (const Cas& c : cas) {
+        const auto e = records::EmplacementDeCompetence(QString::fromUtf16(c.competence));
+        ASSERT_EQ(e.has_value(), c.genre != nullptr) << QString::fromUtf16(c.competence).toStdString();
+        if (!e) continue;
+        EXPECT_EQ(e->genre, QString::fromUtf16(c.genre));
+        EXPECT_EQ(e->numero, c.numero);
+    }
+}
+
 } // namespace

@@ -412,3 +412,45 @@ TEST(FicheLivree, MisspeltKeysShowTheirFrenchNames) {
 }
 
 } // namespace
+
+namespace {
+
+// The undead templates list their special attacks and qualities among the template's feats, under the names
+// the sheet shows, each with its text.
+TEST(FicheLivree, UndeadTemplatesListTheirAbilitiesOnTheSheet) {
+    struct Cas {
+        const char16_t* archetype;
+        QStringList dons;
+    };
+    const Cas cas[] = {
+        {u"Vampire",
+         {u"Vigilance"_s, u"Attaques réflexes"_s, u"Esquive"_s, u"Science de l’initiative"_s,
+          u"Réflexes surhumains"_s, u"Absorption d'énergie"_s, u"Absorption de sang"_s,
+          u"Domination du vampire"_s, u"Enfants de la nuit"_s, u"Création de rejetons"_s,
+          u"Guérison accélérée (5)"_s, u"Forme gazeuse"_s, u"Pattes d'araignée"_s, u"Changement de forme"_s,
+          u"Résistance au renvoi des morts vivants +4"_s}},
+        {u"Squelette", {u"Science de l’initiative"_s, u"Immunité contre le froid"_s}},
+        {u"Zombi", {u"Robustesse"_s, u"Actions simples seulement"_s}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(QString::fromUtf16(c.archetype).toStdString());
+        BasesLivrees b;
+        b.app->BasePerso->execute(u"UPDATE Personnage SET Archetype = ? WHERE Nom = 'Aldric'"_s,
+                                  {vb::Variant(QString::fromUtf16(c.archetype))});
+        auto& f = b.ouvre(u"Aldric"_s);
+        EXPECT_TRUE(b.dialogues.messages.empty());
+        const ui::Grille& g = f.vsDon();
+        QStringList dons;
+        for (int r = 1; r < g.Rows(); ++r)
+            if (g.TextMatrix(r, 14) == u"Don d'archétype"_s) {
+                dons << g.TextMatrix(r, 0);
+                EXPECT_FALSE(g.TextMatrix(r, 2).isEmpty()) << "no text for " << g.TextMatrix(r, 0).toStdString();
+            }
+        QStringList attendus = c.dons;
+        dons.sort();
+        attendus.sort();
+        EXPECT_EQ(dons, attendus);
+    }
+}
+
+} // namespace

@@ -118,13 +118,19 @@ TEST(FicheLivree, TheMulticlassCasterSheetInFull) {
                      u"l'arme choisie."_s,
                      u"Attaques réflexes|Guerrier  2|Attaques d'opportunité supplémentaires (modificateur "
                      u"de Dextérité)."_s,
-                     u"Bonus JS enchantement (2)|Elfe|"_s, u"Don supplémentaire de guerrier|Guerrier  1|"_s,
+                     u"Bonus JS enchantement (2)|Elfe|Bonus racial de +2 aux jets de sauvegarde contre les "
+                     u"sorts et effets d'enchantement."_s,
+                     u"Don supplémentaire de guerrier|Guerrier  1|"_s,
                      u"Don supplémentaire de guerrier|Guerrier  2|"_s,
                      u"Ecriture de parchemins|Magicien  1|Fabrication de parchemins."_s,
                      u"Esquive|Magicien  1|+1 d'esquive à la CA contre un adversaire désigné."_s,
-                     u"Familier|Magicien  1|"_s, u"Immunité sommeil|Elfe|"_s,
+                     u"Familier|Magicien  1|"_s,
+                     u"Immunité sommeil|Elfe|Les sorts et effets magiques de sommeil n'ont aucun effet sur la "
+                     u"créature."_s,
                      u"Science de l’initiative|Magicien  3|+4 aux tests d'initiative."_s,
-                     u"Vision nocturne|Elfe|"_s}));
+                     u"Vision nocturne|Elfe|Sous la lumière des étoiles ou de la lune, celle d'une torche ou toute autre "
+                     u"faible lumière, la créature voit deux fois plus loin qu'un humain, et distingue toujours les "
+                     u"couleurs et les détails."_s}));
     EXPECT_EQ(lignes(f.vsEquip(), 2),
               (QStringList{u"Bâton|Contondant Mélée(2) Dégâts(1d6-1) (20,x2)"_s,
                            u"Arbalète légère|Piquant  Jet(7) Dégâts(1d8) (19,x2)"_s, u"Carreaux (10)|"_s,

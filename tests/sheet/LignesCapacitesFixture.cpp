@@ -174,6 +174,7 @@ void LignesCapacitesFixture::SetUp() {
     m.NbEnnemiJure = 2;
     m.EnnemiJureAberration = 2;
     m.EnnemiJureAnimal = 4;
+    m.EnnemiJureHumanoideGoblinoide = 3;
     m.EnnemiJureHumanoideMonstrueux = 6;
     m.EnnemiJureHumanoideNain = 8;
     m.EnnemiJureVermine = 1;
@@ -404,8 +405,8 @@ std::vector<LignesCapacitesFixture::Ligne> LignesCapacitesFixture::attendu() {
         {130, u"Savoir bardique : +6"},
         {131, u"Nombre de communication avec les animaux (Mag) : 131 fois/jour"},
         {132, u"Nombre d'ennemi juré : 2"},
-        {133, u"Bonus ennemi juré : Aberration 2 Animal +4 Humanoïde monstrueux +6 Humanoïde (nain) +8 "
-              u"Vermine +1 "},
+        {133, u"Bonus ennemi juré : Aberration 2 Animal +4 Humanoïde (gobelinoïde) +3 Humanoïde monstrueux +6 "
+              u"Humanoïde (nain) +8 Vermine +1 "},
         {134, u"Empathie sauvage : +11"},
         {135, u"Nombre de coup étourdissant : 135"},
         {136, u"DD coup étourdissant : 136"},

@@ -113,6 +113,39 @@ TEST_F(ListeDon, FeatsShowTheirFrenchNameOverTheirKey) {
     EXPECT_EQ(g.TextMatrix(2, col::Parametre), QStringLiteral("Escalade"));
 }
 
+// A chosen domain, energy or sworn enemy whose key reads badly shows its French name in the brackets; the
+// parameter the rules compare keeps the key.
+TEST_F(ListeDon, ChoicesShowTheirFrenchNameOverTheirKey) {
+    regles().execute(QStringLiteral("CREATE TABLE Domaines (Nom VARCHAR(50) COLLATE JET, NomAffiche VARCHAR(50))"));
+    regles().execute(QStringLiteral("CREATE TABLE energie (Nom VARCHAR(50) COLLATE JET, NomAffiche VARCHAR(50))"));
+    regles().execute(QStringLiteral("CREATE TABLE EnnemiJure (Nom VARCHAR(50) COLLATE JET, NomAffiche VARCHAR(50))"));
+    regles().execute(QStringLiteral("INSERT INTO Domaines VALUES ('Guerison', 'Guérison'), ('Soleil', NULL)"));
+    regles().execute(QStringLiteral("INSERT INTO energie VALUES ('Electricite', 'Electricité')"));
+    regles().execute(QStringLiteral("INSERT INTO EnnemiJure VALUES ('Humanoïde (goblinoïde)', 'Humanoïde (gobelinoïde)')"));
+    struct Cas {
+        QString don, choix, affiche;
+    };
+    const Cas cas[] = {
+        {QStringLiteral("Domaine de prédilection"), QStringLiteral("Guerison"),
+         QStringLiteral("Domaine de prédilection [Guérison]")},
+        {QStringLiteral("Spontanéité de domaine"), QStringLiteral("Soleil"),
+         QStringLiteral("Spontanéité de domaine [Soleil]")},
+        {QStringLiteral("Ajout d'énergie destructive"), QStringLiteral("Electricite"),
+         QStringLiteral("Ajout d'énergie destructive [Electricité]")},
+        {QStringLiteral("Ennemi juré"), QStringLiteral("Humanoïde (goblinoïde)"),
+         QStringLiteral("Ennemi juré [Humanoïde (gobelinoïde)]")},
+    };
+    for (const Cas& c : cas) {
+        don(c.don);
+        choisi(QStringLiteral("Kael"), QStringLiteral("Prêtre"), 1, c.don, V(c.choix));
+    }
+    construit(Perso().avec({{QStringLiteral("Prêtre"), 1}}, {QStringLiteral("Prêtre")}));
+    for (const Cas& c : cas) {
+        EXPECT_EQ(cellule(c.affiche, col::Parametre), c.choix) << c.affiche.toStdString();
+        EXPECT_EQ(cellule(c.affiche, col::NomRegle), c.don) << c.affiche.toStdString();
+    }
+}
+
 TEST_F(ListeDon, DruidAndBarbarianExtensions) {
     const QString forme = QStringLiteral("Transformation animale"), rage = QStringLiteral("Rage de barbare");
     don(QStringLiteral("Forme animale (Grande)"), 0, forme);

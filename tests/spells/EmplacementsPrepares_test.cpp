@@ -264,4 +264,31 @@ TEST_F(DialogueMetamagie, SixteenBoxesAtMostAndFeatsMissingFromTheRules) {
     EXPECT_EQ(l.last(), s(u"Augmentation d’intensité (6)=6"));
 }
 
+// The boxes carry the feat's name as the sheet shows it, while its key still finds its level adjustment.
+TEST_F(DialogueMetamagie, BoxesShowTheSheetsNameNotTheKey) {
+    struct Cas {
+        QString affiche, cle;
+    };
+    const Cas table[] = {
+        {s(u"Substitution d'énergie destructive"), s(u"Substitution d'énergie destructrive")},
+        {s(u"Substitution d'énergie destructive [Feu]"), s(u"Substitution d'énergie destructrive")},
+        {s(u"Augmentation d’intensité"), Intensite},
+    };
+    metamagie(s(u"Substitution d'énergie destructrive"), 0);
+    ui::Grille& g = f().vsDon();
+    for (const Cas& c : table) {
+        const int r = g.Rows();
+        g.setRows(r + 1);
+        g.setTextMatrix(r, 0, c.affiche);
+        g.setTextMatrix(r, 6, c.cle);
+        g.setTextMatrix(r, 8, s(u"Métamagie"));
+    }
+    auto& d = ouvre(2, 4);
+    EXPECT_EQ(cases(d), liste({u"Substitution d'énergie destructive=0", u"Substitution d'énergie destructive [Feu]=0",
+                               u"Augmentation d’intensité (2)=2", u"Augmentation d’intensité (1)=1"}));
+    d.chkMetamagie(3).clic();
+    d.btnOk.clic();
+    EXPECT_EQ(f().MetamagieChoisie, s(u"Augmentation d’intensité (1)"));
+}
+
 } // namespace

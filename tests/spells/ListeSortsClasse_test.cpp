@@ -163,9 +163,10 @@ TEST_F(ListeMagicien, LevelsFromOtherListsAreMarkedAndKnownSpellsLeaveTheList) {
         EXPECT_EQ(g.couleurTexte(r, 2), a.marque ? Vert : Noir);
         EXPECT_EQ(g.TextMatrix(r, 5), QStringLiteral("Magicien"));
     }
-    // Ordered by the level on the class's own list, then by name; the spells of other lists come first.
-    EXPECT_EQ(noms(1), liste({u"Aura sacrée", u"Bouclier du feu", u"Charme des flammes", u"Charme-personne",
-                              u"Mains brûlantes", u"Projectile magique", u"Boule de feu"}));
+    // Ordered by the level shown, the lowest first, so that the list opens on it; within a level the spells
+    // of other lists come first, then the class's own by name.
+    EXPECT_EQ(noms(1), liste({u"Charme-personne", u"Mains brûlantes", u"Projectile magique",
+                              u"Charme des flammes", u"Bouclier du feu", u"Boule de feu", u"Aura sacrée"}));
 }
 
 TEST_F(ListeMagicien, KnownSpellsOfEveryClassWithTheirMarksAndSaveDCs) {

@@ -81,6 +81,31 @@ TEST_F(Resume, MetamagicFeatsWithTheirAdjustments) {
                                                    "Sort de l'ombre(0), Sort inné(0), "));
 }
 
+// A domain and a metamagic feat whose keys read badly show their French names; the key still finds the feat's
+// adjustment.
+TEST_F(Resume, DomainsAndFeatsShowTheirFrenchNames) {
+    testrecords::BasesRecords::sql(regles(), QStringLiteral(R"(BEGIN;
+CREATE TABLE Domaines (Nom VARCHAR(50) COLLATE JET NOT NULL, Description LONGTEXT, NomAffiche VARCHAR(50));
+INSERT INTO Domaines VALUES ('Guerison', NULL, 'Guérison'), ('Soleil', NULL, NULL);
+INSERT INTO Metamagie VALUES ('Substitution d''énergie destructrive', 0);
+COMMIT;)"));
+    struct Cas {
+        const char* cas;
+        QString domaine, attendu;
+    };
+    for (const Cas& c : {Cas{"label", QStringLiteral("Guerison"), QStringLiteral("Domaine 1 : Guérison\t\r\n")},
+                         Cas{"no label", QStringLiteral("Soleil"), QStringLiteral("Domaine 1 : Soleil\t\r\n")}}) {
+        SCOPED_TRACE(c.cas);
+        f().InfoPerso.Domaine(1) = c.domaine;
+        EXPECT_EQ(resume(), c.attendu + Metamagie);
+    }
+    f().InfoPerso.Domaine(1).clear();
+    metamagie(QStringLiteral("Substitution d'énergie destructrive"));
+    ui::Grille& g = f().vsDon();
+    g.setTextMatrix(g.Rows() - 1, 0, QStringLiteral("Substitution d'énergie destructive"));
+    EXPECT_EQ(resume(), Metamagie + QStringLiteral("Substitution d'énergie destructive(0), "));
+}
+
 // The build writes the summary; a metamagic feat the rules do not hold is reported and the box keeps its
 // text.
 TEST_F(Resume, TheBuildWritesTheSummaryOrKeepsTheOldOne) {

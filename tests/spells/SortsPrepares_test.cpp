@@ -303,6 +303,30 @@ TEST_F(MagicienPrepare, HideAndShowTheSpellsGrid) {
     EXPECT_FALSE(f().btnImprimerListe(1).Visible());
 }
 
+// The button names the class whose list the page shows: after the wizard, a character with no casting class
+// (the same sheet showing a rogue) has no list to hide, and the button names no class.
+TEST_F(MagicienPrepare, TheHideButtonNamesTheClassShownOrNone) {
+    connu(s(u"Magicien"), s(u"Sommeil"), s(u"1"));
+    const struct {
+        const char* quoi;
+        const char16_t* classe;
+        const char16_t* legende;
+        bool actif;
+    } cas[] = {
+        {"a wizard", u"Magicien", u"Cacher la liste de sorts de Magicien", true},
+        {"then a rogue", u"Roublard", u"Cacher la liste de sorts", false},
+        {"then an empty class box", u"", u"Cacher la liste de sorts", false},
+        {"the wizard again", u"Magicien", u"Cacher la liste de sorts de Magicien", true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        boite(0, s(c.classe), 5);
+        construit(s(c.classe));
+        EXPECT_EQ(f().btnCacherMontrer().Caption(), s(c.legende));
+        EXPECT_EQ(f().btnCacherMontrer().Enabled(), c.actif);
+    }
+}
+
 TEST_F(MagicienPrepare, EmptyColumnsHiddenAndPrintAsked) {
     connu(s(u"Magicien"), s(u"Sommeil"), s(u"1"));
     prepare(s(u"Magicien"), s(u"Sommeil"), 1, s(u"Sort n°1"), s(u"Extension de durée"));
@@ -354,6 +378,62 @@ TEST_F(MagicienPrepare, EachRebuildSeesTheSpellsLearntOrForgottenSinceTheLast) {
     perso().execute(QStringLiteral("DELETE FROM SortPersonnage WHERE NomSort = 'Boule de feu'"));
     construit(s(u"Magicien"));
     EXPECT_EQ(listes(), avant);
+}
+
+} // namespace
+
+namespace {
+
+// What the spells grid shows: each row's cells, with the colour and face of its level.
+QStringList contenuPreparables(ui::Grille& g) {
+    QStringList t;
+    for (int r = 0; r < g.Rows(); ++r) {
+        QStringList cellules;
+        for (int c = 0; c < g.Cols(); ++c)
+            cellules << g.TextMatrix(r, c);
+        t << cellules.join(u'|') + QStringLiteral("|%1|%2").arg(g.couleurTexte(r, 1)).arg(g.gras(r, 1));
+    }
+    return t;
+}
+
+// A spell learnt with "<-" or forgotten with "->" can be prepared, or no longer, at once: the spells grid
+// shows what the next rebuild of the page shows.
+TEST_F(MagicienPrepare, TheSpellsGridFollowsTheKnownSpellsAtOnce) {
+    const struct {
+        const char* quoi;
+        int grille; // where the spell is picked: 1 the class list ("<-"), 0 the known spells ("->")
+        const char16_t* sort;
+        bool prepare; // whether the spells grid then lists it
+    } cas[] = {
+        {"learnt", 1, u"Boule de feu", true},
+        {"forgotten", 0, u"Sommeil", false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        perso().execute(QStringLiteral("DELETE FROM SortPersonnage"));
+        connu(s(u"Magicien"), s(u"Sommeil"), s(u"1"));
+        connu(s(u"Magicien"), s(u"Armure de mage"), s(u"1"));
+        construit(s(u"Magicien"));
+        ui::Grille& choix = f().vsSortClasse(c.grille);
+        int r = 1;
+        while (r < choix.Rows() && choix.TextMatrix(r, 0) != s(c.sort))
+            ++r;
+        ASSERT_LT(r, choix.Rows());
+        for (int k = 1; k < choix.Rows(); ++k)
+            choix.setIsSelected(k, k == r);
+        ui::Grille& preparables = f().vsSortListe(0);
+        ASSERT_NE(nomsDesLignes(preparables).contains(s(c.sort)), c.prepare);
+
+        (c.grille == 1 ? f().btnAjoutSort() : f().btnEnlevSort()).Click();
+        EXPECT_EQ(nomsDesLignes(preparables).contains(s(c.sort)), c.prepare);
+        const QStringList apresCommande = contenuPreparables(preparables);
+        const int ligneCurseur = preparables.Row(), fin = preparables.RowSel(), colonne = preparables.Col();
+        construit(s(u"Magicien"));
+        EXPECT_EQ(apresCommande, contenuPreparables(preparables));
+        EXPECT_EQ(ligneCurseur, preparables.Row());
+        EXPECT_EQ(fin, preparables.RowSel());
+        EXPECT_EQ(colonne, preparables.Col());
+    }
 }
 
 } // namespace

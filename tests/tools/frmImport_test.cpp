@@ -33,6 +33,8 @@ QByteArray octets(const QString& chemin) {
 
 const QString DejaLa =
     q(" existe déjà dans cette base, vous devez le supprimer ou le renommer avant de l'importer.");
+// The two databases' "Epée longue" differ: an import with the items asks before replacing it.
+const QString QuestionEpee = frmImport::questionObjets({q("Epée longue")});
 
 // Two characters databases at the current schema: the one in use and another one, the source, beside the
 // rules database in the program folder. Both have an extra field with a default, to show that a Null
@@ -183,6 +185,37 @@ TEST_F(Import, ListsTheSourceWithTheMainClassRuleAndWithoutExcludedCharacters) {
     EXPECT_EQ(f->vsPersoImport.TextMatrix(0, col::Import), q("Import"));
 }
 
+// Races and classes whose keys read badly show under their French names, as in the character list; the
+// cells keep the keys.
+TEST_F(Import, RacesAndClassesShowTheirFrenchNames) {
+    BasesTest::sql(*app->BaseRegles, q(R"(
+CREATE TABLE Classe (Classe VARCHAR(50) COLLATE JET NOT NULL, NomAffiche VARCHAR(50) COLLATE JET);
+INSERT INTO Classe VALUES ('C8', 'Lame crépusculaire'), ('Moine', NULL);
+CREATE TABLE Race (RACE VARCHAR(50) COLLATE JET NOT NULL, NomAffiche VARCHAR(50) COLLATE JET);
+INSERT INTO Race VALUES ('Nain', 'Nain des collines');
+)"));
+    frmImport* f = ouvre(autre);
+    ASSERT_NE(f, nullptr);
+    const struct {
+        const char *nom, *race, *classe;
+    } cas[] = {
+        {"Cid", "Nain des collines", "Lame crépusculaire"},
+        {"L'ombre", "Elfe", "Moine"}, // no French name: the key itself
+    };
+    for (const auto& c : cas) {
+        int r = 1;
+        while (r < f->vsPersoImport.Rows() && f->vsPersoImport.TextMatrix(r, col::Nom) != q(c.nom))
+            ++r;
+        ASSERT_LT(r, f->vsPersoImport.Rows()) << c.nom;
+        EXPECT_EQ(f->vsPersoImport.TexteAffiche(r, col::Race), q(c.race)) << c.nom;
+        EXPECT_EQ(f->vsPersoImport.TexteAffiche(r, col::Classe), q(c.classe)) << c.nom;
+    }
+    int cid = 1;
+    while (f->vsPersoImport.TextMatrix(cid, col::Nom) != q("Cid"))
+        ++cid;
+    EXPECT_EQ(f->vsPersoImport.TextMatrix(cid, col::Classe), q("C8"));
+}
+
 TEST_F(Import, OnlyTheNewNameAndTheMarkCanBeEdited) {
     frmImport* f = ouvre(autre);
     ASSERT_NE(f, nullptr);
@@ -210,9 +243,10 @@ TEST_F(Import, CopiesTheMarkedCharactersUnderTheirNewNamesWithTheCatalogue) {
     marque(*f, q("Aldo"), q("  Aldo II "));
     marque(*f, q("Bea")); // "BEA" is in use: refused, the others still come
     marque(*f, q("L'ombre"), q("L'ombre d'Aldo"));
+    dialogues.repondra(ui::mb::Yes);
     f->BtnImport.clic();
 
-    EXPECT_EQ(messages(), std::vector<QString>{q("Bea") + DejaLa});
+    EXPECT_EQ(messages(), (std::vector<QString>{QuestionEpee, q("Bea") + DejaLa}));
     EXPECT_TRUE(ferme);
     EXPECT_EQ(fenetres.trouve(q("frmImport")), nullptr);
     ASSERT_NE(fenetres.trouve(q("frmAcceder")), nullptr);
@@ -258,7 +292,7 @@ TEST_F(Import, TwoRowsGivenOneNameImportTheFirstOnly) {
     marque(*f, q("Aldo"), q("Jumeau"));
     marque(*f, q("Cid"), q("JUMEAU"));
     f->BtnImport.clic();
-    EXPECT_EQ(messages(), std::vector<QString>{q("JUMEAU") + DejaLa});
+    EXPECT_EQ(messages(), (std::vector<QString>{QuestionEpee, q("JUMEAU") + DejaLa}));
     EXPECT_EQ(texte(q("SELECT Nom || RACE FROM Personnage WHERE Nom = 'Jumeau'")), q("JumeauHumain"));
     EXPECT_EQ(texte(q("SELECT COUNT(*) FROM Personnage")), q("2"));
 }
@@ -318,7 +352,9 @@ TEST_F(Import, BadNewNamesStopTheImportBeforeAnythingIsWritten) {
     }
 }
 
-TEST_F(Import, AFailedCopyLeavesNothingOfThatCharacterAndStops) {
+// The catalogue and the characters are one unit: a failed character undoes the characters before it and
+// the catalogue too, and the window stays open to leave it out.
+TEST_F(Import, AFailedCopyImportsNothingAndKeepsTheWindowOpen) {
     // A level that the current database's field cannot hold fails the copy of the levels, after the row of
     // the character and its feats were written.
     {
@@ -326,20 +362,22 @@ TEST_F(Import, AFailedCopyLeavesNothingOfThatCharacterAndStops) {
         BasesTest::sql(*source, q("INSERT INTO PersonnageDons (Nom, dons) VALUES ('Bea', 'Esquive');"
                                   "INSERT INTO PersonnageProgression (nom, PV) VALUES ('Bea', 'beaucoup')"));
     }
+    const QString avant = contenu();
     frmImport* f = ouvre(autre);
     ASSERT_NE(f, nullptr);
     marque(*f, q("Aldo"));
     marque(*f, q("Bea"), q("Bea deux"));
     marque(*f, q("Cid"));
+    dialogues.repondra(ui::mb::Yes);
     f->BtnImport.clic();
-    ASSERT_EQ(dialogues.messages.size(), 1u);
-    EXPECT_TRUE(dialogues.messages[0].texte.startsWith(
-        q("L'importation de Bea deux a échoué ; rien n'a été écrit de ce personnage ni des suivants.\r\n")));
-    EXPECT_EQ(compte(q("Personnage"), q("Nom"), q("Aldo")), q("1"));
-    EXPECT_EQ(compte(q("PersonnageDons"), q("Nom"), q("Aldo")), q("2"));
-    for (const char* table : {"Personnage", "PersonnageDons"})
-        EXPECT_EQ(compte(q(table), q("Nom"), q("Bea deux")), q("0")) << table;
-    EXPECT_EQ(compte(q("Personnage"), q("Nom"), q("Cid")), q("0"));
+    ASSERT_EQ(dialogues.messages.size(), 2u);
+    EXPECT_EQ(dialogues.messages[0].texte, QuestionEpee);
+    EXPECT_TRUE(dialogues.messages[1].texte.startsWith(
+        q("L'importation de Bea deux a échoué ; rien n'a été importé.\r\n")));
+    EXPECT_EQ(contenu(), avant);
+    for (const char* nom : {"Aldo", "Bea deux", "Cid"})
+        EXPECT_EQ(compte(q("Personnage"), q("Nom"), q(nom)), q("0")) << nom;
+    EXPECT_EQ(fenetres.trouve(q("frmImport")), f);
 }
 
 TEST_F(Import, AFailedCatalogueMergeWritesNothingAndKeepsTheWindowOpen) {
@@ -353,11 +391,127 @@ TEST_F(Import, AFailedCatalogueMergeWritesNothingAndKeepsTheWindowOpen) {
     ASSERT_NE(f, nullptr);
     marque(*f, q("Aldo"));
     f->BtnImport.clic();
-    ASSERT_EQ(dialogues.messages.size(), 1u);
-    EXPECT_TRUE(dialogues.messages[0].texte.startsWith(
+    ASSERT_EQ(dialogues.messages.size(), 2u);
+    EXPECT_EQ(dialogues.messages[0].texte, QuestionEpee);
+    EXPECT_TRUE(dialogues.messages[1].texte.startsWith(
         q("Le catalogue d'objets n'a pas pu être importé ; rien n'a été écrit.\r\n")));
     EXPECT_EQ(contenu(), avant);
     EXPECT_EQ(fenetres.trouve(q("frmImport")), f);
+}
+
+// Before the catalogue replaces this database's changed items, the user is asked: "Oui" replaces them,
+// "Non" imports the characters and keeps them, "Annuler" imports nothing and leaves the window open.
+struct CasQuestion {
+    int reponse;
+    bool remplace, importe;
+};
+
+class ImportQuestion : public Import, public ::testing::WithParamInterface<CasQuestion> {};
+
+TEST_P(ImportQuestion, TheUsersChangedItemsAreReplacedOnlyIfTheUserSaysSo) {
+    const CasQuestion c = GetParam();
+    const QString epee = q("SELECT CoutTotal || '/' || IFNULL(Description, 'N') FROM Objets WHERE NomObjet = "
+                           "'Epée longue'");
+    const QString proprietesEpee =
+        q("SELECT group_concat(propriete_1 || '/' || IFNULL(propriete_3, 'N') || '/' "
+          "|| valeur) FROM ObjetsPropriete WHERE NomObjet = 'Epée longue'");
+    const QString avant = contenu(), epeeAvant = texte(epee), proprietesAvant = texte(proprietesEpee);
+    frmImport* f = ouvre(autre);
+    ASSERT_NE(f, nullptr);
+    marque(*f, q("Aldo"));
+    dialogues.repondra(c.reponse);
+    f->BtnImport.clic();
+    ASSERT_EQ(dialogues.messages.size(), 1u);
+    EXPECT_EQ(dialogues.messages[0].texte, QuestionEpee);
+    EXPECT_EQ(dialogues.messages[0].style, ui::mb::YesNoCancel | ui::mb::Question);
+    if (!c.importe) {
+        EXPECT_EQ(contenu(), avant);
+        EXPECT_EQ(fenetres.trouve(q("frmImport")), f);
+        return;
+    }
+    EXPECT_EQ(fenetres.trouve(q("frmImport")), nullptr);
+    EXPECT_EQ(texte(epee), c.remplace ? q("15.0/N") : epeeAvant);
+    EXPECT_EQ(texte(proprietesEpee), c.remplace ? q("Bonus Attaque/Altération/+1") : proprietesAvant);
+    // Either way the character comes with his equipment, and the source's new items and their properties.
+    EXPECT_EQ(compte(q("Equipement"), q("personnage"), q("Aldo")), q("2"));
+    EXPECT_EQ(texte(q("SELECT CoutTotal FROM Objets WHERE NomObjet = 'Arc'")), q("75"));
+    EXPECT_EQ(texte(q("SELECT valeur FROM ObjetsPropriete WHERE NomObjet = 'Arc'")), q("+2"));
+    // This database's other items stay.
+    EXPECT_EQ(texte(q("SELECT valeur FROM ObjetsPropriete WHERE NomObjet = 'Corde'")), q("+2"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Reponses, ImportQuestion,
+                         ::testing::Values(CasQuestion{ui::mb::Yes, true, true},
+                                           CasQuestion{ui::mb::No, false, true},
+                                           CasQuestion{ui::mb::Cancel, false, false}));
+
+// Only an item of the same name whose figures or properties differ is replaced: a new item, or one
+// that differs only in the case of its name or the order of its properties, is not asked about.
+TEST_F(Import, OnlyItemsWhoseFiguresOrPropertiesDifferAreReplaced) {
+    auto source = db::Database::open(autre);
+    // The source's catalogue first made the same as this database's.
+    const QString pareil = q(R"(
+DELETE FROM Objets; DELETE FROM ObjetsPropriete;
+INSERT INTO Objets (NomObjet, CoutTotal, GroupeObjet, Description) VALUES ('Epée longue', '20', 'Arme', 'vieille');
+INSERT INTO Objets (NomObjet, CoutTotal, GroupeObjet) VALUES ('Corde', '1', 'Autre');
+INSERT INTO ObjetsPropriete VALUES ('Corde', 'Bonus Competence', 'Escalade', NULL, '+2');
+INSERT INTO ObjetsPropriete VALUES ('Epée longue', 'Bonus Dommage', NULL, 'Sacré', '2d6');
+)");
+    BasesTest::sql(*app->BasePerso,
+                   q("INSERT INTO ObjetsPropriete VALUES ('Corde', 'Bonus Competence', 'Saut', NULL, '+1')"));
+    BasesTest::sql(*source, pareil);
+    BasesTest::sql(*source,
+                   q("INSERT INTO ObjetsPropriete VALUES ('Corde', 'Bonus Competence', 'Saut', NULL, '+1')"));
+    const QString epee = q("Epée longue"), corde = q("Corde");
+    const struct {
+        const char* changement;
+        QStringList remplaces;
+    } cas[] = {
+        {"", {}},
+        {"UPDATE Objets SET CoutTotal = 21 WHERE NomObjet = 'Epée longue'", {epee}},
+        {"UPDATE Objets SET Description = NULL WHERE NomObjet = 'Epée longue'", {epee}},
+        {"UPDATE Objets SET Description = 'Vieille' WHERE NomObjet = 'Epée longue'", {epee}},
+        {"UPDATE Objets SET DegatDes = '1d12' WHERE NomObjet = 'Corde'", {corde}},
+        {"UPDATE Objets SET ZoneCritique = 19 WHERE NomObjet = 'Corde'", {corde}},
+        {"UPDATE ObjetsPropriete SET valeur = '+3' WHERE NomObjet = 'Corde' AND propriete_2 = 'Saut'",
+         {corde}},
+        {"UPDATE ObjetsPropriete SET propriete_3 = NULL WHERE NomObjet = 'Epée longue'", {epee}},
+        {"DELETE FROM ObjetsPropriete WHERE NomObjet = 'Epée longue'", {epee}},
+        {"INSERT INTO ObjetsPropriete VALUES ('Corde', 'Bonus Competence', 'Saut', NULL, '+1')", {corde}},
+        // Both changed: named in the source's order.
+        {"UPDATE Objets SET CoutTotal = 2 WHERE NomObjet = 'Corde'; "
+         "UPDATE Objets SET CoutTotal = 2 WHERE NomObjet = 'Epée longue'",
+         {epee, corde}},
+        // The same properties in another order.
+        {"DELETE FROM ObjetsPropriete WHERE NomObjet = 'Corde' AND propriete_2 = 'Escalade'; "
+         "INSERT INTO ObjetsPropriete VALUES ('Corde', 'Bonus Competence', 'Escalade', NULL, '+2')",
+         {}},
+        {"INSERT INTO Objets (NomObjet, CoutTotal) VALUES ('Arc', 75); "
+         "INSERT INTO ObjetsPropriete VALUES ('Arc', 'Bonus Dommage', NULL, 'Altération', '+2')",
+         {}},
+        // The name as this database writes it.
+        {"UPDATE Objets SET NomObjet = 'CORDE', CoutTotal = 3 WHERE NomObjet = 'Corde'", {corde}},
+        {"UPDATE Objets SET NomObjet = 'CORDE' WHERE NomObjet = 'Corde'", {}},
+    };
+    for (const auto& k : cas) {
+        BasesTest::sql(*source, pareil);
+        BasesTest::sql(*source, q("INSERT INTO ObjetsPropriete VALUES ('Corde', 'Bonus Competence', 'Saut', "
+                                  "NULL, '+1')"));
+        if (*k.changement) BasesTest::sql(*source, q(k.changement));
+        EXPECT_EQ(shell::ObjetsRemplaces(*app->BasePerso, *source), k.remplaces) << k.changement;
+    }
+}
+
+// A long list of replaced items is cut, the rest counted.
+TEST(QuestionObjets, ALongListIsCut) {
+    QStringList noms;
+    for (int i = 1; i <= 17; ++i)
+        noms << q("Objet ") + QString::number(i);
+    const QString question = frmImport::questionObjets(noms);
+    EXPECT_TRUE(question.contains(q("    Objet 15\r\n    … et 2 autre(s)\r\n")));
+    EXPECT_FALSE(question.contains(q("Objet 16")));
+    EXPECT_TRUE(question.endsWith(q("Annuler : ne rien importer.")));
+    EXPECT_TRUE(frmImport::questionObjets({q("A"), q("B")}).contains(q(" :\r\n    A\r\n    B\r\n\r\nOui")));
 }
 
 TEST_F(Import, TheDatabaseInUseIsKnownByFileIdentityAndOnlyDuplicated) {

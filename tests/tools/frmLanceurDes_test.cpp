@@ -1,6 +1,7 @@
 #include "tools/frmLanceurDes.h"
 
 #include "support/Decimales.h"
+#include "support/EspionFocus.h"
 #include "tools/OutilsFixture.h"
 
 #include <gtest/gtest.h>
@@ -35,10 +36,7 @@ TEST_F(LanceurDes, RollsFromTheScriptedGenerator) {
         {u"3.5"_s, u"4"_s, {0.1, 0.3, 0.6, 0.8}, u"1 2 3 4 "_s, u"10"_s}, // 4 dice
         // The system's own separator reads the same, never cut at the comma.
         {decimal(u"3.5"_s), u"4"_s, {0.1, 0.3, 0.6, 0.8}, u"1 2 3 4 "_s, u"10"_s},
-        {u"2"_s, u"3"_s, {0.34, 0.67}, u"2 3 "_s, u"5"_s},                // a size not in the list, as typed
-        {u"0"_s, u"6"_s, {}, QString(), u"0"_s},
-        {u"-4"_s, u"6"_s, {}, QString(), u"0"_s},
-        {u" "_s, u"6"_s, {}, QString(), u"0"_s}, // a blank box rolls nothing
+        {u"2"_s, u"3"_s, {0.34, 0.67}, u"2 3 "_s, u"5"_s}, // a size not in the list, as typed
         {u"2"_s, u"32767"_s, {0.99999, 0.99999}, u"32767 32767 "_s, u"65534"_s},
     };
     for (const Cas& c : cas) {
@@ -69,7 +67,15 @@ TEST_F(LanceurDes, RefusesRollsBeyondWhatTheWindowHolds) {
         {u"2"_s, u"d6"_s, u"Le type de dès doit être un nombre : « d6 » n'en est pas un"_s},
         {u"2"_s, u"32768"_s, u"Un dès ne peut avoir plus de 32767 faces"_s},
         {u"2"_s, u"-40000"_s, u"Un dès ne peut avoir plus de 32767 faces"_s},
-        {u"0"_s, u"40000"_s, QString()}, // no die, nothing to refuse
+        // No die at all: the count is refused, whatever the size.
+        {u"0"_s, u"6"_s, u"Le nombre de dès doit être d'au moins 1"_s},
+        {u"-1"_s, u"6"_s, u"Le nombre de dès doit être d'au moins 1"_s},
+        {u"-4"_s, u"6"_s, u"Le nombre de dès doit être d'au moins 1"_s},
+        {u"0.4"_s, u"6"_s, u"Le nombre de dès doit être d'au moins 1"_s}, // rounds to no die
+        {u" "_s, u"6"_s, u"Le nombre de dès doit être d'au moins 1"_s},
+        {QString(), u"6"_s, u"Le nombre de dès doit être d'au moins 1"_s},
+        {u"0"_s, u"40000"_s, u"Le nombre de dès doit être d'au moins 1"_s},
+        {u"0.6"_s, u"4"_s, QString()}, // rounds to one die
     };
     for (const Cas& c : cas) {
         frmLanceurDes f(*app);
@@ -79,14 +85,22 @@ TEST_F(LanceurDes, RefusesRollsBeyondWhatTheWindowHolds) {
         if (c.message.isEmpty()) {
             rnd.push(0.5);
             f.btnGenerer_Click();
-            EXPECT_TRUE(messages().isEmpty());
+            EXPECT_TRUE(messages().isEmpty()) << c.nombre.toStdString();
+            EXPECT_EQ(f.fldstrDetailResultat.Text(), u"3 "_s) << c.nombre.toStdString();
             rnd = vb::ScriptedRandom();
             continue;
         }
+        testsupport::EspionFocus focus(f);
         f.btnGenerer_Click();
-        EXPECT_EQ(messages(), QStringList{c.message});
+        EXPECT_EQ(messages(), QStringList{c.message})
+            << c.nombre.toStdString() << "d" << c.faces.toStdString();
         EXPECT_EQ(f.fldstrDetailResultat.Text(), u"ancien "_s); // the last roll stays
+        EXPECT_EQ(f.fldnResultat.Text(), QString()) << c.nombre.toStdString(); // no total shown
         EXPECT_EQ(rnd.remaining(), 0u);
+        // The box at fault gets the focus.
+        const bool faces = c.message.contains(u"type"_s) || c.message.contains(u"faces"_s);
+        EXPECT_EQ(focus.controles, QStringList{faces ? u"CmbTypeDes"_s : u"fldnNombreDes"_s})
+            << c.nombre.toStdString();
     }
 }
 

@@ -185,6 +185,8 @@ void Assistant::versPageClasse(wizard::frmAssistant& a, const QString& nom) {
     a.btnSuivant.clic();
     caracteristiquesValides(a);
     a.btnSuivant.clic();
+    a.fldnTaille.setText(s(u"170"));
+    a.fldnPoids.setText(s(u"70"));
     a.btnSuivant.clic();
     ASSERT_EQ(a.pageCourante(), wizard::page::Classe) << messages().join(u'|').toStdString();
 }

@@ -198,15 +198,56 @@ TEST_F(PageCaracteristiques, UnBudgetFractionnaireSeLitEntierSousChaqueSeparateu
     vb::resetDecimalSeparator();
 }
 
-TEST_F(PageCaracteristiques, UnScoreSaisiNeRecalculeRien) {
+// Typing a base score recomputes its modified score, its modifier and the points at once; the box keeps
+// the text as typed, which "Suivant" normalises later.
+TEST_F(PageCaracteristiques, UnScoreSaisiRecalculeAussitot) {
+    struct Cas {
+        const char *race, *saisi, *modifie, *modificateur, *depense, *reste;
+    };
+    const Cas cas[] = {
+        {"Humain", "12", "12", "1", "4", "28"},
+        {"Humain", "12.5", "12", "1", "4", "28"}, // read as the normalisation will make it
+        {"Humain", "13.5", "14", "2", "6", "26"},
+        {"Humain", "18", "18", "4", "16", "16"},
+        {"Humain", "20", "20", "5", "24", "8"},
+        {"Humain", "", "0", "-5", "-8", "40"}, // an emptied box counts as 0
+        {"Humain", "abc", "0", "-5", "-8", "40"},
+        {"Humain", "7", "7", "-2", "-1", "33"},
+        {"Demi-orque", "12", "14", "2", "4", "28"}, // the race's +2 to Force
+    };
+    for (const Cas& k : cas) {
+        CmbRace.setText(QString::fromUtf8(k.race));
+        etat({8, 8, 8, 8, 8, 8}, QStringLiteral("32"));
+        page.score(0, 0).setText(QString::fromLatin1(k.saisi));
+        EXPECT_EQ(base(0), QString::fromLatin1(k.saisi)) << k.saisi; // not rewritten while typed
+        EXPECT_EQ(page.score(0, 1).Text(), QString::fromLatin1(k.modifie)) << k.race << " " << k.saisi;
+        EXPECT_EQ(page.score(0, 2).Text(), QString::fromLatin1(k.modificateur)) << k.race << " " << k.saisi;
+        EXPECT_EQ(points(0), QString::fromLatin1(k.depense)) << k.saisi;
+        EXPECT_EQ(points(2), QString::fromLatin1(k.reste)) << k.saisi;
+        // The other abilities are left as they were.
+        EXPECT_EQ(page.score(1, 1).Text(), QStringLiteral("8")) << k.saisi;
+    }
+    EXPECT_TRUE(appli.dialogues.messages.empty());
+}
+
+// Six scores typed one after the other, as in the walk of a new user: 32 points spent, none left, with no
+// arrow touched.
+TEST_F(PageCaracteristiques, SixScoresSaisisNeLaissentAucunPoint) {
     page.ActualiseCarac(6);
-    page.score(0, 0).setText(QStringLiteral("12.5"));
-    EXPECT_EQ(page.fldstrDescriptionCarac.Text(), QStringLiteral("La force physique."));
-    EXPECT_EQ(page.score(0, 1).Text(), QStringLiteral("8"));
-    EXPECT_EQ(points(2), QStringLiteral("32"));
+    const char* saisis[6] = {"16", "14", "14", "13", "12", "9"};
+    for (int c = 0; c < 6; ++c) {
+        // Typed a character at a time: the first digit alone passes through the box.
+        page.score(c, 0).setText(QString::fromLatin1(saisis[c]).left(1));
+        page.score(c, 0).setText(QString::fromLatin1(saisis[c]));
+    }
+    EXPECT_EQ(points(0), QStringLiteral("32"));
+    EXPECT_EQ(points(2), QStringLiteral("0"));
+    const char* modificateurs[6] = {"3", "2", "2", "1", "1", "-1"};
+    for (int c = 0; c < 6; ++c)
+        EXPECT_EQ(page.score(c, 2).Text(), QString::fromLatin1(modificateurs[c])) << c;
+    // The normalisation afterwards changes nothing of it.
     page.ActualiseCarac(6);
-    EXPECT_EQ(base(0), QStringLiteral("12"));
-    EXPECT_EQ(points(2), QStringLiteral("28"));
+    EXPECT_EQ(points(2), QStringLiteral("0"));
 }
 
 TEST_F(PageCaracteristiques, AjustementsDeRaceEtDArchetype) {
@@ -276,7 +317,10 @@ TEST_F(PageCaracteristiques, Descriptions) {
 TEST_F(PageCaracteristiques, ApresUnRecalculLaDerniereCaracteristiqueChangeeEstDecrite) {
     page.ActualiseCarac(6);
     page.score(0, 0).setText(QStringLiteral("10"));
-    page.score(3, 0).setText(QStringLiteral("12"));
+    page.score(3, 0).setText(QStringLiteral("11"));
+    EXPECT_EQ(page.fldstrDescriptionCarac.Text(), QStringLiteral("La mémoire.")); // the last one typed
+    // A race adding 1 everywhere changes every modified score, but only Intelligence's modifier (0 to 1).
+    CmbRace.setText(QStringLiteral("L'Autre"));
     page.Carac(6).clic();
     page.ActualiseCarac(6);
     // Modified scores are written first, then modifiers: Intelligence's modifier changed last.

@@ -80,6 +80,8 @@ struct CreationLivree : ::testing::Test {
         a->fldnPoints(1).setText(QString::number(cout));
         a->caracteristiques.ActualiseCarac(6);
         a->btnSuivant.clic();
+        a->fldnTaille.setText(s(u"170"));
+        a->fldnPoids.setText(s(u"70"));
         a->btnSuivant.clic();
         if (a->pageCourante() != wizard::page::Classe) {
             for (const auto& m : dialogues.messages)

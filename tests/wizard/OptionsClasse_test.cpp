@@ -60,24 +60,64 @@ TEST_F(PageOptions, LeSecondDomaineNOffrePasLePremier) {
     EXPECT_EQ(entrees(CmbChoix1), (QStringList{QString(), bien, soleil, guerre}));
     struct {
         QString premier, secondAvant, secondApres;
-        QStringList offerts;
+        QStringList offerts, offertsTroisieme;
     } cas[] = {
-        {soleil, QString(), QString(), {QString(), bien, guerre}},
-        {bien, guerre, guerre, {QString(), soleil, guerre}},
-        {guerre, guerre, QString(), {QString(), bien, soleil}},
-        {QString(), bien, bien, {QString(), bien, soleil, guerre}},
+        {soleil, QString(), QString(), {QString(), bien, guerre}, {QString(), bien, guerre}},
+        {bien, guerre, guerre, {QString(), soleil, guerre}, {QString(), soleil}},
+        {guerre, guerre, QString(), {QString(), bien, soleil}, {QString(), bien, soleil}},
+        {QString(), bien, bien, {QString(), bien, soleil, guerre}, {QString(), soleil, guerre}},
     };
     for (const auto& k : cas) {
         shell::SelectionneCombo(CmbChoix1, k.secondAvant);
         shell::SelectionneCombo(CmbChoix0, k.premier);
         EXPECT_EQ(entrees(CmbChoix1), k.offerts) << k.premier.toStdString();
         EXPECT_EQ(CmbChoix1.Text(), k.secondApres) << k.premier.toStdString();
-        EXPECT_EQ(entrees(CmbChoix2), (QStringList{QString(), bien, soleil, guerre}));
+        EXPECT_EQ(entrees(CmbChoix2), k.offertsTroisieme) << k.premier.toStdString();
     }
     // The text shown is the first domain's, not the refilled second list's.
     shell::SelectionneCombo(CmbChoix1, bien);
     shell::SelectionneCombo(CmbChoix0, soleil);
     EXPECT_TRUE(fldstrDescriptionClasse.Text().startsWith(QStringLiteral("Domaine 1 : Soleil")));
+    EXPECT_TRUE(appli.dialogues.messages.empty());
+}
+
+// The third domain list offers neither the first nor the second domain, whichever list changed; its own
+// choice stays while it is offered.
+TEST_F(PageOptions, LeTroisiemeDomaineNOffreNiLePremierNiLeSecond) {
+    auto entrees = [](const ui::ComboBox& cb) {
+        QStringList l;
+        for (int i = 0; i < cb.ListCount(); ++i)
+            l << cb.List(i);
+        return l;
+    };
+    const QString rien, bien = QStringLiteral("Bien"), soleil = QStringLiteral("Soleil"),
+                        guerre = QStringLiteral("Guerre");
+    choisitClasse(QStringLiteral("Prêtre"));
+    struct {
+        QString premier, second, troisiemeAvant, troisiemeApres;
+        QStringList offerts;
+    } cas[] = {
+        {soleil, bien, guerre, guerre, {rien, guerre}},
+        {soleil, bien, bien, rien, {rien, guerre}},         // taken by the second list
+        {soleil, rien, soleil, rien, {rien, bien, guerre}}, // taken by the first list
+        {rien, guerre, soleil, soleil, {rien, bien, soleil}},
+        {rien, rien, bien, bien, {rien, bien, soleil, guerre}},
+    };
+    for (const auto& k : cas) {
+        shell::SelectionneCombo(CmbChoix0, rien);
+        shell::SelectionneCombo(CmbChoix1, rien);
+        ASSERT_EQ(entrees(CmbChoix2), (QStringList{rien, bien, soleil, guerre}));
+        shell::SelectionneCombo(CmbChoix2, k.troisiemeAvant);
+        shell::SelectionneCombo(CmbChoix0, k.premier);
+        shell::SelectionneCombo(CmbChoix1, k.second);
+        const std::string trace = (k.premier + u'/' + k.second + u'/' + k.troisiemeAvant).toStdString();
+        EXPECT_EQ(entrees(CmbChoix2), k.offerts) << trace;
+        EXPECT_EQ(CmbChoix2.Text(), k.troisiemeApres) << trace;
+    }
+    // The text shown is the domain the user chose, not the refilled third list's.
+    shell::SelectionneCombo(CmbChoix2, guerre);
+    shell::SelectionneCombo(CmbChoix1, soleil);
+    EXPECT_TRUE(fldstrDescriptionClasse.Text().startsWith(QStringLiteral("Domaine 2 : Soleil")));
     EXPECT_TRUE(appli.dialogues.messages.empty());
 }
 
@@ -134,4 +174,37 @@ TEST_F(PageOptions, UneTableAbsenteEstSignalee) {
     CmbChoix0.setListIndex(1);
     ASSERT_EQ(appli.dialogues.messages.size(), 1u);
     EXPECT_EQ(appli.dialogues.messages[0].style, ui::mb::Critical);
+}
+
+// Domains and energies whose keys read badly are offered and described under their French names; the boxes
+// keep the keys the character is saved with.
+TEST_F(PageOptions, DomainesEtEnergiesSousLeurNomFrancais) {
+    testsupport::BasesTest::sql(*app->BaseRegles, QStringLiteral(R"(
+ALTER TABLE Domaines ADD COLUMN NomAffiche VARCHAR(50);
+INSERT INTO Domaines VALUES ('Guerison', 'Soins.', 'Guérison');
+CREATE TABLE energie (Nom VARCHAR(50) COLLATE JET, NomAffiche VARCHAR(50));
+INSERT INTO energie VALUES ('Electricite', 'Electricité'), ('Feu', NULL);
+)"));
+    const QStringList domaines{QString(), QStringLiteral("Guerison"), QStringLiteral("Soleil")};
+    sources.domaines = {domaines, domaines, domaines};
+    choisitClasse(QStringLiteral("Prêtre"));
+    CmbChoix0.setListIndex(1);
+    EXPECT_EQ(CmbChoix0.Text(), QStringLiteral("Guerison"));
+    EXPECT_EQ(CmbChoix0.TexteAffiche(), QStringLiteral("Guérison"));
+    EXPECT_TRUE(fldstrDescriptionClasse.Text().startsWith(
+        QStringLiteral("Domaine 1 : Guérison\r\n\r\nPouvoir(s) accordé(s) :\r\nSoins.\r\n")))
+        << fldstrDescriptionClasse.Text().toStdString();
+
+    const QStringList energies{QStringLiteral("Electricite"), QStringLiteral("Feu")};
+    sources.elu = {energies, energies, energies};
+    choisitClasse(QStringLiteral("Elu divin"));
+    struct Cas {
+        int index;
+        const char16_t *cle, *affiche;
+    };
+    for (const Cas& cas : {Cas{0, u"Electricite", u"Electricité"}, Cas{1, u"Feu", u"Feu"}}) {
+        CmbChoix2.setListIndex(cas.index);
+        EXPECT_EQ(CmbChoix2.Text(), QString::fromUtf16(cas.cle));
+        EXPECT_EQ(CmbChoix2.TexteAffiche(), QString::fromUtf16(cas.affiche));
+    }
 }

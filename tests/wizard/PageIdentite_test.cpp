@@ -133,6 +133,19 @@ TEST_F(Identite, FiltresDesDieux) {
     }
 }
 
+// The god's domains are written under their French names, the ones whose keys read badly included.
+TEST_F(Identite, DomainesDuDieuSousLeurNomFrancais) {
+    testsupport::BasesTest::sql(*app->BaseRegles, s(uR"(
+CREATE TABLE Domaines (Nom VARCHAR(50) COLLATE JET, Description LONGTEXT, NomAffiche VARCHAR(50));
+INSERT INTO Domaines VALUES ('Guerison', NULL, 'Guérison'), ('Soleil', NULL, NULL);
+UPDATE dieu SET domaines = 'Bien, Guerison, Soleil' WHERE Nom = 'Pélor';
+)"));
+    auto& a = ouvreAssistant();
+    a.CmbDieu.choixUtilisateur(a.CmbDieu.trouve(s(u"Pélor")));
+    EXPECT_TRUE(a.fldstrDescriptionPhysique.Text().contains(s(u"\r\nDomaines : Bien, Guérison, Soleil\r\n")))
+        << a.fldstrDescriptionPhysique.Text().toStdString();
+}
+
 TEST_F(Identite, TexteDUnDieuEtDUnTitre) {
     auto& a = ouvreAssistant();
     a.CmbDieu.choixUtilisateur(a.CmbDieu.trouve(s(u"Gruumsh")));

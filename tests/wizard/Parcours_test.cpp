@@ -127,6 +127,7 @@ TEST_F(Parcours, VerificationsDesCaracteristiques) {
     caracteristiquesValides(a);
     a.fldnFor(0).setText(s(u"1"));
     a.fldnCha(0).setText(s(u"30"));
+    a.fldnPoints(1).setText(s(u"33")); // 28, less 9 for the 1, plus 14 for the 30
     a.fldnSag(1).setText(s(u"1"));
     a.fldnInt(1).setText(s(u"1"));
     const int avant = normalisations;
@@ -135,6 +136,35 @@ TEST_F(Parcours, VerificationsDesCaracteristiques) {
     EXPECT_EQ(normalisations, avant + 1);
     EXPECT_EQ(historiques, 1);
     EXPECT_EQ(a.pageCourante(), wizard::page::Physique);
+}
+
+// Base scores typed without touching an arrow: the points left follow the typing, so "Suivant" finds
+// none left or names what is over or under, as the scores stand.
+TEST_F(Parcours, LesScoresSaisisSontComptesSansFleche) {
+    auto& a = ouvreAssistant();
+    a.fldstrnom.setText(s(u"Kord"));
+    a.btnSuivant.clic();
+    ASSERT_EQ(a.pageCourante(), wizard::page::Caracteristiques);
+    struct Cas {
+        const char16_t* scores[6];
+        const char16_t* message; // none: the next page opens
+    };
+    const Cas cas[] = {
+        {{u"16", u"14", u"14", u"13", u"12", u"9"}, nullptr},
+        {{u"16", u"14", u"14", u"13", u"12", u"8"}, u"Il vous reste 1 point(s)."},
+        {{u"18", u"14", u"14", u"13", u"12", u"9"}, u"Vous avez dépensé 6 point(s) en trop."},
+        {{u"16", u"14", u"14", u"13", u"12", u"8.6"}, nullptr}, // 9 once normalised
+    };
+    for (const Cas& c : cas) {
+        for (int i = 0; i < 6; ++i)
+            a.champsCarac(i)(0).setText(s(c.scores[i]));
+        a.btnSuivant.clic();
+        EXPECT_EQ(messages(), c.message ? QStringList{s(c.message)} : QStringList())
+            << QString::fromUtf16(c.scores[0]).toStdString();
+        EXPECT_EQ(a.pageCourante(), c.message ? wizard::page::Caracteristiques : wizard::page::Physique);
+        if (!c.message) a.Command1.clic();
+        dialogues.messages.clear();
+    }
 }
 
 // A budget with a fraction leaves a fraction of a point, kept and refused under either separator.
@@ -171,8 +201,11 @@ TEST_F(Parcours, LesCaracteristiquesSontNormaliseesAvantDEtreVerifiees) {
     auto& a = ouvreAssistant();
     a.fldstrnom.setText(s(u"Kord"));
     a.btnSuivant.clic();
-    for (const char16_t* saisie : {u"30.4", u"0.6"}) {
+    // The budget is set first, to what the whole scores cost: 28 for 10 to 15, with Force's share changed.
+    const std::pair<const char16_t*, const char16_t*> cas[] = {{u"30.4", u"48"}, {u"0.6", u"19"}};
+    for (const auto& [saisie, budget] : cas) {
         caracteristiquesValides(a);
+        a.fldnPoints(1).setText(s(budget));
         a.fldnFor(0).setText(s(saisie));
         a.btnSuivant.clic();
         EXPECT_TRUE(messages().isEmpty()) << QString::fromUtf16(saisie).toStdString();
@@ -189,19 +222,35 @@ TEST_F(Parcours, VerificationsEtCopieDuPhysique) {
     caracteristiquesValides(a);
     a.btnSuivant.clic();
     ASSERT_EQ(a.pageCourante(), wizard::page::Physique);
+    vb::setDecimalSeparator(QLatin1Char('.')); // the fraction below is written with a point
     struct Cas {
         const char16_t *taille, *poids, *beaute, *age, *message, *focus;
     };
     const Cas cas[] = {
         {u"grand", u"", u"", u"", u"La taille doit être entrée en tant que valeur numérique", u"fldnTaille"},
         {u"170", u"7 kg", u"", u"", u"Le poids doit être entré en tant que valeur numérique", u"fldnPoids"},
+        // A height and a weight are asked for, each box named.
+        {u"", u"70", u"", u"", u"Saisie de la taille obligatoire", u"fldnTaille"},
+        {u"  ", u"70", u"", u"", u"Saisie de la taille obligatoire", u"fldnTaille"},
+        {u"170", u"", u"", u"", u"Saisie du poids obligatoire", u"fldnPoids"},
+        {u"", u"", u"", u"", u"Saisie de la taille obligatoire", u"fldnTaille"},
+        {u"0", u"70", u"", u"", u"La taille doit être un nombre entier compris entre 1 et 32767",
+         u"fldnTaille"},
+        {u"-170", u"70", u"", u"", u"La taille doit être un nombre entier compris entre 1 et 32767",
+         u"fldnTaille"},
+        {u"170", u"-5", u"", u"", u"Le poids doit être un nombre entier compris entre 1 et 32767",
+         u"fldnPoids"},
+        {u"170", u"0", u"", u"", u"Le poids doit être un nombre entier compris entre 1 et 32767",
+         u"fldnPoids"},
+        {u"170", u"70.5", u"", u"", u"Le poids doit être un nombre entier compris entre 1 et 32767",
+         u"fldnPoids"},
         {u"170", u"70", u"beau", u"", u"La beauté doit être entrée en tant que valeur numérique",
          u"fldnBeaute"},
         {u"170", u"70", u"12", u"vieux", u"L'age doit être entré en tant que valeur numérique", u"fldnAge"},
         // The ranges the save applies, refused on this page rather than when the character is written.
-        {u"32768", u"70", u"12", u"25", u"La taille doit être un nombre entier compris entre -32768 et 32767",
+        {u"32768", u"70", u"12", u"25", u"La taille doit être un nombre entier compris entre 1 et 32767",
          u"fldnTaille"},
-        {u"170", u"40000", u"12", u"25", u"Le poids doit être un nombre entier compris entre -32768 et 32767",
+        {u"170", u"40000", u"12", u"25", u"Le poids doit être un nombre entier compris entre 1 et 32767",
          u"fldnPoids"},
         {u"170", u"70", u"-40000", u"25",
          u"La beauté doit être un nombre entier compris entre -32768 et 32767", u"fldnBeaute"},
@@ -225,9 +274,11 @@ TEST_F(Parcours, VerificationsEtCopieDuPhysique) {
         EXPECT_EQ(a.pageCourante(), wizard::page::Physique);
         dialogues.messages.clear();
     }
+    vb::resetDecimalSeparator();
     EXPECT_EQ(ed.fldnTaille.Text(), QString());
-    // Empty fields pass; the texts go into the editor, the list choices trimmed.
-    a.fldnTaille.setText(QString());
+    // The smallest height passes, the beauty may stay empty; the texts go into the editor, the list choices
+    // trimmed.
+    a.fldnTaille.setText(s(u"1"));
     a.fldnPoids.setText(s(u"70"));
     a.fldnBeaute.setText(QString());
     a.fldnAge.setText(s(u"25"));
@@ -236,6 +287,7 @@ TEST_F(Parcours, VerificationsEtCopieDuPhysique) {
     selectionne(a.CmbDieu, s(u"Moradin"));
     a.btnSuivant.clic();
     EXPECT_TRUE(dialogues.messages.empty());
+    EXPECT_EQ(ed.fldnTaille.Text(), s(u"1"));
     EXPECT_EQ(ed.fldnPoids.Text(), s(u"70"));
     EXPECT_EQ(ed.fldnAge.Text(), s(u"25"));
     EXPECT_EQ(ed.flddate.Text(), s(u"17/3"));

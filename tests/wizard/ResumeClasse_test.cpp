@@ -80,6 +80,39 @@ TEST_F(PageResume, LignesManquantesNommeesSansArret) {
         QStringLiteral("Absente\r\nCette classe n'a pas de ligne dans la table Classe des règles.\r\n"));
 }
 
+// The class skills read as the sheet names them: a craft or profession slot by its kind, once; a skill with a
+// French name under it.
+TEST_F(PageResume, CompetencesDeClasseNommeesCommeSurLaFiche) {
+    testsupport::BasesTest::sql(*app->BaseRegles, QStringLiteral(R"(
+ALTER TABLE Competence ADD NomAffiche VARCHAR(50) COLLATE JET;
+INSERT INTO Competence (nom, "Lanceur", "Court", NomAffiche) VALUES
+  ('Artisanat 1', 1, 1, NULL), ('Artisanat 2', 1, 0, NULL), ('Artisanat 3', 1, 0, NULL),
+  ('Profession 1', 0, 1, NULL), ('Profession 4', 1, 0, NULL), ('Artisanat 9', 1, 0, NULL),
+  ('Connaissances (explo souterre)', 1, 0, 'Connaissances (exploration souterraine)');
+)"));
+    const struct {
+        const char* classe;
+        QStringList attendues;
+    } cas[] = {
+        {"Lanceur",
+         {QStringLiteral("Art de la magie"), QStringLiteral("Artisanat"), QStringLiteral("Artisanat 9"),
+          QStringLiteral("Concentration"), QStringLiteral("Connaissances (exploration souterraine)"),
+          QStringLiteral("Profession")}},
+        {"Court", {QStringLiteral("Artisanat"), QStringLiteral("Bluff"), QStringLiteral("Profession")}},
+    };
+    for (const auto& c : cas) {
+        const QString texte = TexteResumeClasse(*app->BaseRegles, QString::fromUtf8(c.classe));
+        const QString debut = QStringLiteral("Compétences de classe :\r\n\r\n");
+        const qsizetype i = texte.indexOf(debut) + debut.size();
+        QStringList noms =
+            texte.mid(i, texte.indexOf(QStringLiteral(", \r\n"), i) - i).split(QStringLiteral(", "));
+        noms.sort();
+        QStringList attendues = c.attendues;
+        attendues.sort();
+        EXPECT_EQ(noms, attendues) << c.classe;
+    }
+}
+
 TEST_F(PageResume, ChoixDeClasseEtNiveau) {
     const std::pair<const char*, const char*> cas[] = {
         {"0", "1"}, {"-2", "1"}, {"", "1"}, {"3", "3"}, {"2.5", "2.5"}};

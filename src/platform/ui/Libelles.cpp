@@ -11,6 +11,12 @@ QString Libelles::affiche(const QString& texte) const {
     if (texte.isEmpty() || parCle_.isEmpty()) return texte;
     const auto it = parCle_.constFind(texte.toLower());
     if (it != parCle_.constEnd()) return *it;
+    // "Affutage[Epée longue]": a key and the weapon line it is bound to, as the abilities list writes them.
+    const qsizetype crochet = texte.indexOf(u'[');
+    if (crochet > 0 && texte.endsWith(u']')) {
+        const auto lie = parCle_.constFind(texte.left(crochet).toLower());
+        if (lie != parCle_.constEnd()) return *lie + texte.mid(crochet);
+    }
     // "Duskblade  3": a key, blanks and a level, as the feats' origins are written.
     const qsizetype blanc = texte.lastIndexOf(u' ');
     bool niveau = false;

@@ -11,8 +11,9 @@ namespace ui {
 class Libelles {
 public:
     void ajoute(const QString& cle, const QString& libelle);
-    // The label of a key, or of a key followed by blanks and a level ("Duskblade  3" shows "Lame
-    // crépusculaire 3"); else the text itself.
+    // The label of a key, of a key followed by blanks and a level ("Duskblade  3" shows "Lame
+    // crépusculaire 3"), or of a key followed by a bracketed weapon line ("Affutage[Dague]" shows
+    // "Affûtage[Dague]"); else the text itself.
     QString affiche(const QString& texte) const;
     // The key a label stands for, or the text itself when it is no label (a key, or a user's typing).
     QString cle(const QString& texte) const;
