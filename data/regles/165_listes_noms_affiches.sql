@@ -2,7 +2,7 @@
 -- compare (a character's domains, a feat's chosen energy or sworn enemy, an item property's category and
 -- target).
 UPDATE Domaines SET NomAffiche = 'Guérison' WHERE Nom = 'Guerison';
-UPDATE energie SET NomAffiche = 'Electricité' WHERE Nom = 'Electricite';
+UPDATE energie SET NomAffiche = 'Électricité' WHERE Nom = 'Electricite';
 UPDATE EnnemiJure SET NomAffiche = 'Humanoïde (gobelinoïde)' WHERE Nom = 'Humanoïde (goblinoïde)';
 UPDATE ProprieteCategorie SET NomAffiche = 'Bonus Caractéristique' WHERE Nom = 'Bonus Caracteristique';
 UPDATE ProprieteCategorie SET NomAffiche = 'Bonus Compétence' WHERE Nom = 'Bonus Competence';

@@ -6,15 +6,24 @@
 
 namespace editor {
 
-namespace {
-
-std::optional<QString> entier(double x, double bas, double haut) {
+std::optional<QString> RefusEntier(double x, double bas, double haut) {
     if (std::floor(x) == x && x >= bas && x <= haut) return std::nullopt;
     return QStringLiteral("doit être un nombre entier compris entre %1 et %2")
         .arg(QString::number(bas, 'f', 0), QString::number(haut, 'f', 0));
 }
 
-} // namespace
+std::optional<std::pair<double, double>> BornesEntieres(const db::FieldDef& champ) {
+    switch (champ.type) {
+    case db::FieldType::Byte:
+        return std::pair{0.0, 255.0};
+    case db::FieldType::Integer:
+        return std::pair{-32768.0, 32767.0};
+    case db::FieldType::Long:
+        return std::pair{-2147483648.0, 2147483647.0};
+    default:
+        return std::nullopt;
+    }
+}
 
 std::optional<QString> RefusColonne(const db::FieldDef& champ, const vb::Variant& valeur) {
     if (valeur.isNull() || valeur.isEmpty()) {
@@ -42,16 +51,7 @@ std::optional<QString> RefusColonne(const db::FieldDef& champ, const vb::Variant
     } else {
         x = valeur.toDouble();
     }
-    switch (champ.type) {
-    case db::FieldType::Byte:
-        return entier(x, 0, 255);
-    case db::FieldType::Integer:
-        return entier(x, -32768, 32767);
-    case db::FieldType::Long:
-        return entier(x, -2147483648.0, 2147483647.0);
-    default:
-        break;
-    }
+    if (const auto bornes = BornesEntieres(champ)) return RefusEntier(x, bornes->first, bornes->second);
     if (!std::isfinite(x)) return QStringLiteral("doit être une valeur numérique");
     return std::nullopt;
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <optional>
+#include <utility>
 
 namespace editor {
 
@@ -11,5 +12,11 @@ namespace editor {
 // numérique"), or nothing when it fits. Follows the engine's conversions (texts through the system's
 // number format), and refuses what the engine would silently change: a fraction in a whole-number column.
 std::optional<QString> RefusColonne(const db::FieldDef& champ, const vb::Variant& valeur);
+
+// The whole numbers a byte, short or long column holds; nothing for a column of another kind.
+std::optional<std::pair<double, double>> BornesEntieres(const db::FieldDef& champ);
+
+// Why x is not a whole number from bas to haut, worded as RefusColonne words it; nothing when it is.
+std::optional<QString> RefusEntier(double x, double bas, double haut);
 
 } // namespace editor

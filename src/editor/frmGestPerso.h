@@ -168,10 +168,11 @@ private:
     bool verifiePerso(PlanEnregistrement& plan);
     // The first selected level row, or -1.
     int niveauSelectionne() const;
-    // The hit points of a level row, rolled on the die of that class level (or that whole die); empty for a
-    // class the rules lack.
+    // The hit points of a level row, rolled on the die of that class level (or that whole die); left as they
+    // are for a class the rules lack.
     void tirePointsDeVie(int ligne, const QString& classe, int16_t niveau, bool deEntier = false);
-    // A level row changing to another class: it becomes that class's next level, its hit points rolled anew.
+    // A level row changing to another class: it becomes that class's next level, its hit points rolled anew;
+    // the later rows of the class it leaves and of the class it takes are numbered again.
     void changeClasseNiveau(int ligne, const QString& classe);
     // Exchanges the selected level with the next (1) or previous (-1) one; the selection follows it.
     void deplaceNiveau(int sens, const QString& procedure);

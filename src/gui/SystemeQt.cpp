@@ -46,8 +46,11 @@ void SystemeQt::ouvre(const QString& adresse, std::function<void()> echec) {
         p->deleteLater();
         if (rate && echec) echec();
     };
+    // The opener's own failures are its codes 1 to 4 (bad call, no such file, no tool, the action failed).
+    // Where it runs the document's program in the foreground, that program's code comes back through it,
+    // maybe long after the document was shown: any other code is not the opener's answer.
     QObject::connect(p, &QProcess::finished, p, [fin](int code, QProcess::ExitStatus etat) {
-        fin(etat == QProcess::NormalExit && code != 0);
+        fin(etat == QProcess::NormalExit && code >= 1 && code <= 4);
     });
     QObject::connect(p, &QProcess::errorOccurred, p, [fin](QProcess::ProcessError e) {
         if (e == QProcess::FailedToStart) fin(true);

@@ -59,8 +59,7 @@ double hauteurLigne(const std::vector<CelluleImprimee>& ligne, const MiseEnPageT
                     const MesureTexte& m) {
     double h = m.interligne(p.taille);
     for (std::size_t c = 0; c < ligne.size() && c < p.largeurs.size(); ++c)
-        if (!ligne[c].texte.isEmpty())
-            h = std::max(h, m.hauteur(ligne[c], p.taille, p.largeurs[c] - 2 * p.marge));
+        if (!ligne[c].texte.isEmpty()) h = std::max(h, m.hauteur(ligne[c], p.taille, p.largeurTexte(c)));
     return h + p.marge;
 }
 
@@ -84,6 +83,10 @@ int TableImprimee::colonnes() const {
 
 double MiseEnPageTable::largeurTotale() const {
     return std::accumulate(largeurs.begin(), largeurs.end(), 0.0);
+}
+
+double MiseEnPageTable::largeurTexte(std::size_t c) const {
+    return std::max(1.0, largeurs[c] - 2 * marge);
 }
 
 TableImprimee tableDeGrille(const ui::Grille& g) {
@@ -229,15 +232,15 @@ bool demandePaysage(const TableImprimee& t, QPrinter& printer) {
     return metEnPage(t, largeurPage, std::max(page.width(), page.height()) - piedPage(m), m).coupe;
 }
 
-bool imprimeTable(const TableImprimee& t, QPrinter& printer) {
-    const MesureQt m(&printer);
-    const QRectF page = zonePage(printer);
-    const MiseEnPageTable p = metEnPage(t, page.width(), page.height() - piedPage(m), m);
-    QPainter peintre;
-    if (!peintre.begin(&printer)) return false;
-    const double trait = printer.resolution() / 150.0; // a thin rule, whatever the resolution
+void dessinePage(QPainter& peintre, const TableImprimee& t, const MiseEnPageTable& p, const MesureTexte& m,
+                 int page, double basCorps) {
+    QPaintDevice* appareil = peintre.device();
+    const double trait = appareil->logicalDpiX() / 150.0; // a thin rule, whatever the resolution
     const QPen bordure(QColor(110, 110, 110), trait);
     const QColor fondEntete(225, 225, 225);
+    const QRectF corps(0, 0, p.largeurTotale() + trait, basCorps);
+    peintre.save();
+    peintre.setClipRect(corps);
 
     auto ligne = [&](const std::vector<CelluleImprimee>& cellules, double y, double h, bool entete) {
         double x = 0;
@@ -251,39 +254,50 @@ bool imprimeTable(const TableImprimee& t, QPrinter& printer) {
                 peintre.setPen(cel.couleur.isValid() ? cel.couleur : QColor(Qt::black));
                 // Measured as it was laid out, so that the text fills its rows without a cut line.
                 std::vector<std::unique_ptr<QTextLayout>> couches;
-                const double largeur = p.largeurs[c] - 2 * p.marge;
-                const double haut = dispose(cel.texte, police(cel.gras, cel.italique, p.taille), &printer,
-                                            largeur, Qt::Alignment(cel.alignement), &couches);
+                const double haut = dispose(cel.texte, police(cel.gras, cel.italique, p.taille), appareil,
+                                            p.largeurTexte(c), Qt::Alignment(cel.alignement), &couches);
                 const QPointF origine(x + p.marge, y + (h - haut) / 2);
+                peintre.setClipRect(cadre.intersected(corps));
                 for (const auto& couche : couches)
                     couche->draw(&peintre, origine);
+                peintre.setClipRect(corps);
             }
             x += p.largeurs[c];
         }
     };
 
+    double y = 0;
+    for (const auto& entete : t.entetes) {
+        const double h = hauteurLigne(entete, p, m);
+        ligne(entete, y, h, true);
+        y += h;
+    }
+    for (int r = p.pages[std::size_t(page)].first; r < p.pages[std::size_t(page)].second; ++r) {
+        const double h = p.hauteurs[std::size_t(r)];
+        ligne(t.lignes[std::size_t(r)], y, h, false);
+        y += h;
+    }
+    peintre.restore();
+}
+
+bool imprimeTable(const TableImprimee& t, QPrinter& printer) {
+    const MesureQt m(&printer);
+    const QRectF page = zonePage(printer);
+    const double basCorps = page.height() - piedPage(m);
+    const MiseEnPageTable p = metEnPage(t, page.width(), basCorps, m);
+    QPainter peintre;
+    if (!peintre.begin(&printer)) return false;
     const int nombre = int(p.pages.size());
     for (int n = 0; n < nombre; ++n) {
         if (n > 0 && !printer.newPage()) {
             peintre.end();
             return false;
         }
-        double y = 0;
-        for (const auto& entete : t.entetes) {
-            const double h = hauteurLigne(entete, p, m);
-            ligne(entete, y, h, true);
-            y += h;
-        }
-        for (int r = p.pages[std::size_t(n)].first; r < p.pages[std::size_t(n)].second; ++r) {
-            const double h = p.hauteurs[std::size_t(r)];
-            ligne(t.lignes[std::size_t(r)], y, h, false);
-            y += h;
-        }
+        dessinePage(peintre, t, p, m, n, basCorps);
         if (nombre > 1) {
             peintre.setFont(police(false, false, 7));
             peintre.setPen(Qt::black);
-            peintre.drawText(QRectF(0, page.height() - piedPage(m), page.width(), piedPage(m)),
-                             Qt::AlignRight | Qt::AlignBottom,
+            peintre.drawText(QRectF(0, basCorps, page.width(), piedPage(m)), Qt::AlignRight | Qt::AlignBottom,
                              QStringLiteral("Page %1 / %2").arg(n + 1).arg(nombre));
         }
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 class QPaintDevice;
+class QPainter;
 class QPrinter;
 
 namespace ui {
@@ -52,6 +53,9 @@ struct MiseEnPageTable {
     std::vector<std::pair<int, int>> pages; // first data row, one past the last
     bool coupe = false; // even the smallest type was too wide: the widest columns wrap their texts
     double largeurTotale() const;
+    // The room for the text of column `c`: its width less the margins, never nothing, so that a column
+    // squeezed below its margins still wraps its text rather than letting it run on.
+    double largeurTexte(std::size_t c) const;
 };
 
 // The type goes from `tailleMax` down to `tailleMin` points until every column holds its widest text on one
@@ -71,6 +75,12 @@ public:
 private:
     QPaintDevice* appareil_;
 };
+
+// Draws page `page` of the laid-out table from the top left of the painter's device (which the texts are
+// measured on): the headings, then that page's rows. Nothing goes below `basCorps`, where the page number
+// sits, nor out of its cell: a row taller than the page is cut at its foot.
+void dessinePage(QPainter& peintre, const TableImprimee& t, const MiseEnPageTable& p, const MesureTexte& m,
+                 int page, double basCorps);
 
 // Whether the table needs a landscape page to hold its columns without wrapping, on the printer as set up.
 bool demandePaysage(const TableImprimee& t, QPrinter& printer);

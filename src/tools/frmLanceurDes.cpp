@@ -46,30 +46,30 @@ frmLanceurDes::frmLanceurDes(shell::Application& app)
 void frmLanceurDes::btnGenerer_Click() {
     // Both boxes are read whole, so "3,5" and "3.5" roll alike; a text that is no number is refused.
     const auto lu =
-        shell::NombreDeLaBoite(app_, fldnNombreDes, fldnNombreDes.Text(), QStringLiteral("Le nombre de dès"));
+        shell::NombreDeLaBoite(app_, fldnNombreDes, fldnNombreDes.Text(), QStringLiteral("Le nombre de dés"));
     if (!lu) return;
     const auto luFaces =
-        shell::NombreDeLaBoite(app_, CmbTypeDes, CmbTypeDes.Text(), QStringLiteral("Le type de dès"));
+        shell::NombreDeLaBoite(app_, CmbTypeDes, CmbTypeDes.Text(), QStringLiteral("Le type de dés"));
     if (!luFaces) return;
     // The count goes to the nearest whole number, a half to the even one: 2.5 dice roll 2, 3.5 roll 4.
     const double nombre = std::nearbyint(*lu);
     const double faces = *luFaces;
     // No die rolls no result: 0, a negative count or a blank box is refused rather than shown as 0.
     if (nombre < 1) {
-        app_.dialogues().MsgBox(QStringLiteral("Le nombre de dès doit être d'au moins 1"), ui::mb::OKOnly,
+        app_.dialogues().MsgBox(QStringLiteral("Le nombre de dés doit être d'au moins 1"), ui::mb::OKOnly,
                                 QString());
         fldnNombreDes.SetFocus();
         return;
     }
     if (nombre > NombreMaximum) {
-        app_.dialogues().MsgBox(QStringLiteral("Le nombre de dès ne peut dépasser ") +
+        app_.dialogues().MsgBox(QStringLiteral("Le nombre de dés ne peut dépasser ") +
                                     QString::number(NombreMaximum),
                                 ui::mb::OKOnly, QString());
         fldnNombreDes.SetFocus();
         return;
     }
     if (std::fabs(faces) > FacesMaximum) {
-        app_.dialogues().MsgBox(QStringLiteral("Un dès ne peut avoir plus de ") +
+        app_.dialogues().MsgBox(QStringLiteral("Un dé ne peut avoir plus de ") +
                                     QString::number(FacesMaximum) + QStringLiteral(" faces"),
                                 ui::mb::OKOnly, QString());
         CmbTypeDes.SetFocus();

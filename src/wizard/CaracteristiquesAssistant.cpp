@@ -8,6 +8,8 @@
 #include "shell/Application.h"
 #include "shell/ConventionErreurs.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 
 namespace wizard {
@@ -261,13 +263,7 @@ void CaracteristiquesAssistant::ActualiseCarac(int index) {
     const std::array<int, 6> adj = ajustements();
     {
         // Normalising rewrites the base scores: their own recalculation would only be done again below.
-        const bool avant = calcul_;
-        calcul_ = true;
-        struct Fin {
-            bool& drapeau;
-            bool valeur;
-            ~Fin() { drapeau = valeur; }
-        } fin{calcul_, avant};
+        const QScopedValueRollback<bool> enCalcul(calcul_, true);
         ValideCarac();
     }
     calcule(index, adj);
@@ -282,13 +278,7 @@ void CaracteristiquesAssistant::BaseSaisie(int carac) {
 
 void CaracteristiquesAssistant::calcule(int index, const std::array<int, 6>& adj) {
     // The points written below must not normalise the scores being typed.
-    const bool avant = ecrit_;
-    ecrit_ = true;
-    struct Fin {
-        bool& drapeau;
-        bool valeur;
-        ~Fin() { drapeau = valeur; }
-    } fin{ecrit_, avant};
+    const QScopedValueRollback<bool> enEcriture(ecrit_, true);
     auto base = [&](int c) { return scoreNormalise(score(c, 0).Text()); };
     auto modifie = [&](int c) { score(c, 1).setText(QString::number(base(c) + adj[c])); };
     auto modificateur = [&](int c) {

@@ -8,6 +8,8 @@
 #include "shell/Application.h"
 #include "shell/ConventionErreurs.h"
 
+#include <algorithm>
+
 namespace wizard {
 
 namespace {
@@ -61,7 +63,9 @@ TiragePhysique TirePhysique(vb::RandomSource& rnd, const RacePhysique& race, boo
     const double baseTaille = masculin ? race.taillehomme : race.taillefemme;
     const double basePoids = masculin ? race.poidshomme : race.poidsfemme;
     const int jet = de(rnd, race.tailledes) + de(rnd, race.tailledes);
-    t.taille = int(vb::intFloor(2.54 * (baseTaille + jet)));
+    // The smallest races round down to nothing: a character still has a height and a weight, and the page
+    // refuses less than 1.
+    t.taille = std::max(1, int(vb::intFloor(2.54 * (baseTaille + jet))));
     int facteur;
     if (race.poidsdes == 0)
         facteur = 0;
@@ -69,7 +73,7 @@ TiragePhysique TirePhysique(vb::RandomSource& rnd, const RacePhysique& race, boo
         facteur = 1;
     else
         facteur = de(rnd, race.poidsdes) + de(rnd, race.poidsdes);
-    t.poids = int(vb::intFloor(0.45359237 * (basePoids + double(jet) * facteur)));
+    t.poids = std::max(1, int(vb::intFloor(0.45359237 * (basePoids + double(jet) * facteur))));
 
     if (!(intelligenceModifiee > 2)) return t;
     t.details = true;

@@ -182,17 +182,17 @@ bool frmAssistant::verifiePhysique() {
         {&fldnAge, u"Age", u"L'age"}};
     for (const auto& [champ, colonne, libelle] : plages) {
         if (champ->Text().isEmpty()) continue;
+        const db::FieldDef* def = nullptr;
+        for (const db::FieldDef& d : colonnes)
+            if (d.name.compare(s(colonne), Qt::CaseInsensitive) == 0) def = &d;
         std::optional<QString> raison;
-        const double minimum = champ == &fldnAge ? 0 : 1;
-        if (champ != &fldnBeaute) {
-            const double x = vb::toNumberLocale(champ->Text());
-            if (!(x >= minimum && x <= 32767 && std::floor(x) == x))
-                raison = s(u"doit être un nombre entier compris entre ") + QString::number(minimum) +
-                         s(u" et 32767");
+        if (champ == &fldnBeaute) {
+            if (def) raison = editor::RefusColonne(*def, vb::Variant(champ->Text()));
         } else {
-            for (const db::FieldDef& def : colonnes)
-                if (def.name.compare(s(colonne), Qt::CaseInsensitive) == 0)
-                    raison = editor::RefusColonne(def, vb::Variant(champ->Text()));
+            // The column's own upper limit: the heaviest races weigh over 100 000 kg.
+            const auto bornes = def ? editor::BornesEntieres(*def) : std::nullopt;
+            raison = editor::RefusEntier(vb::toNumberLocale(champ->Text()), champ == &fldnAge ? 0 : 1,
+                                         bornes ? bornes->second : 32767);
         }
         if (raison)
             return refuse(s(libelle) + QLatin1Char(' ') + *raison, ui::mb::Exclamation, Name(), champ);

@@ -299,11 +299,12 @@ TEST_F(DescriptifDon, FermerAsksAboutAnUnsavedText) {
             if (c.reponse) dialogues.repondra(c.reponse);
             ferme(f);
             ASSERT_EQ(dialogues.messages.size(), c.reponse ? 1u : 0u);
-            if (c.reponse)
+            if (c.reponse) {
                 EXPECT_EQ(dialogues.messages[0].texte,
                           QStringLiteral(
                               "Les modifications du don Attaque en puissance ne sont pas enregistrées.\r\n"
                               "Voulez-vous les enregistrer ?"));
+            }
             EXPECT_EQ(fenetres.trouve(QStringLiteral("frmDescriptifDon")) == nullptr, c.ferme);
             EXPECT_EQ(stocke(QStringLiteral("NORMAL"), QStringLiteral("Attaque en puissance")),
                       c.stocke ? QString::fromUtf8(c.stocke) : avant);

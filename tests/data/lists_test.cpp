@@ -57,7 +57,7 @@ TEST_F(ListesRegles, MisspeltChoicesShowAFrenchName) {
     } cas[] = {
         {"Domaines", "Guerison", "Guérison"},
         {"Domaines", "Soleil", nullptr},
-        {"energie", "Electricite", "Electricité"},
+        {"energie", "Electricite", "Électricité"},
         {"energie", "Feu", nullptr},
         {"EnnemiJure", "Humanoïde (goblinoïde)", "Humanoïde (gobelinoïde)"},
         {"ProprieteCategorie", "Bonus Caracteristique", "Bonus Caractéristique"},
@@ -74,11 +74,12 @@ TEST_F(ListesRegles, MisspeltChoicesShowAFrenchName) {
                                  {cle}),
                   (std::vector<Ligne>{{c.affiche ? Valeur(QString::fromUtf8(c.affiche)) : std::nullopt}}))
             << c.table << " / " << c.cle;
-        if (c.affiche)
+        if (c.affiche) {
             EXPECT_TRUE(regles->colonne(QStringLiteral("SELECT Nom FROM %1 WHERE Nom = ?").arg(table),
                                         {QString::fromUtf8(c.affiche)})
                             .isEmpty())
                 << c.affiche;
+        }
     }
 }
 

@@ -67,27 +67,34 @@ TEST_F(Commandes, InsererUnNiveauTireSesPointsDeVie) {
 }
 
 TEST_F(Commandes, ChangerLaClasseDUneLigneEnFaitLeNiveauSuivantDeCetteClasse) {
-    // Bob: Guerrier 1, Magicien 1, Guerrier 2. Each case appends a level (Guerrier 3, a d10 roll), then
-    // picks classes in one row's class cell; every roll draws 0.99, which gives the die itself.
+    // Bob: Guerrier 1 (10 hp), Magicien 1 (3), Guerrier 2 (7; that level's bonus makes a d12). Each case
+    // appends a level (Guerrier 3, a d10 roll: 10), then picks classes in one row's class cell; every roll
+    // draws 0.99, which gives the die itself.
     struct Cas {
         const char* cas;
         int ligne;
         std::vector<const char16_t*> choix;
         const char16_t* archetype;
-        const char16_t *niveauAttendu, *pvAttendus;
-        int tirages; // after the append's
+        const char *niveaux, *pv;           // the four rows after the change
+        int tirages;                        // after the append's
+        const char16_t* pvLigne3 = nullptr; // the third row's hit points before the change
     };
     const Cas table[] = {
-        {"another class: its first level, on its die", 4, {u"Prêtre"}, u"", u"1", u"8", 1},
-        {"a class taken before: its next level", 4, {u"Magicien"}, u"", u"2", u"4", 1},
-        {"the class written in other capitals is the same class", 4, {u"MAGICIEN"}, u"", u"2", u"4", 1},
-        {"changing back restores the level and the die", 4, {u"Magicien", u"Guerrier"}, u"", u"3", u"10", 2},
-        {"the same class again: nothing drawn, nothing changed", 4, {u"Guerrier"}, u"", u"3", u"10", 0},
-        {"a middle row counts the rows above it; that level's bonus", 2, {u"Guerrier"}, u"", u"2", u"12", 1},
-        {"the template's die", 4, {u"Magicien"}, u"Zombi", u"2", u"12", 1},
-        {"the character's first level: the whole die, nothing drawn", 1, {u"Magicien"}, u"", u"1", u"4", 0},
-        {"a racial first level rolls", 1, {u"Fée"}, u"", u"1", u"8", 1},
-        {"a class the rules lack: a level, no hit points", 4, {u"Moine"}, u"", u"1", u"", 0},
+        {"another class: its first level, on its die", 4, {u"Prêtre"}, u"", "1 1 2 1", "10 3 7 8", 1},
+        {"a class taken before: its next level", 4, {u"Magicien"}, u"", "1 1 2 2", "10 3 7 4", 1},
+        {"other capitals name the same class", 4, {u"MAGICIEN"}, u"", "1 1 2 2", "10 3 7 4", 1},
+        {"changing back: level and die again", 4, {u"Magicien", u"Guerrier"}, u"", "1 1 2 3", "10 3 7 10", 2},
+        {"the same class: nothing drawn or changed", 4, {u"Guerrier"}, u"", "1 1 2 3", "10 3 7 10", 0},
+        // A middle row: its level counts the rows above it (that level's bonus die), and the later rows of
+        // the class it takes step up, those of the class it leaves step down.
+        {"a middle row taking the later rows' class", 2, {u"Guerrier"}, u"", "1 2 3 4", "10 12 7 10", 1},
+        {"a middle row leaving its class", 3, {u"Magicien"}, u"", "1 1 2 2", "10 3 4 10", 1},
+        {"a later roll above its new die is cut", 2, {u"Guerrier"}, u"", "1 2 3 4", "10 12 10 10", 1, u"12"},
+        {"the template's die", 4, {u"Magicien"}, u"Zombi", "1 1 2 2", "10 3 7 12", 1},
+        {"the first level: the whole die, no draw", 1, {u"Magicien"}, u"", "1 2 1 2", "4 3 7 10", 0},
+        {"a racial first level rolls", 1, {u"Fée"}, u"", "1 1 1 2", "8 3 7 10", 1},
+        {"a class the rules lack keeps the hit points", 4, {u"Moine"}, u"", "1 1 2 1", "10 3 7 10", 0},
+        {"a cleared cell keeps level and hit points", 1, {u""}, u"", "1 1 1 2", "10 3 7 10", 0},
     };
     for (const Cas& c : table) {
         SCOPED_TRACE(c.cas);
@@ -97,7 +104,7 @@ TEST_F(Commandes, ChangerLaClasseDUneLigneEnFaitLeNiveauSuivantDeCetteClasse) {
         rnd.push(0.99);
         f.btnNivInserer.clic();
         ASSERT_EQ(g.Rows(), 5);
-        const QStringList autres{g.TextMatrix(1, 0), g.TextMatrix(3, 0), g.TextMatrix(3, 2)};
+        if (c.pvLigne3) g.setTextMatrix(3, 2, s(c.pvLigne3));
         for (int k = 0; k < c.tirages; ++k)
             rnd.push(0.99);
         for (const char16_t* classe : c.choix) {
@@ -106,16 +113,34 @@ TEST_F(Commandes, ChangerLaClasseDUneLigneEnFaitLeNiveauSuivantDeCetteClasse) {
         }
         EXPECT_EQ(rnd.remaining(), 0u);
         EXPECT_EQ(g.TextMatrix(c.ligne, 1), s(c.choix.back()));
-        EXPECT_EQ(g.TextMatrix(c.ligne, 0), s(c.niveauAttendu));
-        EXPECT_EQ(g.TextMatrix(c.ligne, 2), s(c.pvAttendus));
-        EXPECT_EQ((QStringList{g.TextMatrix(1, 0), g.TextMatrix(3, 0), g.TextMatrix(3, 2)}), autres)
-            << "the other rows keep their levels and hit points";
+        QStringList niveaux, pv;
+        for (int r = 1; r < g.Rows(); ++r) {
+            niveaux << g.TextMatrix(r, 0);
+            pv << g.TextMatrix(r, 2);
+        }
+        EXPECT_EQ(niveaux.join(u' '), QString::fromUtf8(c.niveaux));
+        EXPECT_EQ(pv.join(u' '), QString::fromUtf8(c.pv));
         EXPECT_TRUE(f.btnEnregistrer.Visible()) << "editing";
         while (rnd.remaining() > 0)
             rnd.next();
         fenetres.decharge(s(u"frmGestPerso"));
         fenetres.ramasse();
     }
+}
+
+// A middle row taking the class of the rows below it gives a history the save stores as it stands.
+TEST_F(Commandes, ChangerLaClasseDUneLigneDuMilieuSEnregistreSansRetouche) {
+    auto& f = editeBob();
+    auto& g = f.vsHistoPerso;
+    rnd.push(0.5);
+    ASSERT_TRUE(g.commenceEdition(2, 1));
+    ASSERT_TRUE(g.termineEdition(s(u"Guerrier")));
+    dialogues.messages.clear();
+    EXPECT_TRUE(f.Enregistre());
+    EXPECT_TRUE(dialogues.messages.empty()) << dialogues.messages[0].texte.toStdString();
+    EXPECT_EQ(lignes(s(u"SELECT niv, Niveau, Classe, PV FROM PersonnageProgression WHERE nom = 'Bob' "
+                       u"ORDER BY niv")),
+              (QStringList{s(u"1|1|Guerrier|10"), s(u"2|2|Guerrier|7"), s(u"3|3|Guerrier|7")}));
 }
 
 TEST_F(Commandes, UnNiveauMulticlasseSEnregistreSansRetouche) {

@@ -26,6 +26,8 @@ void Editeur::SetUp() {
         db::FieldDef d{champ, db::FieldType::Text, 255};
         if (champ == s(u"totalpo"))
             d.type = db::FieldType::Double;
+        else if (champ.compare(s(u"Poids"), Qt::CaseInsensitive) == 0)
+            d.type = db::FieldType::Long; // as shipped: the heaviest races pass a short integer
         else if (nombres.contains(champ) || champs.indexOf(champ) < champs.indexOf(s(u"profil")))
             d.type = db::FieldType::Integer;
         b.perso->addField(s(u"Personnage"), d);

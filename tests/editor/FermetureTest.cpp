@@ -84,7 +84,9 @@ TEST_P(Fermeture, ChangerDeBaseDemandeAvantDeQuitterLAncienne) {
     verifieQuestion();
     EXPECT_EQ(app->CheminBasePerso == autre, !c.reste);
     EXPECT_EQ(fenetres.trouve(s(u"frmGestPerso")) != nullptr, c.reste);
-    if (c.reste) EXPECT_EQ(f.fldnTotalPo.Text(), s(u"777"));
+    if (c.reste) {
+        EXPECT_EQ(f.fldnTotalPo.Text(), s(u"777"));
+    }
     // A save goes into the database the edits came from, never into the new one.
     EXPECT_EQ(orStocke(), c.orStocke < 0 ? orAvant : c.orStocke);
     EXPECT_EQ(orDe(*db::Database::open(autre)), orAvant);
@@ -191,7 +193,9 @@ TEST_F(AvecPersonnages, EchapDansUneCelluleNeQuitteQueLaCellule) {
         f.fldstrdieu.saisie(s(u"Pélor"));
         ASSERT_TRUE(f.btnEnregistrer.Visible());
         ui::Grille* g = c.grille == 1 ? &f.vsHistoPerso : c.grille == 2 ? &f.vsEquip : nullptr;
-        if (g) ASSERT_TRUE(g->commenceEdition(1, 3)) << "the view opens the cell's editor";
+        if (g) {
+            ASSERT_TRUE(g->commenceEdition(1, 3)) << "the view opens the cell's editor";
+        }
         int code = editor::touche::Echap;
         f.KeyDown(code, 0);
         int ascii = 27;

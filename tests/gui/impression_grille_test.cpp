@@ -10,8 +10,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QMarginsF>
 #include <QPageLayout>
+#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -82,16 +84,22 @@ public:
     double interligne(double taille) const override { return taille * 1.2; }
 };
 
+gui::CelluleImprimee cellule(const QString& texte) {
+    gui::CelluleImprimee c;
+    c.texte = texte;
+    return c;
+}
+
 gui::TableImprimee table(const std::vector<int>& longueurs, int lignes) {
     gui::TableImprimee t;
     std::vector<gui::CelluleImprimee> entete;
     for (std::size_t c = 0; c < longueurs.size(); ++c)
-        entete.push_back({QStringLiteral("T%1").arg(c)});
+        entete.push_back(cellule(QStringLiteral("T%1").arg(c)));
     t.entetes.push_back(entete);
     for (int r = 0; r < lignes; ++r) {
         std::vector<gui::CelluleImprimee> ligne;
         for (int n : longueurs)
-            ligne.push_back({QString(n, QLatin1Char('x'))});
+            ligne.push_back(cellule(QString(n, QLatin1Char('x'))));
         t.lignes.push_back(ligne);
     }
     return t;
@@ -235,6 +243,49 @@ TEST(ImpressionGrille, EveryCellPrintsAsTextUnderHeadingsOnEachPage) {
                 EXPECT_EQ(tout.contains(marque), montree) << "row " << r << ", column " << k;
             }
         EXPECT_LT(QFileInfo(pdf).size(), 200 * 1024) << "text, not a picture of the grid";
+    }
+}
+
+// Whatever the table, nothing is drawn right of its columns or below the body of the page, where the page
+// number goes: a row taller than the page is cut at its foot, a column squeezed below its margins wraps its
+// text rather than letting it run over its neighbours and off the page.
+TEST(ImpressionGrille, NothingIsDrawnOutOfTheTableOrBelowThePage) {
+    const double largeurPage = 400, basCorps = 250;
+    const struct {
+        const char* quoi;
+        int colonnes;
+        QString texte;
+    } cas[] = {
+        {"a row taller than the page", 2, QStringList(60, s(u"ligne")).join(u'\n')},
+        {"more columns than their margins leave room for", 150, s(u"mmmmmmmmmmmm")},
+        {"an ordinary table", 4, s(u"Résistance aux énergies")},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        gui::TableImprimee table;
+        table.entetes.push_back(
+            std::vector<gui::CelluleImprimee>(std::size_t(c.colonnes), cellule(s(u"Titre"))));
+        table.lignes.push_back(std::vector<gui::CelluleImprimee>(std::size_t(c.colonnes), cellule(c.texte)));
+        QImage image(600, 400, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        const gui::MesureQt m(&image);
+        const gui::MiseEnPageTable p = gui::metEnPage(table, largeurPage, basCorps, m);
+        ASSERT_EQ(p.pages.size(), 1u);
+        {
+            QPainter peintre(&image);
+            gui::dessinePage(peintre, table, p, m, 0, basCorps);
+        }
+        int dehors = 0, dedans = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const bool blanc = image.pixel(x, y) == qRgb(255, 255, 255);
+                if (x > p.largeurTotale() + 2 || y > basCorps + 1)
+                    dehors += blanc ? 0 : 1;
+                else
+                    dedans += blanc ? 0 : 1;
+            }
+        EXPECT_EQ(dehors, 0) << "pixels drawn out of the table";
+        EXPECT_GT(dedans, 0) << "the table is drawn";
     }
 }
 

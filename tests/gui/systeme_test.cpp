@@ -24,8 +24,9 @@ QString ouvreur(const QTemporaryDir& dossier, const QString& corps) {
     return chemin;
 }
 
-// The opener's answer is waited for: "no method available" (its exit code 3) or any other failure is a
-// document that did not open, as is an opener that cannot start; an opener that ends well is not.
+// The opener's answer is waited for: "no method available" (its exit code 3) or another of its own failures
+// (1 to 4) is a document that did not open, as is an opener that cannot start; an opener that ends well is
+// not, nor one handing back the code of the viewer it ran in the foreground.
 TEST(SystemeQt, AnOpenerThatFailsIsAFailure) {
     const struct {
         const char* quoi;
@@ -34,7 +35,12 @@ TEST(SystemeQt, AnOpenerThatFailsIsAFailure) {
     } cas[] = {
         {"opened", s(u"exit 0"), false},
         {"no method available", s(u"echo 'xdg-open: no method available' >&2; exit 3"), true},
-        {"the program it started failed", s(u"exit 4"), true},
+        {"the action failed", s(u"exit 4"), true},
+        {"a bad call", s(u"exit 1"), true},
+        {"no such file", s(u"exit 2"), true},
+        {"the viewer it ran ended with its own code", s(u"exit 5"), false},
+        {"the viewer it ran was not found by the shell", s(u"exit 127"), false},
+        {"the viewer it ran ended on a signal", s(u"exit 143"), false},
         {"no opener there", QString(), true},
     };
     for (const auto& c : cas) {

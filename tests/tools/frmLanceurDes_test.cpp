@@ -59,22 +59,22 @@ TEST_F(LanceurDes, RefusesRollsBeyondWhatTheWindowHolds) {
     struct Cas {
         QString nombre, faces, message;
     } cas[] = {
-        {u"32767"_s, u"6"_s, u"Le nombre de dès ne peut dépasser 32766"_s},
-        {u"1e9"_s, u"6"_s, u"Le nombre de dès ne peut dépasser 32766"_s}, // read whole, not as 1
-        {u"beaucoup"_s, u"6"_s, u"Le nombre de dès doit être un nombre : « beaucoup » n'en est pas un"_s},
-        {u"3abc"_s, u"6"_s, u"Le nombre de dès doit être un nombre : « 3abc » n'en est pas un"_s},
-        {u"1e400"_s, u"6"_s, u"Le nombre de dès doit être un nombre : « 1e400 » n'en est pas un"_s},
-        {u"2"_s, u"d6"_s, u"Le type de dès doit être un nombre : « d6 » n'en est pas un"_s},
-        {u"2"_s, u"32768"_s, u"Un dès ne peut avoir plus de 32767 faces"_s},
-        {u"2"_s, u"-40000"_s, u"Un dès ne peut avoir plus de 32767 faces"_s},
+        {u"32767"_s, u"6"_s, u"Le nombre de dés ne peut dépasser 32766"_s},
+        {u"1e9"_s, u"6"_s, u"Le nombre de dés ne peut dépasser 32766"_s}, // read whole, not as 1
+        {u"beaucoup"_s, u"6"_s, u"Le nombre de dés doit être un nombre : « beaucoup » n'en est pas un"_s},
+        {u"3abc"_s, u"6"_s, u"Le nombre de dés doit être un nombre : « 3abc » n'en est pas un"_s},
+        {u"1e400"_s, u"6"_s, u"Le nombre de dés doit être un nombre : « 1e400 » n'en est pas un"_s},
+        {u"2"_s, u"d6"_s, u"Le type de dés doit être un nombre : « d6 » n'en est pas un"_s},
+        {u"2"_s, u"32768"_s, u"Un dé ne peut avoir plus de 32767 faces"_s},
+        {u"2"_s, u"-40000"_s, u"Un dé ne peut avoir plus de 32767 faces"_s},
         // No die at all: the count is refused, whatever the size.
-        {u"0"_s, u"6"_s, u"Le nombre de dès doit être d'au moins 1"_s},
-        {u"-1"_s, u"6"_s, u"Le nombre de dès doit être d'au moins 1"_s},
-        {u"-4"_s, u"6"_s, u"Le nombre de dès doit être d'au moins 1"_s},
-        {u"0.4"_s, u"6"_s, u"Le nombre de dès doit être d'au moins 1"_s}, // rounds to no die
-        {u" "_s, u"6"_s, u"Le nombre de dès doit être d'au moins 1"_s},
-        {QString(), u"6"_s, u"Le nombre de dès doit être d'au moins 1"_s},
-        {u"0"_s, u"40000"_s, u"Le nombre de dès doit être d'au moins 1"_s},
+        {u"0"_s, u"6"_s, u"Le nombre de dés doit être d'au moins 1"_s},
+        {u"-1"_s, u"6"_s, u"Le nombre de dés doit être d'au moins 1"_s},
+        {u"-4"_s, u"6"_s, u"Le nombre de dés doit être d'au moins 1"_s},
+        {u"0.4"_s, u"6"_s, u"Le nombre de dés doit être d'au moins 1"_s}, // rounds to no die
+        {u" "_s, u"6"_s, u"Le nombre de dés doit être d'au moins 1"_s},
+        {QString(), u"6"_s, u"Le nombre de dés doit être d'au moins 1"_s},
+        {u"0"_s, u"40000"_s, u"Le nombre de dés doit être d'au moins 1"_s},
         {u"0.6"_s, u"4"_s, QString()}, // rounds to one die
     };
     for (const Cas& c : cas) {

@@ -230,7 +230,7 @@ TEST_F(PageCaracteristiques, UnScoreSaisiRecalculeAussitot) {
     EXPECT_TRUE(appli.dialogues.messages.empty());
 }
 
-// Six scores typed one after the other, as in the walk of a new user: 32 points spent, none left, with no
+// Six scores typed one after the other, as a new user fills the page: 32 points spent, none left, with no
 // arrow touched.
 TEST_F(PageCaracteristiques, SixScoresSaisisNeLaissentAucunPoint) {
     page.ActualiseCarac(6);

@@ -238,11 +238,11 @@ TEST_F(Parcours, VerificationsEtCopieDuPhysique) {
          u"fldnTaille"},
         {u"-170", u"70", u"", u"", u"La taille doit être un nombre entier compris entre 1 et 32767",
          u"fldnTaille"},
-        {u"170", u"-5", u"", u"", u"Le poids doit être un nombre entier compris entre 1 et 32767",
+        {u"170", u"-5", u"", u"", u"Le poids doit être un nombre entier compris entre 1 et 2147483647",
          u"fldnPoids"},
-        {u"170", u"0", u"", u"", u"Le poids doit être un nombre entier compris entre 1 et 32767",
+        {u"170", u"0", u"", u"", u"Le poids doit être un nombre entier compris entre 1 et 2147483647",
          u"fldnPoids"},
-        {u"170", u"70.5", u"", u"", u"Le poids doit être un nombre entier compris entre 1 et 32767",
+        {u"170", u"70.5", u"", u"", u"Le poids doit être un nombre entier compris entre 1 et 2147483647",
          u"fldnPoids"},
         {u"170", u"70", u"beau", u"", u"La beauté doit être entrée en tant que valeur numérique",
          u"fldnBeaute"},
@@ -250,8 +250,8 @@ TEST_F(Parcours, VerificationsEtCopieDuPhysique) {
         // The ranges the save applies, refused on this page rather than when the character is written.
         {u"32768", u"70", u"12", u"25", u"La taille doit être un nombre entier compris entre 1 et 32767",
          u"fldnTaille"},
-        {u"170", u"40000", u"12", u"25", u"Le poids doit être un nombre entier compris entre 1 et 32767",
-         u"fldnPoids"},
+        {u"170", u"3000000000", u"12", u"25",
+         u"Le poids doit être un nombre entier compris entre 1 et 2147483647", u"fldnPoids"},
         {u"170", u"70", u"-40000", u"25",
          u"La beauté doit être un nombre entier compris entre -32768 et 32767", u"fldnBeaute"},
         {u"170", u"70", u"12", u"99999999", u"L'age doit être un nombre entier compris entre 0 et 32767",
@@ -295,6 +295,53 @@ TEST_F(Parcours, VerificationsEtCopieDuPhysique) {
     EXPECT_EQ(ed.fldstrdieu.Text(), s(u"Moradin"));
     EXPECT_EQ(ed.fldstrtitre.Text(), QString());
     EXPECT_EQ(a.pageCourante(), wizard::page::Classe);
+}
+
+// Whatever the race, "Générer" gives a height and a weight the page then accepts and the editor receives.
+TEST_F(Parcours, LePhysiqueGenereEstAccepte) {
+    regles(s(uR"(
+ALTER TABLE Race ADD COLUMN tailledes VARCHAR(10) COLLATE JET;
+ALTER TABLE Race ADD COLUMN taillehomme SMALLINT;
+ALTER TABLE Race ADD COLUMN taillefemme SMALLINT;
+ALTER TABLE Race ADD COLUMN poidsdes VARCHAR(10) COLLATE JET;
+ALTER TABLE Race ADD COLUMN poidshomme INTEGER;
+ALTER TABLE Race ADD COLUMN poidsfemme INTEGER;
+)"));
+    struct Cas {
+        const char* cas;
+        int taille, poids; // the race's bases, in inches and pounds
+        const char16_t *tailleAttendue, *poidsAttendu;
+    };
+    const Cas table[] = {
+        {"a weightless race", 0, 0, u"5", u"1"},           // Int(2.54 * 2)
+        {"a great wyrm", 600, 250000, u"1529", u"113398"}, // Int(0.45359237 * 250000)
+        {"a heavy weight over an ordinary height", 70, 40000, u"182", u"18143"},
+    };
+    auto& a = ouvreAssistant();
+    auto& ed = ouvre();
+    a.fldstrnom.setText(s(u"Kord"));
+    a.btnSuivant.clic();
+    caracteristiquesValides(a);
+    a.btnSuivant.clic();
+    for (const Cas& c : table) {
+        SCOPED_TRACE(c.cas);
+        regles(s(u"UPDATE Race SET tailledes = '0', taillehomme = %1, taillefemme = %1, poidsdes = '0', "
+                 u"poidshomme = %2, poidsfemme = %2 WHERE RACE = 'Humain'")
+                   .arg(c.taille)
+                   .arg(c.poids));
+        ASSERT_EQ(a.pageCourante(), wizard::page::Physique);
+        for (int k = 0; k < 20; ++k)
+            rnd.push(0.0); // the dice, then the beauty, the birthday and the lists
+        a.Generer.clic();
+        rnd = vb::ScriptedRandom();
+        EXPECT_EQ(a.fldnPoids.Text(), s(c.poidsAttendu));
+        a.btnSuivant.clic();
+        EXPECT_EQ(messages(), QStringList());
+        EXPECT_EQ(a.pageCourante(), wizard::page::Classe);
+        EXPECT_EQ(ed.fldnTaille.Text(), s(c.tailleAttendue));
+        EXPECT_EQ(ed.fldnPoids.Text(), s(c.poidsAttendu));
+        a.Command1.clic();
+    }
 }
 
 // The classes offered: base and NPC classes and the race's own, whose alignments allow the character's.

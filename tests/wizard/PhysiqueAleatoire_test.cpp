@@ -87,6 +87,28 @@ TEST(TiragePhysique, SansFacesLeDeDonneToujoursUn) {
     EXPECT_EQ(TirePhysique(rnd, RacePhysique{0, 10, 10, 0, 0, 0}, true, 0, {}).taille, 30); // Int(2.54 * 12)
 }
 
+TEST(TiragePhysique, TailleEtPoidsDAuMoinsUn) {
+    struct Cas {
+        const char* cas;
+        double taille, poids; // the bases, in inches and pounds; no dice: each height die gives 1
+        int tailleAttendue, poidsAttendu;
+    };
+    const Cas table[] = {
+        {"no weight at all", 10, 0, 30, 1},
+        {"under a kilogram", 10, 2, 30, 1},              // Int(0.907)
+        {"a height rounding to nothing", -2, 50, 1, 22}, // Int(2.54 * 0)
+        {"a negative height", -40, 50, 1, 22},
+        {"the heaviest races", 400, 250000, 1021, 113398}, // beyond a short integer
+    };
+    for (const Cas& c : table) {
+        SCOPED_TRACE(c.cas);
+        vb::ScriptedRandom rnd{0.5, 0.5};
+        const TiragePhysique t = TirePhysique(rnd, RacePhysique{0, c.taille, 0, 0, c.poids, 0}, true, 1, {});
+        EXPECT_EQ(t.taille, c.tailleAttendue);
+        EXPECT_EQ(t.poids, c.poidsAttendu);
+    }
+}
+
 TEST(TiragePhysique, FevrierNeDepassePasVingtHuit) {
     struct Cas {
         double mois, jour;
@@ -171,13 +193,14 @@ TEST_F(PagePhysique, UneRaceAbsenteEstSignaleeEtRienNeChange) {
 }
 
 TEST_F(PagePhysique, ColonnesVidesEtApostrophe) {
-    // An empty weight column reads as 0, and a name with an apostrophe finds its row.
+    // An empty weight column reads as 0, which still makes the smallest weight; a name with an apostrophe
+    // finds its row.
     CmbRace.setText(QStringLiteral("Vase"));
     fldnIntModifie.setText(QStringLiteral("0"));
     des({1, 1}, 10);
     ASSERT_TRUE(Generer_Click(*app, c));
     EXPECT_EQ(fldnTaille.Text(), QStringLiteral("30"));
-    EXPECT_EQ(fldnPoids.Text(), QStringLiteral("0"));
+    EXPECT_EQ(fldnPoids.Text(), QStringLiteral("1"));
     CmbRace.setText(QStringLiteral("L'Autre"));
     des({1, 2}, 2);
     ASSERT_TRUE(Generer_Click(*app, c));
