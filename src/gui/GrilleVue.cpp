@@ -260,7 +260,8 @@ void GrilleVue::setGrille(ui::Grille* g) {
         return;
     g_ = g;
     courantMontre_ = {-2, -2};
-    defilements_.clear();
+    hautEnAttente_ = -1;
+    curseurEnAttente_ = curseurApresHaut_ = false;
     modele_ = new ModeleGrille(*g, this);
     delegue_ = new DelegueGrille(*g, this);
     setModel(modele_);
@@ -408,15 +409,17 @@ void GrilleVue::appliqueSelection() {
             if (isVisible())
                 montreCurseur();
             else
-                defilements_.push_back(-1);
+                curseurEnAttente_ = curseurApresHaut_ = true;
         }
     }
     courantMontre_ = {g_->Row(), g_->Col()};
     if (const int t = g_->topRowDemande(); t >= 0) {
         if (isVisible())
             montreHaut(t);
-        else
-            defilements_.push_back(t);
+        else {
+            hautEnAttente_ = t;
+            curseurApresHaut_ = false;
+        }
     }
     maj_ = false;
 }
@@ -430,20 +433,25 @@ void GrilleVue::montreCurseur() {
     horizontalScrollBar()->setValue(colonnes);
 }
 
-void GrilleVue::montreHaut(int ligne) {
+bool GrilleVue::montreHaut(int ligne) {
     const QModelIndex top = modele_->index(modele_->ligneQt(ligne), 0);
-    if (top.isValid())
-        scrollTo(top, PositionAtTop);
+    if (!top.isValid())
+        return false;
+    scrollTo(top, PositionAtTop);
+    return true;
 }
 
 void GrilleVue::showEvent(QShowEvent* e) {
     QTableView::showEvent(e);
-    const std::vector<int> defilements = std::exchange(defilements_, {});
+    const int haut = std::exchange(hautEnAttente_, -1);
+    const bool curseur = std::exchange(curseurEnAttente_, false);
+    const bool curseurApres = std::exchange(curseurApresHaut_, false);
     if (!g_)
         return;
     const bool maj = std::exchange(maj_, true);
-    for (int d : defilements)
-        d < 0 ? montreCurseur() : montreHaut(d);
+    const bool place = haut >= 0 && montreHaut(haut);
+    if (place ? curseurApres : curseur)
+        montreCurseur();
     maj_ = maj;
 }
 

@@ -98,7 +98,7 @@ private:
     int largeurEntete(int c);
     void selectionVue();
     void montreCurseur();
-    void montreHaut(int ligne);
+    bool montreHaut(int ligne); // false: no such row
     void detache();
 
     ui::Grille* g_ = nullptr;
@@ -107,9 +107,12 @@ private:
     std::vector<int> ids_;
     bool maj_ = false;
     std::pair<int, int> courantMontre_{-2, -2}; // the grid's cursor when the view last showed it
-    // Scrolls asked while the view was out of sight, in their order: the cursor (-1) or a top row. Scrolling
-    // places every row first, which a grid whose rows fit their text does by measuring them all.
-    std::vector<int> defilements_;
+    // Scrolls asked while the view was out of sight, done when it shows: scrolling places every row first,
+    // which a grid whose rows fit their text does by measuring them all. A top row puts its row in place
+    // whatever came before it, and the cursor is shown where it is then: only the last top row asked and
+    // whether the cursor moved after it matter (before it too, when that row is gone by then).
+    int hautEnAttente_ = -1;
+    bool curseurEnAttente_ = false, curseurApresHaut_ = false;
     // The width each heading text asks for, with the header's font and limits it was measured with.
     std::map<QString, int> largeursEntetes_;
     QFont policeEntetes_;

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace ui {
@@ -19,6 +20,8 @@ class Error;
 
 namespace gui {
 
+class Lieur;
+
 // Ties each control of a form model to the widget of the same name under a root widget, both ways.
 // A widget is found by its objectName, case ignored: "fldstrnom", and for a control array "LabPlace_3"
 // (or objectName "LabPlace" with the dynamic property "indice" set to 3). A change made by code shows in
@@ -30,7 +33,8 @@ namespace gui {
 // CommandButton - QAbstractButton; CheckBox - QCheckBox; OptionButton - QRadioButton; ComboBox -
 // QComboBox; ListBox - QListWidget; Frame - QGroupBox; PictureBox - QLabel; ScrollBar - QScrollBar or
 // QSpinBox; TabStrip - QTabWidget or QTabBar; TreeView - QTreeWidget; StatusBar - QStatusBar;
-// Grille - GrilleVue.
+// Grille - GrilleVue. What is proper to each kind is its binder's (Lieurs.h); the properties every control has,
+// the keys the form sees first and the geometry are the Liaison's.
 class Liaison : public QObject {
     Q_OBJECT
 public:
@@ -50,17 +54,17 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    friend class Lieur;
+    // A control, its widget, and what ties their kinds.
     struct Lien {
         ui::Control* c;
         QPointer<QWidget> w;
+        std::unique_ptr<Lieur> lieur;
         int id = 0;
-        std::vector<QPointer<QWidget>> extras; // status-bar panels
     };
     void lie(ui::Control& c, QWidget* w);
-    void connecteVue(Lien& l);
     void rafraichit(Lien& l, ui::Propriete p);
     void rafraichitTout(Lien& l);
-    void rafraichitPropre(Lien& l, ui::Propriete p);
     void couleurs(Lien& l);
     void geometrie(Lien& l);
     void note(Lien& l); // widget geometry into the model
@@ -76,7 +80,6 @@ private:
     std::vector<ui::Control*> sansWidget_;
     int captionId_ = 0, detruitId_ = 0, tabId_ = 0;
     bool formeVivante_ = true;
-    QWidget* enSaisie_ = nullptr; // the text box whose typing the model is taking in
 };
 
 } // namespace gui

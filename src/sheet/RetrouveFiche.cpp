@@ -1,6 +1,5 @@
 #include "platform/db/Database.h"
-#include "platform/ui/Grille.h"
-#include "platform/ui/Minuterie.h"
+#include "platform/ui/VuesRetenues.h"
 #include "platform/vb/Error.h"
 #include "sheet/EtapesFiche.h"
 #include "sheet/frmFichePerso.h"
@@ -8,44 +7,10 @@
 #include "shell/ConventionErreurs.h"
 
 #include <optional>
-#include <vector>
 
 namespace sheet {
 
 using namespace etapes;
-
-namespace {
-
-// The sheet's controls tell their views nothing while the recomputation fills them: each grid refreshes once
-// at the end instead of at every cell, each other control sends its widget only the last of the values it was
-// given. A timer acts on its own state at once: it is left alone.
-class VuesRetenues {
-public:
-    explicit VuesRetenues(ui::Formulaire& f) {
-        for (ui::Control* c : f.Controls())
-            if (auto* g = dynamic_cast<ui::Grille*>(c)) {
-                g->retient();
-                grilles_.push_back(g);
-            } else if (!dynamic_cast<ui::Minuterie*>(c)) {
-                c->retientVue();
-                autres_.push_back(c);
-            }
-    }
-    ~VuesRetenues() {
-        for (ui::Grille* g : grilles_)
-            g->relache();
-        for (ui::Control* c : autres_)
-            c->relacheVue();
-    }
-    VuesRetenues(const VuesRetenues&) = delete;
-    VuesRetenues& operator=(const VuesRetenues&) = delete;
-
-private:
-    std::vector<ui::Grille*> grilles_;
-    std::vector<ui::Control*> autres_;
-};
-
-} // namespace
 
 const std::array<EtapeFiche, NombreEtapesFiche>& etapesFiche() {
     static const std::array<EtapeFiche, NombreEtapesFiche> liste{{
@@ -108,7 +73,8 @@ void frmFichePerso::RetrouveFiche() {
     shell::Application& a = app();
     const auto& etapes = etapesFiche();
     ArretRecalcul = false;
-    const VuesRetenues retenues(*this);
+    // The sheet's controls tell their views nothing while the recomputation fills them, however it ends.
+    const ui::VuesRetenues retenues(*this);
     // A failure in the plain steps is reported once and abandons the recomputation; the sheet stays usable.
     bool entier = false;
     // The sheet only reads the rules, and reads the character once the natural items of an animal form are

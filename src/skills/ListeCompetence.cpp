@@ -1,6 +1,7 @@
 // The skills grid's rows: names, class-skill colours, key ability and its special cases, typed bonuses.
 #include "platform/db/Database.h"
 #include "platform/ui/Grille.h"
+#include "platform/ui/VuesRetenues.h"
 #include "platform/vb/Conversions.h"
 #include "sheet/frmFichePerso.h"
 #include "shell/Application.h"
@@ -9,8 +10,6 @@
 #include "skills/ExistInDonPerso.h"
 #include "skills/GrilleCompetences.h"
 #include "skills/ReglesCompetences.h"
-
-#include <QScopeGuard>
 
 #include <optional>
 #include <vector>
@@ -177,20 +176,15 @@ void LigneCompetence(frmFichePerso& f, Modificateurs& modifs, int16_t i,
 
 void frmFichePerso::ListeCompetence() {
     shell::rapporteErreurs(app(), QStringLiteral("ListeCompetence"), moduleFiche(), [this] {
-        db::Lecture lectureRegles(*app().BaseRegles);
-        db::Lecture lecturePerso(*app().BasePerso);
         // Both grids tell their views nothing while the rows are written, and refresh once at the end,
         // whatever happens.
+        const ui::VuesRetenues retenues{&vsComp(0), &vsComp(1)};
+        db::Lecture lectureRegles(*app().BaseRegles);
+        db::Lecture lecturePerso(*app().BasePerso);
         // The names keep the keys the rules compare; they show the French names of the abridged ones.
         const ui::LibellesPartages libelles = shell::LibellesCompetences(*app().BaseRegles);
-        for (int16_t g = 0; g < 2; ++g) {
-            vsComp(g).retient();
+        for (int16_t g = 0; g < 2; ++g)
             vsComp(g).setColLibelles(0, libelles);
-        }
-        const auto relache = qScopeGuard([this] {
-            for (int16_t g = 0; g < 2; ++g)
-                vsComp(g).relache();
-        });
         // Cleared before anything else, so that a character without levels shows no skill of the previous
         // one (its key abilities, colours and notes are reset below when there is no class row).
         skills::EcritColonnes(*this, 0, 0, cpText, Variant(QString()));

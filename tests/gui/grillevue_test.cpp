@@ -240,12 +240,25 @@ TEST(GrilleVueDefilement, LeCurseurDuProgrammeGardeLesColonnes) {
 }
 
 // A view out of sight (a page of tabs not shown) scrolls to the cursor the program moved, and to the top row it
-// asked for, when it shows, in the order they were asked.
+// asked for, when it shows: the last top row asked, then the cursor when it moved after it.
 TEST(GrilleVueDefilement, UneVueCacheeDefileQuandElleSeMontre) {
+    struct Demande {
+        bool haut; // a top row, else a move of the cursor
+        int ligne;
+    };
     struct Cas {
-        int haut, ligne; // top row asked (-1: none) before the cursor moves
+        std::vector<Demande> demandes;
         int attendueEnHaut; // the grid row at the top once shown (-1: the cursor's row in view)
-    } cas[] = {{-1, 70, -1}, {40, -1, 40}, {40, 75, -1}};
+    } cas[] = {
+        {{{false, 70}}, -1},
+        {{{true, 40}}, 40},
+        {{{true, 40}, {false, 75}}, -1},
+        {{{false, 70}, {true, 40}}, 40},
+        {{{true, 40}, {true, 20}}, 20},
+        {{{true, 40}, {false, 75}, {true, 10}}, 10},
+        {{{false, 70}, {false, 5}, {false, 60}}, -1},
+        {{{true, 10}, {false, 75}, {false, 30}}, -1},
+    };
     for (const Cas& c : cas) {
         QTabWidget onglets; // goes last: it deletes the page the view sits in
         GrilleLarge l;
@@ -258,17 +271,21 @@ TEST(GrilleVueDefilement, UneVueCacheeDefileQuandElleSeMontre) {
         onglets.show();
         QApplication::processEvents();
         ASSERT_FALSE(l.vue.isVisible());
-        if (c.haut >= 0) l.g.setTopRow(c.haut);
-        if (c.ligne >= 0) l.g.Select(c.ligne, 7);
+        std::string quoi;
+        for (const Demande& d : c.demandes) {
+            d.haut ? l.g.setTopRow(d.ligne) : l.g.Select(d.ligne, 7);
+            quoi += (d.haut ? " top " : " cursor ") + std::to_string(d.ligne);
+        }
         onglets.setCurrentIndex(1);
         QApplication::processEvents();
         ASSERT_TRUE(l.vue.isVisible());
         if (c.attendueEnHaut >= 0) {
-            EXPECT_EQ(l.vue.rowAt(0), c.attendueEnHaut - 1) << c.haut;
+            EXPECT_EQ(l.vue.rowAt(0), c.attendueEnHaut - 1) << quoi;
         } else {
-            const int haut = l.vue.rowViewportPosition(c.ligne - 1);
-            EXPECT_GE(haut, 0) << c.ligne;
-            EXPECT_LE(haut + l.vue.rowHeight(c.ligne - 1), l.vue.viewport()->height()) << c.ligne;
+            const int ligne = l.g.Row();
+            const int haut = l.vue.rowViewportPosition(ligne - 1);
+            EXPECT_GE(haut, 0) << quoi;
+            EXPECT_LE(haut + l.vue.rowHeight(ligne - 1), l.vue.viewport()->height()) << quoi;
         }
     }
 }
@@ -291,9 +308,9 @@ TEST(GrilleVueRedessin, UneEnteteQuiGranditElargitSaColonne) {
         vue.resize(400, 300);
         vue.show();
         QApplication::processEvents();
-        retenue ? g.retient() : g.setRedraw(false);
+        retenue ? g.retientVue() : g.setRedraw(false);
         g.setTextMatrix(0, 0, QStringLiteral("Don du personnage ou de sa race"));
-        retenue ? g.relache() : g.setRedraw(true);
+        retenue ? g.relacheVue() : g.setRedraw(true);
         QApplication::processEvents();
         EXPECT_GE(vue.columnWidth(0), vue.horizontalHeader()->sectionSizeHint(0)) << (retenue ? "hold" : "Redraw");
         EXPECT_EQ(vue.model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Don du personnage ou de sa race"));

@@ -8,6 +8,7 @@
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/TabStrip.h"
 #include "platform/ui/TreeView.h"
+#include "platform/ui/VuesRetenues.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,6 +32,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -569,12 +571,7 @@ TEST_F(Liaison, UneRetenueEcritLaDerniereValeurUneFois) {
     le->setCursorPosition(2);
     f.lblNom.setCaption(q("Nom"));
     f.n.clear();
-    std::vector<ui::Control*> retenus;
-    for (ui::Control* c : f.Controls())
-        if (!dynamic_cast<ui::Grille*>(c) && !dynamic_cast<ui::Minuterie*>(c)) {
-            c->retientVue();
-            retenus.push_back(c);
-        }
+    auto retenues = std::make_optional<ui::VuesRetenues>(f);
     f.fldstrnom.setText(QString());
     f.fldstrnom.setText(q("Lia"));
     f.lblNom.setCaption(QString());
@@ -593,8 +590,7 @@ TEST_F(Liaison, UneRetenueEcritLaDerniereValeurUneFois) {
     EXPECT_EQ(liste->count(), 2);
 
     f.fldstrnom.retientVue(); // holds nest
-    for (ui::Control* c : retenus)
-        c->relacheVue();
+    retenues.reset();
     EXPECT_EQ(lab->text(), q("Nom :"));
     EXPECT_TRUE(coche->isChecked());
     ASSERT_EQ(liste->count(), 1);

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 #include <string>
 #include <vector>
@@ -373,24 +374,24 @@ TEST(Grille, RetenueAuDessusDeRedraw) {
     int structures = 0, cellules = 0;
     g.structureChanged.connect([&] { ++structures; });
     g.cellsChanged.connect([&](int, int, int, int) { ++cellules; });
-    g.retient();
-    g.retient();
+    g.retientVue();
+    g.retientVue();
     g.setRows(3);
     g.setTextMatrix(1, 1, q("y"));
     g.setRedraw(false);
     g.setRedraw(true);
-    g.relache();
+    g.relacheVue();
     EXPECT_EQ(structures + cellules, 0);
-    g.relache();
+    g.relacheVue();
     EXPECT_EQ(structures, 1);
     EXPECT_EQ(cellules, 0);
-    g.relache(); // one release too many changes nothing
+    g.relacheVue(); // one release too many changes nothing
     g.setTextMatrix(1, 1, q("z"));
     EXPECT_EQ(cellules, 1);
 
     g.setRedraw(false);
-    g.retient();
-    g.relache();
+    g.retientVue();
+    g.relacheVue();
     g.setRows(4);
     EXPECT_EQ(structures, 1);
     g.setRedraw(true);
@@ -437,6 +438,21 @@ TEST(Grille, RafraichissementSelonCeQuiAChange) {
         {"a row more", [&] { g.setRows(6); }, 1, {}},
         {"a width", [&] { g.setColWidth(2, 999); }, 1, {}},
         {"a hidden row", [&] { g.setRowHidden(1, true); }, 1, {}},
+        {"bold", [&] { g.setCell(flex::cpFontBold, 2, 0, vb::Variant(true)); }, 0, {{2, 0, 2, 0}}},
+        {"italic", [&] { g.setCell(flex::cpFontItalic, 3, 1, vb::Variant(true)); }, 0, {{3, 1, 3, 1}}},
+        {"a cell's alignment",
+         [&] { g.setCell(flex::cpAlignment, 4, 2, vb::Variant(int32_t(flex::AlignRightCenter))); }, 0,
+         {{4, 2, 4, 2}}},
+        {"a background", [&] { g.setCell(flex::cpBackColor, 2, 3, vb::Variant(int32_t(ui::couleur::Jaune))); },
+         0, {{2, 3, 2, 3}}},
+        {"a column's alignment", [&] { g.setColAlignment(1, flex::AlignLeftCenter); }, 1, {}},
+        {"a column's list, with a cell", [&] {
+             g.setColComboList(2, q("a|b"));
+             g.setTextMatrix(1, 1, q("c"));
+         },
+         1, {}},
+        {"a column's labels", [&] { g.setColLibelles(0, std::make_shared<ui::Libelles>()); }, 1, {}},
+        {"a hidden column", [&] { g.setColHidden(3, true); }, 1, {}},
         {"nothing", [] {}, 0, {}},
     };
     for (const Cas& c : cas) {
@@ -446,10 +462,10 @@ TEST(Grille, RafraichissementSelonCeQuiAChange) {
         const int b = g.cellsChanged.connect([&](int r1, int c1, int r2, int c2) {
             cellules.push_back({r1, c1, r2, c2});
         });
-        g.retient();
+        g.retientVue();
         c.change();
         EXPECT_EQ(structures + int(cellules.size()), 0) << c.quoi;
-        g.relache();
+        g.relacheVue();
         EXPECT_EQ(structures, c.structures) << c.quoi;
         EXPECT_EQ(cellules, c.cellules) << c.quoi;
         g.structureChanged.disconnect(a);

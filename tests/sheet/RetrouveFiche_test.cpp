@@ -1,4 +1,5 @@
 #include "sheet/EtapesFiche.h"
+#include "platform/ui/Minuterie.h"
 #include "sheet/FicheFixture.h"
 #include "support/Decimales.h"
 
@@ -178,6 +179,44 @@ TEST_F(RetrouveFiche, FailureInThePlainStepsIsReportedAndAbandonsTheRecomputatio
     etapesLancees.clear();
     f.RetrouveFiche();
     EXPECT_EQ(etapesLancees.size(), 47u);
+}
+
+// However the recomputation ends, by a stop (a missing character) or by an error in its steps, the controls it
+// held tell their views again: what is written next reaches them at once.
+TEST_F(RetrouveFiche, StoppedOrFailedRecomputationReleasesItsHolds) {
+    struct Cas {
+        const char* quoi;
+        const char* nom;
+        bool casse; // a rules table the steps read is gone
+    } cas[] = {{"stopped", "Personne", false}, {"failed", "Lia", true}};
+    for (const Cas& c : cas) {
+        sheet::frmFichePerso& f = fiche();
+        if (c.casse) {
+            capacite(f.vsCapacitePerso(), QStringLiteral("Lia"), QStringLiteral("Transformation animale"),
+                     QStringLiteral("Ours brun"));
+            regles().execute(QStringLiteral("DROP TABLE Raceequipement"));
+        }
+        f.NomPerso = QString::fromUtf8(c.nom);
+        dialogues.messages.clear();
+        f.RetrouveFiche();
+        ASSERT_EQ(dialogues.messages.size(), 1u) << c.quoi;
+        for (ui::Control* k : f.Controls()) {
+            if (dynamic_cast<ui::Minuterie*>(k))
+                continue;
+            int entendu = 0;
+            const int id = k->changed.connect([&](ui::Propriete) { ++entendu; });
+            k->setToolTipText(k->ToolTipText() + u'.');
+            EXPECT_EQ(entendu, 1) << c.quoi << ' ' << k->nomComplet().toStdString();
+            k->changed.disconnect(id);
+            if (auto* g = dynamic_cast<ui::Grille*>(k)) {
+                int structures = 0;
+                const int ids = g->structureChanged.connect([&] { ++structures; });
+                g->setRows(g->Rows() + 1);
+                EXPECT_EQ(structures, 1) << c.quoi << ' ' << k->nomComplet().toStdString();
+                g->structureChanged.disconnect(ids);
+            }
+        }
+    }
 }
 
 TEST_F(RetrouveFiche, DetachedSheetCannotRecompute) {

@@ -2,6 +2,8 @@
 
 #include "platform/vb/Error.h"
 
+#include <utility>
+
 namespace ui {
 
 void erreurUi(int numero) {
@@ -74,20 +76,10 @@ void Control::SetFocus() { notify(Propriete::Focus); }
 void Control::relacheVue() {
     if (retenuesVue_ == 0 || --retenuesVue_ > 0)
         return;
-    // Lists and limits before what picks in them, the text before its selection.
-    static constexpr Propriete ordre[] = {Propriete::Structure, Propriete::Enabled,  Propriete::Visible,
-                                          Propriete::Locked,    Propriete::Couleurs, Propriete::ToolTip,
-                                          Propriete::Police,    Propriete::Geometrie, Propriete::Bornes,
-                                          Propriete::Liste,     Propriete::Image,    Propriete::Texte,
-                                          Propriete::Valeur,    Propriete::Selection};
-    for (Propriete p : ordre) {
-        const unsigned bit = 1u << unsigned(p);
-        if (enAttente_ & bit) {
-            enAttente_ &= ~bit;
+    const unsigned attente = std::exchange(enAttente_, 0u);
+    for (Propriete p : ordreProprietes)
+        if (attente & (1u << unsigned(p)))
             changed(p);
-        }
-    }
-    enAttente_ = 0;
 }
 
 } // namespace ui

@@ -21,6 +21,14 @@ enum class Propriete {
     Structure, // anything else that needs a full refresh
 };
 
+// The order in which a view takes a control's properties when it hears of several at once (a new binding, the
+// end of a hold): lists and limits before what picks in them, the text before its selection. Focus is not
+// among them: it is told at once.
+inline constexpr Propriete ordreProprietes[] = {
+    Propriete::Structure, Propriete::Enabled, Propriete::Visible,   Propriete::Locked, Propriete::Couleurs,
+    Propriete::ToolTip,   Propriete::Police,  Propriete::Geometrie, Propriete::Bornes, Propriete::Liste,
+    Propriete::Image,     Propriete::Texte,   Propriete::Valeur,    Propriete::Selection};
+
 // Mouse buttons and shift flags as the run-time numbers them.
 namespace souris {
 constexpr int Gauche = 1, Droit = 2, Milieu = 4;
@@ -83,11 +91,13 @@ public:
     Signal<Propriete> changed;
 
     // A hold over the view: while one lasts the control keeps its values and raises its events at once, but
-    // the view only hears of them when the last hold ends, once per property, so that a box a recomputation
-    // writes several times reaches its widget once with its last value. Focus is told at once: its order
-    // among controls matters. Holds nest.
-    void retientVue() { ++retenuesVue_; }
-    void relacheVue();
+    // the view only hears of them when the last hold ends, once per property in `ordreProprietes`, so that a
+    // box a recomputation writes several times reaches its widget once with its last value. Focus is told at
+    // once: its order among controls matters. Holds nest; a release without a hold does nothing. Every kind
+    // of control takes them (a grid holds its cells too, a timer ignores them): `VuesRetenues` takes and
+    // releases them for a piece of work.
+    virtual void retientVue() { ++retenuesVue_; }
+    virtual void relacheVue();
 
 protected:
     void notify(Propriete p) {

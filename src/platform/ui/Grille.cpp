@@ -92,15 +92,9 @@ void Grille::reprend() {
     const std::unique_ptr<Apercu> avant = std::move(avant_);
     if (!avant || touchee_ || avant->selectionMode != SelectionMode || avant->extendLastCol != ExtendLastCol) {
         touchee_ = false;
-        auto memeColonne = [](const Colonne& a, const Colonne& b) {
-            return a.width == b.width && a.hidden == b.hidden && a.alignment == b.alignment &&
-                   a.comboList == b.comboList && a.libelles == b.libelles;
-        };
-        bool forme = !avant || avant->rows.size() != rows_.size() || avant->cols.size() != cols_.size() ||
+        bool forme = !avant || avant->rows.size() != rows_.size() || avant->cols != cols_ ||
                      avant->fixedRows != fixedRows_ || avant->fixedCols != fixedCols_ ||
                      avant->selectionMode != SelectionMode || avant->extendLastCol != ExtendLastCol;
-        for (std::size_t c = 0; !forme && c < cols_.size(); ++c)
-            forme = !memeColonne(avant->cols[c], cols_[c]);
         for (std::size_t r = 0; !forme && r < rows_.size(); ++r)
             forme = avant->rows[r].hidden != rows_[r].hidden;
         if (forme) {
@@ -111,9 +105,7 @@ void Grille::reprend() {
                 const auto& a = avant->rows[r].cells;
                 const auto& b = rows_[r].cells;
                 for (std::size_t c = 0; c < b.size() && c < a.size(); ++c) {
-                    const Cellule &x = a[c], &y = b[c];
-                    if (x.text == y.text && x.back == y.back && x.fore == y.fore && x.bold == y.bold &&
-                        x.italic == y.italic && x.alignment == y.alignment)
+                    if (a[c] == b[c])
                         continue;
                     if (r1 < 0) r1 = int(r);
                     r2 = int(r);
@@ -606,14 +598,17 @@ void Grille::setRedraw(bool v) {
     if (!avant && dessine()) reprend();
 }
 
-void Grille::retient() {
+void Grille::retientVue() {
     if (dessine()) seTait();
     ++retenues_;
+    Control::retientVue();
 }
 
-void Grille::relache() {
+void Grille::relacheVue() {
     if (retenues_ == 0) return;
     --retenues_;
+    // Shown, enabled and coloured before the refresh, as when they were told at once.
+    Control::relacheVue();
     if (dessine()) reprend();
 }
 

@@ -126,12 +126,13 @@ public:
     bool Redraw() const { return redraw_; }
     void setRedraw(bool v);
     // A hold over the view, above Redraw: while a hold lasts the grid tells its view nothing, whatever Redraw
-    // says; when the last one ends, a grid whose Redraw is on sends one refresh. Holds nest.
+    // says; when the last one ends the control's own properties go first, then a grid whose Redraw is on
+    // sends one refresh. Holds nest.
     // The refresh that ends a silence (a hold, Redraw off) tells only what differs from before it: the
     // structure when the shape changed (rows, columns, widths, hidden rows or columns, fixed parts), else
     // the block of cells that changed, else nothing.
-    void retient();
-    void relache();
+    void retientVue() override;
+    void relacheVue() override;
 
     // ---- editing
     int Editable = flex::EDNone;
@@ -180,11 +181,13 @@ public:
     Signal<> editRequested;
 
 private:
+    // Compared whole by the refresh that ends a silence: a field added here is seen there.
     struct Cellule {
         QString text;
         Couleur back = kAucune, fore = kAucune;
         signed char bold = -1, italic = -1;
         int alignment = -1;
+        bool operator==(const Cellule&) const = default;
     };
     struct Ligne {
         std::vector<Cellule> cells;
@@ -196,6 +199,7 @@ private:
         int alignment = flex::AlignGeneral;
         QString comboList;
         LibellesPartages libelles;
+        bool operator==(const Colonne&) const = default;
     };
     static constexpr Couleur kAucune = 0xFFFFFFFFu;
 

@@ -70,6 +70,10 @@ public:
 
     Signal<> Timer;
 
+    // A timer acts on its own state at once: a hold over the views of a window leaves it alone.
+    void retientVue() override {}
+    void relacheVue() override {}
+
 private:
     void rearme();
     void tick();
