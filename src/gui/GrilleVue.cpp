@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QFont>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -15,7 +16,11 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace gui {
 
@@ -331,10 +336,43 @@ int GrilleVue::elargitAuContenu() {
     if (verticalHeader()->isVisible()) largeur += verticalHeader()->width();
     for (int c = 0; c < model()->columnCount(); ++c) {
         if (isColumnHidden(c)) continue;
-        if (const int texte = sizeHintForColumn(c); texte > columnWidth(c)) setColumnWidth(c, texte);
+        if (const int texte = largeurTextes(c); texte > columnWidth(c)) setColumnWidth(c, texte);
         largeur += columnWidth(c);
     }
     return largeur;
+}
+
+// The delegate measures only the rows whose texts are the longest in letters: a list of thousands of rows
+// is not laid out whole at every change, and a text a few letters shorter than the longest is never the
+// wider by more than the measured ones show.
+int GrilleVue::largeurTextes(int c) {
+    if (!g_) return sizeHintForColumn(c);
+    constexpr std::size_t Mesurees = 24;
+    std::vector<std::pair<qsizetype, int>> longues; // length in letters, view row
+    const int lignes = std::min(model()->rowCount(), g_->Rows() - modele_->ligneGrille(0));
+    longues.reserve(std::size_t(std::max(lignes, 0)));
+    // A labelled column repeats few keys: each is looked up once.
+    const ui::LibellesPartages& libelles = g_->ColLibelles(c);
+    QHash<QString, qsizetype> affichees;
+    for (int r = 0; r < lignes; ++r) {
+        if (isRowHidden(r)) continue;
+        const QString& texte = g_->TextMatrix(modele_->ligneGrille(r), c);
+        qsizetype lettres = texte.size();
+        if (libelles) {
+            auto it = affichees.constFind(texte);
+            if (it == affichees.constEnd()) it = affichees.insert(texte, ui::affiche(libelles, texte).size());
+            lettres = *it;
+        }
+        longues.emplace_back(lettres, r);
+    }
+    if (longues.size() > Mesurees) {
+        std::nth_element(longues.begin(), longues.begin() + Mesurees, longues.end(), std::greater<>());
+        longues.resize(Mesurees);
+    }
+    int largeur = 0;
+    for (const auto& [lettres, r] : longues)
+        largeur = std::max(largeur, sizeHintForIndex(model()->index(r, c)).width());
+    return largeur + (showGrid() ? 1 : 0);
 }
 
 void GrilleVue::suitContenu(std::function<void()> ajuste) {

@@ -95,6 +95,7 @@ private:
     void appliqueStructure();
     void appliqueSelection();
     void elargitAuxEntetes(int c1, int c2);
+    int largeurTextes(int c); // the width column c needs for its longest texts
     int largeurEntete(int c);
     void selectionVue();
     void montreCurseur();
