@@ -219,6 +219,8 @@ QWidget* vueGestPerso() {
     auto* histo = nomme(new GrilleVue, s(u"vsHistoPerso"));
     histo->setMinimumHeight(100);
     lignesSimples(histo);
+    // Whole class names ("Lame étincelante d'Héronéus"): a column widens to its longest text.
+    histo->suitContenu([histo] { histo->elargitAuContenu(); });
     niveaux->addWidget(histo, 1);
     auto* commandes = new QVBoxLayout;
     commandes->setSpacing(2);

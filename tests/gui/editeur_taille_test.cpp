@@ -151,6 +151,15 @@ TEST(TailleEditeur, OptionsEntieresEtNiveauxLisibles) {
     }
     const QPalette p = grille->palette();
     EXPECT_EQ(p.color(QPalette::Inactive, QPalette::Highlight), p.color(QPalette::Active, QPalette::Highlight));
+
+    // The longest French class names show whole in the level grid, and every column stays in view.
+    niveaux.setTextMatrix(1, 1, s(u"Lame étincelante d'Héronéus"));
+    niveaux.setTextMatrix(2, 1, s(u"Champion de Corellon Larethian"));
+    QApplication::processEvents();
+    EXPECT_TRUE(testgui::cellulesCoupees(*grille).isEmpty())
+        << testgui::cellulesCoupees(*grille).join(u", ").toStdString();
+    EXPECT_TRUE(testgui::colonnesHorsVue(*grille).isEmpty())
+        << testgui::colonnesHorsVue(*grille).join(u", ").toStdString();
 }
 
 } // namespace
