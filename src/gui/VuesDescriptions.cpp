@@ -158,8 +158,9 @@ QWidget* vueDescriptifSort() {
 
 QWidget* vueDescriptifCompetence() {
     auto* w = new QWidget;
-    const QString times = QStringLiteral("Times New Roman");
-    police(cree<QLabel>(w, QStringLiteral("labnom")), times, 9.75, true);
+    // The font of every other window, at the sizes of its design.
+    const QString famille = w->font().family();
+    police(cree<QLabel>(w, QStringLiteral("labnom")), famille, 9.75, true);
     const std::pair<const char16_t*, const char16_t*> rangs[] = {
         {u"Label2", u"fldstrTest"},    {u"Label1", u"fldstrAction"},   {u"Label3", u"fldstrNouvelle"},
         {u"Label4", u"fldstrSpecial"}, {u"Label5", u"fldstrSynergie"}, {u"Label6", u"fldstrRestriction"},
@@ -168,9 +169,9 @@ QWidget* vueDescriptifCompetence() {
     for (const auto& [etiquette, boite] : rangs) {
         auto* l = cree<QLabel>(w, QString::fromUtf16(etiquette));
         l->setWordWrap(true);
-        police(l, times, 9, true);
+        police(l, famille, 9, true);
         auto* t = texte(w, QString::fromUtf16(boite));
-        police(t, times, 9);
+        police(t, famille, 9);
         boites.push_back(t);
     }
     auto* fermer = cree<QPushButton>(w, QStringLiteral("BtnFermer"));

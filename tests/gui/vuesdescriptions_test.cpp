@@ -14,6 +14,7 @@
 #include "shell/Fenetres.h"
 #include "shell/frmAstuce.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMdiArea>
@@ -60,6 +61,17 @@ TEST(VuesDescriptions, EveryControlHasItsWidget) {
 }
 
 // The feat window and the tip of the day stand on their own, not inside the main window's area.
+// The description windows speak in the font of every other window, none in a serif of its own.
+TEST(VuesDescriptions, DescriptionsInTheCommonFont) {
+    const QString police = QApplication::font().family();
+    for (const char* nom : {"frmDescriptifCompetence", "frmDescriptifDon", "frmDescriptifSort",
+                            "frmDescriptionRaces"}) {
+        std::unique_ptr<QWidget> vue(gui::vueDescription(QString::fromLatin1(nom))());
+        for (QWidget* w : vue->findChildren<QWidget*>())
+            EXPECT_EQ(w->font().family(), police) << nom << " " << w->objectName().toStdString();
+    }
+}
+
 TEST(VuesDescriptions, FeatWindowAndTipOfTheDayAreTopLevelWindows) {
     Contexte c;
     gui::HoteMdi hote;
