@@ -75,6 +75,13 @@ void frmLanceurDes::btnGenerer_Click() {
         CmbTypeDes.SetFocus();
         return;
     }
+    // A die of no face, or of fewer, rolls nothing meaningful (a negative size gave negative rolls).
+    if (faces < 1) {
+        app_.dialogues().MsgBox(QStringLiteral("Le type de dés doit être d'au moins 1"), ui::mb::OKOnly,
+                                QString());
+        CmbTypeDes.SetFocus();
+        return;
+    }
     QString detail;
     int32_t total = 0;
     for (int i = 0; i < int(nombre); ++i) {

@@ -75,6 +75,10 @@ TEST_F(LanceurDes, RefusesRollsBeyondWhatTheWindowHolds) {
         {u" "_s, u"6"_s, u"Le nombre de dés doit être d'au moins 1"_s},
         {QString(), u"6"_s, u"Le nombre de dés doit être d'au moins 1"_s},
         {u"0"_s, u"40000"_s, u"Le nombre de dés doit être d'au moins 1"_s},
+        // A die of no face, or a negative size, is refused as well.
+        {u"2"_s, u"0"_s, u"Le type de dés doit être d'au moins 1"_s},
+        {u"2"_s, u"-6"_s, u"Le type de dés doit être d'au moins 1"_s},
+        {u"2"_s, u"0.5"_s, u"Le type de dés doit être d'au moins 1"_s},
         {u"0.6"_s, u"4"_s, QString()}, // rounds to one die
     };
     for (const Cas& c : cas) {
