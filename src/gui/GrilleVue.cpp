@@ -7,7 +7,7 @@
 
 #include <QComboBox>
 #include <QFont>
-#include <QHash>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -17,6 +17,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -332,6 +333,7 @@ void GrilleVue::appliqueStructure() {
 // Design widths count a few pixels a letter, which the headings overrun: a column is at least as wide as its
 // heading.
 int GrilleVue::elargitAuContenu() {
+    if (!model()) return 0;
     int largeur = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
     if (verticalHeader()->isVisible()) largeur += verticalHeader()->width();
     for (int c = 0; c < model()->columnCount(); ++c) {
@@ -342,35 +344,83 @@ int GrilleVue::elargitAuContenu() {
     return largeur;
 }
 
-// The delegate measures only the rows whose texts are the longest in letters: a list of thousands of rows
-// is not laid out whole at every change, and a text a few letters shorter than the longest is never the
-// wider by more than the measured ones show.
+namespace {
+
+// A text's width as the sum of its letters' advances: within a pixel or two of the laid-out width, and cheap
+// enough for thousands of rows, each letter's advance being looked up once.
+class Estimation {
+public:
+    explicit Estimation(const QFont& police) : mesure_(police) { avances_.fill(-1); }
+    int largeur(const QString& texte) {
+        int l = 0;
+        for (const QChar ch : texte) {
+            const char16_t u = ch.unicode();
+            if (u < avances_.size()) {
+                if (avances_[u] < 0) avances_[u] = qint16(mesure_.horizontalAdvance(ch));
+                l += avances_[u];
+            } else {
+                l += mesure_.horizontalAdvance(ch);
+            }
+        }
+        return l;
+    }
+
+private:
+    QFontMetrics mesure_;
+    std::array<qint16, 0x250> avances_{};
+};
+
+} // namespace
+
+// The delegate measures only the few rows whose texts are estimated the widest (in their cell's font): a list
+// of thousands of rows is not laid out whole at every change.
 int GrilleVue::largeurTextes(int c) {
     if (!g_) return sizeHintForColumn(c);
-    constexpr std::size_t Mesurees = 24;
-    std::vector<std::pair<qsizetype, int>> longues; // length in letters, view row
+    constexpr std::size_t Mesurees = 8;
+    QFont gras = font(), italique = font(), grasItalique = font();
+    gras.setBold(true);
+    italique.setItalic(true);
+    grasItalique.setBold(true);
+    grasItalique.setItalic(true);
+    Estimation polices[] = {Estimation(font()), Estimation(gras), Estimation(italique), Estimation(grasItalique)};
+    std::vector<std::pair<int, int>> larges; // estimated width, view row
     const int lignes = std::min(model()->rowCount(), g_->Rows() - modele_->ligneGrille(0));
-    longues.reserve(std::size_t(std::max(lignes, 0)));
-    // A labelled column repeats few keys: each is looked up once.
+    larges.reserve(std::size_t(std::max(lignes, 0)));
+    // A labelled column repeats few keys (races, classes): each is looked up once, and found again by a
+    // plain comparison, cheaper than hashing thousands of rows.
     const ui::LibellesPartages& libelles = g_->ColLibelles(c);
-    QHash<QString, qsizetype> affichees;
+    constexpr std::size_t Retenues = 64; // beyond, keys are too varied to be worth keeping
+    std::vector<std::pair<QString, QString>> affichees; // key, shown text
+    std::size_t derniere = 0;
+    QString montre;
     for (int r = 0; r < lignes; ++r) {
         if (isRowHidden(r)) continue;
-        const QString& texte = g_->TextMatrix(modele_->ligneGrille(r), c);
-        qsizetype lettres = texte.size();
+        const int gr = modele_->ligneGrille(r);
+        const QString* texte = &g_->TextMatrix(gr, c);
         if (libelles) {
-            auto it = affichees.constFind(texte);
-            if (it == affichees.constEnd()) it = affichees.insert(texte, ui::affiche(libelles, texte).size());
-            lettres = *it;
+            if (derniere >= affichees.size() || affichees[derniere].first != *texte) {
+                derniere = 0;
+                while (derniere < affichees.size() && affichees[derniere].first != *texte)
+                    ++derniere;
+                if (derniere == affichees.size() && affichees.size() < Retenues)
+                    affichees.emplace_back(*texte, ui::affiche(libelles, *texte));
+            }
+            if (derniere < affichees.size()) {
+                texte = &affichees[derniere].second;
+            } else {
+                montre = ui::affiche(libelles, *texte);
+                texte = &montre;
+            }
         }
-        longues.emplace_back(lettres, r);
+        Estimation& e = polices[(g_->gras(gr, c) ? 1 : 0) + (g_->italique(gr, c) ? 2 : 0)];
+        larges.emplace_back(e.largeur(*texte), r);
     }
-    if (longues.size() > Mesurees) {
-        std::nth_element(longues.begin(), longues.begin() + Mesurees, longues.end(), std::greater<>());
-        longues.resize(Mesurees);
+    if (larges.size() > Mesurees) {
+        std::nth_element(larges.begin(), larges.begin() + Mesurees, larges.end(), std::greater<>());
+        larges.resize(Mesurees);
     }
     int largeur = 0;
-    for (const auto& [lettres, r] : longues)
+    for (const auto& [estimee, r] : larges)
         largeur = std::max(largeur, sizeHintForIndex(model()->index(r, c)).width());
     return largeur + (showGrid() ? 1 : 0);
 }
@@ -380,9 +430,10 @@ void GrilleVue::suitContenu(std::function<void()> ajuste) {
     apresStructure = [this, ajuste = std::move(ajuste), planifie] {
         if (*planifie) return;
         *planifie = true;
-        QTimer::singleShot(0, this, [ajuste, planifie] {
+        QTimer::singleShot(0, this, [this, ajuste, planifie] {
             *planifie = false;
-            ajuste();
+            // A view that let go of its grid meanwhile has nothing to measure.
+            if (g_) ajuste();
         });
     };
     apresCellules = [this](int, int) { apresStructure(); };

@@ -354,3 +354,65 @@ TEST(GrilleVueCouleurs, PureGreenTextIsDrawnDarker) {
 }
 
 } // namespace
+
+namespace {
+
+// A list widened to its texts shows each whole, from a few rows to many, whatever the letters' shapes and the
+// cells' bold: among many long texts of narrow letters, a short text of wide letters is the widest.
+TEST(GrilleVueLargeur, ChaqueTexteEntier) {
+    struct Cas {
+        const char* nom;
+        int nombre;        // rows of the filler text
+        const char* remplissage;
+        const char* large; // the text that needs the most room
+        bool gras;
+    } cas[] = {
+        {"few rows", 3, "Aldric", "Champion de Corellon Larethian", false},
+        {"narrow letters", 30, "iiiiiiiiii", "WWWWWW", false},
+        {"bold", 30, "abcdefghijklmn", "ABCDEFGHIJKLM", true},
+        {"many rows", 2000, "Personnage 1234", "Lame étincelante d'Héronéus", false},
+    };
+    for (const Cas& c : cas) {
+        ui::Grille g(QStringLiteral("vsnom"));
+        g.setCols(1);
+        g.setRows(1);
+        g.setFormatString(q("Nom"));
+        for (int i = 0; i < c.nombre; ++i)
+            g.AddItem(q(c.remplissage));
+        g.AddItem(q(c.large));
+        const int r = g.Rows() - 1;
+        if (c.gras) g.setCell(ui::flex::cpFontBold, r, 0, r, 0, vb::Variant(true));
+        gui::GrilleVue vue;
+        vue.setGrille(&g);
+        vue.resize(300, 200);
+        vue.show();
+        vue.elargitAuContenu();
+        const int attendu = vue.sizeHintForIndex(vue.model()->index(r - 1, 0)).width();
+        EXPECT_GE(vue.columnWidth(0), attendu) << c.nom;
+    }
+}
+
+// An adjustment still waiting when its view lets go of its grid does nothing.
+TEST(GrilleVueLargeur, VueDetacheeAvantLAjustement) {
+    ui::Grille g(QStringLiteral("vsnom"));
+    g.setCols(1);
+    g.setRows(1);
+    g.AddItem(q("Aldric"));
+    gui::GrilleVue vue;
+    vue.setGrille(&g);
+    int ajustements = 0;
+    vue.suitContenu([&] {
+        ++ajustements;
+        vue.elargitAuContenu();
+    });
+    g.setTextMatrix(1, 0, q("Borin Piedferme"));
+    vue.setGrille(nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(ajustements, 0);
+    g.setTextMatrix(1, 0, q("Elarwen"));
+    vue.setGrille(&g);
+    QApplication::processEvents();
+    EXPECT_EQ(ajustements, 1);
+}
+
+} // namespace

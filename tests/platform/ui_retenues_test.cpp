@@ -99,6 +99,42 @@ TEST(VuesRetenues, ChaqueControleEstRelacheMemeQuandUnAutreEchoue) {
     }
 }
 
+// A listener that fails on a grid's own property (its colour, its being enabled) leaves the grid's refresh to
+// run, and a box's properties told after the failing one wait for the next release instead of being lost.
+TEST(VuesRetenues, UneProprieteEnPanneNeFaitRienPerdre) {
+    ui::Grille g(QStringLiteral("vsDon"));
+    int refreshes = 0;
+    bool panne = true;
+    g.structureChanged.connect([&] { ++refreshes; });
+    g.changed.connect([&](ui::Propriete p) {
+        if (p == ui::Propriete::Enabled && panne) ui::erreurUi(ui::errui::ValeurPropriete);
+    });
+    {
+        Avertissements log;
+        const ui::VuesRetenues retenues{&g};
+        g.setEnabled(false);
+        g.setRows(5);
+    }
+    EXPECT_EQ(refreshes, 1);
+
+    ui::TextBox t(QStringLiteral("fldstrnom"));
+    QStringList entendus;
+    t.changed.connect([&](ui::Propriete p) {
+        entendus << QString::number(int(p));
+        if (p == ui::Propriete::Enabled && panne) ui::erreurUi(ui::errui::ValeurPropriete);
+    });
+    t.retientVue();
+    t.setEnabled(false);
+    t.setText(QStringLiteral("Lia"));
+    EXPECT_ANY_THROW(t.relacheVue());
+    entendus.clear();
+    panne = false;
+    t.retientVue();
+    t.relacheVue();
+    EXPECT_TRUE(entendus.contains(QString::number(int(ui::Propriete::Texte))))
+        << entendus.join(u' ').toStdString();
+}
+
 // Held, a grid keeps its own properties too and tells them before its refresh, as a box does; a timer is
 // left alone: it arms and fires as it would.
 TEST(VuesRetenues, UneGrilleAttendEtUneMinuterieNon) {

@@ -76,10 +76,13 @@ void Control::SetFocus() { notify(Propriete::Focus); }
 void Control::relacheVue() {
     if (retenuesVue_ == 0 || --retenuesVue_ > 0)
         return;
-    const unsigned attente = std::exchange(enAttente_, 0u);
+    // Each property leaves the waiting set as it is told: one listener failing keeps the later ones for the
+    // next release rather than dropping them.
     for (Propriete p : ordreProprietes)
-        if (attente & (1u << unsigned(p)))
+        if (const unsigned bit = 1u << unsigned(p); enAttente_ & bit) {
+            enAttente_ &= ~bit;
             changed(p);
+        }
 }
 
 } // namespace ui

@@ -607,8 +607,14 @@ void Grille::retientVue() {
 void Grille::relacheVue() {
     if (retenues_ == 0) return;
     --retenues_;
-    // Shown, enabled and coloured before the refresh, as when they were told at once.
-    Control::relacheVue();
+    // Shown, enabled and coloured before the refresh, as when they were told at once; a listener that fails
+    // on a property still leaves the rows and cells written meanwhile to reach the view.
+    try {
+        Control::relacheVue();
+    } catch (...) {
+        if (dessine()) reprend();
+        throw;
+    }
     if (dessine()) reprend();
 }
 
