@@ -25,6 +25,14 @@ std::optional<std::pair<double, double>> BornesEntieres(const db::FieldDef& cham
     }
 }
 
+std::optional<QString> RefusPhysique(const QString& colonne, double haut, double x) {
+    const bool age = colonne.compare(QStringLiteral("Age"), Qt::CaseInsensitive) == 0;
+    if (!age && colonne.compare(QStringLiteral("taille"), Qt::CaseInsensitive) != 0 &&
+        colonne.compare(QStringLiteral("poids"), Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    return RefusEntier(x, age ? 0 : 1, haut);
+}
+
 std::optional<QString> RefusColonne(const db::FieldDef& champ, const vb::Variant& valeur) {
     if (valeur.isNull() || valeur.isEmpty()) {
         if (champ.required) return QStringLiteral("ne peut rester vide");

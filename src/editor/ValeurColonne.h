@@ -19,4 +19,9 @@ std::optional<std::pair<double, double>> BornesEntieres(const db::FieldDef& cham
 // Why x is not a whole number from bas to haut, worded as RefusColonne words it; nothing when it is.
 std::optional<QString> RefusEntier(double x, double bas, double haut);
 
+// Why x cannot be a character's age, height or weight (named by its column "Age", "taille" or "poids"): an
+// age is never negative, a height or a weight never below 1, and none is above `haut`, its column's limit.
+// Nothing for another column or a fitting value.
+std::optional<QString> RefusPhysique(const QString& colonne, double haut, double x);
+
 } // namespace editor

@@ -323,16 +323,12 @@ bool frmGestPerso::verifiePerso(PlanEnregistrement& plan) {
                 if (def == champs.end()) continue;
                 if (const auto raison = RefusColonne(*def, v.valeur))
                     return refuse(v.origine.libelle + QLatin1Char(' ') + *raison, v.origine);
-                // As the creation wizard asks: an age is never negative, a height or a weight never below 1.
-                const int minimum = memeTexte(v.colonne, s(u"Age")) ? 0 : 1;
-                const bool physique = memeTexte(table, s(u"Personnage")) &&
-                                      (memeTexte(v.colonne, s(u"Age")) || memeTexte(v.colonne, s(u"poids")) ||
-                                       memeTexte(v.colonne, s(u"taille")));
-                if (physique && !v.valeur.isNull())
-                    if (const auto bornes = BornesEntieres(*def))
-                        if (const auto raison =
-                                RefusEntier(vb::toNumberLocale(v.valeur.toText()), minimum, bornes->second))
-                            return refuse(v.origine.libelle + QLatin1Char(' ') + *raison, v.origine);
+                // As the creation wizard asks of the character's age, height and weight.
+                if (const auto bornes = BornesEntieres(*def);
+                    bornes && memeTexte(table, s(u"Personnage")) && !v.valeur.isNull())
+                    if (const auto raison =
+                            RefusPhysique(v.colonne, bornes->second, vb::toNumberLocale(v.valeur.toText())))
+                        return refuse(v.origine.libelle + QLatin1Char(' ') + *raison, v.origine);
             }
         return true;
     };

@@ -191,8 +191,8 @@ bool frmAssistant::verifiePhysique() {
         } else {
             // The column's own upper limit: the heaviest races weigh over 100 000 kg.
             const auto bornes = def ? editor::BornesEntieres(*def) : std::nullopt;
-            raison = editor::RefusEntier(vb::toNumberLocale(champ->Text()), champ == &fldnAge ? 0 : 1,
-                                         bornes ? bornes->second : 32767);
+            raison = editor::RefusPhysique(s(colonne), bornes ? bornes->second : 32767,
+                                           vb::toNumberLocale(champ->Text()));
         }
         if (raison)
             return refuse(s(libelle) + QLatin1Char(' ') + *raison, ui::mb::Exclamation, Name(), champ);
