@@ -185,8 +185,6 @@ private:
     bool enregistreEtRafraichit();
     // Runs a handler of this window through the error convention.
     bool rapporte(const QString& procedure, const std::function<void()>& corps);
-    // A cell editor open in the level or equipment grid.
-    bool celluleEnEdition() const { return vsHistoPerso.enEdition() || vsEquip.enEdition(); }
     std::vector<const ui::Control*> champsSaisis() const;
     // The first selected row of the character list, or -1.
     int ligneChoisie() const;

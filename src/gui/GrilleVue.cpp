@@ -140,9 +140,15 @@ Qt::ItemFlags ModeleGrille::flags(const QModelIndex& i) const {
 bool ModeleGrille::setData(const QModelIndex& i, const QVariant& v, int role) {
     if (role != Qt::EditRole || !g_.enEdition())
         return false;
-    // The grid writes the cell and raises its events; the view hears of the new text through it.
-    refusee_ = !g_.termineEdition(ui::cle(g_.ColLibelles(g_.EditCol()), v.toString()));
-    return !refusee_;
+    // The grid writes the cell and raises its events; the view hears of the new text through it. A handler that
+    // failed leaves the edit to be closed, where a refusal keeps it open.
+    bool fait = false, fini = false;
+    garde([&] {
+        fait = g_.termineEdition(ui::cle(g_.ColLibelles(g_.EditCol()), v.toString()));
+        fini = true;
+    });
+    refusee_ = fini && !fait;
+    return fait;
 }
 
 // ---- editors
@@ -151,7 +157,7 @@ namespace {
 
 class EditeurBouton : public QWidget {
 public:
-    EditeurBouton(ui::Grille& g, QWidget* parent) : QWidget(parent) {
+    EditeurBouton(ui::Grille& g, const GrilleVue* vue, QWidget* parent) : QWidget(parent) {
         auto* l = new QHBoxLayout(this);
         l->setContentsMargins(0, 0, 0, 0);
         l->setSpacing(0);
@@ -162,12 +168,14 @@ public:
         l->addWidget(texte);
         l->addWidget(b);
         setFocusProxy(texte);
-        QObject::connect(b, &QToolButton::clicked, this, [&g] { g.clicBoutonCellule(); });
+        QObject::connect(b, &QToolButton::clicked, this, [&g, vue] { vue->protege([&g] { g.clicBoutonCellule(); }); });
     }
     QLineEdit* texte;
 };
 
 } // namespace
+
+DelegueGrille::DelegueGrille(ui::Grille& g, GrilleVue* vue) : QStyledItemDelegate(vue), g_(g), vue_(vue) {}
 
 QWidget* DelegueGrille::createEditor(QWidget* parent, const QStyleOptionViewItem& o, const QModelIndex& i) const {
     const ui::ListeCombo l = g_.listeEdition();
@@ -181,7 +189,7 @@ QWidget* DelegueGrille::createEditor(QWidget* parent, const QStyleOptionViewItem
             cb->addItem(ui::affiche(libelles, e));
         return cb;
     }
-    case ui::ListeCombo::Bouton: return new EditeurBouton(g_, parent);
+    case ui::ListeCombo::Bouton: return new EditeurBouton(g_, vue_, parent);
     default: return QStyledItemDelegate::createEditor(parent, o, i);
     }
 }
@@ -229,22 +237,30 @@ GrilleVue::GrilleVue(QWidget* parent) : QTableView(parent) {
     setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed | SelectedClicked);
     connect(this, &QTableView::clicked, this, [this] {
         if (g_)
-            g_->clic();
+            protege([this] { g_->clic(); });
     });
     connect(this, &QTableView::doubleClicked, this, [this] {
         if (g_)
-            g_->dblClic();
+            protege([this] { g_->dblClic(); });
     });
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
         if (g_)
-            g_->clicEntete(c);
+            protege([this, c] { g_->clicEntete(c); });
     });
     horizontalHeader()->setSectionsClickable(true);
 }
 
 GrilleVue::~GrilleVue() { detache(); }
 
+void GrilleVue::protege(const std::function<void()>& f) const {
+    if (garde)
+        garde(f);
+    else
+        f();
+}
+
 void GrilleVue::detache() {
+    garde = nullptr; // the binder's, which goes with the grid
     if (!g_)
         return;
     g_->structureChanged.disconnect(ids_[0]);
@@ -269,6 +285,7 @@ void GrilleVue::setGrille(ui::Grille* g) {
     hautEnAttente_ = -1;
     curseurEnAttente_ = curseurApresHaut_ = false;
     modele_ = new ModeleGrille(*g, this);
+    modele_->garde = [this](const std::function<void()>& f) { protege(f); };
     delegue_ = new DelegueGrille(*g, this);
     setModel(modele_);
     // The row header is never shown, yet it would repaint the current row's section at each move of the cursor,
@@ -553,7 +570,8 @@ void GrilleVue::selectionVue() {
         std::vector<int> lignes;
         for (const QModelIndex& i : selectionModel()->selectedRows())
             lignes.push_back(modele_->ligneGrille(i.row()));
-        g_->lignesUtilisateur(lignes, cur.isValid() ? modele_->ligneGrille(cur.row()) : g_->Row());
+        const int courante = cur.isValid() ? modele_->ligneGrille(cur.row()) : g_->Row();
+        protege([&] { g_->lignesUtilisateur(lignes, courante); });
     } else if (cur.isValid()) {
         int r2 = cur.row(), c2 = cur.column();
         for (const QModelIndex& i : selectionModel()->selectedIndexes()) {
@@ -563,7 +581,9 @@ void GrilleVue::selectionVue() {
             if (std::abs(i.column() - cur.column()) > std::abs(c2 - cur.column()))
                 c2 = i.column();
         }
-        g_->selectionUtilisateur(modele_->ligneGrille(cur.row()), cur.column(), modele_->ligneGrille(r2), c2);
+        const int r1 = modele_->ligneGrille(cur.row()), c1 = cur.column();
+        r2 = modele_->ligneGrille(r2);
+        protege([&] { g_->selectionUtilisateur(r1, c1, r2, c2); });
     }
     maj_ = false;
 }
@@ -574,7 +594,10 @@ bool GrilleVue::edit(const QModelIndex& index, EditTrigger trigger, QEvent* even
     const bool demande = trigger == AllEditTriggers || (editTriggers() & trigger);
     if (!demande || state() == EditingState)
         return QTableView::edit(index, trigger, event);
-    if (!g_->commenceEdition(modele_->ligneGrille(index.row()), index.column()))
+    bool commence = false;
+    const int r = modele_->ligneGrille(index.row()), c = index.column();
+    protege([&] { commence = g_->commenceEdition(r, c); });
+    if (!commence)
         return false;
     modele_->oublieRefus();
     if (!QTableView::edit(index, trigger, event)) {
@@ -597,21 +620,27 @@ void GrilleVue::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint 
 
 void GrilleVue::keyPressEvent(QKeyEvent* e) {
     if (g_) {
-        int code = codeTouche(*e);
-        if (code != 0) {
-            g_->KeyDown(code, etatMaj(e->modifiers()));
-            if (code == 0)
-                return;
-        }
-        int ascii = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter ? 13
-                    : e->key() == Qt::Key_Escape                        ? 27
-                    : e->text().isEmpty()                               ? 0
-                                                                        : int(e->text().at(0).unicode());
-        if (ascii != 0) {
-            g_->KeyPress(ascii);
-            if (ascii == 0)
-                return;
-        }
+        bool avale = false;
+        protege([&] {
+            int code = codeTouche(*e);
+            if (code != 0) {
+                g_->KeyDown(code, etatMaj(e->modifiers()));
+                if (code == 0) {
+                    avale = true;
+                    return;
+                }
+            }
+            int ascii = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter ? 13
+                        : e->key() == Qt::Key_Escape                        ? 27
+                        : e->text().isEmpty()                               ? 0
+                                                                            : int(e->text().at(0).unicode());
+            if (ascii != 0) {
+                g_->KeyPress(ascii);
+                avale = ascii == 0;
+            }
+        });
+        if (avale)
+            return;
     }
     QTableView::keyPressEvent(e);
 }

@@ -16,6 +16,8 @@ class Grille;
 
 namespace gui {
 
+class GrilleVue;
+
 // Where a cell's text sits across the cell: the cell's or column's alignment, numbers right and texts left
 // by default.
 Qt::Alignment alignementAffiche(const ui::Grille& g, int r, int c);
@@ -39,6 +41,8 @@ public:
     int ligneQt(int gridRow) const { return gridRow - decalage_; }
     ui::Grille& grille() const { return g_; }
     bool derniereValidationRefusee() const { return refusee_; }
+    // Runs the grid's handlers of a user edit (the view's guard).
+    std::function<void(const std::function<void()>&)> garde = [](const std::function<void()>& f) { f(); };
     void oublieRefus() { refusee_ = false; }
     void reinitialise();
 
@@ -53,13 +57,14 @@ private:
 class DelegueGrille : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    explicit DelegueGrille(ui::Grille& g, QObject* parent = nullptr) : QStyledItemDelegate(parent), g_(g) {}
+    DelegueGrille(ui::Grille& g, GrilleVue* vue);
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& o, const QModelIndex& i) const override;
     void setEditorData(QWidget* editor, const QModelIndex& i) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* m, const QModelIndex& i) const override;
 
 private:
     ui::Grille& g_;
+    GrilleVue* vue_;
 };
 
 // The grid's view: selection both ways, the edit events, clicks, keys and heading clicks.
@@ -84,6 +89,10 @@ public:
     // Runs `ajuste` once after a run of changes of structure or cells (when control returns to the event
     // loop): a list filled row by row is measured once, not at every row or cell.
     void suitContenu(std::function<void()> ajuste);
+    // Runs a handler of the grid's events for a user action (a click, an edit, a key): the binder reports its
+    // failure as for every other control instead of letting it out of a Qt slot. Set after setGrille.
+    std::function<void(const std::function<void()>&)> garde;
+    void protege(const std::function<void()>& f) const;
 
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;

@@ -146,8 +146,10 @@ void HoteMdi::affiche(ui::Formulaire& f, bool modal) {
         return;
     if (!modal && !f.MDIChild) {
         if (!e.independante) {
-            // Above the main window, but a window of its own.
-            e.vue->setParent(this, Qt::Window);
+            // A window of its own, movable apart, that the window manager keeps above the main window: a plain
+            // top-level window would go behind it at the first click on the main window.
+            e.vue->setParent(this, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                       Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
             e.vue->installEventFilter(this);
             e.independante = true;
             if (f.Width > 0 && f.Height > 0)

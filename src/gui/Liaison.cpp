@@ -20,10 +20,69 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QVarLengthArray>
+
+#include <algorithm>
 
 namespace gui {
 
 using ui::Propriete;
+
+// Qt walks the application's event filters by their place in its list while a filter installed meanwhile goes
+// to the front: a handler that opens a window, and so binds a new form, would have the walk reach the binder
+// that ran it once more, with the same click. So every binder set hears of events through one filter,
+// installed once, that hands each event to the sets there were when it came, newest first.
+class AiguillageEvenements : public QObject {
+public:
+    static AiguillageEvenements* existant() { return instance_; }
+    static AiguillageEvenements& instance() {
+        if (!instance_) {
+            instance_ = new AiguillageEvenements(QCoreApplication::instance());
+            QCoreApplication::instance()->installEventFilter(instance_);
+        }
+        return *instance_;
+    }
+    void inscrit(Liaison* l) { inscrits_.insert(inscrits_.begin(), {l, ++numero_}); }
+    void retire(Liaison* l) {
+        std::erase_if(inscrits_, [l](const Inscrit& i) { return i.liaison == l; });
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::FocusIn:
+        case QEvent::FocusOut: break;
+        default: return false;
+        }
+        const QVarLengthArray<Inscrit, 16> ceuxLa(inscrits_.begin(), inscrits_.end());
+        for (const Inscrit& i : ceuxLa) {
+            // A set gone meanwhile is not called; nor one made at the same address since.
+            if (std::find(inscrits_.begin(), inscrits_.end(), i) == inscrits_.end())
+                continue;
+            if (i.liaison->evenement(o, e))
+                return true;
+        }
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+    struct Inscrit {
+        Liaison* liaison;
+        quint64 numero;
+        bool operator==(const Inscrit&) const = default;
+    };
+    static inline QPointer<AiguillageEvenements> instance_;
+    std::vector<Inscrit> inscrits_;
+    quint64 numero_ = 0;
+};
 
 QString Liaison::nomObjet(const ui::Control& c) {
     return c.Index() < 0 ? c.Name() : c.Name() + u'_' + QString::number(c.Index());
@@ -52,9 +111,9 @@ Liaison::Liaison(ui::Formulaire& form, QWidget* racine, QObject* parent)
         }
         lie(*c, it->second);
     }
-    // One filter for the whole program: it sees widgets made later too (a grid's cell editor), and
-    // each event once, as its receiver gets it.
-    QCoreApplication::instance()->installEventFilter(this);
+    // Events of the whole program: widgets made later are seen too (a grid's cell editor), each event once,
+    // as its receiver gets it.
+    AiguillageEvenements::instance().inscrit(this);
     racine->setWindowTitle(form.Caption());
     captionId_ = form.captionChanged.connect([this] {
         if (racine_)
@@ -75,7 +134,7 @@ Liaison::Liaison(ui::Formulaire& form, QWidget* racine, QObject* parent)
     // A form that goes first takes its controls with it: the widgets stop talking to them.
     detruitId_ = form.detruit.connect([this] {
         formeVivante_ = false;
-        QCoreApplication::instance()->removeEventFilter(this);
+        AiguillageEvenements::instance().retire(this);
         if (racine_)
             for (QObject* o : racine_->findChildren<QObject*>())
                 o->disconnect(this);
@@ -93,8 +152,8 @@ Liaison::~Liaison() {
     for (Lien& l : liens_)
         l.c->changed.disconnect(l.id);
     // The binders go while this is whole: a grid's view that lets go of its grid sends events.
-    if (QCoreApplication* app = QCoreApplication::instance())
-        app->removeEventFilter(this);
+    if (AiguillageEvenements* a = AiguillageEvenements::existant())
+        a->retire(this);
     liens_.clear();
 }
 
@@ -215,7 +274,7 @@ void Liaison::note(Lien& l) {
 
 // ---- events
 
-bool Liaison::eventFilter(QObject* o, QEvent* e) {
+bool Liaison::evenement(QObject* o, QEvent* e) {
     switch (e->type()) {
     case QEvent::KeyPress: return clavier(o, e);
     case QEvent::MouseButtonPress:

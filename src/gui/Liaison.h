@@ -50,11 +50,10 @@ public:
     // An error raised by a form's event handler run from a user action; by default a warning.
     std::function<void(const vb::Error&)> surErreur;
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
 private:
     friend class Lieur;
+    friend class AiguillageEvenements;
+    bool evenement(QObject* o, QEvent* e); // true: the receiver must not see it
     // A control, its widget, and what ties their kinds.
     struct Lien {
         ui::Control* c;

@@ -174,7 +174,8 @@ void frmFichePerso::Form_KeyDown(int& KeyCode, int) {
             KeyCode = 0;
             break;
         case ToucheEchap:
-            Unload();
+            // In an open cell editor the key leaves that cell only: the grid's editor takes it.
+            if (!celluleEnEdition()) Unload();
             break;
         default:
             break;

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QMimeData>
 #include <QUrl>
+#include <QWindow>
 #include <QEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -170,6 +171,12 @@ TEST_F(HoteMdi, FenetreIndependanteHorsDeLaZone) {
         EXPECT_TRUE(propre->isWindow());
         EXPECT_TRUE(propre->isVisible());
         EXPECT_EQ(propre->parentWidget(), &hote);
+        // What the window manager keeps above the main window: a dialog window that stands for the main
+        // window (a plain window with a parent stands for nothing there).
+        EXPECT_EQ(propre->windowType(), Qt::Dialog);
+        ASSERT_NE(propre->windowHandle(), nullptr);
+        EXPECT_EQ(propre->windowHandle()->transientParent(), hote.windowHandle());
+        EXPECT_TRUE(propre->windowFlags().testFlags(Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint));
         EXPECT_EQ(propre->windowTitle(), q("Astuce du jour"));
         g.setCaption(q("Astuce"));
         EXPECT_EQ(propre->windowTitle(), q("Astuce"));

@@ -9,10 +9,12 @@
 #include "platform/ui/TabStrip.h"
 #include "platform/ui/TreeView.h"
 #include "platform/ui/VuesRetenues.h"
+#include "platform/vb/Error.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -26,6 +28,8 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -611,3 +615,104 @@ TEST_F(Liaison, UneRetenueEcritLaDerniereValeurUneFois) {
     f.fldstrnom.relacheVue();
     EXPECT_EQ(le->cursorPosition(), 2) << "the same text is not written again";
 }
+
+namespace {
+
+// What a handler that opens a window does: a form bound to widgets of its own, shown modal. A key typed in
+// it must not reach the window behind; then it is closed.
+void ouvreUneFenetreModale() {
+    ui::Formulaire autre(QStringLiteral("frmAutre"));
+    autre.KeyPreview = true;
+    autre.ajoute<ui::TextBox>(QStringLiteral("fldTexte"));
+    QDialog dlg;
+    auto* texte = new QLineEdit(&dlg);
+    texte->setObjectName(QStringLiteral("fldTexte"));
+    gui::Liaison liaison(autre, &dlg);
+    QTimer::singleShot(0, &dlg, [&] {
+        texte->setFocus();
+        tape(texte, Qt::Key_F9);
+        dlg.reject();
+    });
+    dlg.exec();
+}
+
+// Each user action reaches its handler once, whatever the handler opens: a window bound while the event
+// still travels must not send it round the binders again.
+TEST_F(Liaison, UnGestionnaireQuiOuvreUneFenetreNeSExecuteQuUneFois) {
+    f.vsDon.setCols(2);
+    f.vsDon.setRows(1);
+    f.vsDon.setFormatString(q("Nom|Niveau"));
+    f.vsDon.AddItem(q("Esquive\t3"));
+    f.KeyPreview = true;
+    const QPoint dansLaCellule = grille->visualRect(grille->model()->index(0, 0)).center();
+    struct Cas {
+        const char* nom;
+        ui::Signal<>* evenement;
+        std::function<void()> action;
+    };
+    ui::Signal<> toucheF9; // the form's KeyDown for F9, as the other events
+    f.KeyDown.connect([&](int& code, int) {
+        if (code == 120)
+            toucheF9();
+    });
+    const std::vector<Cas> cas = {
+        {"label click", &f.lblNom.Click, [&] { QTest::mouseClick(lab, Qt::LeftButton); }},
+        {"label double-click", &f.lblNom.DblClick, [&] { QTest::mouseDClick(lab, Qt::LeftButton); }},
+        {"text box double-click", &f.fldstrnom.DblClick, [&] { QTest::mouseDClick(le, Qt::LeftButton); }},
+        {"grid double-click", &f.vsDon.DblClick,
+         [&] {
+             // As a user's: the first click, then the second one that makes it double.
+             QTest::mouseClick(grille->viewport(), Qt::LeftButton, {}, dansLaCellule);
+             QTest::mouseDClick(grille->viewport(), Qt::LeftButton, {}, dansLaCellule);
+         }},
+        {"button", &f.btnOK.Click, [&] { QTest::mouseClick(bouton, Qt::LeftButton); }},
+        {"key seen first by the form", &toucheF9, [&] {
+             le->setFocus();
+             tape(le, Qt::Key_F9);
+         }},
+    };
+    for (const Cas& c : cas) {
+        // Each in a window newly bound, as the first click in a sheet just opened.
+        liaison.reset();
+        liaison = std::make_unique<gui::Liaison>(f, &racine);
+        int fois = 0;
+        const int id = c.evenement->connect([&] {
+            ++fois;
+            ouvreUneFenetreModale();
+        });
+        c.action();
+        EXPECT_EQ(fois, 1) << c.nom;
+        c.evenement->disconnect(id);
+    }
+}
+
+// A failure in a grid's handler is reported as any control's is, and does not leave the Qt slot that ran it.
+TEST_F(Liaison, UneErreurDansUnGestionnaireDeGrilleEstRapportee) {
+    f.vsDon.setCols(2);
+    f.vsDon.setRows(1);
+    f.vsDon.setFormatString(q("Nom|Niveau"));
+    f.vsDon.AddItem(q("Esquive\t3"));
+    f.vsDon.AddItem(q("Vigilance\t1"));
+    f.vsDon.Editable = ui::flex::EDKbdMouse;
+    std::vector<std::string> erreurs;
+    liaison->surErreur = [&](const vb::Error& e) { erreurs.push_back(e.what()); };
+    auto echoue = [](const char* quoi) { vb::raise(5, QString::fromLatin1(quoi)); };
+    f.vsDon.Click.connect([&] { echoue("Click"); });
+    f.vsDon.DblClick.connect([&] { echoue("DblClick"); });
+    f.vsDon.KeyDown.connect([&](int&, int) { echoue("KeyDown"); });
+    f.vsDon.SelChange.connect([&] { echoue("SelChange"); });
+    f.vsDon.BeforeEdit.connect([&](int, int, bool&) { echoue("BeforeEdit"); });
+    const QModelIndex vigilance = grille->model()->index(1, 0);
+    QTest::mouseClick(grille->viewport(), Qt::LeftButton, {}, grille->visualRect(vigilance).center());
+    QTest::mouseDClick(grille->viewport(), Qt::LeftButton, {}, grille->visualRect(vigilance).center());
+    grille->setFocus();
+    tape(grille, Qt::Key_F2);
+    std::string tout;
+    for (const std::string& e : erreurs)
+        tout += e + '|';
+    for (const char* quoi : {"Click", "DblClick", "KeyDown", "SelChange", "BeforeEdit"})
+        EXPECT_NE(tout.find(quoi), std::string::npos) << quoi << " in " << tout;
+    EXPECT_FALSE(f.vsDon.enEdition()) << "an edit whose BeforeEdit failed is not opened";
+}
+
+} // namespace

@@ -197,6 +197,22 @@ TEST_F(PretrePrepare, ASpellTypedIntoASlotIsSavedAsTyped) {
     EXPECT_EQ(stockes(s(u"Prêtre")), liste({u"Bénédiction d'O'Brien|0|∅|Sort n°2"}));
 }
 
+// Escape closes the sheet, but in a slot's open cell editor it leaves that cell only.
+TEST_F(PretrePrepare, EscapeInAnOpenSlotLeavesTheSheetOpen) {
+    construit(s(u"Prêtre"));
+    int fermetures = 0;
+    f().unloadRequested.connect([&] { ++fermetures; });
+    ui::Grille& g = f().vsSortListe(1);
+    ASSERT_TRUE(g.commenceEdition(ligneEmplacement(s(u"Sort n°2")), 0)) << "the view opens the cell's editor";
+    int echap = 27;
+    f().KeyDown(echap, 0);
+    EXPECT_EQ(fermetures, 0);
+    EXPECT_EQ(echap, 27) << "the key goes on to the cell's editor";
+    g.annuleEdition(); // the editor closed
+    f().KeyDown(echap, 0);
+    EXPECT_EQ(fermetures, 1);
+}
+
 TEST_F(Prepares, DeicidePriestCountsHalfTheOtherCasterLevels) {
     struct Cas {
         const char* cas;

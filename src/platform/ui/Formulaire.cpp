@@ -1,5 +1,6 @@
 #include "platform/ui/Formulaire.h"
 
+#include "platform/ui/Grille.h"
 #include "platform/vb/Error.h"
 
 namespace ui {
@@ -24,6 +25,13 @@ Control* Formulaire::controle(const QString& name, int index) const {
         if (c->Index() == index && c->Name().compare(name, Qt::CaseInsensitive) == 0)
             return c;
     return nullptr;
+}
+
+bool Formulaire::celluleEnEdition() const {
+    for (Control* c : order_)
+        if (auto* g = dynamic_cast<Grille*>(c); g && g->enEdition())
+            return true;
+    return false;
 }
 
 std::vector<Control*> Formulaire::parPrefixe(const QString& prefix) const {

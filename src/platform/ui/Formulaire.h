@@ -75,6 +75,8 @@ public:
 
     const std::vector<Control*>& Controls() const { return order_; }
     Control* controle(const QString& name, int index = -1) const; // none when absent
+    // A grid of the form has its cell editor open: Escape and Enter belong to that cell.
+    bool celluleEnEdition() const;
     std::vector<Control*> parPrefixe(const QString& prefix) const; // case ignored, control order
 
     const QString& Caption() const { return caption_; }
