@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFontMetrics>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -16,6 +17,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace gui {
 
@@ -215,8 +218,14 @@ void HoteMdi::affiche(ui::Formulaire& f, bool modal) {
     auto* lay = new QVBoxLayout(&dlg);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->addWidget(e.vue);
-    if (!tailleVue.isEmpty())
-        dlg.resize(tailleVue.expandedTo(dlg.minimumSizeHint()));
+    QSize taille = tailleVue.isEmpty() ? dlg.sizeHint() : tailleVue.expandedTo(dlg.minimumSizeHint());
+    // Wide enough for its title beside the title bar's icon and buttons, which the window manager would cut
+    // in the middle ("Choix … thode").
+    QFont police = dlg.font();
+    police.setBold(true);
+    const QFontMetrics titre(police);
+    taille.setWidth(std::max(taille.width(), titre.horizontalAdvance(f.Caption()) + 8 * titre.height()));
+    dlg.resize(taille);
     e.vue->show();
     dlg.installEventFilter(this);
     e.modal = &dlg;

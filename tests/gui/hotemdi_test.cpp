@@ -8,6 +8,8 @@
 #include <QDialog>
 #include <QMimeData>
 #include <QUrl>
+#include <QVBoxLayout>
+#include <QFontMetrics>
 #include <QWindow>
 #include <QEvent>
 #include <QLabel>
@@ -218,6 +220,27 @@ TEST_F(HoteMdi, FenetreIndependanteMontreeModaleRedevientIndependante) {
     EXPECT_EQ(propre->parentWidget(), &hote);
     EXPECT_EQ(hote.fenetreEnfant(g), nullptr);
     hote.oublie(g);
+}
+
+// A dialog whose content is narrower than its title is widened to show the whole title.
+TEST_F(HoteMdi, ModalAssezLargePourSonTitre) {
+    ui::Formulaire g{QStringLiteral("frmAjouter")};
+    g.setCaption(q("Choix de la méthode"));
+    auto* etroite = new QWidget;
+    (new QVBoxLayout(etroite))->addWidget(new QLabel(q("Oui")));
+    hote.enregistre(g, etroite);
+    int largeur = 0, titre = 0;
+    QTimer::singleShot(0, [&] {
+        if (QDialog* d = hote.dialogueModal(g)) {
+            largeur = d->width();
+            QFont gras = d->font();
+            gras.setBold(true);
+            titre = QFontMetrics(gras).horizontalAdvance(g.Caption());
+            d->reject();
+        }
+    });
+    g.Show(true);
+    EXPECT_GT(largeur, titre + 100) << "room for the title bar's icon and buttons too";
 }
 
 // A view without a layout (controls at fixed places) opens modally at its own size, each time.
