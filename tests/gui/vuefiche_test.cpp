@@ -179,6 +179,33 @@ TEST(VueFiche, ResistanceLabelsNameTheirBoxes) {
     }
 }
 
+// Each movement row is named for what its boxes hold: the walk, twice it ("footing"), the run.
+TEST(VueFiche, MovementLabelsNameTheirRows) {
+    sheet::frmFichePerso fiche;
+    std::unique_ptr<QWidget> vue(gui::vueFichePerso());
+    gui::Liaison liaison(fiche, vue.get());
+    vue->resize(1280, 770);
+    vue->show();
+    QApplication::processEvents();
+    const std::pair<const char*, const char*> lignes[] = {
+        {"fldnCharge_0", "Charge"}, {"fldnMarche_0", "Marche"}, {"fldnFooting_0", "Footing (x2)"},
+        {"fldnCourse_0", "Course"}, {"fldnVol_0", "Vol"},       {"fldnNage_0", "Nage"}};
+    for (const auto& [nom, attendu] : lignes) {
+        auto* boite = vue->findChild<QLineEdit*>(QString::fromLatin1(nom));
+        ASSERT_NE(boite, nullptr) << nom;
+        QWidget* parent = boite->parentWidget();
+        const QRect cadre(boite->mapTo(parent, QPoint(0, 0)), boite->size());
+        QString agauche;
+        for (QLabel* l : parent->findChildren<QLabel*>()) {
+            const QRect r(l->mapTo(parent, QPoint(0, 0)), l->size());
+            if (r.right() <= cadre.left() && r.center().y() >= cadre.top() &&
+                r.center().y() <= cadre.bottom())
+                agauche = l->text();
+        }
+        EXPECT_EQ(agauche.toStdString(), attendu) << nom;
+    }
+}
+
 } // namespace
 
 namespace {
