@@ -1,6 +1,7 @@
 #include "Chrono.h"
 
 #include <QElapsedTimer>
+#include <QList>
 #include <algorithm>
 #include <cstdio>
 
@@ -59,10 +60,20 @@ std::vector<Figure> chronometreEnAlternance(const std::vector<Essai>& essais, in
 }
 
 void imprime(const Figure& reference, const std::vector<Figure>& figures) {
-    std::printf("%-52s %5s %10s %10s %10s %9s\n", "figure (ms)", "runs", "min", "median", "max", "x ref");
+    // printf pads by bytes, and an accented letter takes two in UTF-8: the names are padded as text, to the
+    // longest of them.
+    auto lettres = [](const QString& t) { return qsizetype(t.toUcs4().size()); };
+    qsizetype largeur = std::max<qsizetype>(52, lettres(reference.nom));
+    for (const Figure& f : figures)
+        largeur = std::max(largeur, lettres(f.nom));
+    auto colonne = [&](const QString& nom) {
+        return nom + QString(largeur - lettres(nom), QLatin1Char(' '));
+    };
+    std::printf("%s %5s %10s %10s %10s %9s\n", qPrintable(colonne(QStringLiteral("figure (ms)"))), "runs",
+                "min", "median", "max", "x ref");
     auto ligne = [&](const Figure& f) {
         const double ref = reference.mediane();
-        std::printf("%-52s %5zu %10.3f %10.3f %10.3f %9.2f\n", qPrintable(f.nom), f.ms.size(), f.min(),
+        std::printf("%s %5zu %10.3f %10.3f %10.3f %9.2f\n", qPrintable(colonne(f.nom)), f.ms.size(), f.min(),
                     f.mediane(), f.max(), ref > 0 ? f.mediane() / ref : 0.0);
     };
     ligne(reference);

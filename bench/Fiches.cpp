@@ -5,8 +5,10 @@
 
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogues.h"
+#include "platform/ui/VuesRetenues.h"
 #include "platform/vb/DateTime.h"
 #include "platform/vb/Random.h"
+#include "sheet/EtapesFiche.h"
 #include "sheet/frmFichePerso.h"
 #include "shell/Application.h"
 #include "shell/Fenetres.h"
@@ -21,6 +23,7 @@
 #include <malloc.h>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace bench {
 
@@ -75,6 +78,15 @@ std::unique_ptr<QApplication> applicationQt() {
     return std::make_unique<QApplication>(argc, argv);
 }
 
+// A step's name: the procedure the recomputation calls at that step, or the pseudo-step `rafraichissement`.
+constexpr int rafraichissement = sheet::NombreEtapesFiche + 1;
+QString nomEtape(int etape) {
+    if (etape == rafraichissement) return QStringLiteral("the widgets' final refresh");
+    return QStringLiteral("step %1 %2")
+        .arg(etape)
+        .arg(QString::fromUtf16(sheet::etapesFiche()[etape - 1].nom));
+}
+
 void partEtapes(sheet::frmFichePerso& fiche, const QStringList& noms, const QString& titre) {
     std::map<int, double> parEtape;
     QElapsedTimer montre;
@@ -88,10 +100,17 @@ void partEtapes(sheet::frmFichePerso& fiche, const QStringList& noms, const QStr
     for (int tour = 0; tour < tours; ++tour)
         for (const QString& nom : noms) {
             fiche.NomPerso = nom;
+            // The recomputation sends its widgets their new texts as its hold on them ends, inside the last
+            // step; an outer hold moves that refresh out, to be timed apart.
+            auto retenues = std::make_optional<ui::VuesRetenues>(fiche);
             courante = 0;
             montre.start();
             fiche.RetrouveFiche();
             if (courante) parEtape[courante] += montre.nsecsElapsed() / 1e6;
+            courante = 0;
+            montre.restart();
+            retenues.reset();
+            parEtape[rafraichissement] += montre.nsecsElapsed() / 1e6;
         }
     fiche.etapeCommencee.disconnect(lien);
     std::vector<std::pair<double, int>> tri;
@@ -103,8 +122,8 @@ void partEtapes(sheet::frmFichePerso& fiche, const QStringList& noms, const QStr
     std::sort(tri.rbegin(), tri.rend());
     const double runs = double(tours) * noms.size();
     for (size_t i = 0; i < tri.size() && i < 8; ++i)
-        std::fprintf(stderr, "%s, step %d: %.0f%% of the time, %.3f ms a run\n", qPrintable(titre), tri[i].second,
-                     100 * tri[i].first / total, tri[i].first / runs);
+        std::fprintf(stderr, "%s, %s: %.0f%% of the time, %.3f ms a run\n", qPrintable(titre),
+                     qPrintable(nomEtape(tri[i].second)), 100 * tri[i].first / total, tri[i].first / runs);
 }
 
 } // namespace

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Debian package, unpacks it into a scratch root (dpkg -x, nothing installed on the machine) and
 # starts the unpacked program as a user would at a first start: own HOME, no settings, on a virtual display.
-# The package must carry Debian's documents (copyright with both licences, changelog, manual page) and
-# recommend xdg-utils. The program must show its main window, quit from its menu (Fichier, Quitter) with
-# status 0, seed ~/.local/share/tavrek and write nothing into the unpacked tree.
+# The package must carry Debian's documents (copyright with both licences, changelog, manual page),
+# recommend xdg-utils and hold a program bound at load time. The program must show its main window, quit
+# from its menu (Fichier, Quitter) with status 0, seed ~/.local/share/tavrek and write nothing into the
+# unpacked tree.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 source "$root/scripts/session-lib.sh"
@@ -21,6 +22,8 @@ for f in bin/tavrek share/tavrek/vesks.db share/tavrek/perso.db share/tavrek/AST
     [ -s "$r/$f" ] || fail "$f missing from $deb"
 done
 desktop-file-validate "$r/share/applications/tavrek.desktop" || fail "the menu entry is not valid"
+# Bound at load time (full RELRO), as Debian's hardening asks.
+readelf -d "$r/bin/tavrek" | grep -q "FLAGS.*BIND_NOW" || fail "bin/tavrek is not linked with -z now"
 [[ ", $(dpkg-deb --field "$deb" Recommends)," == *", xdg-utils,"* ]] || fail "$deb does not recommend xdg-utils"
 
 # Debian's documents: both licences in the machine-readable copyright file, the changelog, the manual page.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, then makes the Debian package tavrek_<version>_<arch>.deb in build/
-# and prints its path. Install it, as root or with sudo: apt install ./build/tavrek_*.deb
+# and prints its path. Install it, as root or with sudo: apt update, then apt install ./build/tavrek_*.deb
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${TAVREK_BUILD_DIR:-$root/build}"

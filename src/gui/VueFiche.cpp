@@ -310,12 +310,13 @@ QWidget* divers() {
     return groupe(QStringLiteral("Description"), g);
 }
 
-// Load limits and the five speeds, three boxes each.
+// Load limits and the five speeds, three boxes each, for a light, medium and heavy load. The run row
+// names no factor: it is x4, x3 under a heavy load, one more with the Run feat.
 QWidget* deplacements() {
     auto* g = new QGridLayout;
     const std::pair<const char16_t*, const char16_t*> lignes[] = {
-        {u"fldnCharge", u"Charge"},      {u"fldnMarche", u"Marche"}, {u"fldnFooting", u"Course (x3)"},
-        {u"fldnCourse", u"Course (x4)"}, {u"fldnVol", u"Vol"},       {u"fldnNage", u"Nage"}};
+        {u"fldnCharge", u"Charge"}, {u"fldnMarche", u"Marche"}, {u"fldnFooting", u"Footing (x2)"},
+        {u"fldnCourse", u"Course"}, {u"fldnVol", u"Vol"},       {u"fldnNage", u"Nage"}};
     int r = 0;
     for (const auto& [nom, libelle] : lignes) {
         g->addWidget(new QLabel(QString::fromUtf16(libelle)), r, 0);

@@ -170,9 +170,10 @@ TEST_F(Arbre, ANodeGivesTheRowOfItsParts) {
         EXPECT_EQ(l->cible, c.attendu.cible) << quoi;
         EXPECT_EQ(l->typeBonus, c.attendu.typeBonus) << quoi;
         EXPECT_EQ(l->valeur, c.attendu.valeur) << quoi;
-        if (c.affiche)
+        if (c.affiche) {
             EXPECT_EQ(f->vsPropri.TextMatrix(f->vsPropri.Rows() - 1, 0), QString::fromUtf16(c.affiche))
                 << quoi;
+        }
     }
     EXPECT_TRUE(f->Modifie());
     EXPECT_TRUE(f->btnEnregistrer.Visible());

@@ -177,6 +177,34 @@ TEST_F(FeatsData, SpotChecksOfKindsAndFlags) {
     }
 }
 
+// The prerequisites the feat window shows, from the feats' texts where the reference encodes none, and the
+// book each feat comes from, spelt as the editor's list of sources spells it.
+TEST_F(FeatsData, PrerequisitesAndSourcesAsTheBooksGiveThem) {
+    struct Case {
+        const char* nom;
+        const char* source;
+        const char* condition;
+    };
+    const Case cases[] = {
+        {"Rechargement rapide", "Manuel des joueurs", "Maniement de l'arbal\u00e8te choisie"},
+        {"Science du familier", "Guide du ma\u00eetre", "nouveau familier"},
+        {"Science du familier", "Guide du ma\u00eetre", "alignement compatible"},
+        {"Science du familier", "Guide du ma\u00eetre", "niveau de lanceur de sorts profanes"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(one("SELECT Source FROM Dons WHERE Nom = ? COLLATE BINARY", {c.nom}).value_or("<absent>"),
+                  c.source)
+            << c.nom;
+        const auto condition = one("SELECT Condition FROM Dons WHERE Nom = ? COLLATE BINARY", {c.nom});
+        ASSERT_TRUE(condition) << c.nom;
+        EXPECT_NE(condition->find(c.condition), std::string::npos) << c.nom << ": " << *condition;
+    }
+    const auto horsListe =
+        column("SELECT Nom || ': ' || Source FROM Dons WHERE Source IS NOT NULL AND Source "
+               "COLLATE BINARY NOT IN (SELECT Nom FROM source)");
+    EXPECT_TRUE(horsListe.empty()) << horsListe.front();
+}
+
 TEST_F(FeatsData, FlagsAreBooleansNeverNull) {
     for (const char* col : {"prive", "liearme", "Multiple", "epique", "pouvoir", "tare", "trait", "supplementaire"}) {
         const std::string sql = std::string("SELECT Nom FROM Dons WHERE ") + col + " IS NULL OR " + col +

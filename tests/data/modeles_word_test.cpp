@@ -37,6 +37,25 @@ TEST(ModelesWord, TheShortTemplateIsItsOwnLayout) {
     EXPECT_LT(court->text().size(), complet->text().size());
 }
 
+// The movement table's columns name what the export writes under them: the walk, the hustle (twice the walk,
+// "footing" in French) and the run, whose factor changes with the load of the row.
+TEST(ModelesWord, TheMovementHeadersNameTheirColumns) {
+    const QStringList attendus{QStringLiteral("Charge"), QStringLiteral("Limite"),
+                               QStringLiteral("Marche"), QStringLiteral("Footing (x2)"),
+                               QStringLiteral("Course"), QStringLiteral("Vol"),
+                               QStringLiteral("Nage")};
+    for (const char* nom : {"PersoVierge.docx", "PersoVierge2.docx"}) {
+        SCOPED_TRACE(nom);
+        auto d = word::Document::open(modele(nom));
+        const word::Table t = d->table(d->tableOf(QStringLiteral("VDFootingLeger")));
+        QStringList entetes;
+        for (int c = 1; c <= t.columnCount(); ++c)
+            entetes << t.cell(1, c).range().text().trimmed();
+        EXPECT_EQ(entetes, attendus);
+        EXPECT_EQ(d->tableOf(QStringLiteral("VDCourseLourd")), d->tableOf(QStringLiteral("VDFootingLeger")));
+    }
+}
+
 // The export frame fills either shipped template: every bookmark takes its value, the known-spells
 // table goes in without renumbering the turning and spell tables, and the document reads back.
 TEST(ModelesWord, TheExportFillsEveryBookmarkOfBothTemplates) {

@@ -608,6 +608,14 @@ TEST_F(RacesData, PlainHalfDragonIsMarkedAsTheStoredCharactersForm) {
     }
 }
 
+// A template's description names the abilities it lists: the vampire heals fast, it does not regenerate.
+TEST_F(RacesData, VampireDescriptionNamesFastHealing) {
+    const auto d = column("select Description from Archetype where Archetype = 'Vampire' collate binary");
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_NE(d[0].find("guérison accélérée"), std::string::npos) << d[0];
+    EXPECT_EQ(d[0].find("régénération"), std::string::npos) << d[0];
+}
+
 // Abilities no rule computes: private rows (never offered as feats, no power line) whose text carries the
 // figures a player needs.
 TEST_F(RacesData, TemplateAbilitiesWithoutARuleShowTheirFigures) {
@@ -661,6 +669,7 @@ TEST_F(RacesData, ListedAbilitiesExplainThemselves) {
     const Case cases[] = {
         {"Aura de terreur", "moins de 5 DV"},
         {"Châtiment", "adversaire mauvais"},
+        {"Châtiment", "l'utilisation du jour est dépensée ; l'attaque est résolue normalement"},
         {"Bonus JP poison 4", "+4"},
         {"Immunité contre les maladies", "maladie"},
         {"Immunité contre le poison", "poison"},
@@ -691,12 +700,16 @@ TEST_F(RacesData, ListedAbilitiesExplainThemselves) {
         {"Bonus halfelin de moral", "terreur"},
         {"Bonus halfelin fronde", "frondes"},
         {"Bonus JS enchantement_2", "enchantement"},
+        {"Bonus JS Volonté sorts", "+2 aux jets de Volonté contre les sorts"},
+        {"Immunité aux fantasmes", "fantasmes"},
+        {"Esquive svirfnebelins", "+4"},
+        {"Bonus JS genasi", "+1, et 1 de plus par tranche de 5 niveaux"},
         {"Absorption d'énergie", "deux niveaux négatifs"},
         {"Absorption de sang", "1d4 points de Constitution"},
         {"Domination du vampire", "9 m"},
         {"Enfants de la nuit", "3d6 loups"},
         {"Création de rejetons", "1d4 jours"},
-        {"Guérison accélérée_5", "5 points"},
+        {"Guérison accélérée_5", "récupère 5 points de vie"},
         {"Forme gazeuse", "niveau de lanceur 5"},
         {"Pattes d'araignée", "pattes d'araignée"},
         {"Changement de forme", "loup sanguinaire"},

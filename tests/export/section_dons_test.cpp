@@ -47,7 +47,9 @@ INSERT INTO Personnage VALUES ('L''Ombre', 'Né dans les ruelles.', 'Voleur repe
     void attendSignet(const char* nom, const QString& attendu) {
         QString paragraphes = attendu;
         paragraphes.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
-        if (!paragraphes.isEmpty()) EXPECT_TRUE(d->text().contains(paragraphes)) << nom;
+        if (!paragraphes.isEmpty()) {
+            EXPECT_TRUE(d->text().contains(paragraphes)) << nom;
+        }
         if (paragraphes.endsWith(QLatin1Char('\r'))) paragraphes.chop(1);
         // The bookmark's own text leaves out empty paragraphs; the document text above keeps them.
         paragraphes.replace(QStringLiteral("\r\r"), QStringLiteral("\r"));

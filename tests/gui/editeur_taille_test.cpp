@@ -68,7 +68,7 @@ TEST(TailleEditeur, ToutTientDansLaFenetrePrincipaleA1280x800) {
 
     QStringList coupes;
     for (QWidget* w : vue->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(vue) || w->objectName().isEmpty() && !qobject_cast<QLabel*>(w)) continue;
+        if (!w->isVisibleTo(vue) || (w->objectName().isEmpty() && !qobject_cast<QLabel*>(w))) continue;
         if (qobject_cast<QAbstractScrollArea*>(w->parentWidget()) || !w->parentWidget()->isVisibleTo(vue))
             continue;
         const QRect r(w->mapTo(vue, QPoint(0, 0)), w->size());

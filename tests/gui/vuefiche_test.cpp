@@ -151,32 +151,62 @@ TEST(VueFiche, SkillHeadingsStandOverTheirColumns) {
     }
 }
 
+// The sheet view bound to a blank sheet, shown at the size its window gives it.
+struct VueMontree {
+    sheet::frmFichePerso fiche;
+    std::unique_ptr<QWidget> vue{gui::vueFichePerso()};
+    gui::Liaison liaison{fiche, vue.get()};
+    VueMontree() {
+        vue->resize(1280, 770);
+        vue->show();
+        QApplication::processEvents();
+    }
+};
+
+enum class Cote { Dessus, Gauche };
+
+// The text of the label that stands just above a box of the view, or on its left in its row.
+QString libelleDe(QWidget* vue, const QString& nom, Cote cote) {
+    auto* boite = vue->findChild<QLineEdit*>(nom);
+    if (!boite) {
+        ADD_FAILURE() << "no box " << nom.toStdString();
+        return {};
+    }
+    QWidget* parent = boite->parentWidget();
+    const QRect cadre(boite->mapTo(parent, QPoint(0, 0)), boite->size());
+    QString texte;
+    for (QLabel* l : parent->findChildren<QLabel*>()) {
+        const QRect r(l->mapTo(parent, QPoint(0, 0)), l->size());
+        const bool voisin = cote == Cote::Dessus
+                                ? r.bottom() <= cadre.top() && cadre.top() - r.bottom() < 20 &&
+                                      r.center().x() >= cadre.left() && r.center().x() <= cadre.right()
+                                : r.right() <= cadre.left() && r.center().y() >= cadre.top() &&
+                                      r.center().y() <= cadre.bottom();
+        if (voisin) texte = l->text();
+    }
+    return texte;
+}
+
 // Each resistance box stands under the name of what it holds: the five energies in the order the sheet fills
 // them, then spell resistance and damage reduction.
 TEST(VueFiche, ResistanceLabelsNameTheirBoxes) {
-    sheet::frmFichePerso fiche;
-    std::unique_ptr<QWidget> vue(gui::vueFichePerso());
-    gui::Liaison liaison(fiche, vue.get());
-    vue->resize(1280, 770);
-    vue->show();
-    QApplication::processEvents();
+    VueMontree v;
     const QStringList attendus{QStringLiteral("Acide"), QStringLiteral("Électricité"), QStringLiteral("Feu"),
                                QStringLiteral("Froid"), QStringLiteral("Son"),          QStringLiteral("RM"),
                                QStringLiteral("RD")};
-    for (int k = 0; k < attendus.size(); ++k) {
-        auto* boite = vue->findChild<QLineEdit*>(QStringLiteral("fldnR_%1").arg(k));
-        ASSERT_NE(boite, nullptr) << k;
-        QWidget* parent = boite->parentWidget();
-        const QRect cadre(boite->mapTo(parent, QPoint(0, 0)), boite->size());
-        QString audessus;
-        for (QLabel* l : parent->findChildren<QLabel*>()) {
-            const QRect r(l->mapTo(parent, QPoint(0, 0)), l->size());
-            if (r.bottom() <= cadre.top() && cadre.top() - r.bottom() < 20 && r.center().x() >= cadre.left() &&
-                r.center().x() <= cadre.right())
-                audessus = l->text();
-        }
-        EXPECT_EQ(audessus, attendus[k]) << k;
-    }
+    for (int k = 0; k < attendus.size(); ++k)
+        EXPECT_EQ(libelleDe(v.vue.get(), QStringLiteral("fldnR_%1").arg(k), Cote::Dessus), attendus[k]) << k;
+}
+
+// Each movement row is named for what its boxes hold: the walk, twice it ("footing"), the run.
+TEST(VueFiche, MovementLabelsNameTheirRows) {
+    VueMontree v;
+    const std::pair<const char*, const char*> lignes[] = {
+        {"fldnCharge_0", "Charge"}, {"fldnMarche_0", "Marche"}, {"fldnFooting_0", "Footing (x2)"},
+        {"fldnCourse_0", "Course"}, {"fldnVol_0", "Vol"},       {"fldnNage_0", "Nage"}};
+    for (const auto& [nom, attendu] : lignes)
+        EXPECT_EQ(libelleDe(v.vue.get(), QString::fromLatin1(nom), Cote::Gauche).toStdString(), attendu)
+            << nom;
 }
 
 } // namespace

@@ -119,7 +119,9 @@ levelup::frmDonsComp* DonsComp::ouvreSansMessage(int ligne) {
     auto* d = ouvreNiveau(ligne);
     for (size_t k = avant; k < dialogues.messages.size(); ++k)
         ADD_FAILURE() << "unexpected message: " << dialogues.messages[k].texte.toStdString();
-    if (d) EXPECT_TRUE(d->btnOk.Enabled());
+    if (d) {
+        EXPECT_TRUE(d->btnOk.Enabled());
+    }
     return d;
 }
 

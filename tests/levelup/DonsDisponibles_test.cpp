@@ -252,9 +252,11 @@ INSERT INTO Dons (Nom, Genre, Source, prive, liearme, Multiple, pouvoir, NomAffi
     EXPECT_FALSE(l.contains(s(u"Frappe élégante"))) << "held, and not Multiple";
     EXPECT_FALSE(l.contains(s(u"Elegant strike")));
     // The key still travels with the row the level takes.
-    for (int i = 1; i < vs2.Rows(); ++i)
-        if (vs2.TextMatrix(i, col2::Affiche) == s(u"Apprenti doué"))
+    for (int i = 1; i < vs2.Rows(); ++i) {
+        if (vs2.TextMatrix(i, col2::Affiche) == s(u"Apprenti doué")) {
             EXPECT_EQ(vs2.TextMatrix(i, col2::Nom), s(u"Able learner"));
+        }
+    }
 }
 
 namespace {

@@ -235,7 +235,9 @@ TEST(PointsCompetence, LesNombresDeLaGrilleDesNiveauxSontArrondisAuPair) {
             ASSERT_EQ(l.size(), 1u);
             const int lu = colonne == 0 ? l[0].niveau : colonne == 6 ? l[0].intelligence : l[0].modifInt;
             EXPECT_EQ(lu, c.attendu) << colonne << " " << c.texte;
-            if (colonne == 0 && c.attendu >= 1) EXPECT_EQ(demande, c.attendu) << c.texte;
+            if (colonne == 0 && c.attendu >= 1) {
+                EXPECT_EQ(demande, c.attendu) << c.texte;
+            }
         }
         // A number past 16 bits is an overflow, not a wrapped value.
         histo.setTextMatrix(1, colonne, QStringLiteral("40000"));

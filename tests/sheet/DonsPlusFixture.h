@@ -13,7 +13,7 @@ protected:
     struct Don {
         QString categorie = QStringLiteral("Générale");
         QString type = QStringLiteral("Ext");
-        QString genre;
+        QString genre = {};
         bool multiple = false;
         bool tare = false;
     };

@@ -320,7 +320,9 @@ TEST(DossierDonnees, WritableIsTried) {
     EXPECT_TRUE(QDir(d.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
     QFile::setPermissions(d.path(), QFile::ReadOwner | QFile::ExeOwner);
     const bool root = QFileInfo(d.path()).isWritable(); // the superuser writes anywhere
-    if (!root) EXPECT_FALSE(shell::dossierInscriptible(d.path()));
+    if (!root) {
+        EXPECT_FALSE(shell::dossierInscriptible(d.path()));
+    }
     QFile::setPermissions(d.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
