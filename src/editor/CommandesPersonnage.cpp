@@ -95,7 +95,9 @@ void frmGestPerso::btnRenommer_Click() {
                              {vb::Variant(nouveau), vb::Variant(ancien)});
             unite.commit();
         }
-        vsPerso.setTextMatrix(ligne, 0, nouveau);
+        // The list is in name order: the renamed character takes its new place, still the one selected.
+        RempPerso();
+        choisitLigne(nouveau);
         fldstrnom.setText(nouveau);
         saisie_.note(fldstrnom); // stored already
         nomCharge_ = nouveau;

@@ -50,6 +50,8 @@ DialoguesQt::DialoguesQt(QWidget* parent, QString titreParDefaut)
 int DialoguesQt::MsgBox(const QString& texte, int style, const QString& titre) {
     QMessageBox box(parent_);
     box.setIcon(icone(style));
+    // Names typed by the user go into the text: "<b>" is shown, never read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(QString(texte).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     box.setWindowTitle(titreAffiche(titre, titreParDefaut_));
     const std::vector<int> reponses = ui::boutonsDuStyle(style);

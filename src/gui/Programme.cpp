@@ -54,7 +54,6 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QMessageBox>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QTranslator>
@@ -79,7 +78,7 @@ QString dossierConfiguration() {
 }
 
 void rapportFinal(const vb::Error& e) {
-    QMessageBox::critical(nullptr, QStringLiteral("tavrek"), shell::texteRapportFinal(e));
+    DialoguesQt(nullptr, QStringLiteral("tavrek")).MsgBox(shell::texteRapportFinal(e), ui::mb::Critical);
 }
 
 QString dossierDonneesUtilisateur() {

@@ -1,6 +1,7 @@
 #include "gui/VueGestobj.h"
 
 #include "catalogue/frmGestobj.h"
+#include "gui/DialoguesQt.h"
 #include "gui/GrilleVue.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
@@ -14,7 +15,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -77,7 +77,8 @@ public:
             try {
                 arbre_.clicNoeud(n);
             } catch (const vb::Error& e) {
-                QMessageBox::warning(vue_, QStringLiteral("Gestion des objets"), QString::fromUtf8(e.what()));
+                DialoguesQt(vue_).MsgBox(QString::fromUtf8(e.what()), ui::mb::Exclamation,
+                                         QStringLiteral("Gestion des objets"));
             }
             synchronise();
         });

@@ -75,18 +75,24 @@ QComboBox* liste(const QString& nom, int lettres = 7) {
     c->setMinimumContentsLength(lettres);
     return c;
 }
-// The class options (schools, domains, energies, elements) just as wide as their longest name,
-// "Transmutation": the window has no room to spare.
-QComboBox* option(const char16_t* nom, int i = -1) {
-    QComboBox* c = liste(i < 0 ? s(nom) : s(nom) + u'_' + QString::number(i), 1);
+// A list just as wide as its longest entry, named: the window has no room to spare.
+QComboBox* aLaLargeurDe(QComboBox* c, const char16_t* plusLongue) {
     QStyleOptionComboBox o;
     o.initFrom(c);
-    const QSize texte(c->fontMetrics().horizontalAdvance(s(u"Transmutation")), c->fontMetrics().height());
+    const QSize texte(c->fontMetrics().horizontalAdvance(s(plusLongue)), c->fontMetrics().height());
     c->setMinimumWidth(c->style()->sizeFromContents(QStyle::CT_ComboBox, &o, texte, c).width());
     return c;
 }
+// The class options (schools, domains, energies, elements), the longest of them "Transmutation".
+QComboBox* option(const char16_t* nom, int i = -1) {
+    return aLaLargeurDe(liste(i < 0 ? s(nom) : s(nom) + u'_' + QString::number(i), 1), u"Transmutation");
+}
 QComboBox* liste(const char16_t* nom, int i) {
     return liste(s(nom) + u'_' + QString::number(i));
+}
+// The crafts, whose longest name is "Fabrication de pièges".
+QComboBox* artisanat(int i) {
+    return aLaLargeurDe(liste(u"CmbArtisanat", i), u"Fabrication de pièges");
 }
 
 // One line of text a row: more levels and characters show at once.
@@ -195,7 +201,9 @@ QWidget* vueGestPerso() {
     ligne(u"Richesse (PO)", {champ(u"fldnTotalPo")});
     ligne(u"Langues", {champ(u"fldstrLangueConnue")});
     ligne(u"Alphabets", {champ(u"fldstrAlphabet")});
-    ligne(u"Artisanats", {liste(u"CmbArtisanat", 0), liste(u"CmbArtisanat", 1), liste(u"CmbArtisanat", 2)});
+    // Two crafts a line, as the professions: three on one line would cut their names.
+    ligne(u"Artisanats", {artisanat(0), artisanat(1)});
+    biens->addWidget(artisanat(2), l++, 1, 1, 3);
     ligne(u"Professions", {liste(u"CmbProfession", 0), liste(u"CmbProfession", 1)});
     biens->addWidget(liste(u"CmbProfession", 2), l, 1, 1, 3);
     biens->addWidget(liste(u"CmbProfession", 3), l++, 4, 1, 3);

@@ -9,6 +9,12 @@
 #include "shell/MiseAJourBase.h"
 #include "shell/NomsAffiches.h"
 
+#include <QSet>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
 namespace tools {
 
 namespace {
@@ -166,11 +172,9 @@ void frmImport::importe() {
     db::Database& cible = *app_.BasePerso;
     db::Database& source = BaseImport->base();
     const bool objets = chkObjet.Value() == 1;
-    const auto echecCatalogue = [&](const vb::Error& e) {
-        app_.dialogues().MsgBox(
-            QStringLiteral("Le catalogue d'objets n'a pas pu être importé ; rien n'a été écrit.\r\n") +
-                e.description(),
-            ui::mb::OKOnly);
+    const auto echecCatalogue = [](const vb::Error& e) {
+        return QStringLiteral("Le catalogue d'objets n'a pas pu être importé ; rien n'a été écrit.\r\n") +
+               e.description();
     };
     // The catalogue is merged, never from the database in use into itself; the user's changed items are
     // replaced only if the user says so.
@@ -180,7 +184,7 @@ void frmImport::importe() {
         try {
             remplaces = shell::ObjetsRemplaces(cible, source);
         } catch (const vb::Error& e) {
-            echecCatalogue(e);
+            app_.dialogues().MsgBox(echecCatalogue(e), ui::mb::OKOnly);
             return;
         }
         if (!remplaces.isEmpty()) {
@@ -193,40 +197,51 @@ void frmImport::importe() {
         }
     }
 
-    // The catalogue and the characters are one unit of work: a failure leaves the database as it was.
-    db::Transaction unite(cible);
-    if (objets && !MemeBase) {
-        try {
-            shell::CopieObjets(cible, source, gardes);
-        } catch (const vb::Error& e) {
-            echecCatalogue(e);
-            return;
-        }
-    }
-
-    const int lignes = vsPersoImport.Rows();
-    for (int r = 1; r < lignes; ++r) {
+    // Every box is shown outside the unit of work below, so that none waits with the database locked:
+    // the names already taken are told now, a name marked twice counting as taken by its first row.
+    std::vector<std::pair<QString, QString>> importes; // the source's name, the new name
+    QSet<QString> pris;
+    for (int r = 1; r < vsPersoImport.Rows(); ++r) {
         if (vsPersoImport.TextMatrix(r, colimport::Import) != Oui)
             continue;
         const QString nouveau = vsPersoImport.TextMatrix(r, colimport::NomImport).trimmed();
-        if (personnageExiste(cible, nouveau)) {
+        if (pris.contains(db::jetCle(nouveau)) || personnageExiste(cible, nouveau)) {
             app_.dialogues().MsgBox(
                 nouveau + QStringLiteral(" existe déjà dans cette base, vous devez le supprimer ou "
                                          "le renommer avant de l'importer."),
                 ui::mb::OKOnly);
             continue;
         }
-        try {
-            copiePersonnage(source, cible, vsPersoImport.TextMatrix(r, colimport::Nom), nouveau, objets);
-        } catch (const vb::Error& e) {
-            app_.dialogues().MsgBox(QStringLiteral("L'importation de ") + nouveau +
-                                        QStringLiteral(" a échoué ; rien n'a été importé.\r\n") +
-                                        e.description(),
-                                    ui::mb::OKOnly);
-            return;
-        }
+        pris.insert(db::jetCle(nouveau));
+        importes.emplace_back(vsPersoImport.TextMatrix(r, colimport::Nom), nouveau);
     }
-    unite.commit();
+
+    // The catalogue and the characters are one unit of work: a failure leaves the database as it was, and
+    // is shown once it has been undone.
+    const std::optional<QString> echec = [&]() -> std::optional<QString> {
+        db::Transaction unite(cible);
+        if (objets && !MemeBase) {
+            try {
+                shell::CopieObjets(cible, source, gardes);
+            } catch (const vb::Error& e) {
+                return echecCatalogue(e);
+            }
+        }
+        for (const auto& [nom, nouveau] : importes) {
+            try {
+                copiePersonnage(source, cible, nom, nouveau, objets);
+            } catch (const vb::Error& e) {
+                return QStringLiteral("L'importation de ") + nouveau +
+                       QStringLiteral(" a échoué ; rien n'a été importé.\r\n") + e.description();
+            }
+        }
+        unite.commit();
+        return std::nullopt;
+    }();
+    if (echec) {
+        app_.dialogues().MsgBox(*echec, ui::mb::OKOnly);
+        return;
+    }
 
     Unload();
     if (fenetres_.disponible(QStringLiteral("frmAcceder")))

@@ -35,6 +35,10 @@ double nombre(const ui::TextBox& t) {
     vb::raise(db::err::NoCurrentRecord, s(u"La race « ") + race + s(u" » est absente des règles."));
 }
 
+// The abilities as the ability page's messages name them, Force to Charisme.
+const char16_t* const nomsCarac[6] = {u"de Force",       u"de Dextérité", u"de Constitution",
+                                      u"d'Intelligence", u"de Sagesse",   u"de Charisme"};
+
 // Emptying a box: no entry of it selected, and no text.
 void vide(ui::ComboBox& c) {
     c.setListIndex(-1);
@@ -55,6 +59,7 @@ void frmAssistant::btnSuivant_Click() {
         copieIdentite();
         break;
     case page::Caracteristiques:
+        if (!verifieScoresSaisis()) return;
         if (crochets.ValideCarac) crochets.ValideCarac();
         if (!verifieCaracteristiques()) return;
         if (crochets.DebutHistorique) crochets.DebutHistorique();
@@ -123,13 +128,24 @@ void frmAssistant::copieIdentite() {
     ed.fldnTotalXP.setText(s(u"0"));
 }
 
+// Before the normalisation, which would read "abc" as 0 and "1e400" as 1 and write that over the typing.
+// An empty box is left to it: it becomes 0, which the range check refuses.
+bool frmAssistant::verifieScoresSaisis() {
+    for (int a = 0; a < 6; ++a) {
+        ui::TextBox& champ = champsCarac(a)(0);
+        if (vb::trim(champ.Text()).isEmpty() || vb::typedNumber(champ.Text())) continue;
+        return refuse(s(u"La valeur du score ") + s(nomsCarac[a]) +
+                          s(u" doit être entrée en tant que valeur numérique"),
+                      ui::mb::OKOnly, QString(), &champ);
+    }
+    return true;
+}
+
 bool frmAssistant::verifieCaracteristiques() {
-    const char16_t* noms[] = {u"de Force",       u"de Dextérité", u"de Constitution",
-                              u"d'Intelligence", u"de Sagesse",   u"de Charisme"};
     auto base = [&](int a) {
         const double v = nombre(champsCarac(a)(0));
         if (v >= 1 && v <= 30) return true;
-        return refuse(s(u"La valeur du score ") + s(noms[a]) + s(u" doit étre comprise en 1 et 30"),
+        return refuse(s(u"La valeur du score ") + s(nomsCarac[a]) + s(u" doit étre comprise en 1 et 30"),
                       ui::mb::OKOnly, QString(), &champsCarac(a)(0));
     };
     for (int a : {0, 1, 2, 3})
@@ -141,7 +157,8 @@ bool frmAssistant::verifieCaracteristiques() {
         if (!base(a)) return false;
     for (int a : {0, 1, 2, 4, 5})
         if (nombre(champsCarac(a)(1)) < 1)
-            return refuse(s(u"La valeur du score modifié ") + s(noms[a]) + s(u" doit étre supérieure à 1"),
+            return refuse(s(u"La valeur du score modifié ") + s(nomsCarac[a]) +
+                              s(u" doit étre supérieure à 1"),
                           ui::mb::OKOnly, QString(), &champsCarac(a)(0));
     // The page wrote the points left in the system's format.
     const double reste = NombreCaracteristiques(fldnPoints(2).Text());
@@ -278,8 +295,9 @@ void frmAssistant::construitListeClasses() {
         CmbClasse.AddItem(QString());
         fldnNiveau.setText(s(u"0"));
     }
-    auto rs = app_.BaseRegles->openRecordset(s(u"select classe,type,alignements from classe order by ") +
-                                             shell::OrdreAffiche(*app_.BaseRegles, s(u"Classe"), s(u"Classe")));
+    auto rs =
+        app_.BaseRegles->openRecordset(s(u"select classe,type,alignements from classe order by ") +
+                                       shell::OrdreAffiche(*app_.BaseRegles, s(u"Classe"), s(u"Classe")));
     for (; !rs->eof(); rs->moveNext()) {
         const QString classe = rs->field(s(u"classe")).textOr();
         const QString genre = rs->field(s(u"type")).textOr();

@@ -139,6 +139,7 @@ private:
     bool refuse(const QString& message, int style, const QString& titre, ui::Control* focus);
     bool verifieIdentite();
     void copieIdentite();
+    bool verifieScoresSaisis();
     bool verifieCaracteristiques();
     bool verifiePhysique();
     void copiePhysique();

@@ -346,6 +346,42 @@ TEST_F(Commandes, RenommerDansLesSixTables) {
     EXPECT_EQ(noms(s(u"Bob l''Ancien")), s(u"1,3,3,1,2,1"));
 }
 
+// The list is in name order: a renamed character moves to its new place, its race with it, and stays the
+// one selected and shown.
+TEST_F(Commandes, RenommerRangeLePersonnageParNom) {
+    personnage(s(u"Carl"), s(u"Elfe"));
+    auto& f = editeBob();
+    QString nouveau;
+    main = [&](shell::Fenetre& d) {
+        auto& r = dynamic_cast<editor::frmRenommer&>(d);
+        r.fldstrNouveauNom.setText(nouveau);
+        r.btnOk.clic();
+    };
+    const struct {
+        const char16_t* nom;
+        QStringList liste; // name and race, in order
+        int ligne;
+    } cas[] = {
+        {u"Zoé", {s(u"Alice|Nain"), s(u"Carl|Elfe"), s(u"Zoé|Humain")}, 3},
+        {u"Aaron", {s(u"Aaron|Humain"), s(u"Alice|Nain"), s(u"Carl|Elfe")}, 1},
+        {u"Bruno", {s(u"Alice|Nain"), s(u"Bruno|Humain"), s(u"Carl|Elfe")}, 2},
+    };
+    for (const auto& c : cas) {
+        nouveau = s(c.nom);
+        f.btnRenommer.clic();
+        QStringList liste;
+        for (int r = 1; r < f.vsPerso.Rows(); ++r)
+            liste << f.vsPerso.TextMatrix(r, 0) + u'|' + f.vsPerso.TextMatrix(r, 1);
+        EXPECT_EQ(liste, c.liste) << nouveau.toStdString();
+        ASSERT_EQ(f.vsPerso.SelectedRows(), 1) << nouveau.toStdString();
+        EXPECT_EQ(f.vsPerso.SelectedRow(0), c.ligne) << nouveau.toStdString();
+        EXPECT_EQ(f.fldstrnom.Text(), nouveau);
+        EXPECT_EQ(f.vsHistoPerso.Rows(), 4) << "the levels shown stay";
+        EXPECT_FALSE(f.modifie());
+    }
+    EXPECT_TRUE(dialogues.messages.empty());
+}
+
 TEST_F(Commandes, RenommageInterrompuNeChangeRien) {
     // The fifth table refuses: the four before it must keep the old name too.
     perso(s(u"CREATE TRIGGER refus BEFORE UPDATE ON Equipement BEGIN SELECT RAISE(ABORT, 'verrou'); END"));

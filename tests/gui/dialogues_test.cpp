@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -73,6 +74,20 @@ TEST(DialoguesQt, ReponseDuBoutonChoisiEtTitre) {
     d.MsgBox(q("L'erreur suivante s'est produite : x\r\n\r\n numéro d'erreur (5 )"), 16);
     surLaBoite([](QMessageBox& box) { box.reject(); }); // Escape or the close box
     EXPECT_EQ(d.MsgBox(q("?"), 1), 2);
+}
+
+// A name typed by the user is shown as typed: its markup is not read, its line break is kept.
+TEST(DialoguesQt, LeTexteEstMontreLitteralement) {
+    gui::DialoguesQt d;
+    const QString nom = q("Don-A <b>\"q\"</b> &amp;");
+    surLaBoite([&](QMessageBox& box) {
+        auto* etiquette = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(etiquette, nullptr);
+        EXPECT_EQ(etiquette->textFormat(), Qt::PlainText);
+        EXPECT_EQ(etiquette->text(), nom + q(" n'est pas enregistré.\nVoulez-vous l'enregistrer ?"));
+        box.defaultButton()->click();
+    });
+    d.MsgBox(nom + q(" n'est pas enregistré.\r\nVoulez-vous l'enregistrer ?"), 4 + 32);
 }
 
 // A box shows the title it is given, unless that is none or a window's internal name: then the program's name.

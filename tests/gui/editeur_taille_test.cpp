@@ -100,7 +100,8 @@ TEST(TailleEditeur, ToutTientDansLaFenetrePrincipaleA1280x800) {
     hote.oublie(forme);
 }
 
-// The class options show the longest school name whole while the window keeps its size; the level grid keeps
+// The class options show the longest school name, and the crafts their longest names, whole while the window
+// keeps its size; the level grid keeps
 // its figures readable on a dark row and its current row marked while another control has the focus.
 TEST(TailleEditeur, OptionsEntieresEtNiveauxLisibles) {
     testsupport::AppliTest appli;
@@ -116,21 +117,34 @@ TEST(TailleEditeur, OptionsEntieresEtNiveauxLisibles) {
                 cb->AddItem(e);
             cb->setListIndex(2);
         }
+    const QStringList artisanats{s(u"Taille de pierre"), s(u"Construction navale"), s(u"Fabrication de pièges"),
+                                 s(u"Fabrication d'armes")};
+    for (int i = 0; i < 3; ++i)
+        for (const QString& a : artisanats)
+            f.CmbArtisanat(i).AddItem(a);
     std::unique_ptr<QWidget> vue(gui::vueGestPerso());
     gui::Liaison liaison(f, vue.get());
     vue->resize(1216, 690);
     vue->show();
     QApplication::processEvents();
     EXPECT_LE(vue->minimumSizeHint().width(), 1216);
+    int artisanatsVus = 0;
     for (QComboBox* cb : vue->findChildren<QComboBox*>()) {
-        if (!cb->objectName().startsWith(s(u"CmbEcole_interdite")) && !cb->objectName().startsWith(s(u"cmbDomaine")))
-            continue;
+        QStringList textes;
+        if (cb->objectName().startsWith(s(u"CmbEcole_interdite")) || cb->objectName().startsWith(s(u"cmbDomaine")))
+            textes = {s(u"Transmutation")};
+        else if (cb->objectName().startsWith(s(u"CmbArtisanat"))) {
+            textes = artisanats;
+            ++artisanatsVus;
+        }
         QStyleOptionComboBox o;
         o.initFrom(cb);
         const QRect texte = cb->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, cb);
-        EXPECT_GE(texte.width(), cb->fontMetrics().horizontalAdvance(s(u"Transmutation")))
-            << cb->objectName().toStdString();
+        for (const QString& t : textes)
+            EXPECT_GE(texte.width(), cb->fontMetrics().horizontalAdvance(t))
+                << cb->objectName().toStdString() << ' ' << t.toStdString();
     }
+    EXPECT_EQ(artisanatsVus, 3);
 
     ui::Grille& niveaux = f.vsHistoPerso;
     niveaux.setRows(4);

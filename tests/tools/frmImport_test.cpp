@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <memory>
 
@@ -141,6 +142,19 @@ INSERT INTO ObjetsPropriete VALUES ('Corde', 'Bonus Competence', 'Escalade', NUL
             }
         }
         return r;
+    }
+    // Each box as it was shown: whether the characters database was inside a unit of work then, and what
+    // it held.
+    struct Vu {
+        QString texte;
+        bool enTransaction;
+        QString contenu;
+    };
+    std::vector<Vu> vus;
+    void observeLesBoites() {
+        dialogues.pendantMessage = [this](const ui::DialoguesScriptes::Message& m) {
+            vus.push_back({m.texte, sqlite3_get_autocommit(app->BasePerso->handle()) == 0, contenu()});
+        };
     }
     std::vector<QString> messages() const {
         std::vector<QString> r;
@@ -297,6 +311,45 @@ TEST_F(Import, TwoRowsGivenOneNameImportTheFirstOnly) {
     EXPECT_EQ(texte(q("SELECT COUNT(*) FROM Personnage")), q("2"));
 }
 
+// The names already taken are told before anything is written: no box waits with the database locked, so
+// another instance can write meanwhile, and its write is kept.
+TEST_F(Import, TheTakenNamesAreToldBeforeTheDatabaseIsLocked) {
+    const QString avant = contenu();
+    frmImport* f = ouvre(autre);
+    ASSERT_NE(f, nullptr);
+    marque(*f, q("Aldo"), q("Jumeau"));
+    marque(*f, q("Bea"));
+    marque(*f, q("Cid"), q("JUMEAU"));
+    observeLesBoites();
+    bool ecrit = false;
+    dialogues.pendantMessage = [this, observe = dialogues.pendantMessage, &ecrit](const auto& m) {
+        observe(m);
+        if (ecrit || !m.texte.endsWith(DejaLa))
+            return;
+        auto autreInstance = db::Database::open(courante);
+        sqlite3_busy_timeout(autreInstance->handle(), 0); // a locked database fails at once
+        const QString ajout =
+            q("INSERT INTO Personnage (Nom, RACE, Classe_1, Niv_1) VALUES ('Ailleurs', 'Elfe', 'Mage', 1)");
+        EXPECT_NO_THROW(BasesTest::sql(*autreInstance, ajout));
+        ecrit = true;
+    };
+    dialogues.repondra(ui::mb::Yes);
+    f->BtnImport.clic();
+
+    ASSERT_EQ(vus.size(), 3u);
+    const QString attendus[] = {QuestionEpee, q("Bea") + DejaLa, q("JUMEAU") + DejaLa};
+    for (std::size_t i = 0; i < vus.size(); ++i) {
+        EXPECT_EQ(vus[i].texte, attendus[i]);
+        EXPECT_FALSE(vus[i].enTransaction) << i;
+    }
+    EXPECT_EQ(vus[1].contenu, avant);
+    EXPECT_TRUE(ecrit);
+    EXPECT_EQ(texte(q("SELECT group_concat(Nom || RACE, ',') FROM (SELECT * FROM Personnage ORDER BY Nom)")),
+              q("AilleursElfe,BEAHumain,JumeauHumain"));
+    EXPECT_EQ(texte(q("SELECT CoutTotal FROM Objets WHERE NomObjet = 'Arc'")), q("75"));
+    EXPECT_EQ(fenetres.trouve(q("frmImport")), nullptr);
+}
+
 TEST_F(Import, WithoutTheItemsNeitherEquipmentNorCatalogueIsCopied) {
     const QString catalogue = texte(q("SELECT group_concat(NomObjet || CoutTotal) FROM Objets")) +
                               texte(q("SELECT group_concat(NomObjet || valeur) FROM ObjetsPropriete"));
@@ -369,11 +422,14 @@ TEST_F(Import, AFailedCopyImportsNothingAndKeepsTheWindowOpen) {
     marque(*f, q("Bea"), q("Bea deux"));
     marque(*f, q("Cid"));
     dialogues.repondra(ui::mb::Yes);
+    observeLesBoites();
     f->BtnImport.clic();
-    ASSERT_EQ(dialogues.messages.size(), 2u);
-    EXPECT_EQ(dialogues.messages[0].texte, QuestionEpee);
-    EXPECT_TRUE(dialogues.messages[1].texte.startsWith(
-        q("L'importation de Bea deux a échoué ; rien n'a été importé.\r\n")));
+    ASSERT_EQ(vus.size(), 2u);
+    EXPECT_EQ(vus[0].texte, QuestionEpee);
+    EXPECT_TRUE(vus[1].texte.startsWith(q("L'importation de Bea deux a échoué ; rien n'a été importé.\r\n")));
+    // Already undone when the failure is shown.
+    EXPECT_FALSE(vus[1].enTransaction);
+    EXPECT_EQ(vus[1].contenu, avant);
     EXPECT_EQ(contenu(), avant);
     for (const char* nom : {"Aldo", "Bea deux", "Cid"})
         EXPECT_EQ(compte(q("Personnage"), q("Nom"), q(nom)), q("0")) << nom;
@@ -390,11 +446,14 @@ TEST_F(Import, AFailedCatalogueMergeWritesNothingAndKeepsTheWindowOpen) {
     frmImport* f = ouvre(autre);
     ASSERT_NE(f, nullptr);
     marque(*f, q("Aldo"));
+    observeLesBoites();
     f->BtnImport.clic();
-    ASSERT_EQ(dialogues.messages.size(), 2u);
-    EXPECT_EQ(dialogues.messages[0].texte, QuestionEpee);
-    EXPECT_TRUE(dialogues.messages[1].texte.startsWith(
-        q("Le catalogue d'objets n'a pas pu être importé ; rien n'a été écrit.\r\n")));
+    ASSERT_EQ(vus.size(), 2u);
+    EXPECT_EQ(vus[0].texte, QuestionEpee);
+    const QString echec = q("Le catalogue d'objets n'a pas pu être importé ; rien n'a été écrit.\r\n");
+    EXPECT_TRUE(vus[1].texte.startsWith(echec));
+    EXPECT_FALSE(vus[1].enTransaction);
+    EXPECT_EQ(vus[1].contenu, avant);
     EXPECT_EQ(contenu(), avant);
     EXPECT_EQ(fenetres.trouve(q("frmImport")), f);
 }

@@ -94,7 +94,7 @@ TEST_F(Parcours, VerificationsDesCaracteristiques) {
     const Cas cas[] = {
         {0, 0, u"0", u"La valeur du score de Force doit étre comprise en 1 et 30", u"fldnFor"},
         {0, 0, u"31", u"La valeur du score de Force doit étre comprise en 1 et 30", u"fldnFor"},
-        {1, 0, u"x", u"La valeur du score de Dextérité doit étre comprise en 1 et 30", u"fldnDex"},
+        {1, 0, u"-3", u"La valeur du score de Dextérité doit étre comprise en 1 et 30", u"fldnDex"},
         {2, 0, u"", u"La valeur du score de Constitution doit étre comprise en 1 et 30", u"fldnCon"},
         {3, 0, u"0", u"La valeur du score d'Intelligence doit étre comprise en 1 et 30", u"fldnInt"},
         {3, 1, u"0", u"La valeur du score modifié d'Intelligence doit étre supérieure à 0", u"fldnInt"},
@@ -165,6 +165,62 @@ TEST_F(Parcours, LesScoresSaisisSontComptesSansFleche) {
         if (!c.message) a.Command1.clic();
         dialogues.messages.clear();
     }
+}
+
+// A typed base score is read whole, under either separator: a text that is not a number is refused
+// naming its box, and kept as typed; a number out of the page's range is refused by the range check.
+TEST_F(Parcours, UnScoreDeBaseSaisiEstLuEntier) {
+    auto& a = ouvreAssistant();
+    a.fldstrnom.setText(s(u"Kord"));
+    a.btnSuivant.clic();
+    ASSERT_EQ(a.pageCourante(), wizard::page::Caracteristiques);
+    const QString pasUnNombre = s(u" doit être entrée en tant que valeur numérique");
+    const QString horsPlage = s(u" doit étre comprise en 1 et 30");
+    struct Cas {
+        int abilite;
+        const char16_t* saisie;  // "," stands for the system's separator, "." for a point
+        const char16_t* message; // after "La valeur du score de …"; none: the next page opens
+        bool numerique;          // the message says it is not a number, and the text stays as typed
+    };
+    // Force costs 2 at 10 (the budget of caracteristiquesValides), Charisme 7 at 15.
+    const Cas cas[] = {
+        {0, u"10", nullptr, false},          {0, u" 10 ", nullptr, false},
+        {0, u"10,0", nullptr, false},        {0, u"10.0", nullptr, false},
+        {0, u"1e1", nullptr, false},         {5, u"15", nullptr, false},
+        {0, u"abc", u"de Force", true},      {0, u"1e400", u"de Force", true},
+        {0, u"-1e400", u"de Force", true},   {0, u"15 ans", u"de Force", true},
+        {0, u"1,2,3", u"de Force", true},    {3, u"douze", u"d'Intelligence", true},
+        {5, u"1e400", u"de Charisme", true}, {0, u"", u"de Force", false},
+        {0, u"-5", u"de Force", false},      {0, u"31", u"de Force", false},
+        {0, u"1e10", u"de Force", false},
+    };
+    for (const QChar separateur : {QLatin1Char('.'), QLatin1Char(',')}) {
+        vb::setDecimalSeparator(separateur);
+        for (const Cas& c : cas) {
+            const QString saisie = s(c.saisie).replace(QLatin1Char(','), separateur);
+            const std::string trace = saisie.toStdString() + " / " + char(separateur.toLatin1());
+            caracteristiquesValides(a);
+            ui::TextBox& champ = a.champsCarac(c.abilite)(0);
+            champ.setText(saisie);
+            testsupport::EspionFocus focus(a);
+            a.btnSuivant.clic();
+            if (!c.message) {
+                EXPECT_EQ(messages(), QStringList()) << trace;
+                EXPECT_EQ(a.pageCourante(), wizard::page::Physique) << trace;
+                if (a.pageCourante() == wizard::page::Physique) a.Command1.clic();
+                continue;
+            }
+            const QString message =
+                s(u"La valeur du score ") + s(c.message) + (c.numerique ? pasUnNombre : horsPlage);
+            EXPECT_EQ(messages(), QStringList{message}) << trace;
+            EXPECT_EQ(focus.controles, QStringList{champ.Name()}) << trace;
+            EXPECT_EQ(a.pageCourante(), wizard::page::Caracteristiques) << trace;
+            if (c.numerique) {
+                EXPECT_EQ(champ.Text(), saisie) << trace;
+            }
+        }
+    }
+    vb::resetDecimalSeparator();
 }
 
 // A budget with a fraction leaves a fraction of a point, kept and refused under either separator.

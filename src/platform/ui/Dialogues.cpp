@@ -21,6 +21,8 @@ int reponseParDefaut(int style) {
 
 int DialoguesScriptes::MsgBox(const QString& texte, int style, const QString& titre) {
     messages.push_back({texte, style, titre});
+    if (pendantMessage)
+        pendantMessage(messages.back());
     if (reponses_.empty())
         return reponseParDefaut(style);
     int r = reponses_.front();

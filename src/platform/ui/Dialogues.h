@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace ui {
@@ -56,6 +57,8 @@ public:
 
     std::vector<Message> messages;
     std::vector<DemandeFichier> demandesFichier;
+    // Called with each box as it is shown, before it is answered: what a test checks while a box waits.
+    std::function<void(const Message&)> pendantMessage;
 
 private:
     std::deque<int> reponses_;
