@@ -203,8 +203,7 @@ void frmDescriptifSort::Affiche() {
             if (CmbSort.Text() != nom) CmbSort.setText(nom);
             // A version kept as text reads with "." as its decimal point; none counts as current.
             const vb::Variant v = rs->field(QStringLiteral("version"));
-            const bool courante =
-                v.isNull() || (v.isText() ? vb::writtenNumber(v.toText()) : v.toDouble()) == 3.5;
+            const bool courante = v.isNull() || v.valueOr() == 3.5;
             labnom.setCaption(courante ? nom : nom + QStringLiteral(" (version 3.0)"));
             labnom.setForeColor(courante ? ui::couleur::TexteBouton : ui::couleur::rgb(255, 0, 0));
             nomSort_ = nom;
