@@ -240,7 +240,7 @@ void frmGestobj::btnAjout_Click() {
     auto it = partiesNoeud_.find(noeud);
     if (it == partiesNoeud_.end()) return;
     LignePropriete ligne = it->second;
-    if (!ligne.valeur.isEmpty() && vb::writtenNumber(ligne.valeur) > 0) ligne.valeur.prepend(u'+');
+    if (!ligne.valeur.isEmpty() && vb::storedNumber(ligne.valeur) > 0) ligne.valeur.prepend(u'+');
     // A category alone names no property: its target or value is still to be chosen.
     if (ligne.categorie.isEmpty() || (ligne.cible.isEmpty() && ligne.typeBonus.isEmpty() && ligne.valeur.isEmpty()))
         return;

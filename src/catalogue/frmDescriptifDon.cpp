@@ -7,6 +7,7 @@
 #include "records/AidesRegles.h"
 #include "shell/Application.h"
 #include "shell/ConventionErreurs.h"
+#include "shell/NomsAffiches.h"
 
 #include <QScopeGuard>
 #include <QScopedValueRollback>
@@ -115,11 +116,18 @@ frmDescriptifDon::frmDescriptifDon(shell::Application& app, shell::Fenetres& fen
 
 QStringList frmDescriptifDon::nomsDesDons() const {
     QStringList noms;
-    auto rs = app_.BaseRegles->openRecordset(QStringLiteral("SELECT Nom FROM Dons ORDER BY Nom"));
+    auto rs = app_.BaseRegles->openRecordset(
+        QStringLiteral("SELECT Nom FROM Dons ORDER BY ") +
+        shell::OrdreAffiche(*app_.BaseRegles, QStringLiteral("Dons"), QStringLiteral("Nom")));
     for (; !rs->eof(); rs->moveNext())
         noms << rs->field(0).textOr();
     rs->close();
     return noms;
+}
+
+QString frmDescriptifDon::nomDon(const QString& cle) const {
+    // No feat asks nothing of the rules.
+    return cle.isEmpty() ? cle : ui::affiche(shell::LibellesDons(*app_.BaseRegles), cle);
 }
 
 // The window sets itself up again only when it is asked for another mode or another feat, when the list
@@ -138,22 +146,26 @@ void frmDescriptifDon::Form_Activate() {
         if (nouveauMode || noms != listeLue_) {
             listeLue_ = noms;
             CmbNomDon.Clear();
+            CmbNomDon.setLibelles(shell::LibellesDons(*app_.BaseRegles));
             for (const QString& n : noms)
                 CmbNomDon.AddItem(n);
             if (CmbNomDon.ListCount() > 0) CmbNomDon.setListIndex(0);
-            LabDon.setCaption(CmbNomDon.Text());
+            cleDon_ = CmbNomDon.Text();
             Affiche();
             return;
         }
     } else {
         listeLue_.clear();
-        if (nouveauMode || LabDon.Caption() != nomAffiche_) {
+        // The caller writes a key; once shown, the label holds the feat's name, which asks for no other feat.
+        const QString demande = LabDon.Caption();
+        if (nouveauMode || (demande != cleDon_ && demande != nomDon(cleDon_))) {
+            cleDon_ = demande;
             Affiche();
             return;
         }
     }
-    if (!nomAffiche_.isEmpty()) {
-        const std::optional<QStringList> stocke = litDon(nomAffiche_);
+    if (!cleDon_.isEmpty()) {
+        const std::optional<QStringList> stocke = litDon(cleDon_);
         if (stocke && *stocke != valeursLues_) Affiche();
     }
 }
@@ -174,8 +186,8 @@ std::optional<QStringList> frmDescriptifDon::litDon(const QString& nom) const {
 
 void frmDescriptifDon::Affiche() {
     const auto note = qScopeGuard([this] { saisie_.note(); });
-    const QString nom = LabDon.Caption();
-    nomAffiche_ = nom;
+    const QString nom = cleDon_;
+    LabDon.setCaption(nomDon(nom));
     if (nom.isEmpty()) return;
     const std::optional<QStringList> v = litDon(nom);
     if (!v) return;
@@ -206,14 +218,14 @@ void frmDescriptifDon::DecoupeExplication(const QString& texte) {
 void frmDescriptifDon::CmbNomDon_Click() {
     if (retourListe_) return;
     const QString voulu = CmbNomDon.Text();
-    if (voulu == nomAffiche_ && saisie_.modifiee()) return;
+    if (voulu == cleDon_ && saisie_.modifiee()) return;
     if (!accepteFermeture()) {
         const QScopedValueRollback retour(retourListe_, true);
-        const int i = CmbNomDon.trouve(nomAffiche_);
+        const int i = CmbNomDon.trouve(cleDon_);
         if (i >= 0) CmbNomDon.setListIndex(i);
         return;
     }
-    LabDon.setCaption(voulu);
+    cleDon_ = voulu;
     Affiche();
 }
 
@@ -241,11 +253,11 @@ bool frmDescriptifDon::enregistre() {
         for (ui::TextBox* t :
              {&fldstrExplication, &fldstrResume, &fldstrCondition, &fldstrNormal, &fldstrSpecial})
             t->setText(MiseEnFormeTexte(t->Text()));
-        const QString nom = LabDon.Caption();
+        const QString nom = cleDon_;
         if (nom.isEmpty()) return;
         if (vb::trim(fldstrExplication.Text()).isEmpty()) {
             app_.dialogues().MsgBox(
-                QStringLiteral("Le don ") + nom +
+                QStringLiteral("Le don ") + nomDon(nom) +
                     QStringLiteral(" n’est pas enregistré : le texte « Avantage » est vide."),
                 ui::mb::Exclamation, Caption());
             fldstrExplication.SetFocus();
@@ -278,7 +290,7 @@ bool frmDescriptifDon::ferme() {
 }
 
 bool frmDescriptifDon::accepteFermeture() {
-    return saisie_.accepteFermeture(app_.dialogues(), QStringLiteral("du don ") + nomAffiche_, Caption(),
+    return saisie_.accepteFermeture(app_.dialogues(), QStringLiteral("du don ") + nomDon(cleDon_), Caption(),
                                     [this] { return enregistre(); });
 }
 

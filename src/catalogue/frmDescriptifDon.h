@@ -16,8 +16,8 @@ class Application;
 namespace catalogue {
 
 // The description of a feat of the rules table Dons, browsed through the list or shown alone for the feat
-// its caller writes into LabDon; the five texts can be corrected (a pasted rulebook text is cut at its
-// headings and cleaned) and stored back.
+// whose key its caller writes into LabDon; the five texts can be corrected (a pasted rulebook text is cut at
+// its headings and cleaned) and stored back. Feats are listed and named by their French names.
 class frmDescriptifDon : public shell::Fenetre {
 public:
     frmDescriptifDon(shell::Application& app, shell::Fenetres& fenetres, EtatDescriptions& etat);
@@ -55,6 +55,7 @@ public:
 private:
     QStringList nomsDesDons() const;
     std::optional<QStringList> litDon(const QString& nom) const;
+    QString nomDon(const QString& cle) const; // the name a user reads
 
     shell::Application& app_;
     shell::Fenetres& fenetres_;
@@ -63,7 +64,7 @@ private:
     bool active_ = false;
     bool modeActif_ = true;
     QStringList listeLue_;
-    QString nomAffiche_;
+    QString cleDon_;          // the key of the feat shown; LabDon shows its name
     QStringList valeursLues_; // what the display read of the feat shown
     shell::SaisieNotee saisie_{
         {&fldstrResume, &fldstrCondition, &fldstrExplication, &fldstrNormal, &fldstrSpecial}};

@@ -8,6 +8,7 @@
 #include "platform/vb/Strings.h"
 #include "shell/Application.h"
 #include "shell/ConventionErreurs.h"
+#include "shell/NomsAffiches.h"
 
 #include <QScopedValueRollback>
 
@@ -203,14 +204,15 @@ void frmDescriptifSort::Affiche() {
             if (CmbSort.Text() != nom) CmbSort.setText(nom);
             // A version kept as text reads with "." as its decimal point; none counts as current.
             const vb::Variant v = rs->field(QStringLiteral("version"));
-            const bool courante =
-                v.isNull() || (v.isText() ? vb::writtenNumber(v.toText()) : v.toDouble()) == 3.5;
+            const bool courante = v.isNull() || v.valueOr() == 3.5;
             labnom.setCaption(courante ? nom : nom + QStringLiteral(" (version 3.0)"));
             labnom.setForeColor(courante ? ui::couleur::TexteBouton : ui::couleur::rgb(255, 0, 0));
             nomSort_ = nom;
             indexAffiche_ = p;
             for (const auto& [colonne, champ] : colonnesTexte())
-                champ->setText(rs->field(colonne).textOr());
+                champ->setText(champ == &fldstrNiveau ? shell::AfficheClassesNiveaux(
+                                                            *app_.BaseRegles, rs->field(colonne).textOr())
+                                                      : rs->field(colonne).textOr());
             fldDDDifficultee.setText(rs->field(QStringLiteral("DDdeDifficultee")).textOr());
             fldPourDevellopper.setText(rs->field(QStringLiteral("PourDevellopper")).textOr());
 
@@ -223,8 +225,9 @@ void frmDescriptifSort::Affiche() {
             };
             if (o == Origine::Classe) {
                 if (parametres_.IndexGrille == 0) fldnDD.setText(cellule(g, p, parametres_.ColonneDD));
-                fldstrClasseNiveau.setText(cellule(g, p, parametres_.ColonneClasse) + QStringLiteral(" ") +
-                                           cellule(g, p, parametres_.ColonneNiveau));
+                fldstrClasseNiveau.setText(
+                    shell::NomAfficheClasse(*app_.BaseRegles, cellule(g, p, parametres_.ColonneClasse)) +
+                    QStringLiteral(" ") + cellule(g, p, parametres_.ColonneNiveau));
                 fldstrobjet.setText(cellule(g, p, parametres_.ColonneObjet));
             } else if (o == Origine::Liste) {
                 fldnDD.setText(cellule(g, p, parametres_.ColonneDD));
@@ -327,7 +330,9 @@ bool frmDescriptifSort::enregistre() {
         }
         rs->edit();
         for (const auto& [colonne, champ] : colonnesTexte())
-            rs->setField(colonne, champ->Text());
+            rs->setField(colonne, champ == &fldstrNiveau
+                                      ? shell::CleClassesNiveaux(*app_.BaseRegles, champ->Text())
+                                      : champ->Text());
         const QString dd = fldDDDifficultee.Text();
         rs->setField(QStringLiteral("DDdeDifficultee"),
                      vb::isNumericLocale(dd) ? vb::Variant(dd) : vb::Variant::null());

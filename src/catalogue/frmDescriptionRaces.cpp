@@ -96,7 +96,7 @@ bool frmDescriptionRaces::enregistre() {
             const QString texte = fldstrDescriptionRaces.Text();
             if (raceAffichee_.isEmpty()) return;
             if (vb::trim(texte).isEmpty()) {
-                app_.dialogues().MsgBox(QStringLiteral("La description de la race ") + raceAffichee_ +
+                app_.dialogues().MsgBox(QStringLiteral("La description de la race ") + nomRace() +
                                             QStringLiteral(" est vide : elle n’est pas enregistrée."),
                                         ui::mb::Exclamation, Caption());
                 fldstrDescriptionRaces.SetFocus();
@@ -115,8 +115,12 @@ bool frmDescriptionRaces::enregistre() {
 }
 
 bool frmDescriptionRaces::accepteFermeture() {
-    return saisie_.accepteFermeture(app_.dialogues(), QStringLiteral("de la race ") + raceAffichee_,
-                                    Caption(), [this] { return enregistre(); });
+    return saisie_.accepteFermeture(app_.dialogues(), QStringLiteral("de la race ") + nomRace(), Caption(),
+                                    [this] { return enregistre(); });
+}
+
+QString frmDescriptionRaces::nomRace() const {
+    return ui::affiche(shell::LibellesRaces(*app_.BaseRegles), raceAffichee_);
 }
 
 // Sizes past the 16-bit range the layout computes in count as its largest value.

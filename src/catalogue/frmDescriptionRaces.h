@@ -33,6 +33,7 @@ public:
 
 private:
     bool affiche(const QString& race);
+    QString nomRace() const; // the name a user reads for the race shown
 
     shell::Application& app_;
     EtatDescriptions& etat_;

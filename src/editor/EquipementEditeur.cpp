@@ -63,8 +63,7 @@ void frmGestPerso::btnEquipEnlever_Click() {
                                                 {vb::Variant(vsEquip.TextMatrix(ligne, 0))});
         double prix = 0;
         if (!rs->eof()) {
-            const vb::Variant cout = rs->field(0);
-            const double p = cout.isNumeric() ? cout.toDouble() : vb::writtenNumber(cout.textOr());
+            const double p = rs->field(0).valueOr();
             const int16_t restantes = records::Maximum(
                 vb::Variant(int16_t(1)), vb::Variant(vb::writtenNumber(vsEquip.TextMatrix(ligne, 3))));
             // An empty count of charges loses the comparison, as the original's did.

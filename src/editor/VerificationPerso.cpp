@@ -321,14 +321,15 @@ bool frmGestPerso::verifiePerso(PlanEnregistrement& plan) {
                 });
                 // A missing column fails the write itself, which then changes nothing.
                 if (def == champs.end()) continue;
-                if (const auto raison = RefusColonne(*def, v.valeur))
-                    return refuse(v.origine.libelle + QLatin1Char(' ') + *raison, v.origine);
-                // As the creation wizard asks of the character's age, height and weight.
-                if (const auto bornes = BornesEntieres(*def);
-                    bornes && memeTexte(table, s(u"Personnage")) && !v.valeur.isNull())
-                    if (const auto raison =
-                            RefusPhysique(v.colonne, bornes->second, vb::toNumberLocale(v.valeur.toText())))
-                        return refuse(v.origine.libelle + QLatin1Char(' ') + *raison, v.origine);
+                // The character's age, height and weight are refused as the creation wizard refuses them:
+                // their range lies within their column's, so the column's own is never the one stated.
+                std::optional<QString> raison;
+                const auto bornes = BornesEntieres(*def);
+                const QString texte = v.valeur.isNull() ? QString() : v.valeur.toText();
+                if (bornes && memeTexte(table, s(u"Personnage")) && vb::isNumericLocale(texte))
+                    raison = RefusPhysique(v.colonne, bornes->second, vb::toNumberLocale(texte));
+                if (!raison) raison = RefusColonne(*def, v.valeur);
+                if (raison) return refuse(v.origine.libelle + QLatin1Char(' ') + *raison, v.origine);
             }
         return true;
     };

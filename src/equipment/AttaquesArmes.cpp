@@ -192,7 +192,7 @@ int AlterationFleches(const DonsArme& dons, const QString& arme) {
     int alteration = 0;
     for (const DonArme& d : dons)
         if (d.regle.left(fleche.size()) == fleche)
-            alteration = std::max(alteration, int(vb::writtenNumber(d.regle.mid(fleche.size() + 1))));
+            alteration = std::max(alteration, int(vb::storedNumber(d.regle.mid(fleche.size() + 1))));
     return alteration;
 }
 

@@ -264,7 +264,7 @@ private:
     QString texteAttaque(const MainArme& m, const QString& nomObjet, int base, int modif, int penalite,
                          const Plafond& plafond, int genre, int moine) const {
         const int total =
-            int(rules::TotalBonus(f_.Bonus, QStringLiteral("Bonus Attaque"), nomObjet).valueOr());
+            int(rules::TotalBonus(f_.Bonus, QStringLiteral("Bonus Attaque"), nomObjet).writtenValueOr());
         QString t = TexteAttaques(base, modif, penalite, total, plafond.valeurs, f_.InfoPerso.NbAttaques);
         const int n = RepetitionsNaturelles(m.nbAttaques, f_.InfoRace.Race, m.main);
         if (n > 1) t = RepeteAttaques(t, n, plafond.coupRapide);
@@ -335,7 +335,7 @@ private:
             base = r2 + PartForce(force, l.mult.force);
         // A damage total carried as dice text counts by its leading number here.
         const double bonus =
-            base + rules::TotalBonus(f_.Bonus, QStringLiteral("Bonus Dommage"), o.NomObjet).valueOr();
+            base + rules::TotalBonus(f_.Bonus, QStringLiteral("Bonus Dommage"), o.NomObjet).writtenValueOr();
         g.setTextMatrix(r, ColBonus, vb::Variant(bonus));
         g.setTextMatrix(r, ColResume,
                         ResumeLigne(o.Type, rules::EstArmeDistance(a), g.TextMatrix(r, ColAttaque),
@@ -345,7 +345,7 @@ private:
         const vb::Variant special =
             rules::TotalBonus(f_.Bonus, QStringLiteral("Bonus dommage spécial"), o.NomObjet);
         g.setTextMatrix(r, ColSpecial,
-                        (special.valueOr() != 0 ? special.textOr() : QString()) + u' ' + supplement);
+                        (special.writtenValueOr() != 0 ? special.textOr() : QString()) + u' ' + supplement);
         g.setTextMatrix(r, ColPos, vb::Variant(pos));
         g.setTextMatrix(r, ColRemarques, remAttaque + remDegats + remCritique);
         g.setTextMatrix(r, ColArme, a);

@@ -8,6 +8,7 @@
 #include "records/AidesRegles.h"
 #include "rules/DonsDivers.h"
 #include "sheet/frmFichePerso.h"
+#include "shell/NomsAffiches.h"
 #include "spells/CaracSortClasse.h"
 #include "spells/ColonnesListe.h"
 
@@ -90,8 +91,9 @@ void ecritSortsConnus(sheet::frmFichePerso& f, word::Document& d, db::Database& 
             const QString classeNiveau = sorts->field(QStringLiteral("Classe/Niveau")).textOr();
             const QString classe = g.TextMatrix(r, 5);
             const QString cellules[] = {
-                marqueEcole(spells::TestSpecialisationDomaine(f, ecole, classeNiveau)) + g.TextMatrix(r, 0) +
-                    frequence(g.TextMatrix(r, 4)) + QStringLiteral(" (") + classe + QLatin1Char(')'),
+                marqueEcole(spells::TestSpecialisationDomaine(f, regles, ecole, classeNiveau)) +
+                    g.TextMatrix(r, 0) + frequence(g.TextMatrix(r, 4)) + QStringLiteral(" (") + classe +
+                    QLatin1Char(')'),
                 sorts->field(QStringLiteral("durée")).textOr(),
                 records::CategoriePortee(sorts->field(QStringLiteral("Portée")).textOr()),
                 texteDD(f, regles, classe, niveau, ecole, classeNiveau)};
@@ -149,7 +151,11 @@ void ecritDescriptionSorts(sheet::frmFichePerso& f, word::Document& d, db::Datab
         texte += QStringLiteral("Ecole: ") + sorts->field(QStringLiteral("Ecole")).textOr() + kFinLigne;
         for (const auto& [champ, libelle] : champs) {
             const vb::Variant v = sorts->field(QString::fromUtf16(champ));
-            if (rempli(v)) texte += QString::fromUtf16(libelle) + v.toText() + kFinLigne;
+            if (!rempli(v)) continue;
+            const QString valeur = QStringView(champ) == u"Classe/Niveau"
+                                       ? shell::AfficheClassesNiveaux(regles, v.toText())
+                                       : v.toText();
+            texte += QString::fromUtf16(libelle) + valeur + kFinLigne;
         }
         const vb::Variant explication = sorts->field(QStringLiteral("Explication"));
         if (rempli(explication)) texte += explication.toText() + kFinLigne;

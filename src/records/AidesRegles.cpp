@@ -52,7 +52,7 @@ vb::Variant LanceDes(vb::RandomSource& rnd, const QString& texte) {
         return vb::Variant(texte);
     const int d = vb::instr(texte, QStringLiteral("d"), false);
     if (d == 0)
-        return vb::Variant(vb::roundToInteger(vb::writtenNumber(texte)));
+        return vb::Variant(vb::roundToInteger(vb::storedNumber(texte)));
     const int16_t n = vb::roundToInteger(vb::toNumberLocale(vb::left(texte, d - 1)));
     const int16_t f = vb::roundToInteger(vb::toNumberLocale(vb::mid(texte, d + 1)));
     vb::Variant resultat;
@@ -92,12 +92,13 @@ int16_t DecoupeListe(const vb::Variant& texte, std::vector<rules::Bonus>& liste)
         int k = 0;
         qsizetype q = t.indexOf(u'-', debut);
         while (q >= 0 && q < p) {
-            if (k < 3) e.Nombre[std::size_t(k)] = vb::roundToInteger(vb::writtenNumber(v.mid(debut, q - debut)));
+            if (k < 3)
+                e.Nombre[std::size_t(k)] = vb::roundToInteger(vb::storedNumber(v.mid(debut, q - debut)));
             debut = q + 1;
             q = t.indexOf(u'-', debut);
             ++k;
         }
-        if (k < 3) e.Nombre[std::size_t(k)] = vb::roundToInteger(vb::writtenNumber(v.mid(debut, p - debut)));
+        if (k < 3) e.Nombre[std::size_t(k)] = vb::roundToInteger(vb::storedNumber(v.mid(debut, p - debut)));
         debut = p + 1;
         p = t.indexOf(u'|', debut);
         compte = vb::add16(compte, 1);

@@ -26,7 +26,7 @@ QString progression(db::Recordset& rs, vb::RandomSource& rnd, int16_t niveau) {
     const vb::Variant base = LanceDes(rnd, texteColonne(rs.field(QStringLiteral("BonusBase"))));
     const int16_t pas = vb::roundToInteger(rs.field(QStringLiteral("TousLes")).valueOr());
     const QString augmentation = texteColonne(rs.field(QStringLiteral("Augmentation")));
-    const int16_t augm = vb::roundToInteger(vb::writtenNumber(augmentation));
+    const int16_t augm = vb::roundToInteger(vb::storedNumber(augmentation));
     if (pas == 0)
         vb::raise(vb::err::DivisionByZero);
     const int16_t q = vb::checked16(int64_t(vb::intFloor(double(niveau) / pas)));

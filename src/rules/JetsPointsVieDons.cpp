@@ -52,7 +52,7 @@ void suprematieSpirituelle(ContexteDon& c) {
         v = caracSortBonus(c, c.perso.Classe(2));
     // The number the box shows: a box not filled yet (the sheet's first recomputation) counts 0 rather
     // than failing the whole pass.
-    c.modif.BonusPV = vb::roundToInteger(c.modif.BonusPV + v.valueOr());
+    c.modif.BonusPV = vb::roundToInteger(c.modif.BonusPV + v.writtenValueOr());
     moins(c.modif.BonusPV, modif(c.perso.Con));
     plus(c.modif.BonusPV, compteGenre(c, u"Métamagie"));
 }

@@ -125,7 +125,7 @@ void ProprietesObjet::parcourtTout(const std::function<void(const LignePropriete
 }
 
 double NombreEnTete(const vb::Variant& valeur) {
-    return valeur.isNull() ? 0 : vb::writtenNumber(valeur.toText());
+    return valeur.isNull() ? 0 : vb::storedNumber(valeur.toText());
 }
 
 void AjouteBonusObjet(const ProprietesObjet& proprietes, const QString& nomObjet, const InfoObjet& objet,

@@ -75,7 +75,7 @@ int32_t LitEcritIni(const Application& app, const QString& section, const QStrin
     const QString t = ini::readKey(app.CheminIni, section, cle, QString());
     if (t.isEmpty())
         return 0;
-    return vb::roundToLong(vb::writtenNumber(t));
+    return vb::roundToLong(vb::storedNumber(t));
 }
 
 void Efface(Application& app, ui::Formulaire& fenetre) {

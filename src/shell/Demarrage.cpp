@@ -21,7 +21,7 @@ QString dans(const QString& dossier, const char16_t* nom) {
 }
 
 bool reglagePositif(const Application& app, const QString& section, const QString& cle) {
-    return vb::writtenNumber(ini::readKey(app.CheminIni, section, cle, QString())) > 0;
+    return vb::storedNumber(ini::readKey(app.CheminIni, section, cle, QString())) > 0;
 }
 
 // The tables every characters database has from its first version on.
@@ -132,8 +132,8 @@ void ouvreBases(Application& app) {
 
 int litAstuceAuDemarrage(const Application& app) {
     QSettings s = reglagesUtilisateur(app);
-    return static_cast<int>(vb::writtenNumber(s.value(QStringLiteral("Options/Show Tips at Startup"),
-                                                      QStringLiteral("1")).toString()));
+    return static_cast<int>(vb::storedNumber(
+        s.value(QStringLiteral("Options/Show Tips at Startup"), QStringLiteral("1")).toString()));
 }
 
 void ecritAstuceAuDemarrage(const Application& app, bool afficher) {

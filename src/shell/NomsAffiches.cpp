@@ -3,6 +3,7 @@
 #include "platform/db/Database.h"
 #include "records/Retenue.h"
 
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -39,6 +40,27 @@ ui::LibellesPartages libelles(db::Database& regles, const std::vector<std::pair<
 
 ui::LibellesPartages libelles(db::Database& regles, const QString& table, const QString& cle) {
     return libelles(regles, {{table, cle}});
+}
+
+// Each name of a spell's classes and levels, between its commas and before the blank that comes before its
+// level, through `nom`; the blanks, levels and anything after them as they were.
+QString parNom(const QString& texte, const std::function<QString(const QString&)>& nom) {
+    QStringList entrees = texte.split(u',');
+    for (QString& e : entrees) {
+        qsizetype debut = 0;
+        while (debut < e.size() && e.at(debut).isSpace())
+            ++debut;
+        qsizetype fin = e.size();
+        for (qsizetype i = debut + 1; i < e.size(); ++i)
+            if (e.at(i).isDigit() && e.at(i - 1).isSpace()) {
+                fin = i;
+                break;
+            }
+        while (fin > debut && e.at(fin - 1).isSpace())
+            --fin;
+        if (fin > debut) e = e.left(debut) + nom(e.mid(debut, fin - debut)) + e.mid(fin);
+    }
+    return entrees.join(u',');
 }
 
 } // namespace
@@ -97,6 +119,43 @@ ui::LibellesPartages LibellesProprietes(db::Database& regles) {
 
 QString NomAfficheClasse(db::Database& regles, const QString& classe) {
     return LibellesClasses(regles)->affiche(classe);
+}
+
+QString AfficheClassesNiveaux(db::Database& regles, const QString& texte) {
+    const ui::LibellesPartages noms[] = {LibellesClasses(regles), LibellesDomaines(regles)};
+    return parNom(texte, [&](const QString& nom) {
+        for (const ui::LibellesPartages& l : noms)
+            if (const std::optional<QString> libelle = l->libelle(nom)) return *libelle;
+        return nom;
+    });
+}
+
+QString CleClassesNiveaux(db::Database& regles, const QString& texte) {
+    const ui::LibellesPartages noms[] = {LibellesClasses(regles), LibellesDomaines(regles)};
+    return parNom(texte, [&](const QString& nom) {
+        for (const ui::LibellesPartages& l : noms)
+            if (const QString cle = l->cle(nom); cle != nom) return cle;
+        return nom;
+    });
+}
+
+ui::LibellesPartages LibellesClassesNiveaux(db::Database& regles) {
+    static records::Retenue<ui::Libelles> copie;
+    return copie.pour(regles, [&] {
+        ui::Libelles l;
+        const QString colonne = QStringLiteral("Classe/Niveau");
+        if (!regles.tableExists(QStringLiteral("sort")) ||
+            !regles.fieldExists(QStringLiteral("sort"), colonne))
+            return l;
+        auto rs = regles.openForwardOnly(QStringLiteral("SELECT DISTINCT %1 FROM sort WHERE %1 IS NOT NULL")
+                                             .arg(db::identifiantSql(colonne)));
+        for (; !rs->eof(); rs->moveNext()) {
+            const QString stocke = rs->field(0).textOr();
+            if (const QString affiche = AfficheClassesNiveaux(regles, stocke); affiche != stocke)
+                l.ajoute(stocke, affiche);
+        }
+        return l;
+    });
 }
 
 QString OrdreAffiche(db::Database& regles, const QString& table, const QString& cle) {

@@ -31,6 +31,13 @@ ui::LibellesPartages LibellesChoix(db::Database& regles);
 ui::LibellesPartages LibellesProprietes(db::Database& regles);
 // The name a user reads for a class key.
 QString NomAfficheClasse(db::Database& regles, const QString& classe);
+// A spell's classes and levels as stored ("Ens/Mag 1, Rodeur 1, Guerison 6") and as a user reads them, each
+// class and domain by its French name ("Ens/Mag 1, Rôdeur 1, Guérison 6"); and back, for a text a user
+// edited, so that what is stored keeps the keys the rules look for in it.
+QString AfficheClassesNiveaux(db::Database& regles, const QString& texte);
+QString CleClassesNiveaux(db::Database& regles, const QString& texte);
+// The shown texts of the rules' spells as the labels of a grid column that holds the stored ones.
+ui::LibellesPartages LibellesClassesNiveaux(db::Database& regles);
 // The ORDER BY expression that lists a table by the names a user reads, its key column when it has no labels.
 QString OrdreAffiche(db::Database& regles, const QString& table, const QString& cle);
 

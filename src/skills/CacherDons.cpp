@@ -16,7 +16,7 @@ namespace {
 // The step number of a "name_n" feature: the number after the first underscore, 0 when there is none.
 double numeroEtape(const QString& nom) {
     const int p = nom.indexOf(u'_');
-    return p < 0 ? 0 : vb::writtenNumber(nom.mid(p + 1));
+    return p < 0 ? 0 : vb::storedNumber(nom.mid(p + 1));
 }
 
 // Flagged class features. A feat the rules do not hold counts as not flagged.

@@ -163,7 +163,7 @@ void LigneRegle(frmFichePerso& f, const ReglesCompetences& regles, int16_t i, co
     Conditionnels(f, regles, i, nom);
     for (const auto& [don, bonus] : regle.synergiesDons)
         if (rules::ExisteDonCompetence(f.vsDon(), don, regle.nom))
-            ajoute(f, i, 8, vb::writtenNumber(BonusDon(f, don, bonus)));
+            ajoute(f, i, 8, vb::storedNumber(BonusDon(f, don, bonus)));
 }
 
 } // namespace

@@ -111,10 +111,7 @@ void Ajout::attribueTout() {
         if (sorts->noMatch()) continue;
         // Only the spells of the current edition are granted; a spell without an edition is not.
         const vb::Variant version = sorts->field(QStringLiteral("version"));
-        // A stored number is compared as a number: its text carries the system's separator.
-        if (version.isNull() || version.isEmpty() ||
-            (version.isNumeric() ? version.toDouble() : vb::writtenNumber(version.textOr())) != 3.5)
-            continue;
+        if (version.isNull() || version.isEmpty() || version.valueOr() != 3.5) continue;
         ajoute(r);
     }
     sorts->close();

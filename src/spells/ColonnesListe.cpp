@@ -123,13 +123,22 @@ void colonnesListe(ConstructionPage& p) {
     Colonnes(p).construit();
 }
 
-int16_t TestSpecialisationDomaine(sheet::frmFichePerso& f, const QString& ecole, const QString& domaines) {
+int16_t TestSpecialisationDomaine(sheet::frmFichePerso& f, db::Database& regles, const QString& ecole,
+                                  const QString& domaines) {
     int16_t resultat = 0;
     const QString& specialite = f.InfoPerso.EcoleSpecialisation;
     if (!specialite.isEmpty() && ecole.contains(specialite, Qt::CaseInsensitive)) resultat = 1;
+    // The domain by its key, or by the French name a text edited by hand may give it.
+    ui::LibellesPartages noms;
+    const auto cite = [&](const QString& d) {
+        if (domaines.contains(d + u' ', Qt::CaseInsensitive)) return true;
+        if (!noms) noms = shell::LibellesDomaines(regles);
+        const std::optional<QString> nom = noms->libelle(d);
+        return nom && domaines.contains(*nom + u' ', Qt::CaseInsensitive);
+    };
     for (int k = 1; k <= 4; ++k) {
         const QString& d = f.InfoPerso.Domaine(k);
-        if (!d.isEmpty() && domaines.contains(d + u' ', Qt::CaseInsensitive)) {
+        if (!d.isEmpty() && cite(d)) {
             resultat = int16_t(resultat + 2);
             break;
         }

@@ -3,6 +3,9 @@
 #include <QString>
 #include <cstdint>
 
+namespace db {
+class Database;
+}
 namespace sheet {
 class frmFichePerso;
 }
@@ -17,7 +20,9 @@ struct ConstructionPage;
 void colonnesListe(ConstructionPage& p);
 
 // 1 when the spell's school text names the specialist school, 2 when its list text names one of the
-// character's domains (the first found), 3 for both, 0 for neither. Case is ignored.
-int16_t TestSpecialisationDomaine(sheet::frmFichePerso& f, const QString& ecole, const QString& domaines);
+// character's domains (the first found) by its key or its French name, 3 for both, 0 for neither. Case is
+// ignored.
+int16_t TestSpecialisationDomaine(sheet::frmFichePerso& f, db::Database& regles, const QString& ecole,
+                                  const QString& domaines);
 
 } // namespace spells

@@ -254,6 +254,10 @@ void sortsClasseEtConnus(ConstructionPage& p) {
     for (int i = 0; i < 2; ++i)
         if (f.vsSortClasse(i).Cols() != (i == 0 ? colonne::NombreConnus : colonne::NombreListe))
             f.vsSortClasse(i).setCols(i == 0 ? colonne::NombreConnus : colonne::NombreListe);
+    // The cells keep the stored texts, which the rules read; the user reads the French names.
+    const ui::LibellesPartages classesNiveaux = shell::LibellesClassesNiveaux(p.BaseRegles);
+    for (int i = 0; i < 2; ++i)
+        f.vsSortClasse(i).setColLibelles(colonne::ClasseNiveau, classesNiveaux);
     // Every build leaves the class list shown.
     f.btnMontrer().setCaption(Montrer + u' ' + shell::NomAfficheClasse(p.BaseRegles, f.ClasseSortAffichee));
     f.btnMontrer_Click();

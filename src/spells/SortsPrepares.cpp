@@ -122,7 +122,7 @@ void listeSortsPreparables(ConstructionPage& p) {
         const bool horsListe = p.niveauListe(*sort, p.ColonneClasse).isNull();
         g.setCell(cpForeColor, N, 1, Variant(int32_t(horsListe ? ui::couleur::Vert : ui::couleur::Noir)));
         if (horsListe && connu.classe == s(u"Prêtre") &&
-            TestSpecialisationDomaine(f, sort->ecole, sort->classeNiveau) == 2)
+            TestSpecialisationDomaine(f, p.BaseRegles, sort->ecole, sort->classeNiveau) == 2)
             g.setCell(cpFontBold, N, 1, Variant(true));
         g.setTextMatrix(N, 2, ddSort(p, *sort, niveau, connu.classe));
         ++N;

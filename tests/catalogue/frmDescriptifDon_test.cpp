@@ -402,3 +402,55 @@ TEST_F(DescriptifDon, MovingToAnotherFeatAsksAboutAnUnsavedText) {
         fenetres.ramasse();
     }
 }
+
+// Feats whose keys are English or misspelt are listed in the order of their French names and named by them in
+// the title and the questions; what is read and stored goes to the key.
+TEST_F(DescriptifDon, FeatsAreListedAndNamedByTheirFrenchNames) {
+    sql(QStringLiteral(R"(
+ALTER TABLE Dons ADD COLUMN NomAffiche VARCHAR(255) COLLATE JET;
+INSERT INTO Dons (Nom, NomAffiche, Explication, NORMAL)
+  VALUES ('Able learner', 'Apprenti doué', 'Apprend', 'Rien');
+UPDATE Dons SET NomAffiche = 'Zèle ardent' WHERE Nom = 'Zèle';
+)"));
+    auto& f = parcours();
+    const struct {
+        const char16_t *cle, *nom;
+    } liste[] = {{u"Able learner", u"Apprenti doué"},
+                 {u"Attaque en puissance", u"Attaque en puissance"},
+                 {u"Science de l'initiative", u"Science de l'initiative"},
+                 {u"Zèle", u"Zèle ardent"}};
+    ASSERT_EQ(f.CmbNomDon.ListCount(), int(std::size(liste)));
+    for (int i = 0; i < f.CmbNomDon.ListCount(); ++i) {
+        EXPECT_EQ(f.CmbNomDon.List(i), QString::fromUtf16(liste[i].cle));
+        EXPECT_EQ(f.CmbNomDon.ListAffiche(i), QString::fromUtf16(liste[i].nom));
+    }
+    EXPECT_EQ(f.LabDon.Caption(), QStringLiteral("Apprenti doué"));
+    EXPECT_EQ(f.fldstrExplication.Text(), QStringLiteral("Apprend"));
+
+    f.fldstrNormal.saisie(QStringLiteral("Sans ce don."));
+    dialogues.repondra(ui::mb::Yes);
+    f.btnSuivant.clic();
+    ASSERT_EQ(dialogues.messages.size(), 1u);
+    EXPECT_EQ(dialogues.messages[0].texte,
+              QStringLiteral("Les modifications du don Apprenti doué ne sont pas enregistrées.\r\n"
+                             "Voulez-vous les enregistrer ?"));
+    EXPECT_EQ(stocke(QStringLiteral("NORMAL"), QStringLiteral("Able learner")),
+              QStringLiteral("Sans ce don."));
+    EXPECT_EQ(f.LabDon.Caption(), QStringLiteral("Attaque en puissance"));
+
+    // A caller names the feat by its key; coming back to the window keeps the texts being corrected.
+    auto& g = seul(QStringLiteral("Zèle"));
+    EXPECT_EQ(g.LabDon.Caption(), QStringLiteral("Zèle ardent"));
+    EXPECT_EQ(g.fldstrExplication.Text(), QStringLiteral("Avantage de zèle"));
+    g.fldstrExplication.setText(QStringLiteral("   "));
+    g.Activate();
+    EXPECT_EQ(g.fldstrExplication.Text(), QStringLiteral("   "));
+    dialogues.messages.clear();
+    g.btnEnregistrer.clic();
+    ASSERT_EQ(dialogues.messages.size(), 1u);
+    EXPECT_EQ(dialogues.messages[0].texte,
+              QStringLiteral("Le don Zèle ardent n’est pas enregistré : le texte « Avantage » est vide."));
+    catalogue::ouvreDon(fenetres, etat, QStringLiteral("Able learner"), false);
+    EXPECT_EQ(g.LabDon.Caption(), QStringLiteral("Apprenti doué"));
+    EXPECT_EQ(g.fldstrNormal.Text(), QStringLiteral("Sans ce don."));
+}

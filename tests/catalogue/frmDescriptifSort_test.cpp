@@ -3,6 +3,7 @@
 #include "catalogue/OuvertureDescriptions.h"
 #include "catalogue/frmDescriptifSort.h"
 #include "platform/ui/Grille.h"
+#include "shell/NomsAffiches.h"
 
 #include <array>
 
@@ -302,4 +303,45 @@ TEST_F(DescriptifSort, MovingToAnotherSpellAsksAboutAnUnsavedText) {
         f.Unload();
         fenetres.ramasse();
     }
+}
+
+// A spell's classes and levels are stored with the classes' and domains' keys and shown with their French
+// names, as is the class of the grid it was opened from; a save stores the keys again.
+TEST_F(DescriptifSort, ClassesAndDomainsShowTheirFrenchNamesAndAreStoredByTheirKeys) {
+    sql(QStringLiteral(R"(
+CREATE TABLE Classe (Classe VARCHAR(50) COLLATE JET NOT NULL, NomAffiche VARCHAR(50) COLLATE JET);
+INSERT INTO Classe VALUES ('Rodeur', 'Rôdeur'), ('Magicien', NULL);
+CREATE TABLE Domaines (Nom VARCHAR(50) COLLATE JET NOT NULL, NomAffiche VARCHAR(50) COLLATE JET);
+INSERT INTO Domaines VALUES ('Guerison', 'Guérison');
+UPDATE sort SET "Classe/Niveau" = 'Ens/Mag 1, Barde 1, Rodeur 1' WHERE Nom = 'Projectile magique';
+UPDATE sort SET "Classe/Niveau" = 'Prêtre 6, Druide 7, Adepte 5, Guerison 6' WHERE Nom = 'Chant d''ombre';
+)"));
+    fiche->classe0.setTextMatrix(4, 5, QStringLiteral("Rodeur"));
+    auto& f = depuis(catalogue::appelSortsClasse(0, 4));
+    const QString nom = QStringLiteral("Projectile magique");
+    ASSERT_EQ(f.sortAffiche(), nom);
+    EXPECT_EQ(f.fldstrNiveau.Text(), QStringLiteral("Ens/Mag 1, Barde 1, Rôdeur 1"));
+    EXPECT_EQ(f.fldstrClasseNiveau.Text(), QStringLiteral("Rôdeur 1"));
+
+    const struct {
+        const char16_t *tape, *stocke;
+    } cas[] = {
+        {nullptr, u"Ens/Mag 1, Barde 1, Rodeur 1"}, // saved as shown
+        {u"Prêtre 5, Guérison 5, Rôdeur 4", u"Prêtre 5, Guerison 5, Rodeur 4"},
+        {u"Rodeur 3", u"Rodeur 3"},
+    };
+    for (const auto& c : cas) {
+        if (c.tape) f.fldstrNiveau.saisie(QString::fromUtf16(c.tape));
+        f.btnEnregistrer.clic();
+        ASSERT_EQ(f.sortAffiche(), nom);
+        EXPECT_EQ(stocke(QStringLiteral("\"Classe/Niveau\""), nom).textOr(), QString::fromUtf16(c.stocke));
+        EXPECT_EQ(f.fldstrNiveau.Text(),
+                  shell::AfficheClassesNiveaux(*app->BaseRegles, QString::fromUtf16(c.stocke)));
+    }
+    EXPECT_TRUE(dialogues.messages.empty());
+
+    f.btnSuivant.clic();
+    ASSERT_EQ(f.sortAffiche(), QStringLiteral("Chant d'ombre"));
+    EXPECT_EQ(f.fldstrNiveau.Text(), QStringLiteral("Prêtre 6, Druide 7, Adepte 5, Guérison 6"));
+    EXPECT_EQ(f.fldstrClasseNiveau.Text(), QStringLiteral("Magicien 9"));
 }

@@ -226,3 +226,40 @@ TEST_F(DescriptionRaces, WithoutAnyRaceNothingIsAsked) {
     EXPECT_TRUE(f.accepteFermeture());
     EXPECT_TRUE(dialogues.messages.empty());
 }
+
+// A race whose key is misspelt is named by its French name in both questions, as the list shows it; the text
+// goes to the key.
+TEST_F(DescriptionRaces, TheQuestionsNameTheRaceAsTheListShowsIt) {
+    sql(QStringLiteral(R"(
+ALTER TABLE Race ADD COLUMN NomAffiche VARCHAR(50) COLLATE JET;
+INSERT INTO Race (RACE, Description, NomAffiche) VALUES ('Hobgobelins', 'Martial.', 'Hobgobelin'),
+  ('Genasi d ''air', 'Léger.', 'Genasi de l''air');
+)"));
+    const struct {
+        const char16_t *cle, *nom;
+    } cas[] = {{u"Hobgobelins", u"Hobgobelin"}, {u"Genasi d 'air", u"Genasi de l'air"}, {u"Nain", u"Nain"}};
+    for (const auto& c : cas) {
+        const QString cle = QString::fromUtf16(c.cle), nom = QString::fromUtf16(c.nom);
+        SCOPED_TRACE(cle.toStdString());
+        auto& f = depuisFiche(cle);
+        ASSERT_EQ(f.raceAffichee(), cle);
+        EXPECT_EQ(f.CmbRace.TexteAffiche(), nom);
+        f.fldstrDescriptionRaces.saisie(QStringLiteral("   "));
+        dialogues.messages.clear();
+        f.btnEnregistrer.clic();
+        ASSERT_EQ(dialogues.messages.size(), 1u);
+        EXPECT_EQ(dialogues.messages[0].texte, QStringLiteral("La description de la race ") + nom +
+                                                   QStringLiteral(" est vide : elle n’est pas enregistrée."));
+        f.fldstrDescriptionRaces.saisie(QStringLiteral("Nouveau."));
+        dialogues.messages.clear();
+        dialogues.repondra(ui::mb::Yes);
+        f.CmbRace.choixUtilisateur(f.CmbRace.trouve(QStringLiteral("Elfe")));
+        ASSERT_EQ(dialogues.messages.size(), 1u);
+        EXPECT_EQ(dialogues.messages[0].texte, QStringLiteral("Les modifications de la race ") + nom +
+                                                   QStringLiteral(" ne sont pas enregistrées.\r\n"
+                                                                  "Voulez-vous les enregistrer ?"));
+        EXPECT_EQ(description(cle), QStringLiteral("Nouveau."));
+        f.Unload();
+        fenetres.ramasse();
+    }
+}

@@ -381,3 +381,21 @@ TEST_F(SectionSorts, ASecondExportComputesTheSameDCs) {
 }
 
 } // namespace
+
+// The classes and domains of a spell's levels are written with their French names.
+TEST_F(SectionSorts, ClassesAndDomainsOfTheLevelsByTheirFrenchNames) {
+    testsupport::BasesTest::sql(*regles, s(uR"(
+ALTER TABLE Classe ADD COLUMN NomAffiche VARCHAR(50) COLLATE JET;
+INSERT INTO Classe (Classe, NomAffiche) VALUES ('Rodeur', 'Rôdeur');
+CREATE TABLE Domaines (Nom VARCHAR(50) COLLATE JET NOT NULL, NomAffiche VARCHAR(50) COLLATE JET);
+INSERT INTO Domaines VALUES ('Guerison', 'Guérison');
+UPDATE sort SET "Classe/Niveau" = 'Ens/Mag 2, Barde 2, Rodeur 1' WHERE Nom = 'Flou';
+UPDATE sort SET "Classe/Niveau" = 'Prêtre 3, Guerison 3' WHERE Nom = 'Boule de feu';
+)"));
+    connus({{u"Flou", u"1", u"", u"Rodeur"}, {u"Boule de feu", u"3", u"", u"Prêtre"}});
+    exports::ecritDescriptionSorts(f, *d, *regles, *perso, {});
+    const QString texte = d->text();
+    EXPECT_TRUE(texte.contains(s(u"\rNiveau : Ens/Mag 2, Barde 2, Rôdeur 1\r"))) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(s(u"\rNiveau : Prêtre 3, Guérison 3\r"))) << texte.toStdString();
+    EXPECT_FALSE(texte.contains(s(u"Rodeur")) || texte.contains(s(u"Guerison")));
+}

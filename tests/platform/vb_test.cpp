@@ -88,6 +88,44 @@ TEST(WrittenNumber, ReadsBackWhatNumberToTextWrites) {
     }
 }
 
+// A stored text (a rules or characters database column, a settings value) reads "." alone as its point under
+// either separator: a comma there separates a list ("Talent,2,3" is the bonus 2), as the run-time's Val reads
+// it. A column read through valueOr is such a text; writtenValueOr reads a value the program wrote.
+TEST(StoredNumber, ReadsAPointOnlyWhateverTheSystemSeparator) {
+    struct Case {
+        const char16_t* text;
+        double stored, writtenUnderComma;
+    } cases[] = {
+        {u"2,3", 2, 2.3},
+        {u"+2,5;Talent,3", 2, 2.5},
+        {u"1.5", 1.5, 1.5},
+        {u"-4,5", -4, -4.5},
+        {u"3,5 (rang)", 3, 3.5},
+        {u",5", 0, 0.5},
+        {u"1.5E+2,5", 150, 150},
+        {u"7", 7, 7},
+        {u"", 0, 0},
+        {u"abc", 0, 0},
+        {u"12345678901234567,5", 12345678901234567.0, 12345678901234567.5},
+    };
+    for (QChar separateur : {QLatin1Char(','), QLatin1Char('.')}) {
+        SeparatorGuard guard(separateur);
+        for (const auto& c : cases) {
+            const QString text = QString::fromUtf16(c.text);
+            const std::string trace = text.toStdString() + " under " + QString(separateur).toStdString();
+            EXPECT_DOUBLE_EQ(storedNumber(text), c.stored) << trace;
+            EXPECT_DOUBLE_EQ(Variant(text).valueOr(), c.stored) << trace;
+            EXPECT_DOUBLE_EQ(Variant(text).writtenValueOr(),
+                             separateur == QLatin1Char(',') ? c.writtenUnderComma : c.stored)
+                << trace;
+        }
+        for (const Variant& v : {Variant(2.5), Variant(int16_t(-3)), Variant::null(), Variant()}) {
+            EXPECT_DOUBLE_EQ(v.valueOr(), v.isNull() || v.isEmpty() ? 0 : v.toDouble());
+            EXPECT_DOUBLE_EQ(v.writtenValueOr(), v.valueOr());
+        }
+    }
+}
+
 // A typed number is refused rather than cut: "12abc" is no number, "0,5" none where only a point is read,
 // "1e400" none beyond the double's range; with pointToo a point is read beside the system's separator.
 TEST(TypedNumber, ReadsTheWholeTextOrNothing) {

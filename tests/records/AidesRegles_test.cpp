@@ -145,6 +145,32 @@ TEST(DecoupeListe, EdgeCases) {
     }
 }
 
+// The rules' dice and level texts and the characters' skill-point lists are stored texts: "." is their only
+// decimal point, under either system separator.
+TEST(TextesStockes, ReadWithAPointOnly) {
+    const struct {
+        const char* texte;
+        int16_t des;     // LanceDes of the text
+        Nombres premier; // element 0 of DecoupeListe(texte + "|")
+    } cas[] = {
+        {"3,5", 3, {3, 0, 0, 0}},       {"4.5", 4, {4, 0, 0, 0}},   {"12-2,7-1,5", 12, {12, 2, 1, 0}},
+        {"7-1.5-2.7", 7, {7, 2, 3, 0}}, {"-3,9", -3, {0, 3, 0, 0}},
+    };
+    vb::ScriptedRandom rnd;
+    for (QChar separateur : {QLatin1Char(','), QLatin1Char('.')}) {
+        vb::setDecimalSeparator(separateur);
+        for (const auto& c : cas) {
+            const QString texte = QString::fromLatin1(c.texte);
+            const std::string trace = texte.toStdString() + " under " + QString(separateur).toStdString();
+            EXPECT_EQ(records::LanceDes(rnd, texte).toInteger(), c.des) << trace;
+            std::vector<rules::Bonus> liste;
+            ASSERT_EQ(DecoupeListe(Variant(texte + u'|'), liste), 1) << trace;
+            EXPECT_EQ(liste[0].Nombre, c.premier) << trace;
+        }
+    }
+    vb::resetDecimalSeparator();
+}
+
 TEST(DecoupeListe, NullLeavesTheListAndResizeShrinksIt) {
     std::vector<rules::Bonus> liste(5);
     EXPECT_EQ(DecoupeListe(Variant::null(), liste), 0);

@@ -1,3 +1,4 @@
+#include "platform/vb/Conversions.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Random.h"
 #include "records/BasesRecords.h"
@@ -24,6 +25,7 @@ protected:
         ligne(u"Base plus", 1, "-1", nullptr, nullptr, "1d6+2", "3", "1");
         ligne(u"Dés", 1, "-1", "0", "100", "2", "2", "d6");
         ligne(u"Pas nul", 1, "-1", "0", "10", "1", "0", "1");
+        ligne(u"Virgules", 1, "-1", "1,5", "9,5", "2,5", "2", "1,5");
         ligne(u"Danse tournante", 1, "0", nullptr, nullptr, nullptr, nullptr, nullptr);
         ligne(u"Inspiration vaillante", 1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
         ligne(u"Carapace de tortue", 1, "0", nullptr, nullptr, nullptr, nullptr, nullptr);
@@ -53,6 +55,18 @@ TEST_F(Capacite, ProgressionClampedToItsBounds) {
     // An empty maximum clamps to 0, so the minimum wins.
     EXPECT_EQ(calcule(u"Sans max", 1), QStringLiteral("1"));
     EXPECT_EQ(calcule(u"Sans max", 12), QStringLiteral("1"));
+}
+
+// The rules' texts read "." alone as their point, whatever the system's separator: "1,5" is 1, "9,5" is 9.
+TEST_F(Capacite, StoredTextsReadWithAPointOnly) {
+    const std::pair<int, const char*> cas[] = {{1, "2"}, {4, "4"}, {10, "7"}, {20, "9"}};
+    for (QChar separateur : {QLatin1Char(','), QLatin1Char('.')}) {
+        vb::setDecimalSeparator(separateur);
+        for (const auto& [niveau, attendu] : cas)
+            EXPECT_EQ(calcule(u"Virgules", niveau), QString::fromLatin1(attendu))
+                << "level " << niveau << " under " << QString(separateur).toStdString();
+    }
+    vb::resetDecimalSeparator();
 }
 
 TEST_F(Capacite, BaseWithAModifierIsExtendedNotClamped) {

@@ -330,15 +330,17 @@ TEST_F(RetrouveObjetTest, ArmePorteeSansEmplacementEtEntreesExistantesGardees) {
 
 namespace {
 
-// Under a comma separator, which the catalogue writes fractions with; "." is read as well.
+// A property's value is stored text: "." is its only decimal point, under either system separator.
 TEST(NombreEnTete, NombreAuDebutDeLaValeur) {
-    vb::setDecimalSeparator(QLatin1Char(','));
     const std::pair<vb::Variant, double> cas[] = {
-        {txt(u"+2"), 2},    {txt(u"-1"), -1}, {txt(u"1d6"), 1}, {txt(u" +1.5"), 1.5},
-        {txt(u"1,5"), 1.5}, {txt(u"abc"), 0}, {txt(u""), 0},    {nul(), 0},
+        {txt(u"+2"), 2},   {txt(u"-1"), -1}, {txt(u"1d6"), 1}, {txt(u" +1.5"), 1.5}, {txt(u"1,5"), 1},
+        {txt(u"+3,5"), 3}, {txt(u"abc"), 0}, {txt(u""), 0},    {nul(), 0},
     };
-    for (const auto& [valeur, attendu] : cas)
-        EXPECT_DOUBLE_EQ(rules::NombreEnTete(valeur), attendu) << valeur.textOr().toStdString();
+    for (QChar separateur : {QLatin1Char(','), QLatin1Char('.')}) {
+        vb::setDecimalSeparator(separateur);
+        for (const auto& [valeur, attendu] : cas)
+            EXPECT_DOUBLE_EQ(rules::NombreEnTete(valeur), attendu) << valeur.textOr().toStdString();
+    }
     vb::resetDecimalSeparator();
 }
 

@@ -1,7 +1,9 @@
 #include "sheet/FicheFixture.h"
 
 #include "platform/ui/Grille.h"
+#include "platform/vb/Conversions.h"
 #include "rules/Bonus.h"
+#include "support/Decimales.h"
 
 #include "skills/GrilleCompetences.h"
 #include <QFile>
@@ -455,6 +457,36 @@ TEST_F(Competences, SynergiesFromTwoSkillsAndFromFeatsAddUp) {
     const int saut = ligneDe(f, QStringLiteral("Saut"));
     EXPECT_EQ(t(f, saut, 8), QStringLiteral("8")); // 2 + 2 from the skills, 3 + 1 from the feats
     EXPECT_EQ(t(f, saut, 9), QStringLiteral("8"));
+}
+
+// A feat's synergy is stored in the rules as "feat,bonus": the bonus reads with "." as its point whatever the
+// system's separator, so a further comma ends it ("Esquive,2,3" gives 2) on a French desktop as elsewhere.
+TEST_F(Competences, AFeatSynergyBonusReadsAsTheRulesStoreIt) {
+    const struct {
+        const char16_t *synergie, *bonus;
+    } cas[] = {
+        {u"Esquive,2,3", u"2"},
+        {u"Esquive,2.5", u"2.5"},
+        {u"Esquive,+3,5 (esquive)", u"3"},
+        {u"Esquive,-1,5;Absent,4", u"-1"},
+        {u"Esquive,1;Esquive,2,7", u"3"},
+    };
+    for (QChar separateur : {QLatin1Char(','), QLatin1Char('.')}) {
+        vb::setDecimalSeparator(separateur);
+        for (const auto& c : cas) {
+            regles().execute(QStringLiteral("UPDATE Competence SET synergie_comp = NULL, synergie_don = ? "
+                                            "WHERE nom = 'Saut'"),
+                             {V(QString::fromUtf16(c.synergie))});
+            sheet::frmFichePerso& f =
+                calcule([&](sheet::frmFichePerso& f) { don(f, QStringLiteral("Esquive")); });
+            const int saut = ligneDe(f, QStringLiteral("Saut"));
+            const QString trace = QString::fromUtf16(c.synergie) + QStringLiteral(" under ") + separateur;
+            EXPECT_EQ(t(f, saut, 8), testsupport::decimal(QString::fromUtf16(c.bonus)))
+                << trace.toStdString();
+            EXPECT_EQ(t(f, saut, 9), t(f, saut, 8)) << trace.toStdString();
+        }
+    }
+    vb::resetDecimalSeparator();
 }
 
 TEST_F(Competences, ConditionalSynergiesWriteNotes) {

@@ -1,3 +1,4 @@
+#include "platform/ini/ProfileFile.h"
 #include "shell/Aides.h"
 
 #include "platform/ui/Controles.h"
@@ -70,6 +71,19 @@ TEST_F(Aides, WindowPositionsInTheSettingsFile) {
     EXPECT_EQ(shell::LitEcritIni(app, QStringLiteral("frmMain"), QStringLiteral("POS_X"), 0), 45000);
     shell::LitEcritIni(app, QStringLiteral("frmMain"), QStringLiteral("POS_Y"), 0);
     EXPECT_EQ(shell::LitEcritIni(app, QStringLiteral("frmMain"), QStringLiteral("POS_Y"), 0), 0);
+    // A position edited by hand reads "." alone as its point, whatever the system's separator.
+    const std::pair<const char16_t*, int32_t> ecrites[] = {{u"120,7", 120}, {u"120.7", 121}, {u"-3,9", -3}};
+    for (QChar separateur : {QLatin1Char(','), QLatin1Char('.')}) {
+        vb::setDecimalSeparator(separateur);
+        for (const auto& [texte, position] : ecrites) {
+            ini::writeKey(app.CheminIni, QStringLiteral("frmMain"), QStringLiteral("POS_X"),
+                          QString::fromUtf16(texte));
+            EXPECT_EQ(shell::LitEcritIni(app, QStringLiteral("frmMain"), QStringLiteral("POS_X"), 0),
+                      position)
+                << QString::fromUtf16(texte).toStdString();
+        }
+    }
+    vb::resetDecimalSeparator();
 }
 
 TEST_F(Aides, ClearingAWindowsFields) {

@@ -44,24 +44,33 @@ TEST_F(Demarrage, SettingsFileChoice) {
     EXPECT_EQ(shell::choisitCheminIni(config.path(), b.dossier.path()), windows); // both: the configuration one
 }
 
+// A settings file is stored text: "." is its only decimal point, under either system separator.
 TEST_F(Demarrage, DebugAndWordSettingsByTheirLeadingNumber) {
     struct Cas {
         const char16_t* valeur; // nullptr: no key
         int debug;
-    } cas[] = {{u"2", 1}, {u"0.5", 1}, {u"0", 0}, {u"-1", 0}, {u"abc", 0}, {u"", 0}, {nullptr, 0}};
+    } cas[] = {{u"2", 1},  {u"0.5", 1}, {u"0,5", 0}, {u"0", 0},
+               {u"-1", 0}, {u"abc", 0}, {u"", 0},    {nullptr, 0}};
     app->CheminIni = QDir(config.path()).filePath(QStringLiteral("VESK.INI"));
-    for (const auto& c : cas) {
-        QFile::remove(app->CheminIni);
-        if (c.valeur) {
-            ini::writeKey(app->CheminIni, QStringLiteral("MODE"), QStringLiteral("DEBUG"), QString::fromUtf16(c.valeur));
-            ini::writeKey(app->CheminIni, QStringLiteral("WORD"), QStringLiteral("MiseEnForme"),
-                          QString::fromUtf16(c.valeur));
+    for (QChar separateur : {QLatin1Char(','), QLatin1Char('.')}) {
+        vb::setDecimalSeparator(separateur);
+        for (const auto& c : cas) {
+            QFile::remove(app->CheminIni);
+            if (c.valeur) {
+                ini::writeKey(app->CheminIni, QStringLiteral("MODE"), QStringLiteral("DEBUG"),
+                              QString::fromUtf16(c.valeur));
+                ini::writeKey(app->CheminIni, QStringLiteral("WORD"), QStringLiteral("MiseEnForme"),
+                              QString::fromUtf16(c.valeur));
+            }
+            shell::litReglages(*app);
+            EXPECT_EQ(app->ModeDebug, c.debug)
+                << (c.valeur ? QString::fromUtf16(c.valeur).toStdString() : "absent") << " under "
+                << QString(separateur).toStdString();
+            EXPECT_EQ(app->MiseEnFormeWord, c.debug == 1);
+            EXPECT_TRUE(app->MarquerProgressionDon);
         }
-        shell::litReglages(*app);
-        EXPECT_EQ(app->ModeDebug, c.debug) << (c.valeur ? QString::fromUtf16(c.valeur).toStdString() : "absent");
-        EXPECT_EQ(app->MiseEnFormeWord, c.debug == 1);
-        EXPECT_TRUE(app->MarquerProgressionDon);
     }
+    vb::resetDecimalSeparator();
 }
 
 TEST_F(Demarrage, OpensTheDefaultCharactersDatabaseWhenTheSettingIsEmptyOrGone) {

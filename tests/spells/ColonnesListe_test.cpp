@@ -157,6 +157,9 @@ TEST_F(Colonnes, ClassesThatDrawOnOtherLists) {
 }
 
 TEST_F(Colonnes, SpecialistAndDomainTest) {
+    testrecords::BasesRecords::sql(regles(), QStringLiteral(R"(
+CREATE TABLE Domaines (Nom VARCHAR(50) COLLATE JET NOT NULL, Description LONGTEXT, NomAffiche VARCHAR(50));
+INSERT INTO Domaines VALUES ('Guerison', NULL, 'Guérison'), ('Feu', NULL, NULL);)"));
     struct Cas {
         const char16_t *specialite, *domaine1, *domaine2, *ecole, *domaines;
         int attendu;
@@ -168,13 +171,19 @@ TEST_F(Colonnes, SpecialistAndDomainTest) {
         {u"", u"Feu", u"", u"Evocation [Feu]", u"Prêtre 3, Feu", 0},
         {u"", u"feu", u"Prêtre", u"Evocation", u"Prêtre 3, FEU 3", 2},
         {u"Illusion", u"Mort", u"", u"Evocation [Feu]", u"Prêtre 3, Feu 3", 0},
+        // The domain by its key or by its French name, as a text edited by hand may give it.
+        {u"", u"Guerison", u"", u"Invocation", u"Prêtre 6, Guerison 6", 2},
+        {u"", u"Guerison", u"", u"Invocation", u"Prêtre 6, Guérison 6", 2},
+        {u"", u"guerison", u"", u"Invocation", u"Prêtre 6, GUÉRISON 6", 2},
+        {u"", u"Guerison", u"", u"Invocation", u"Prêtre 6, Guérisons 6", 0},
+        {u"", u"Feu", u"Guerison", u"Invocation", u"Druide 3, Guérison 3", 2},
     };
     for (const Cas& c : cas) {
         f().InfoPerso.EcoleSpecialisation = QString::fromUtf16(c.specialite);
         f().InfoPerso.Domaine(1) = QString::fromUtf16(c.domaine1);
         f().InfoPerso.Domaine(2) = QString::fromUtf16(c.domaine2);
         const QString ecole = QString::fromUtf16(c.ecole), domaines = QString::fromUtf16(c.domaines);
-        EXPECT_EQ(spells::TestSpecialisationDomaine(f(), ecole, domaines), c.attendu)
+        EXPECT_EQ(spells::TestSpecialisationDomaine(f(), regles(), ecole, domaines), c.attendu)
             << qPrintable(QString::fromUtf16(c.domaines));
         EXPECT_EQ(ecole, QString::fromUtf16(c.ecole));
     }

@@ -275,3 +275,39 @@ TEST_F(SortsConnus, TheShugenjaListLeavesOutTheOpposedElement) {
 }
 
 } // namespace
+
+namespace {
+
+// Both grids keep the rules' text of a spell's classes and levels, which the frequencies and the domain marks
+// read; the user reads it with the classes' and domains' French names.
+TEST_F(ListeMagicien, TheClassesAndLevelsColumnShowsTheFrenchNames) {
+    testrecords::BasesRecords::sql(regles(), QStringLiteral(R"(
+CREATE TABLE IF NOT EXISTS Domaines (Nom VARCHAR(50) COLLATE JET NOT NULL,
+  NomAffiche VARCHAR(50) COLLATE JET);
+INSERT INTO Domaines (Nom, NomAffiche) VALUES ('Guerison', 'Guérison');)"));
+    if (!regles().fieldExists(QStringLiteral("Classe"), QStringLiteral("NomAffiche")))
+        regles().addField(QStringLiteral("Classe"), {QStringLiteral("NomAffiche"), db::FieldType::Text, 50});
+    regles().execute(QStringLiteral("INSERT INTO Classe (Classe, NomAffiche) VALUES ('Rodeur', 'Rôdeur')"));
+    sort(QStringLiteral("Alarme"), QStringLiteral("Abjuration"),
+         QStringLiteral("Ens/Mag 1, Barde 1, Rodeur 1"), {{u"Ens/Mag", 1}});
+    sort(QStringLiteral("Soins"), QStringLiteral("Invocation"), QStringLiteral("Ens/Mag 2, Guerison 2"),
+         {{u"Ens/Mag", 2}});
+    connu(QStringLiteral("Magicien"), QStringLiteral("Soins"), QStringLiteral("2"));
+    construit(QStringLiteral("Magicien"));
+    const struct {
+        int grille;
+        const char16_t *nom, *stocke, *affiche;
+    } cas[] = {
+        {1, u"Alarme", u"Ens/Mag 1, Barde 1, Rodeur 1", u"Ens/Mag 1, Barde 1, Rôdeur 1"},
+        {0, u"Soins", u"Ens/Mag 2, Guerison 2", u"Ens/Mag 2, Guérison 2"},
+    };
+    for (const auto& c : cas) {
+        const ui::Grille& g = f().vsSortClasse(c.grille);
+        const int r = ligne(c.grille, QString::fromUtf16(c.nom));
+        ASSERT_GE(r, 1) << QString::fromUtf16(c.nom).toStdString();
+        EXPECT_EQ(g.TextMatrix(r, 1), QString::fromUtf16(c.stocke));
+        EXPECT_EQ(g.TexteAffiche(r, 1), QString::fromUtf16(c.affiche));
+    }
+}
+
+} // namespace

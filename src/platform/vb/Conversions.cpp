@@ -99,11 +99,12 @@ double nombreEcritLent(QStringView text, QChar separateur) {
     const double v = chiffres.toDouble(&ok);
     return ok ? v : 0.0;
 }
-} // namespace
 
-double writtenNumber(QStringView text) {
-    // The same reading as nombreEcritLent, done on the way for a whole number of a few digits (nearly every
-    // cell and box): no text is built for it, and the separator is asked for only when it may end one.
+// writtenNumber and storedNumber: the reading of nombreEcritLent, done on the way for a whole number of a few
+// digits (nearly every cell and box): no text is built for it, and the system separator is asked for only
+// when it may end one.
+double nombreEnTete(QStringView text, bool separateurSysteme) {
+    const auto separateur = [&] { return separateurSysteme ? decimalSeparator() : QChar(u'.'); };
     bool seenDigit = false, seenSign = false, negatif = false;
     int chiffres = 0;
     qint64 n = 0;
@@ -118,18 +119,27 @@ double writtenNumber(QStringView text) {
         if (chiffre(c)) {
             seenDigit = true;
             if (++chiffres > ChiffresExacts)
-                return nombreEcritLent(text, decimalSeparator());
+                return nombreEcritLent(text, separateur());
             n = n * 10 + (c.unicode() - u'0');
             continue;
         }
         if (c == u'.' || (seenDigit && (c == u'e' || c == u'E')) ||
-            (!c.isLetter() && c == decimalSeparator()))
-            return nombreEcritLent(text, decimalSeparator());
+            (separateurSysteme && !c.isLetter() && c == decimalSeparator()))
+            return nombreEcritLent(text, separateur());
         break;
     }
     if (!seenDigit)
         return 0.0;
     return negatif ? -double(n) : double(n);
+}
+} // namespace
+
+double writtenNumber(QStringView text) {
+    return nombreEnTete(text, true);
+}
+
+double storedNumber(QStringView text) {
+    return nombreEnTete(text, false);
 }
 
 namespace {

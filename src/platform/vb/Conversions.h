@@ -13,12 +13,17 @@ QChar decimalSeparator();
 void setDecimalSeparator(QChar sep); // tests and start-up
 void resetDecimalSeparator();        // back to the system locale's
 
-// A number the program wrote, read back from a box, a cell, a tag or a saved text: its leading number, as the
+// A number the program wrote, read back from a box, a cell or a tag: its leading number, as the
 // run-time's Val reads it but with the system separator as a decimal point beside "." (the program writes
 // the one, lists and the rules data the other). Optional sign, digits with one point, an exponent when
 // digits follow its E; blanks, tabs and line ends are skipped; the first other character ends it, so
 // "1,5 kg" is 1.5 and "3 (rang)" 3; no number gives 0. Never fails. What a person typed is typedNumber's.
 double writtenNumber(QStringView text);
+
+// A number kept in a stored text (a rules or characters database column, a settings value, a template):
+// the same reading with "." alone as the decimal point, whatever the system's, so that a comma there stays
+// what it is in those texts, a list separator ("Talent,2,3" gives 2).
+double storedNumber(QStringView text);
 
 // The full conversion of a text in the system's number settings (CDbl of a text): fails with error 13
 // on a text that is not a number. Blanks around the number are allowed.

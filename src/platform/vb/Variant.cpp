@@ -103,6 +103,10 @@ QString writtenText(const Variant& v) {
 QString Variant::textOr() const { return isNull() ? QString() : toText(); }
 
 double Variant::valueOr() const {
+    return isText() ? storedNumber(*get<QString>()) : writtenValueOr();
+}
+
+double Variant::writtenValueOr() const {
     switch (type()) {
     case Type::Empty:
     case Type::Null: return 0.0;

@@ -49,7 +49,8 @@ public:
 
     // Reads that never fail, as the program reads a Null column: Null and Empty give "" or 0.
     QString textOr() const;        // Null -> "", else toText()
-    double valueOr() const;        // Null/Empty -> 0, text -> writtenNumber, else the number
+    double valueOr() const;        // Null/Empty -> 0, text -> storedNumber, else the number
+    double writtenValueOr() const; // the same for a value the program wrote: text -> writtenNumber
 
     bool operator==(const Variant& o) const = delete; // use vb::compare / vb::equals: VB rules, not C++ ones
 
