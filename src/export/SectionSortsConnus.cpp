@@ -92,8 +92,8 @@ void ecritSortsConnus(sheet::frmFichePerso& f, word::Document& d, db::Database& 
             const QString classe = g.TextMatrix(r, 5);
             const QString cellules[] = {
                 marqueEcole(spells::TestSpecialisationDomaine(f, regles, ecole, classeNiveau)) +
-                    g.TextMatrix(r, 0) + frequence(g.TextMatrix(r, 4)) + QStringLiteral(" (") + classe +
-                    QLatin1Char(')'),
+                    g.TextMatrix(r, 0) + frequence(g.TextMatrix(r, 4)) + QStringLiteral(" (") +
+                    shell::NomAfficheClasse(regles, classe) + QLatin1Char(')'),
                 sorts->field(QStringLiteral("durée")).textOr(),
                 records::CategoriePortee(sorts->field(QStringLiteral("Portée")).textOr()),
                 texteDD(f, regles, classe, niveau, ecole, classeNiveau)};

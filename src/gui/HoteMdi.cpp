@@ -18,8 +18,6 @@
 #include <QPixmap>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace gui {
 
 namespace {
@@ -218,14 +216,16 @@ void HoteMdi::affiche(ui::Formulaire& f, bool modal) {
     auto* lay = new QVBoxLayout(&dlg);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->addWidget(e.vue);
-    QSize taille = tailleVue.isEmpty() ? dlg.sizeHint() : tailleVue.expandedTo(dlg.minimumSizeHint());
     // Wide enough for its title beside the title bar's icon and buttons, which the window manager would cut
-    // in the middle ("Choix … thode").
+    // in the middle ("Choix … thode"). Otherwise a dialog with a layout takes the size Qt gives it.
     QFont police = dlg.font();
     police.setBold(true);
     const QFontMetrics titre(police);
-    taille.setWidth(std::max(taille.width(), titre.horizontalAdvance(f.Caption()) + 8 * titre.height()));
-    dlg.resize(taille);
+    const int largeurTitre = titre.horizontalAdvance(f.Caption()) + 8 * titre.height();
+    if (!tailleVue.isEmpty())
+        dlg.resize(tailleVue.expandedTo(dlg.minimumSizeHint()).expandedTo(QSize(largeurTitre, 0)));
+    else if (dlg.sizeHint().width() < largeurTitre)
+        dlg.resize(largeurTitre, dlg.sizeHint().height());
     e.vue->show();
     dlg.installEventFilter(this);
     e.modal = &dlg;

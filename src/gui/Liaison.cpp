@@ -134,7 +134,8 @@ Liaison::Liaison(ui::Formulaire& form, QWidget* racine, QObject* parent)
     // A form that goes first takes its controls with it: the widgets stop talking to them.
     detruitId_ = form.detruit.connect([this] {
         formeVivante_ = false;
-        AiguillageEvenements::instance().retire(this);
+        if (AiguillageEvenements* a = AiguillageEvenements::existant())
+            a->retire(this);
         if (racine_)
             for (QObject* o : racine_->findChildren<QObject*>())
                 o->disconnect(this);

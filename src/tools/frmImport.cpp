@@ -95,7 +95,8 @@ void frmImport::Form_Unload(int&) {
 }
 
 void frmImport::Form_KeyDown(int& code, int) {
-    if (code == ToucheEchap)
+    // In an open cell editor (a name being typed) the key leaves that cell only.
+    if (code == ToucheEchap && !celluleEnEdition())
         Unload();
 }
 

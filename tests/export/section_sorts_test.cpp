@@ -382,7 +382,8 @@ TEST_F(SectionSorts, ASecondExportComputesTheSameDCs) {
 
 } // namespace
 
-// The classes and domains of a spell's levels are written with their French names.
+// The classes and domains of a spell's levels, and the class of a known spell, are written with their French
+// names.
 TEST_F(SectionSorts, ClassesAndDomainsOfTheLevelsByTheirFrenchNames) {
     testsupport::BasesTest::sql(*regles, s(uR"(
 ALTER TABLE Classe ADD COLUMN NomAffiche VARCHAR(50) COLLATE JET;
@@ -393,6 +394,8 @@ UPDATE sort SET "Classe/Niveau" = 'Ens/Mag 2, Barde 2, Rodeur 1' WHERE Nom = 'Fl
 UPDATE sort SET "Classe/Niveau" = 'Prêtre 3, Guerison 3' WHERE Nom = 'Boule de feu';
 )"));
     connus({{u"Flou", u"1", u"", u"Rodeur"}, {u"Boule de feu", u"3", u"", u"Prêtre"}});
+    exports::ecritSortsConnus(f, *d, *regles);
+    EXPECT_TRUE(d->text().contains(s(u"Flou (Rôdeur)"))) << d->text().toStdString();
     exports::ecritDescriptionSorts(f, *d, *regles, *perso, {});
     const QString texte = d->text();
     EXPECT_TRUE(texte.contains(s(u"\rNiveau : Ens/Mag 2, Barde 2, Rôdeur 1\r"))) << texte.toStdString();

@@ -679,7 +679,12 @@ TEST_F(Import, EscapeClosesTheWindowAndTheSourceAndLeavesTheListClosed) {
     int touche = 65;
     f->KeyDown(touche, 0);
     EXPECT_NE(fenetres.trouve(q("frmImport")), nullptr);
+    // In a cell being typed, Escape leaves that cell only.
+    ASSERT_TRUE(f->vsPersoImport.commenceEdition(1, col::NomImport));
     touche = 27;
+    f->KeyDown(touche, 0);
+    EXPECT_NE(fenetres.trouve(q("frmImport")), nullptr);
+    f->vsPersoImport.annuleEdition();
     f->KeyDown(touche, 0);
     EXPECT_EQ(fenetres.trouve(q("frmImport")), nullptr);
     EXPECT_EQ(f->BaseImport, nullptr);
