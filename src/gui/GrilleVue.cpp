@@ -140,8 +140,8 @@ Qt::ItemFlags ModeleGrille::flags(const QModelIndex& i) const {
 bool ModeleGrille::setData(const QModelIndex& i, const QVariant& v, int role) {
     if (role != Qt::EditRole || !g_.enEdition())
         return false;
-    // The grid writes the cell and raises its events; the view hears of the new text through it. A handler that
-    // failed leaves the edit to be closed, where a refusal keeps it open.
+    // The grid writes the cell and raises its events; the view hears of the new text through it. A handler
+    // that failed leaves the edit to be closed, where a refusal keeps it open.
     bool fait = false, fini = false;
     garde([&] {
         fait = g_.termineEdition(ui::cle(g_.ColLibelles(g_.EditCol()), v.toString()));
@@ -168,7 +168,8 @@ public:
         l->addWidget(texte);
         l->addWidget(b);
         setFocusProxy(texte);
-        QObject::connect(b, &QToolButton::clicked, this, [&g, vue] { vue->protege([&g] { g.clicBoutonCellule(); }); });
+        QObject::connect(b, &QToolButton::clicked, this,
+                         [&g, vue] { vue->protege([&g] { g.clicBoutonCellule(); }); });
     }
     QLineEdit* texte;
 };
