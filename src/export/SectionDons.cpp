@@ -83,7 +83,8 @@ void ecritDons(sheet::frmFichePerso& f, word::Document& d, db::Database& regles)
         const int n = lignesIdentiques(g, r);
         QString entree = g.TextMatrix(r, 0).trimmed();
         if (n > 1) entree += QStringLiteral(" x") + QString::number(n);
-        classe(t, entree, g.TextMatrix(r, 14), g.TextMatrix(r, 1),
+        // The origin as the sheet shows it: its class key under the class's French name.
+        classe(t, entree, g.TextMatrix(r, 14), ui::affiche(g.ColLibelles(1), g.TextMatrix(r, 1)),
                [&] { return records::EstDonGenre(regles, g.TextMatrix(r, 8)); });
         r += n;
     }

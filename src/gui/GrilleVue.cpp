@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
@@ -27,7 +28,8 @@ namespace gui {
 
 // ---- model
 
-ModeleGrille::ModeleGrille(ui::Grille& g, QObject* parent) : QAbstractTableModel(parent), g_(g) {
+ModeleGrille::ModeleGrille(ui::Grille& g, GardeGrille garde, QObject* parent)
+    : QAbstractTableModel(parent), g_(g), garde_(std::move(garde)) {
     rows_ = g_.Rows();
     cols_ = g_.Cols();
     decalage_ = g_.FixedRows() > 0 ? 1 : 0;
@@ -143,12 +145,19 @@ bool ModeleGrille::setData(const QModelIndex& i, const QVariant& v, int role) {
     // The grid writes the cell and raises its events; the view hears of the new text through it. A handler
     // that failed leaves the edit to be closed, where a refusal keeps it open.
     bool fait = false, fini = false;
-    garde([&] {
+    protege([&] {
         fait = g_.termineEdition(ui::cle(g_.ColLibelles(g_.EditCol()), v.toString()));
         fini = true;
     });
     refusee_ = fini && !fait;
     return fait;
+}
+
+void ModeleGrille::protege(const std::function<void()>& f) const {
+    if (garde_)
+        garde_(f);
+    else
+        f();
 }
 
 // ---- editors
@@ -254,14 +263,13 @@ GrilleVue::GrilleVue(QWidget* parent) : QTableView(parent) {
 GrilleVue::~GrilleVue() { detache(); }
 
 void GrilleVue::protege(const std::function<void()>& f) const {
-    if (garde)
-        garde(f);
+    if (modele_)
+        modele_->protege(f);
     else
         f();
 }
 
 void GrilleVue::detache() {
-    garde = nullptr; // the binder's, which goes with the grid
     if (!g_)
         return;
     g_->structureChanged.disconnect(ids_[0]);
@@ -277,7 +285,7 @@ void GrilleVue::detache() {
     g_ = nullptr;
 }
 
-void GrilleVue::setGrille(ui::Grille* g) {
+void GrilleVue::setGrille(ui::Grille* g, GardeGrille garde) {
     detache();
     if (!g)
         return;
@@ -285,8 +293,7 @@ void GrilleVue::setGrille(ui::Grille* g) {
     courantMontre_ = {-2, -2};
     hautEnAttente_ = -1;
     curseurEnAttente_ = curseurApresHaut_ = false;
-    modele_ = new ModeleGrille(*g, this);
-    modele_->garde = [this](const std::function<void()>& f) { protege(f); };
+    modele_ = new ModeleGrille(*g, std::move(garde), this);
     delegue_ = new DelegueGrille(*g, this);
     setModel(modele_);
     // The row header is never shown, yet it would repaint the current row's section at each move of the cursor,
@@ -562,9 +569,40 @@ void GrilleVue::showEvent(QShowEvent* e) {
     maj_ = maj;
 }
 
+void GrilleVue::uneSelection(const std::function<void()>& action) {
+    ++actions_;
+    action();
+    if (--actions_ == 0 && std::exchange(selectionEnAttente_, false))
+        selectionVue();
+}
+
+void GrilleVue::mousePressEvent(QMouseEvent* e) {
+    uneSelection([&] { QTableView::mousePressEvent(e); });
+}
+
+void GrilleVue::mouseMoveEvent(QMouseEvent* e) {
+    uneSelection([&] { QTableView::mouseMoveEvent(e); });
+}
+
+QItemSelectionModel::SelectionFlags GrilleVue::selectionCommand(const QModelIndex& index, const QEvent* event) const {
+    // A plain press on one of several selected rows of a list selects it alone at once; Qt would wait for the
+    // release (to let the rows be dragged, which no grid does), and the press would tell of a row the
+    // selection does not hold yet.
+    if (g_ && g_->SelectionMode == ui::flex::SelectionListBox && event && index.isValid() &&
+        event->type() == QEvent::MouseButtonPress &&
+        !(static_cast<const QMouseEvent*>(event)->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) &&
+        static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton && selectionModel()->isSelected(index))
+        return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    return QTableView::selectionCommand(index, event);
+}
+
 void GrilleVue::selectionVue() {
     if (maj_ || !g_)
         return;
+    if (actions_ > 0) {
+        selectionEnAttente_ = true;
+        return;
+    }
     maj_ = true;
     const QModelIndex cur = currentIndex();
     if (g_->SelectionMode == ui::flex::SelectionListBox) {
@@ -643,7 +681,7 @@ void GrilleVue::keyPressEvent(QKeyEvent* e) {
         if (avale)
             return;
     }
-    QTableView::keyPressEvent(e);
+    uneSelection([&] { QTableView::keyPressEvent(e); });
 }
 
 } // namespace gui

@@ -18,6 +18,10 @@ namespace gui {
 
 class GrilleVue;
 
+// Runs a handler of the grid's events for a user action (a click, an edit, a key): the binder's reports its
+// failure as for every other control instead of letting it out of a Qt slot. Empty, the handler runs bare.
+using GardeGrille = std::function<void(const std::function<void()>&)>;
+
 // Where a cell's text sits across the cell: the cell's or column's alignment, numbers right and texts left
 // by default.
 Qt::Alignment alignementAffiche(const ui::Grille& g, int r, int c);
@@ -27,7 +31,7 @@ Qt::Alignment alignementAffiche(const ui::Grille& g, int r, int c);
 class ModeleGrille : public QAbstractTableModel {
     Q_OBJECT
 public:
-    explicit ModeleGrille(ui::Grille& grille, QObject* parent = nullptr);
+    explicit ModeleGrille(ui::Grille& grille, GardeGrille garde = {}, QObject* parent = nullptr);
     ~ModeleGrille() override;
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -41,13 +45,14 @@ public:
     int ligneQt(int gridRow) const { return gridRow - decalage_; }
     ui::Grille& grille() const { return g_; }
     bool derniereValidationRefusee() const { return refusee_; }
-    // Runs the grid's handlers of a user edit (the view's guard).
-    std::function<void(const std::function<void()>&)> garde = [](const std::function<void()>& f) { f(); };
+    // Runs a grid's handler under the guard the model was made with.
+    void protege(const std::function<void()>& f) const;
     void oublieRefus() { refusee_ = false; }
     void reinitialise();
 
 private:
     ui::Grille& g_;
+    const GardeGrille garde_;
     int rows_ = 0, cols_ = 0, decalage_ = 0;
     bool refusee_ = false;
     std::vector<int> ids_;
@@ -74,7 +79,8 @@ public:
     explicit GrilleVue(QWidget* parent = nullptr);
     ~GrilleVue() override;
 
-    void setGrille(ui::Grille* g); // nullptr unbinds
+    // The guard goes with the grid: a grid is never shown unguarded after another binding. nullptr unbinds.
+    void setGrille(ui::Grille* g, GardeGrille garde = {});
     ui::Grille* grille() const { return g_; }
     ModeleGrille* modele() const { return modele_; }
     using QTableView::edit; // edit(index) goes through the grid's BeforeEdit as well
@@ -89,15 +95,17 @@ public:
     // Runs `ajuste` once after a run of changes of structure or cells (when control returns to the event
     // loop): a list filled row by row is measured once, not at every row or cell.
     void suitContenu(std::function<void()> ajuste);
-    // Runs a handler of the grid's events for a user action (a click, an edit, a key): the binder reports its
-    // failure as for every other control instead of letting it out of a Qt slot. Set after setGrille.
-    std::function<void(const std::function<void()>&)> garde;
+    // Runs a handler of the grid's events for a user action under the guard given with the grid.
     void protege(const std::function<void()>& f) const;
 
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event = nullptr) const override;
     void showEvent(QShowEvent* e) override;
 
 private:
@@ -107,6 +115,10 @@ private:
     int largeurTextes(int c); // the width column c needs for its longest texts
     int largeurEntete(int c);
     void selectionVue();
+    // Runs one user action of Qt's view (a press, a drag, a key) and tells the grid of its selection once, when
+    // the action is over: a press moves the current cell before it selects, and a handler reading the
+    // selection in between would see the old one.
+    void uneSelection(const std::function<void()>& action);
     void montreCurseur();
     bool montreHaut(int ligne); // false: no such row
     void detache();
@@ -116,6 +128,8 @@ private:
     DelegueGrille* delegue_ = nullptr;
     std::vector<int> ids_;
     bool maj_ = false;
+    int actions_ = 0; // user actions under way (uneSelection)
+    bool selectionEnAttente_ = false;
     std::pair<int, int> courantMontre_{-2, -2}; // the grid's cursor when the view last showed it
     // Scrolls asked while the view was out of sight, done when it shows: scrolling places every row first,
     // which a grid whose rows fit their text does by measuring them all. A top row puts its row in place

@@ -216,17 +216,21 @@ void HoteMdi::affiche(ui::Formulaire& f, bool modal) {
     auto* lay = new QVBoxLayout(&dlg);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->addWidget(e.vue);
+    // A hidden view counts for nothing in the dialog's layout: shown first, so that the sizes below are its.
+    e.vue->show();
     // Wide enough for its title beside the title bar's icon and buttons, which the window manager would cut
-    // in the middle ("Choix … thode"). Otherwise a dialog with a layout takes the size Qt gives it.
+    // in the middle ("Choix … thode"). Otherwise a dialog with a layout takes the size Qt gives it when it
+    // shows, which any resize here would forbid.
     QFont police = dlg.font();
     police.setBold(true);
     const QFontMetrics titre(police);
     const int largeurTitre = titre.horizontalAdvance(f.Caption()) + 8 * titre.height();
-    if (!tailleVue.isEmpty())
+    if (!tailleVue.isEmpty()) {
         dlg.resize(tailleVue.expandedTo(dlg.minimumSizeHint()).expandedTo(QSize(largeurTitre, 0)));
-    else if (dlg.sizeHint().width() < largeurTitre)
-        dlg.resize(largeurTitre, dlg.sizeHint().height());
-    e.vue->show();
+    } else if (dlg.sizeHint().width() < largeurTitre) {
+        dlg.adjustSize(); // the size Qt would give it, only wider
+        dlg.resize(largeurTitre, dlg.height());
+    }
     dlg.installEventFilter(this);
     e.modal = &dlg;
     dlg.exec();

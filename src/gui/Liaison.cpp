@@ -49,24 +49,15 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        switch (e->type()) {
-        case QEvent::KeyPress:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::Move:
-        case QEvent::Resize:
-        case QEvent::FocusIn:
-        case QEvent::FocusOut: break;
-        default: return false;
-        }
+        const Liaison::Traitement traite = Liaison::traitement(e->type());
+        if (!traite)
+            return false;
         const QVarLengthArray<Inscrit, 16> ceuxLa(inscrits_.begin(), inscrits_.end());
         for (const Inscrit& i : ceuxLa) {
             // A set gone meanwhile is not called; nor one made at the same address since.
             if (std::find(inscrits_.begin(), inscrits_.end(), i) == inscrits_.end())
                 continue;
-            if (i.liaison->evenement(o, e))
+            if ((i.liaison->*traite)(o, e))
                 return true;
         }
         return false;
@@ -275,43 +266,53 @@ void Liaison::note(Lien& l) {
 
 // ---- events
 
-bool Liaison::evenement(QObject* o, QEvent* e) {
-    switch (e->type()) {
-    case QEvent::KeyPress: return clavier(o, e);
+// The one list of the events a binder set hears of, each with what it does with it; the application's filter
+// lets the others by without calling the sets.
+Liaison::Traitement Liaison::traitement(QEvent::Type t) {
+    switch (t) {
+    case QEvent::KeyPress: return &Liaison::clavier;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-        if (Lien* l = lienDe(o))
-            return souris(*l, o, e);
-        return false;
+    case QEvent::MouseMove: return &Liaison::sourisSur;
     case QEvent::Move:
-    case QEvent::Resize:
-        if (Lien* l = lienDe(o); l && o == l->w.data()) {
-            const QRect g = l->w->geometry();
-            const ui::Control& c = *l->c;
-            if (g != QRect(versPixels(c.Left()), versPixels(c.Top()), versPixels(c.Width()), versPixels(c.Height())))
-                note(*l);
-        }
-        return false;
+    case QEvent::Resize: return &Liaison::deplace;
     case QEvent::FocusIn:
-    case QEvent::FocusOut:
-        if (Lien* l = lienDe(o)) {
-            const bool in = e->type() == QEvent::FocusIn;
-            // A box the user leaves for another control reads from its start again, as the program's own
-            // texts do; one left for a message box or another window keeps its place for the user's return.
-            if (auto* le = qobject_cast<QLineEdit*>(o); le && !in) {
-                const Qt::FocusReason raison = static_cast<QFocusEvent*>(e)->reason();
-                if (raison != Qt::ActiveWindowFocusReason && raison != Qt::PopupFocusReason) {
-                    const QSignalBlocker bloque(le);
-                    le->setCursorPosition(0);
-                }
-            }
-            l->lieur->focus(in);
-        }
-        return false;
-    default: return false;
+    case QEvent::FocusOut: return &Liaison::focus;
+    default: return nullptr;
     }
+}
+
+bool Liaison::sourisSur(QObject* o, QEvent* e) {
+    Lien* l = lienDe(o);
+    return l && souris(*l, o, e);
+}
+
+bool Liaison::deplace(QObject* o, QEvent*) {
+    if (Lien* l = lienDe(o); l && o == l->w.data()) {
+        const QRect g = l->w->geometry();
+        const ui::Control& c = *l->c;
+        if (g != QRect(versPixels(c.Left()), versPixels(c.Top()), versPixels(c.Width()), versPixels(c.Height())))
+            note(*l);
+    }
+    return false;
+}
+
+bool Liaison::focus(QObject* o, QEvent* e) {
+    if (Lien* l = lienDe(o)) {
+        const bool in = e->type() == QEvent::FocusIn;
+        // A box the user leaves for another control reads from its start again, as the program's own
+        // texts do; one left for a message box or another window keeps its place for the user's return.
+        if (auto* le = qobject_cast<QLineEdit*>(o); le && !in) {
+            const Qt::FocusReason raison = static_cast<QFocusEvent*>(e)->reason();
+            if (raison != Qt::ActiveWindowFocusReason && raison != Qt::PopupFocusReason) {
+                const QSignalBlocker bloque(le);
+                le->setCursorPosition(0);
+            }
+        }
+        l->lieur->focus(in);
+    }
+    return false;
 }
 
 bool Liaison::clavier(QObject* o, QEvent* e) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QEvent>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -53,7 +54,13 @@ public:
 private:
     friend class Lieur;
     friend class AiguillageEvenements;
-    bool evenement(QObject* o, QEvent* e); // true: the receiver must not see it
+    // What the set does with an event of a kind it hears of (true: the receiver must not see it); none for the
+    // other kinds.
+    using Traitement = bool (Liaison::*)(QObject* o, QEvent* e);
+    static Traitement traitement(QEvent::Type t);
+    bool sourisSur(QObject* o, QEvent* e);
+    bool deplace(QObject* o, QEvent* e);
+    bool focus(QObject* o, QEvent* e);
     // A control, its widget, and what ties their kinds.
     struct Lien {
         ui::Control* c;

@@ -543,8 +543,7 @@ private:
 class LieurGrille : public Lieur {
 public:
     LieurGrille(Liaison& l, std::size_t i, ui::Grille& c, GrilleVue* v) : Lieur(l, i), c_(c), v_(v) {
-        v->setGrille(&c);
-        v->garde = [this](const std::function<void()>& f) { protege(f); };
+        v->setGrille(&c, [this](const std::function<void()>& f) { protege(f); });
     }
     ~LieurGrille() override {
         if (v_ && v_->grille() == &c_)

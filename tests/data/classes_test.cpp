@@ -403,6 +403,38 @@ TEST_F(ClassesData, FeatureNamesAndSkillFeatsAreFeatsAndRaceTypesAreClasses) {
     EXPECT_TRUE(types.empty()) << types.front();
 }
 
+// The sheet's feats grid, the wizard's class summary and the Word export show a feature's text: every feature
+// the eleven core classes grant has one, about that feature.
+TEST_F(ClassesData, EveryFeatureACoreClassGrantsIsExplained) {
+    const std::string grants = "select distinct d from (select classe c, don_1 d from ClasseProgression union all "
+                               "select classe, don_2 from ClasseProgression union all select classe, don_3 from "
+                               "ClasseProgression union all select classe, don_4 from ClasseProgression union all "
+                               "select classe, don_5 from ClasseProgression union all select classe, don_6 from "
+                               "ClasseProgression) where d is not null and c in ('Barbare', 'Barde', 'Druide', "
+                               "'Ensorceleur', 'Guerrier', 'Magicien', 'Moine', 'Paladin', 'Prêtre', 'Rodeur', "
+                               "'Roublard')";
+    const auto granted = column(grants);
+    EXPECT_GT(granted.size(), 70u);
+    const auto silent = column("select d from (" + grants + ") left join Dons on Nom = d where "
+                               "trim(coalesce(Explication, '')) = '' or trim(coalesce(\"résumé\", '')) = ''");
+    EXPECT_TRUE(silent.empty()) << silent.size() << " without a text, such as " << silent.front();
+    const struct {
+        const char* don;
+        const char* fait;
+    } cas[] = {
+        {"Attaque sournoise +1d6", "jusqu'à 10d6 au niveau 19"},
+        {"Evasion", "n'en subit aucun s'il réussit son jet"},
+        {"Rage +1", "16 et 20 (6 par jour)"},
+        {"Châtiment du Mal", "1 point de dégâts supplémentaire par niveau de paladin"},
+        {"Perfection de l’être", "réduction des dégâts 10/magie"},
+    };
+    for (const auto& c : cas) {
+        const auto texte = column("select Explication from Dons where Nom = ? collate binary", {c.don});
+        ASSERT_EQ(texte.size(), 1u) << c.don;
+        EXPECT_NE(texte.front().find(c.fait), std::string::npos) << c.don << ": " << texte.front();
+    }
+}
+
 // Classes flagged as casters whose list or spells per day neither the 3.5 reference nor a list stated with
 // confidence gives; the README repeats these lists. A class that gets its data leaves the list.
 const std::set<std::string> kLanceursSansSortsParJour = {

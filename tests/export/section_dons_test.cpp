@@ -3,6 +3,7 @@
 #include "export/SectionDons.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Grille.h"
+#include "shell/NomsAffiches.h"
 #include "support/BasesTest.h"
 
 using testsupport::FicheExport;
@@ -105,6 +106,28 @@ TEST_F(SectionDons, FeatsSplitByKindCountedWhenIdenticalAndSorted) {
                  s(u"Perception des ombres\r\nVision nocturne\r\n\r\nTalent\r\nAttaque sournoise\r\n"));
     // The sheet keeps the sorted order.
     EXPECT_EQ(f.vsDon().TextMatrix(1, 0), s(u" Talent "));
+}
+
+// The origins keep the class keys the rules parse; the document names each class as the sheet shows it.
+TEST_F(SectionDons, FeatOriginsNameTheClassInFrench) {
+    testsupport::BasesTest::sql(*regles, s(uR"(
+CREATE TABLE Classe (Classe VARCHAR(50) COLLATE JET NOT NULL, NomAffiche VARCHAR(50) COLLATE JET);
+INSERT INTO Classe VALUES ('Rodeur', 'Rôdeur'), ('Duskblade', 'Lame crépusculaire'), ('Guerrier', NULL);
+INSERT INTO Dons VALUES ('Endurance', 0, NULL), ('Pistage', 0, NULL);
+)"));
+    f.vsDon().setColLibelles(1, shell::LibellesClasses(*regles));
+    dons({
+        {u"Endurance", u"Rodeur  3", u"", u"Endurance", u"Général", u"Don de classe"},
+        {u"Pistage", u"Rodeur  1", u"", u"Pistage", u"Général", u"Don de classe"},
+        {u"Science du critique", u"Duskblade  4", u"", u"Science du critique", u"Guerrier", u"Don de classe"},
+        {u"Vigilance", u"Guerrier  1", u"", u"Vigilance", u"Général", u"Don de classe"},
+    });
+    exports::ecritDons(f, *d, *regles);
+    attendSignet("don02", s(u"Endurance (Rôdeur  3)\r\n"
+                            u"Pistage (Rôdeur  1)\r\n"
+                            u"Science du critique (Lame crépusculaire  4)\r\n"
+                            u"Vigilance (Guerrier  1)\r\n"));
+    EXPECT_EQ(f.vsDon().TextMatrix(1, 1), s(u"Rodeur  3")) << "the grid keeps the key";
 }
 
 TEST_F(SectionDons, Don01HasTheBreakOnlyWithBothTraitsAndAbilities) {

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -145,6 +146,70 @@ TEST(GrilleVue, ModeListeSelectionDansLesDeuxSens) {
     EXPECT_EQ(g.SelectedRows(), 2);
     EXPECT_EQ(g.SelectedRow(0), 1);
     EXPECT_EQ(changements, 2);
+}
+
+// A user's move of a list's selection raises SelChange once, when the grid already holds the rows the user
+// picked: a handler that opens the picked row (a skill's description) must not open the one picked before.
+TEST(GrilleVue, UnChoixDeLUtilisateurEstAnnonceUneFoisAvecLesLignesChoisies) {
+    struct Vu {
+        int ligne;
+        std::vector<int> choisies;
+        bool operator==(const Vu&) const = default;
+    };
+    enum Geste { Clic, ClicMaj, ClicCtrl, Bas };
+    const struct {
+        const char* nom;
+        std::vector<std::pair<Geste, int>> avant; // what the user did first, unrecorded
+        Geste geste;
+        int ligne;
+        Vu attendu;
+    } cas[] = {
+        {"a press on another row", {{Clic, 1}}, Clic, 3, {3, {3}}},
+        {"the down arrow", {{Clic, 1}}, Bas, 0, {2, {2}}},
+        {"a shift-click", {{Clic, 1}}, ClicMaj, 3, {3, {1, 2, 3}}},
+        {"a ctrl-click", {{Clic, 1}}, ClicCtrl, 3, {3, {1, 3}}},
+        {"a press on one of two selected rows", {{Clic, 1}, {ClicCtrl, 3}}, Clic, 1, {1, {1}}},
+    };
+    for (const auto& c : cas) {
+        ui::Grille g(QStringLiteral("vsComp"));
+        g.setCols(1);
+        g.setRows(1);
+        for (const char* n : {"Bluff", "Concentration", "Diplomatie", "Discrétion", "Escalade"})
+            g.AddItem(q(n));
+        g.SelectionMode = ui::flex::SelectionListBox;
+        gui::GrilleVue vue;
+        vue.setGrille(&g);
+        vue.resize(300, 300);
+        vue.show();
+        std::vector<Vu> vus;
+        g.SelChange.connect([&] {
+            Vu v{g.Row(), {}};
+            for (int i = 0; i < g.SelectedRows(); ++i)
+                v.choisies.push_back(g.SelectedRow(i));
+            vus.push_back(v);
+        });
+        const auto fait = [&](Geste geste, int ligne) {
+            if (geste == Bas) {
+                QTest::keyClick(&vue, Qt::Key_Down);
+                return;
+            }
+            const Qt::KeyboardModifiers touches = geste == ClicMaj    ? Qt::ShiftModifier
+                                                  : geste == ClicCtrl ? Qt::ControlModifier
+                                                                      : Qt::NoModifier;
+            const QPoint ou = vue.visualRect(vue.model()->index(ligne - 1, 0)).center();
+            QTest::mouseClick(vue.viewport(), Qt::LeftButton, touches, ou);
+        };
+        for (const auto& [geste, ligne] : c.avant)
+            fait(geste, ligne);
+        vus.clear();
+        fait(c.geste, c.ligne);
+        EXPECT_EQ(vus.size(), 1u) << c.nom;
+        if (vus.empty())
+            continue;
+        EXPECT_EQ(vus[0].ligne, c.attendu.ligne) << c.nom;
+        EXPECT_EQ(vus[0].choisies, c.attendu.choisies) << c.nom;
+        EXPECT_EQ(g.SelectedRow(0), c.attendu.choisies.front()) << c.nom;
+    }
 }
 
 TEST(GrilleVue, TopRowDansLesDeuxSens) {

@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 QString q(const char* s) { return QString::fromUtf8(s); }
@@ -173,8 +175,8 @@ TEST_F(HoteMdi, FenetreIndependanteHorsDeLaZone) {
         EXPECT_TRUE(propre->isWindow());
         EXPECT_TRUE(propre->isVisible());
         EXPECT_EQ(propre->parentWidget(), &hote);
-        // What the window manager keeps above the main window: a dialog window that stands for the main
-        // window (a plain window with a parent stands for nothing there).
+        // What the window manager keeps above the main window: a window of the dialog type. Qt makes any
+        // window child transient for the main window; the type is what keeps it above.
         EXPECT_EQ(propre->windowType(), Qt::Dialog);
         ASSERT_NE(propre->windowHandle(), nullptr);
         EXPECT_EQ(propre->windowHandle()->transientParent(), hote.windowHandle());
@@ -241,6 +243,46 @@ TEST_F(HoteMdi, ModalAssezLargePourSonTitre) {
     });
     g.Show(true);
     EXPECT_GT(largeur, titre + 100) << "room for the title bar's icon and buttons too";
+}
+
+// A view laid out to a large preferred size ("Liste des objets", nine rows of its list) opens modally at least at
+// that size, each time, whether its title needs more width or not.
+TEST_F(HoteMdi, ModalALaTailleDeSaMiseEnPage) {
+    struct Contenu : QWidget {
+        QSize voulue;
+        QSize sizeHint() const override { return voulue; }
+    };
+    // Sizes under two thirds of the test screen (800 × 600), beyond which Qt itself would shrink the dialog.
+    const struct {
+        const char* titre;
+        QSize voulue;
+    } cas[] = {{"Liste des objets", {520, 380}}, {"Choix de la méthode pour les caractéristiques", {60, 380}}};
+    for (const auto& c : cas) {
+        ui::Formulaire g{QStringLiteral("FrmLstArticle")};
+        g.setCaption(q(c.titre));
+        auto* vueListe = new QWidget;
+        auto* contenu = new Contenu;
+        contenu->voulue = c.voulue;
+        (new QVBoxLayout(vueListe))->addWidget(contenu);
+        hote.enregistre(g, vueListe);
+        for (int fois = 0; fois < 2; ++fois) {
+            QSize taille;
+            int titre = 0;
+            QTimer::singleShot(0, [&] {
+                if (QDialog* d = hote.dialogueModal(g)) {
+                    taille = d->size();
+                    QFont gras = d->font();
+                    gras.setBold(true);
+                    titre = QFontMetrics(gras).horizontalAdvance(g.Caption());
+                    d->reject();
+                }
+            });
+            g.Show(true);
+            EXPECT_GE(taille.width(), std::max(c.voulue.width(), titre)) << c.titre << ", " << fois;
+            EXPECT_GE(taille.height(), c.voulue.height()) << c.titre << ", " << fois;
+        }
+        hote.oublie(g);
+    }
 }
 
 // A view without a layout (controls at fixed places) opens modally at its own size, each time.

@@ -119,6 +119,21 @@ inline QStringList lignes(const ui::Grille& g, int colonnes) {
     return l;
 }
 
+// The texts the shipped rules give the fighter's bonus feat and the familiar, which the feats grid shows.
+inline const QString kExplicationDonGuerrier = QString::fromUtf16(
+    u"Le guerrier choisit un don de plus parmi les dons de guerrier, en plus des dons que tout personnage gagne "
+    u"en progressant ; il doit en remplir les conditions, valeurs de caractéristique et bonus de base à "
+    u"l'attaque compris. Il en reçoit un au niveau 1, un au niveau 2, puis un tous les deux niveaux (4, 6, "
+    u"8... 20), soit onze au niveau 20.");
+inline const QString kExplicationFamilier = QString::fromUtf16(
+    u"Le personnage peut lier à lui un familier (chat, chauve-souris, crapaud, faucon, etc.), qui devient une "
+    u"créature magique ; il y faut 24 heures et 100 po de matériel. Avec le niveau de son maître, le familier "
+    u"gagne armure naturelle, Intelligence et pouvoirs (lien empathique, partage des sorts, transmission des "
+    u"sorts de contact, parole) ; tant qu'il est à portée de main, le maître bénéficie du don Vigilance et "
+    u"d'un avantage propre à l'espèce. S'il meurt ou est renvoyé, le maître fait un jet de Vigueur DD 15 : il "
+    u"perd 200 PX par niveau, la moitié s'il réussit, et ne peut le remplacer avant un an et un jour. "
+    u"Ensorceleur et magicien l'obtiennent au niveau 1, l'adepte au niveau 2.");
+
 // "skill=total" of every row of the two skills grids.
 inline QStringList totauxCompetences(sheet::frmFichePerso& f) {
     QStringList l;

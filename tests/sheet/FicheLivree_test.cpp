@@ -299,7 +299,7 @@ TEST(FicheLivree, TheFighterSheetInFull) {
                   u"choisie."_s,
                   u"Attaque en puissance|Guerrier  1|Echange un malus à l'attaque contre un bonus aux "
                   u"dégâts au corps à corps."_s,
-                  u"Don supplémentaire de guerrier|Guerrier  1|"_s,
+                  u"Don supplémentaire de guerrier|Guerrier  1|"_s + kExplicationDonGuerrier,
                   u"Enchaînement|Guerrier  1|Attaque supplémentaire après avoir abattu un adversaire."_s}));
     // The worn items: the weapon's line, then the armour and the shield.
     EXPECT_EQ(lignes(f.vsEquip(), 2), (QStringList{u"Epée longue|Tranchant Mélée(5) Dégâts(1d8+3) (19,x2)"_s,

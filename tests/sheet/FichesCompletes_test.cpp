@@ -120,11 +120,11 @@ TEST(FicheLivree, TheMulticlassCasterSheetInFull) {
                      u"de Dextérité)."_s,
                      u"Bonus JS enchantement (2)|Elfe|Bonus racial de +2 aux jets de sauvegarde contre les "
                      u"sorts et effets d'enchantement."_s,
-                     u"Don supplémentaire de guerrier|Guerrier  1|"_s,
-                     u"Don supplémentaire de guerrier|Guerrier  2|"_s,
+                     u"Don supplémentaire de guerrier|Guerrier  1|"_s + kExplicationDonGuerrier,
+                     u"Don supplémentaire de guerrier|Guerrier  2|"_s + kExplicationDonGuerrier,
                      u"Ecriture de parchemins|Magicien  1|Fabrication de parchemins."_s,
                      u"Esquive|Magicien  1|+1 d'esquive à la CA contre un adversaire désigné."_s,
-                     u"Familier|Magicien  1|"_s,
+                     u"Familier|Magicien  1|"_s + kExplicationFamilier,
                      u"Immunité sommeil|Elfe|Les sorts et effets magiques de sommeil n'ont aucun effet sur la "
                      u"créature."_s,
                      u"Science de l’initiative|Magicien  3|+4 aux tests d'initiative."_s,

@@ -20,9 +20,9 @@ void resetDecimalSeparator();        // back to the system locale's
 // "1,5 kg" is 1.5 and "3 (rang)" 3; no number gives 0. Never fails. What a person typed is typedNumber's.
 double writtenNumber(QStringView text);
 
-// A number kept in a stored text (a rules or characters database column, a settings value, a template):
-// the same reading with "." alone as the decimal point, whatever the system's, so that a comma there stays
-// what it is in those texts, a list separator ("Talent,2,3" gives 2).
+// A number kept in a stored text (a rules or characters database column, a settings value): the same
+// reading with "." alone as the decimal point, whatever the system's, so that a comma there stays what it
+// is in those texts, a list separator ("Talent,2,3" gives 2).
 double storedNumber(QStringView text);
 
 // The full conversion of a text in the system's number settings (CDbl of a text): fails with error 13
