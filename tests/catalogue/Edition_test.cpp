@@ -77,7 +77,7 @@ TEST_F(Catalogue, SaveChecksRefuseBadInputWithTheirMessageAndKeepEverything) {
 TEST_F(Catalogue, ARefusedNumberLeavesTheFieldsBeforeItRewrittenWithTheSystemSeparator) {
     objetsExemple();
     auto& w = ouvre();
-    vb::setDecimalSeparator(u',');
+    testsupport::SeparatorGuard comma(u',');
     app->SeparateurDecimal = ',';
     w.fldnCoutTotal.saisie(QStringLiteral("2.5"));
     w.fldnPoidsBase.saisie(QStringLiteral("1.5"));
@@ -147,7 +147,7 @@ TEST_F(Catalogue, AfterASaveTheSavedItemIsShownNotALongerNameThatBeginsTheSame) 
 TEST_F(Catalogue, SaveWritesEveryColumnNullForBlanksAndTextsAsTyped) {
     objetsExemple();
     auto& w = ouvre();
-    vb::setDecimalSeparator(u',');
+    testsupport::SeparatorGuard comma(u',');
     app->SeparateurDecimal = ',';
     w.fldnPoidsBase.saisie(QStringLiteral("1.5"));
     w.fldnCoutTotal.saisie(QString());

@@ -5,7 +5,6 @@
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogues.h"
 #include "platform/ui/Minuterie.h"
-#include "platform/vb/Conversions.h"
 #include "platform/vb/DateTime.h"
 #include "platform/vb/Random.h"
 #include "shell/Application.h"
@@ -79,7 +78,6 @@ protected:
     void TearDown() override {
         f.reset();
         ui::Horloge::setParDefaut(nullptr);
-        vb::resetDecimalSeparator();
     }
 
     void sql(const QString& texte) { testsupport::BasesTest::sql(*app->BasePerso, texte); }

@@ -1,7 +1,6 @@
 #include "catalogue/frmInsertionDons.h"
 
 #include "platform/db/Database.h"
-#include "platform/vb/Conversions.h"
 #include "shell/Application.h"
 #include "shell/Fenetres.h"
 #include "shell/Systeme.h"
@@ -56,8 +55,6 @@ INSERT INTO Dons (Nom, Genre) VALUES ('Robustesse', 'Général');
 )"));
         app = &appli.cree(b);
     }
-    void TearDown() override { vb::resetDecimalSeparator(); }
-
     void ouvre() {
         f = std::make_unique<frmInsertionDons>(*app);
         f->Form_Load();
@@ -96,7 +93,7 @@ INSERT INTO Dons (Nom, Genre) VALUES ('Robustesse', 'Général');
 
 TEST_F(InsertionDons, EmptyTableOpensOnANewFeatWithTheListsFilled) {
     // A new feat's version 3.5 is written as a saved feat's shows: "3,5" under a comma.
-    vb::setDecimalSeparator(QLatin1Char(','));
+    testsupport::SeparatorGuard comma(QLatin1Char(','));
     ouvre();
     EXPECT_EQ(f->Caption(), q("Insertion de dons"));
     EXPECT_EQ(noms(), std::vector<QString>{QString()});
@@ -124,7 +121,7 @@ TEST_F(InsertionDons, EmptyTableOpensOnANewFeatWithTheListsFilled) {
 
 TEST_F(InsertionDons, ANewFeatsVersionShowsAsItWillOnceSavedAndStoresAsIs) {
     for (QChar separateur : {QLatin1Char('.'), QLatin1Char(',')}) {
-        vb::setDecimalSeparator(separateur);
+        testsupport::SeparatorGuard guard(separateur);
         BasesTest::sql(*app->BasePerso, q("DELETE FROM Donsperso"));
         ouvre();
         const QString neuve = f->fldnVersion.Text();
@@ -246,7 +243,7 @@ TEST_F(InsertionDons, ShowsAStoredFeatAndSavingItUnchangedKeepsVersionAndSource)
         q("'Bagarreur', 3.5, 'Général', 'Codex p pirate', NULL, NULL, 'Force', -1, 0, -1, -1, -1, -1, -1"));
     donPerso(q("'Coriace', NULL, 'Général', 'Livre', NULL, NULL, NULL, 0, 0, 0, 0, 0, 0, 0"));
     for (QChar separateur : {QLatin1Char('.'), QLatin1Char(',')}) {
-        vb::setDecimalSeparator(separateur);
+        testsupport::SeparatorGuard guard(separateur);
         ouvre();
         EXPECT_EQ(noms(), (std::vector<QString>{q("Attaque en puissance"), q("Bagarreur"), q("Coriace")}));
         EXPECT_EQ(f->cmbNom.Text(), q("Attaque en puissance"));

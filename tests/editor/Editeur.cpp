@@ -2,7 +2,6 @@
 
 #include "editor/FrmLstArticle.h"
 #include "editor/frmVendre.h"
-#include "platform/vb/Conversions.h"
 #include "shell/Demarrage.h"
 #include "shell/MiseAJourBase.h"
 
@@ -95,7 +94,6 @@ void Editeur::TearDown() {
         fenetres.decharge(f->Name());
     fenetres.ramasse();
     ui::Horloge::setParDefaut(nullptr);
-    vb::resetDecimalSeparator();
 }
 
 void Editeur::perso(const QString& sql) {

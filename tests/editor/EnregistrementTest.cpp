@@ -4,7 +4,6 @@
 
 #include "editor/DeVie.h"
 #include "editor/ValeurColonne.h"
-#include "platform/vb/Conversions.h"
 #include "shell/frmAcceder.h"
 #include "support/Decimales.h"
 
@@ -361,7 +360,7 @@ TEST_F(Enregistrement, ValeursSelonLeTypeDeLaColonne) {
         {T::Text, 5, vb::Variant(s(u"abcdef")), u"ne peut dépasser 5 caractères"},
         {T::Boolean, 0, vb::Variant(true), nullptr},
     };
-    vb::setDecimalSeparator(u'.');
+    testsupport::SeparatorGuard point(u'.');
     for (const Cas& c : table) {
         const db::FieldDef champ{s(u"x"), c.type, c.taille};
         const auto refus = editor::RefusColonne(champ, c.valeur);

@@ -3,7 +3,6 @@
 #include "export/ModeleWord.h"
 #include "export/SectionDons.h"
 #include "export/SectionsFiche.h"
-#include "platform/vb/Conversions.h"
 #include "platform/vb/Error.h"
 #include "sheet/NombresFiche.h"
 #include "support/Decimales.h"
@@ -27,7 +26,6 @@ protected:
         for (int k = 0; k < 3; ++k)
             f.fldnCharge(k).setText(QString::number(33 * (k + 1)));
     }
-    void TearDown() override { vb::resetDecimalSeparator(); }
 };
 
 TEST_F(RenvoiCharge, SpellAndTurningTablesGoForCharactersWithoutThem) {
@@ -77,7 +75,7 @@ TEST_F(RenvoiCharge, TheCarriedWeightMarksOneBandEdgesIncluded) {
     };
     for (const auto& c : cas) {
         ouvreModele(false);
-        vb::setDecimalSeparator(c.separateur);
+        testsupport::SeparatorGuard guard(c.separateur);
         f.fldnTotal(0).setText(s(c.poids));
         exports::ecritRenvoiCharge(f, *d);
         const std::string nom = QString::fromUtf16(c.poids).toStdString();

@@ -1,6 +1,6 @@
 #include "db_fixture.h"
 
-#include "platform/vb/Conversions.h"
+#include "support/Decimales.h"
 
 using vb::Variant;
 
@@ -169,7 +169,6 @@ struct WriteCase {
 TEST_F(DbTest, WritesAreConvertedOrRefusedByTheFieldsKind) {
     make({u"CREATE TABLE Valeurs (Petit SMALLINT, Court VARCHAR(4) COLLATE JET, Drapeau BOOLEAN, Octet BYTE, "
           u"Grand INTEGER, Reel DOUBLE, Quand DATETIME, Notes LONGTEXT COLLATE JET)"});
-    vb::setDecimalSeparator(QLatin1Char(','));
     using T = Variant::Type;
     const WriteCase cases[] = {
         {u"Petit", Variant(int32_t(40000)), vb::err::Overflow, T::Empty, nullptr},
@@ -195,25 +194,27 @@ TEST_F(DbTest, WritesAreConvertedOrRefusedByTheFieldsKind) {
         {u"Notes", Variant(QString(300, QLatin1Char('x'))), 0, T::String, nullptr},
         {u"Notes", Variant::null(), 0, T::Null, nullptr},
     };
-    auto rs = base->openTable(QStringLiteral("Valeurs"));
-    for (const auto& c : cases) {
-        SCOPED_TRACE(q(c.field).toStdString() + " " + std::to_string(c.error));
-        rs->addNew();
-        EXPECT_EQ(errorOf([&] { rs->setField(q(c.field), c.value); }), c.error);
-        if (c.error) {
-            rs->cancelUpdate();
-            continue;
-        }
-        rs->update();
-        auto back = base->openRecordset(
-            QStringLiteral("SELECT %1 FROM Valeurs WHERE rowid = last_insert_rowid()").arg(q(c.field)));
-        const Variant v = back->field(0);
-        EXPECT_EQ(v.type(), c.readType);
-        if (c.readText) {
-            EXPECT_EQ(v.toText(), q(c.readText));
+    {
+        testsupport::SeparatorGuard comma(QLatin1Char(','));
+        auto rs = base->openTable(QStringLiteral("Valeurs"));
+        for (const auto& c : cases) {
+            SCOPED_TRACE(q(c.field).toStdString() + " " + std::to_string(c.error));
+            rs->addNew();
+            EXPECT_EQ(errorOf([&] { rs->setField(q(c.field), c.value); }), c.error);
+            if (c.error) {
+                rs->cancelUpdate();
+                continue;
+            }
+            rs->update();
+            auto back = base->openRecordset(
+                QStringLiteral("SELECT %1 FROM Valeurs WHERE rowid = last_insert_rowid()").arg(q(c.field)));
+            const Variant v = back->field(0);
+            EXPECT_EQ(v.type(), c.readType);
+            if (c.readText) {
+                EXPECT_EQ(v.toText(), q(c.readText));
+            }
         }
     }
-    vb::resetDecimalSeparator();
     // True is stored as -1, as the Parts' SQL expects.
     EXPECT_EQ(base->openRecordset(QStringLiteral("SELECT min(Drapeau + 0) FROM Valeurs"))->field(0).toLong(), -1);
 }

@@ -1,6 +1,6 @@
 #include "platform/ui/Grille.h"
-#include "platform/vb/Conversions.h"
 #include "platform/vb/Error.h"
+#include "support/Decimales.h"
 
 #include <gtest/gtest.h>
 
@@ -185,7 +185,7 @@ TEST(Grille, ValeurNumeriqueDesCellules) {
 }
 
 TEST(Grille, ValeursEcritesEnTexte) {
-    vb::setDecimalSeparator(u',');
+    testsupport::SeparatorGuard comma(u',');
     Grille g(QStringLiteral("vsDon"));
     g.setRows(2);
     g.setTextMatrix(1, 1, vb::Variant(true));
@@ -201,7 +201,6 @@ TEST(Grille, ValeursEcritesEnTexte) {
     EXPECT_EQ(g.TextMatrix(1, 2), q("-4"));
     g.setTextMatrix(1, 1, vb::Variant::null());
     EXPECT_EQ(g.TextMatrix(1, 1), QString());
-    vb::resetDecimalSeparator();
 }
 
 TEST(Grille, ListesComboEtBoutons) {

@@ -4,6 +4,7 @@
 #include "platform/vb/Random.h"
 #include "platform/vb/Strings.h"
 #include "platform/vb/Variant.h"
+#include "support/Decimales.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <optional>
 
 using namespace vb;
+using testsupport::SeparatorGuard;
 
 namespace {
 
@@ -23,11 +25,6 @@ int errorOf(const std::function<void()>& f) {
     }
     return 0;
 }
-
-struct SeparatorGuard {
-    explicit SeparatorGuard(QChar c) { setDecimalSeparator(c); }
-    ~SeparatorGuard() { resetDecimalSeparator(); }
-};
 
 } // namespace
 

@@ -1,8 +1,8 @@
-#include "platform/vb/Conversions.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Random.h"
 #include "records/AidesRegles.h"
 #include "records/BasesRecords.h"
+#include "support/Decimales.h"
 
 #include "support/AppliTest.h"
 #include "support/Erreurs.h"
@@ -158,7 +158,7 @@ TEST(TextesStockes, ReadWithAPointOnly) {
     };
     vb::ScriptedRandom rnd;
     for (QChar separateur : {QLatin1Char(','), QLatin1Char('.')}) {
-        vb::setDecimalSeparator(separateur);
+        testsupport::SeparatorGuard guard(separateur);
         for (const auto& c : cas) {
             const QString texte = QString::fromLatin1(c.texte);
             const std::string trace = texte.toStdString() + " under " + QString(separateur).toStdString();
@@ -168,7 +168,6 @@ TEST(TextesStockes, ReadWithAPointOnly) {
             EXPECT_EQ(liste[0].Nombre, c.premier) << trace;
         }
     }
-    vb::resetDecimalSeparator();
 }
 
 TEST(DecoupeListe, NullLeavesTheListAndResizeShrinksIt) {

@@ -1,10 +1,10 @@
-#include "platform/vb/Conversions.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Random.h"
 #include "records/BasesRecords.h"
 #include "records/CalculCapacite.h"
 #include "rules/ModifDons.h"
 #include "sheet/frmFichePerso.h"
+#include "support/Decimales.h"
 
 #include <gtest/gtest.h>
 
@@ -61,12 +61,11 @@ TEST_F(Capacite, ProgressionClampedToItsBounds) {
 TEST_F(Capacite, StoredTextsReadWithAPointOnly) {
     const std::pair<int, const char*> cas[] = {{1, "2"}, {4, "4"}, {10, "7"}, {20, "9"}};
     for (QChar separateur : {QLatin1Char(','), QLatin1Char('.')}) {
-        vb::setDecimalSeparator(separateur);
+        testsupport::SeparatorGuard guard(separateur);
         for (const auto& [niveau, attendu] : cas)
             EXPECT_EQ(calcule(u"Virgules", niveau), QString::fromLatin1(attendu))
                 << "level " << niveau << " under " << QString(separateur).toStdString();
     }
-    vb::resetDecimalSeparator();
 }
 
 TEST_F(Capacite, BaseWithAModifierIsExtendedNotClamped) {

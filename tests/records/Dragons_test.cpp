@@ -1,5 +1,5 @@
-#include "platform/vb/Conversions.h"
 #include "records/Dragons.h"
+#include "support/Decimales.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,7 @@ namespace {
 
 class Dragons : public ::testing::Test {
 protected:
-    void SetUp() override { vb::setDecimalSeparator(QLatin1Char(',')); }
-    void TearDown() override { vb::resetDecimalSeparator(); }
+    testsupport::SeparatorGuard comma{QLatin1Char(',')};
 };
 
 TEST_F(Dragons, Colour) {
@@ -74,10 +73,9 @@ TEST_F(Dragons, BreathByColourSizeAndAge) {
 }
 
 TEST(DragonsPoint, DecimalsFollowTheSystemSeparator) {
-    vb::setDecimalSeparator(QLatin1Char('.'));
+    testsupport::SeparatorGuard point(QLatin1Char('.'));
     EXPECT_EQ(SouffleDragon(QStringLiteral("Dragon rouge"), QStringLiteral("Très petite")),
               QStringLiteral("Cône de feu de 4.5 m de longueur (3 cases)"));
-    vb::resetDecimalSeparator();
 }
 
 } // namespace

@@ -1,4 +1,3 @@
-#include "platform/vb/Conversions.h"
 #include "platform/vb/Error.h"
 #include "records/BasesRecords.h"
 #include "records/InfoPerso.h"
@@ -8,6 +7,7 @@
 #include "sheet/frmFichePerso.h"
 
 #include <gtest/gtest.h>
+#include "support/Decimales.h"
 #include "support/Erreurs.h"
 
 using testsupport::numeroErreur;
@@ -18,9 +18,8 @@ namespace {
 
 class Textes : public ::testing::Test {
 protected:
-    void SetUp() override { vb::setDecimalSeparator(QLatin1Char(',')); }
-    void TearDown() override { vb::resetDecimalSeparator(); }
     sheet::frmFichePerso fiche;
+    testsupport::SeparatorGuard comma{QLatin1Char(',')}; // after the sheet, built under the system's
 };
 
 TEST_F(Textes, TexteCAListsTheNonZeroParts) {

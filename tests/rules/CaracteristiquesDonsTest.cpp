@@ -1,6 +1,6 @@
 #include "CasFixesDons.h"
 
-#include "platform/vb/Conversions.h"
+#include "support/Decimales.h"
 
 using rules::ModifDons;
 using tests::s;
@@ -47,7 +47,7 @@ TEST_F(CaracteristiquesDons, ManualAmountIsTheLeadingNumberOfTheChoice) {
         {u"", false, 0},    {u"abc", false, 0}, {u" 4 (inherent)", false, 4},
         {u"-1", false, -1}, {u"1,5", false, 2}, // the system separator as well: 1.5 to the even 2
     };
-    vb::setDecimalSeparator(QLatin1Char(','));
+    testsupport::SeparatorGuard comma(QLatin1Char(','));
     for (const Cas& c : cas) {
         fiche.vsDon().setRows(1);
         if (c.surhumaine) don(s(u"Sagesse surhumaine"));
@@ -55,7 +55,6 @@ TEST_F(CaracteristiquesDons, ManualAmountIsTheLeadingNumberOfTheChoice) {
         passe();
         EXPECT_EQ(modif.Sag, c.attendu) << s(c.choix).toStdString();
     }
-    vb::resetDecimalSeparator();
 }
 
 TEST_F(CaracteristiquesDons, EachManualRaisesItsAbility) {

@@ -1,6 +1,6 @@
 #include "rules/InfoObjet.h"
 #include "rules/ProprietesObjet.h"
-#include "platform/vb/Conversions.h"
+#include "support/Decimales.h"
 
 #include "BaseTemporaire.h"
 #include "SupportRegles.h"
@@ -337,11 +337,10 @@ TEST(NombreEnTete, NombreAuDebutDeLaValeur) {
         {txt(u"+3,5"), 3}, {txt(u"abc"), 0}, {txt(u""), 0},    {nul(), 0},
     };
     for (QChar separateur : {QLatin1Char(','), QLatin1Char('.')}) {
-        vb::setDecimalSeparator(separateur);
+        testsupport::SeparatorGuard guard(separateur);
         for (const auto& [valeur, attendu] : cas)
             EXPECT_DOUBLE_EQ(rules::NombreEnTete(valeur), attendu) << valeur.textOr().toStdString();
     }
-    vb::resetDecimalSeparator();
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "CasDons.h"
 
-#include "platform/vb/Conversions.h"
+#include "support/Decimales.h"
 
 using namespace tests;
 
@@ -146,7 +146,7 @@ TEST(Musique, EcstaticSongs) {
 }
 
 TEST(Musique, SongSeekerSongs) {
-    vb::setDecimalSeparator(QLatin1Char(','));
+    testsupport::SeparatorGuard comma(QLatin1Char(','));
     lanceCas({
         {"level 3",
          {{u"Musique de quêteur"}},
@@ -193,7 +193,7 @@ TEST(Musique, SongSeekerSongs) {
            u"dimensionnelle 24 m), Mélopée funèbre (15d6), Note de solitude"}}},
         {"no levels", {{u"Musique de quêteur"}}, {}, {}},
     });
-    vb::setDecimalSeparator(QLatin1Char('.'));
+    testsupport::SeparatorGuard point(QLatin1Char('.')); // takes over from the comma
     lanceCas({"level 9, point separator",
               {{u"Musique de quêteur"}},
               classes({{u"Quêteur de chant", 9}}),
@@ -204,5 +204,4 @@ TEST(Musique, SongSeekerSongs) {
                 u"de vie, Hymne du tonnerre (10d6 + 3 fois 5d6), Cantique magique, Balade d'agonie (10d6 + "
                 u"10d6 le "
                 u"second round), Aria universelle (porte dimensionnelle 21 m), Mélopée funèbre (15d6)"}}});
-    vb::resetDecimalSeparator();
 }

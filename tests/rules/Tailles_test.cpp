@@ -1,8 +1,8 @@
 #include "rules/Tailles.h"
 
 #include "SupportRegles.h"
-#include "platform/vb/Conversions.h"
 #include "platform/vb/Error.h"
+#include "support/Decimales.h"
 
 #include <gtest/gtest.h>
 
@@ -51,8 +51,7 @@ struct CasCharge {
 
 class CalculChargeTest : public ::testing::Test {
 protected:
-    void SetUp() override { vb::setDecimalSeparator(QLatin1Char(',')); }
-    void TearDown() override { vb::resetDecimalSeparator(); }
+    testsupport::SeparatorGuard comma{QLatin1Char(',')};
 };
 
 TEST_F(CalculChargeTest, LimitesEcritesDansLesTroisBoites) {

@@ -2,6 +2,7 @@
 #include "sheet/BonusFiche.h"
 #include "sheet/FicheFixture.h"
 #include "sheet/NombresFiche.h"
+#include "support/Decimales.h"
 
 using testfiche::FicheFixture;
 
@@ -54,7 +55,7 @@ TEST(BonusDons, ThreeFeatsByTheirExactNames) {
 }
 
 TEST(ValeurModificateur, NumbersGetTheirSignDiceStayAsTheyAre) {
-    vb::setDecimalSeparator(QLatin1Char(','));
+    testsupport::SeparatorGuard comma(QLatin1Char(','));
     struct Cas {
         const char16_t *texte, *attendu;
     } cas[] = {{u"2", u"+2"},    {u"-1", u"-1"},    {u"0", u"+0"},  {u"3 rangs", u"+3"}, {u"1d6", u"1d6"},
@@ -63,7 +64,6 @@ TEST(ValeurModificateur, NumbersGetTheirSignDiceStayAsTheyAre) {
     for (const Cas& c : cas)
         EXPECT_EQ(sheet::ValeurModificateur(QString::fromUtf16(c.texte)), QString::fromUtf16(c.attendu))
             << QString::fromUtf16(c.texte).toStdString();
-    vb::resetDecimalSeparator();
 }
 
 class BonusCapacites : public FicheFixture {};
@@ -106,7 +106,7 @@ namespace {
 // A fraction the sheet writes with the system separator ("+1,5") keeps its fraction when totalled and read
 // back, as does one written with "." by a list.
 TEST(BonusFiche, FractionsWrittenByTheSheetAreReadBackWhole) {
-    vb::setDecimalSeparator(QLatin1Char(','));
+    testsupport::SeparatorGuard comma(QLatin1Char(','));
     rules::ListeBonus l = rules::nouvelleListeBonus();
     rules::AjouteBonus(l, sheet::ValeurModificateur(QStringLiteral("1.5")),
                        QStringLiteral("Bonus Caracteristique"), QStringLiteral("Force"),
@@ -120,7 +120,6 @@ TEST(BonusFiche, FractionsWrittenByTheSheetAreReadBackWhole) {
     EXPECT_DOUBLE_EQ(total.toDouble(), 4.0); // 1,5 + the greater Chance entry 2,5
     EXPECT_DOUBLE_EQ(vb::writtenNumber(QStringLiteral("+2,5")), 2.5);
     EXPECT_DOUBLE_EQ(vb::writtenNumber(QStringLiteral("1.5")), 1.5);
-    vb::resetDecimalSeparator();
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "sheet/FicheFixture.h"
 
 #include "platform/ui/Grille.h"
-#include "platform/vb/Conversions.h"
 #include "rules/Bonus.h"
 #include "support/Decimales.h"
 
@@ -472,7 +471,7 @@ TEST_F(Competences, AFeatSynergyBonusReadsAsTheRulesStoreIt) {
         {u"Esquive,1;Esquive,2,7", u"3"},
     };
     for (QChar separateur : {QLatin1Char(','), QLatin1Char('.')}) {
-        vb::setDecimalSeparator(separateur);
+        testsupport::SeparatorGuard guard(separateur);
         for (const auto& c : cas) {
             regles().execute(QStringLiteral("UPDATE Competence SET synergie_comp = NULL, synergie_don = ? "
                                             "WHERE nom = 'Saut'"),
@@ -486,7 +485,6 @@ TEST_F(Competences, AFeatSynergyBonusReadsAsTheRulesStoreIt) {
             EXPECT_EQ(t(f, saut, 9), t(f, saut, 8)) << trace.toStdString();
         }
     }
-    vb::resetDecimalSeparator();
 }
 
 TEST_F(Competences, ConditionalSynergiesWriteNotes) {

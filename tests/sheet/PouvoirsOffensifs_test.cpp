@@ -1,8 +1,8 @@
 #include "sheet/PasseCapacitesFixture.h"
 
-#include "platform/vb/Conversions.h"
 #include "records/Dragons.h"
 #include "sheet/PouvoirsOffensifs.h"
+#include "support/Decimales.h"
 
 using namespace testfiche;
 
@@ -353,7 +353,7 @@ TEST_F(AttaquesSpeciales, ElementalPerfectionDrainAndVenoms) {
 // ---- Dragon shaman's breath
 
 TEST_F(AttaquesSpeciales, DragonShamanBreathByLevelAndTotem) {
-    vb::setDecimalSeparator(u',');
+    testsupport::SeparatorGuard comma(u',');
     struct Cas {
         int niveau;
         const char16_t* totem;
@@ -383,7 +383,6 @@ TEST_F(AttaquesSpeciales, DragonShamanBreathByLevelAndTotem) {
         pouvoir(q(u"Soufle enflammé"));
         EXPECT_EQ(std8(details()), std8(c.attendu));
     }
-    vb::resetDecimalSeparator();
 }
 
 // ---- Body attacks

@@ -1,4 +1,5 @@
 #include "sheet/FicheDirecte.h"
+#include "support/Decimales.h"
 
 namespace {
 
@@ -292,7 +293,7 @@ TEST(ValeursFiche, BarbarianRageAndArmourCapSideEffects) {
 
 // The size line follows the net size change: a reduction halves, and with an enlargement leaves the size.
 TEST(ValeursFiche, SizeLineFollowsTheNetSizeChange) {
-    vb::setDecimalSeparator(QLatin1Char(','));
+    testsupport::SeparatorGuard comma(QLatin1Char(','));
     struct Cas {
         int agrandi, rapetisse;
         const char16_t *hauteur, *poids;
@@ -313,7 +314,6 @@ TEST(ValeursFiche, SizeLineFollowsTheNetSizeChange) {
         EXPECT_EQ(f.fldnPhysique(1).Text(), QString::fromUtf16(c.hauteur)) << c.agrandi << "/" << c.rapetisse;
         EXPECT_EQ(f.fldnPhysique(2).Text(), QString::fromUtf16(c.poids)) << c.agrandi << "/" << c.rapetisse;
     }
-    vb::resetDecimalSeparator();
 }
 
 // A box holding "-" or "x" where a number is read drops that statement only; where a value is read it counts

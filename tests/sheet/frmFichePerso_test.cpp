@@ -1,8 +1,8 @@
 #include "sheet/frmFichePerso.h"
 
-#include "platform/vb/Conversions.h"
 #include "platform/vb/Error.h"
 #include "rules/Tailles.h"
+#include "support/Decimales.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,10 @@ namespace {
 
 TEST(frmFichePerso, RulesWriteIntoTheSheetsOwnBoxes) {
     sheet::frmFichePerso fiche;
-    vb::setDecimalSeparator(QLatin1Char(','));
-    rules::CalculCharge(fiche, 0, QStringLiteral("Moyenne"), 10);
-    vb::resetDecimalSeparator();
+    {
+        testsupport::SeparatorGuard comma(QLatin1Char(','));
+        rules::CalculCharge(fiche, 0, QStringLiteral("Moyenne"), 10);
+    }
 
     auto* legere = dynamic_cast<ui::TextBox*>(fiche.controle(QStringLiteral("fldnCharge"), 0));
     auto* lourde = dynamic_cast<ui::TextBox*>(fiche.controle(QStringLiteral("FLDNCHARGE"), 2));

@@ -5,8 +5,8 @@
 #include "platform/ui/Dialogues.h"
 #include "platform/ui/Formulaire.h"
 #include "platform/ui/Grille.h"
-#include "platform/vb/Conversions.h"
 #include "shell/Application.h"
+#include "support/Decimales.h"
 #include "support/Erreurs.h"
 
 #include <QDir>
@@ -36,7 +36,7 @@ TEST(AidesTexte, ApostrophesAndSignedBonuses) {
     EXPECT_EQ(shell::DoubleApostrophe(QStringLiteral("''")), QStringLiteral("''''"));
     EXPECT_EQ(shell::RemplaceApostrophe(QStringLiteral("l’arc d’or’")), QStringLiteral("l'arc d'or'"));
 
-    vb::setDecimalSeparator(QLatin1Char(','));
+    testsupport::SeparatorGuard comma(QLatin1Char(','));
     struct Cas {
         Variant valeur;
         const char16_t* attendu;
@@ -46,7 +46,6 @@ TEST(AidesTexte, ApostrophesAndSignedBonuses) {
     for (const auto& c : cas)
         EXPECT_EQ(shell::FormateBonus(c.valeur), QString::fromUtf16(c.attendu));
     EXPECT_EQ(numeroErreur([] { shell::FormateBonus(Variant::null()); }), vb::err::InvalidUseOfNull);
-    vb::resetDecimalSeparator();
 }
 
 TEST_F(Aides, PicturesOfRacesAndFamilies) {
@@ -74,7 +73,7 @@ TEST_F(Aides, WindowPositionsInTheSettingsFile) {
     // A position edited by hand reads "." alone as its point, whatever the system's separator.
     const std::pair<const char16_t*, int32_t> ecrites[] = {{u"120,7", 120}, {u"120.7", 121}, {u"-3,9", -3}};
     for (QChar separateur : {QLatin1Char(','), QLatin1Char('.')}) {
-        vb::setDecimalSeparator(separateur);
+        testsupport::SeparatorGuard guard(separateur);
         for (const auto& [texte, position] : ecrites) {
             ini::writeKey(app.CheminIni, QStringLiteral("frmMain"), QStringLiteral("POS_X"),
                           QString::fromUtf16(texte));
@@ -83,7 +82,6 @@ TEST_F(Aides, WindowPositionsInTheSettingsFile) {
                 << QString::fromUtf16(texte).toStdString();
         }
     }
-    vb::resetDecimalSeparator();
 }
 
 TEST_F(Aides, ClearingAWindowsFields) {

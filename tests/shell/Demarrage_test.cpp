@@ -3,8 +3,8 @@
 #include "shell/Demarrage.h"
 #include "platform/ini/ProfileFile.h"
 #include "platform/ui/Dialogues.h"
-#include "platform/vb/Conversions.h"
 #include "support/BasesTest.h"
+#include "support/Decimales.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,7 +53,7 @@ TEST_F(Demarrage, DebugAndWordSettingsByTheirLeadingNumber) {
                {u"-1", 0}, {u"abc", 0}, {u"", 0},    {nullptr, 0}};
     app->CheminIni = QDir(config.path()).filePath(QStringLiteral("VESK.INI"));
     for (QChar separateur : {QLatin1Char(','), QLatin1Char('.')}) {
-        vb::setDecimalSeparator(separateur);
+        testsupport::SeparatorGuard guard(separateur);
         for (const auto& c : cas) {
             QFile::remove(app->CheminIni);
             if (c.valeur) {
@@ -70,7 +70,6 @@ TEST_F(Demarrage, DebugAndWordSettingsByTheirLeadingNumber) {
             EXPECT_TRUE(app->MarquerProgressionDon);
         }
     }
-    vb::resetDecimalSeparator();
 }
 
 TEST_F(Demarrage, OpensTheDefaultCharactersDatabaseWhenTheSettingIsEmptyOrGone) {
@@ -82,9 +81,10 @@ TEST_F(Demarrage, OpensTheDefaultCharactersDatabaseWhenTheSettingIsEmptyOrGone) 
     for (const QString& bdd : {QString(), b.chemin(QStringLiteral("disparu.db")), b.chemin(QStringLiteral("vesks.db"))}) {
         dialogues.messages.clear();
         app->CheminBasePerso = bdd;
-        vb::setDecimalSeparator(QLatin1Char(','));
-        shell::ouvreBases(*app);
-        vb::resetDecimalSeparator();
+        {
+            testsupport::SeparatorGuard comma(QLatin1Char(','));
+            shell::ouvreBases(*app);
+        }
         EXPECT_EQ(app->CheminBasePerso, parDefaut);
         EXPECT_EQ(app->SeparateurDecimal, ',');
         ASSERT_NE(app->BasePerso, nullptr);

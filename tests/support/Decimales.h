@@ -2,6 +2,7 @@
 
 #include "platform/vb/Conversions.h"
 
+#include <QChar>
 #include <QString>
 
 namespace testsupport {
@@ -13,5 +14,17 @@ inline QString decimal(const QString& figure) {
     s.replace(QLatin1Char('.'), vb::decimalSeparator());
     return s;
 }
+
+// The program's decimal separator, set for as long as the guard lives and then given back to the system,
+// even when a failed assertion or an exception ends the test early: a separator left behind would change
+// every later test of the same program. Guards do not stack: a second one takes over, and the first of
+// them to end gives back the system's.
+class SeparatorGuard {
+public:
+    explicit SeparatorGuard(QChar separator) { vb::setDecimalSeparator(separator); }
+    ~SeparatorGuard() { vb::resetDecimalSeparator(); }
+    SeparatorGuard(const SeparatorGuard&) = delete;
+    SeparatorGuard& operator=(const SeparatorGuard&) = delete;
+};
 
 } // namespace testsupport

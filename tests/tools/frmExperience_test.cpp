@@ -171,7 +171,7 @@ TEST_F(Experience, SharesIdeaPercentageAndSave) {
 
 // The help text keeps its "0.5" under a decimal comma, and a share typed as it says is half a share.
 TEST_F(Experience, TheHelpTextsShareReadsAsItIsWrittenUnderADecimalComma) {
-    vb::setDecimalSeparator(QLatin1Char(','));
+    testsupport::SeparatorGuard comma(QLatin1Char(','));
     groupe();
     auto f = ouvre();
     EXPECT_EQ(f->Label1.Caption(),
@@ -183,7 +183,6 @@ TEST_F(Experience, TheHelpTextsShareReadsAsItIsWrittenUnderADecimalComma) {
     f->btnAdd_Click();
     EXPECT_EQ(colonne(*f, frmExperience::ColGain), (QStringList{u"360"_s, u"360"_s, u"180"_s}));
     EXPECT_TRUE(messages().isEmpty());
-    vb::resetDecimalSeparator();
 }
 
 TEST_F(Experience, RoundingOfGainsAndRating) {

@@ -1,7 +1,7 @@
 #include "tools/frmGenerateurVille.h"
 
 #include "platform/ui/Imprimante.h"
-#include "platform/vb/Conversions.h"
+#include "support/Decimales.h"
 #include "tools/OutilsFixture.h"
 
 #include <functional>
@@ -37,16 +37,16 @@ protected:
     ui::ImprimanteEnregistree imprimante;
     std::unique_ptr<shell::Application> appVille;
     std::unique_ptr<frmGenerateurVille> f;
+    // Declared after the window: the system's is back before the window goes.
+    testsupport::SeparatorGuard comma{QLatin1Char(',')};
 
     void SetUp() override {
         Outils::SetUp();
-        vb::setDecimalSeparator(QLatin1Char(','));
         appVille = std::make_unique<shell::Application>(shell::Emplacements{b.dossier.path(), config.path()},
                                                         dialogues, horloge, tirages);
         f = std::make_unique<frmGenerateurVille>(*appVille, imprimante);
         f->Form_Load();
     }
-    void TearDown() override { vb::resetDecimalSeparator(); }
 
     QString genere(const QString& nom, const QString& population, const QString& type = u"Isolée"_s,
                    const QString& impot = u"0"_s, const QString& dime = u"0"_s) {

@@ -2,7 +2,6 @@
 
 #include "ReglesAssistant.h"
 
-#include "platform/vb/Conversions.h"
 #include "platform/vb/Error.h"
 
 #include <functional>
@@ -160,7 +159,7 @@ TEST_F(PageCaracteristiques, NormalisationDesScoresEtDuBudget) {
     }
     // Under a decimal comma the comma reads as the point does, never cut: a half still goes to the even
     // score.
-    vb::setDecimalSeparator(QLatin1Char(','));
+    testsupport::SeparatorGuard comma(QLatin1Char(','));
     for (auto [saisi, attendu] : {std::pair{"14,5", "14"}, {"15,5", "16"}, {"15.5", "16"}}) {
         page.score(2, 0).setText(QString::fromLatin1(saisi));
         page.ValideCarac();
@@ -169,19 +168,18 @@ TEST_F(PageCaracteristiques, NormalisationDesScoresEtDuBudget) {
     page.fldnPoints(1).setText(QStringLiteral("30,5"));
     page.ValideCarac();
     EXPECT_EQ(points(1), QStringLiteral("30,5"));
-    vb::setDecimalSeparator(QLatin1Char('.'));
+    testsupport::SeparatorGuard pointAgain(QLatin1Char('.')); // takes over from the comma
     page.fldnPoints(1).setText(QStringLiteral("30.5"));
     EXPECT_EQ(points(1), QStringLiteral("30.5")); // a fraction stays
     page.fldnPoints(1).setText(QString());
     EXPECT_EQ(points(1), QStringLiteral("0")); // an emptied budget becomes 0 at once
-    vb::resetDecimalSeparator();
 }
 
 // A budget with a fraction, under either separator: the points left are the budget less what the scores
 // cost, fraction included, and a raise reads the points left the page wrote.
 TEST_F(PageCaracteristiques, UnBudgetFractionnaireSeLitEntierSousChaqueSeparateur) {
     for (const QChar separateur : {QLatin1Char('.'), QLatin1Char(',')}) {
-        vb::setDecimalSeparator(separateur);
+        testsupport::SeparatorGuard guard(separateur);
         const auto texte = [&](const char* chiffre) {
             return QString::fromLatin1(chiffre).replace(QLatin1Char('.'), separateur);
         };
@@ -195,7 +193,6 @@ TEST_F(PageCaracteristiques, UnBudgetFractionnaireSeLitEntierSousChaqueSeparateu
         EXPECT_EQ(base(0), QStringLiteral("9")) << separateur.toLatin1();
         EXPECT_EQ(points(2), texte("0.5")) << separateur.toLatin1();
     }
-    vb::resetDecimalSeparator();
 }
 
 // Typing a base score recomputes its modified score, its modifier and the points at once; the box keeps

@@ -7,11 +7,11 @@
 #include "levelup/frmDonsComp.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Minuterie.h"
-#include "platform/vb/Conversions.h"
 #include "sheet/frmFichePerso.h"
 #include "shell/Aides.h"
 #include "shell/Application.h"
 #include "shell/Fenetres.h"
+#include "support/Decimales.h"
 #include "wizard/CaracteristiquesAssistant.h"
 #include "wizard/frmAssistant.h"
 
@@ -52,6 +52,8 @@ struct CreationLivree : ::testing::Test {
     shell::Fenetres fenetres;
     std::vector<int> lignesDialogue;
     bool dialogueReel = false;
+    // Last: given back once TearDown has closed the windows under it.
+    testsupport::SeparatorGuard point{QLatin1Char('.')};
 
     // Creates a character through the wizard's four pages, as the user fills them; true once it closed.
     bool cree(const QString& nom, const QString& race, const QString& archetype, const QString& classe,
@@ -104,7 +106,6 @@ struct CreationLivree : ::testing::Test {
 
     void SetUp() override {
         ui::Horloge::setParDefaut(&minuteries);
-        vb::setDecimalSeparator(QLatin1Char('.'));
         for (const char16_t* f : {u"perso.db", u"vesks.db"})
             ASSERT_TRUE(QFile::copy(donnees(s(f)), dossier.filePath(s(f)))) << "shipped data missing";
         app = std::make_unique<shell::Application>(shell::Emplacements{dossier.path(), dossier.path()},
@@ -134,7 +135,6 @@ struct CreationLivree : ::testing::Test {
             fenetres.decharge(f->Name());
         fenetres.ramasse();
         ui::Horloge::setParDefaut(nullptr);
-        vb::resetDecimalSeparator();
     }
 };
 

@@ -1,8 +1,8 @@
 #include "Assistant.h"
 
 #include "platform/ui/Dialogues.h"
-#include "platform/vb/Conversions.h"
 #include "platform/vb/Error.h"
+#include "support/Decimales.h"
 
 namespace testassistant {
 
@@ -195,7 +195,7 @@ TEST_F(Parcours, UnScoreDeBaseSaisiEstLuEntier) {
         {0, u"1e10", u"de Force", false},
     };
     for (const QChar separateur : {QLatin1Char('.'), QLatin1Char(',')}) {
-        vb::setDecimalSeparator(separateur);
+        testsupport::SeparatorGuard guard(separateur);
         for (const Cas& c : cas) {
             const QString saisie = s(c.saisie).replace(QLatin1Char(','), separateur);
             const std::string trace = saisie.toStdString() + " / " + char(separateur.toLatin1());
@@ -220,7 +220,6 @@ TEST_F(Parcours, UnScoreDeBaseSaisiEstLuEntier) {
             }
         }
     }
-    vb::resetDecimalSeparator();
 }
 
 // A budget with a fraction leaves a fraction of a point, kept and refused under either separator.
@@ -230,7 +229,7 @@ TEST_F(Parcours, UneFractionDePointRestanteEstRefuseeSousChaqueSeparateur) {
     a.btnSuivant.clic();
     ASSERT_EQ(a.pageCourante(), wizard::page::Caracteristiques);
     for (const QChar separateur : {QLatin1Char('.'), QLatin1Char(',')}) {
-        vb::setDecimalSeparator(separateur);
+        testsupport::SeparatorGuard guard(separateur);
         const auto texte = [&](const char16_t* chiffre) {
             return s(chiffre).replace(QLatin1Char('.'), separateur);
         };
@@ -248,7 +247,6 @@ TEST_F(Parcours, UneFractionDePointRestanteEstRefuseeSousChaqueSeparateur) {
             dialogues.messages.clear();
         }
     }
-    vb::resetDecimalSeparator();
 }
 
 // The page flow normalises the ability page before reading it: typed fractions are checked as the whole
@@ -278,7 +276,6 @@ TEST_F(Parcours, VerificationsEtCopieDuPhysique) {
     caracteristiquesValides(a);
     a.btnSuivant.clic();
     ASSERT_EQ(a.pageCourante(), wizard::page::Physique);
-    vb::setDecimalSeparator(QLatin1Char('.')); // the fraction below is written with a point
     struct Cas {
         const char16_t *taille, *poids, *beaute, *age, *message, *focus;
     };
@@ -315,22 +312,24 @@ TEST_F(Parcours, VerificationsEtCopieDuPhysique) {
         {u"170", u"70", u"12", u"-1", u"L'age doit être un nombre entier compris entre 0 et 32767",
          u"fldnAge"},
     };
-    for (const Cas& c : cas) {
-        a.fldnTaille.setText(s(c.taille));
-        a.fldnPoids.setText(s(c.poids));
-        a.fldnBeaute.setText(s(c.beaute));
-        a.fldnAge.setText(s(c.age));
-        testsupport::EspionFocus focus(a);
-        a.btnSuivant.clic();
-        ASSERT_EQ(dialogues.messages.size(), 1u);
-        EXPECT_EQ(dialogues.messages[0].texte, s(c.message)) << dialogues.messages[0].texte.toStdString();
-        EXPECT_EQ(dialogues.messages[0].style, ui::mb::Exclamation);
-        EXPECT_EQ(dialogues.messages[0].titre, s(u"frmAssistant"));
-        EXPECT_EQ(focus.controles, QStringList{s(c.focus)});
-        EXPECT_EQ(a.pageCourante(), wizard::page::Physique);
-        dialogues.messages.clear();
+    {
+        testsupport::SeparatorGuard point(QLatin1Char('.')); // a fraction above is written with a point
+        for (const Cas& c : cas) {
+            a.fldnTaille.setText(s(c.taille));
+            a.fldnPoids.setText(s(c.poids));
+            a.fldnBeaute.setText(s(c.beaute));
+            a.fldnAge.setText(s(c.age));
+            testsupport::EspionFocus focus(a);
+            a.btnSuivant.clic();
+            ASSERT_EQ(dialogues.messages.size(), 1u);
+            EXPECT_EQ(dialogues.messages[0].texte, s(c.message)) << dialogues.messages[0].texte.toStdString();
+            EXPECT_EQ(dialogues.messages[0].style, ui::mb::Exclamation);
+            EXPECT_EQ(dialogues.messages[0].titre, s(u"frmAssistant"));
+            EXPECT_EQ(focus.controles, QStringList{s(c.focus)});
+            EXPECT_EQ(a.pageCourante(), wizard::page::Physique);
+            dialogues.messages.clear();
+        }
     }
-    vb::resetDecimalSeparator();
     EXPECT_EQ(ed.fldnTaille.Text(), QString());
     // The smallest height passes, the beauty may stay empty; the texts go into the editor, the list choices
     // trimmed.
@@ -464,7 +463,7 @@ TEST_F(Parcours, VerificationsDeLaClasse) {
         EXPECT_EQ(messages(), QStringList{s(u"Le niveau doit être entré en tant que valeur numérique")});
         EXPECT_EQ(focus.controles, QStringList{s(u"fldnNiveau")});
     }
-    vb::setDecimalSeparator(QLatin1Char('.'));
+    testsupport::SeparatorGuard point(QLatin1Char('.'));
     for (const char16_t* niveau : {u"2.5", u"40000", u"61"}) {
         a.fldnNiveau.setText(s(niveau));
         testsupport::EspionFocus focus(a);

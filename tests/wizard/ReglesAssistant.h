@@ -2,9 +2,9 @@
 
 #include "platform/ui/Controles.h"
 #include "platform/ui/Formulaire.h"
-#include "platform/vb/Conversions.h"
 #include "support/AppliTest.h"
 #include "support/BasesTest.h"
+#include "support/Decimales.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -51,10 +51,12 @@ struct AppliAssistant : ::testing::Test {
     ui::ComboBox& CmbRace = fenetre.ajoute<ui::ComboBox>(QStringLiteral("CmbRace"));
     ui::ComboBox& CmbArchetype = fenetre.ajoute<ui::ComboBox>(QStringLiteral("CmbArchétype"));
     ui::ComboBox& CmbSexe = fenetre.ajoute<ui::ComboBox>(QStringLiteral("CmbSexe"));
+    // Last: set for the constructor's body, given back before the other members go, and even when that
+    // body throws.
+    testsupport::SeparatorGuard point{QLatin1Char('.')};
 
     // Over the tables above, or over a copy of the shipped rules (so that nothing can touch the file).
     explicit AppliAssistant(bool reglesLivrees = false) {
-        vb::setDecimalSeparator(QLatin1Char('.'));
         const QString chemin = bases.chemin(QStringLiteral("vesks.db"));
         if (reglesLivrees) {
             const QString livree =
@@ -70,7 +72,6 @@ struct AppliAssistant : ::testing::Test {
         CmbRace.setText(QStringLiteral("Humain"));
         CmbSexe.setText(QStringLiteral("Masculin"));
     }
-    ~AppliAssistant() override { vb::resetDecimalSeparator(); }
 
     // Draws giving these die faces for dice of `faces` sides, in order.
     void des(std::initializer_list<int> faces, int cotes = 6) {
