@@ -18,6 +18,8 @@
 #include <QPixmap>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace gui {
 
 namespace {
@@ -229,7 +231,7 @@ void HoteMdi::affiche(ui::Formulaire& f, bool modal) {
         dlg.resize(tailleVue.expandedTo(dlg.minimumSizeHint()).expandedTo(QSize(largeurTitre, 0)));
     } else if (dlg.sizeHint().width() < largeurTitre) {
         dlg.adjustSize(); // the size Qt would give it, only wider
-        dlg.resize(largeurTitre, dlg.height());
+        dlg.resize(std::max(dlg.width(), largeurTitre), dlg.height());
     }
     dlg.installEventFilter(this);
     e.modal = &dlg;

@@ -252,16 +252,20 @@ TEST_F(HoteMdi, ModalALaTailleDeSaMiseEnPage) {
         QSize voulue;
         QSize sizeHint() const override { return voulue; }
     };
-    // Sizes under two thirds of the test screen (800 × 600), beyond which Qt itself would shrink the dialog.
+    // Sizes under two thirds of the test screen (800 × 600), beyond which Qt itself would shrink the dialog; a
+    // dialog whose content can grow sideways gets at least 200 pixels from Qt ("Renommer").
     const struct {
         const char* titre;
         QSize voulue;
-    } cas[] = {{"Liste des objets", {520, 380}}, {"Choix de la méthode pour les caractéristiques", {60, 380}}};
+    } cas[] = {{"Liste des objets", {520, 380}},
+               {"Choix de la méthode pour les caractéristiques", {60, 380}},
+               {"Renommer", {120, 60}}};
     for (const auto& c : cas) {
         ui::Formulaire g{QStringLiteral("FrmLstArticle")};
         g.setCaption(q(c.titre));
         auto* vueListe = new QWidget;
         auto* contenu = new Contenu;
+        contenu->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         contenu->voulue = c.voulue;
         (new QVBoxLayout(vueListe))->addWidget(contenu);
         hote.enregistre(g, vueListe);
@@ -278,7 +282,7 @@ TEST_F(HoteMdi, ModalALaTailleDeSaMiseEnPage) {
                 }
             });
             g.Show(true);
-            EXPECT_GE(taille.width(), std::max(c.voulue.width(), titre)) << c.titre << ", " << fois;
+            EXPECT_GE(taille.width(), std::max({c.voulue.width(), titre, 200})) << c.titre << ", " << fois;
             EXPECT_GE(taille.height(), c.voulue.height()) << c.titre << ", " << fois;
         }
         hote.oublie(g);
