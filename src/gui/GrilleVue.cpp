@@ -588,11 +588,13 @@ QItemSelectionModel::SelectionFlags GrilleVue::selectionCommand(const QModelInde
     // A plain press on one of several selected rows of a list selects it alone at once; Qt would wait for the
     // release (to let the rows be dragged, which no grid does), and the press would tell of a row the
     // selection does not hold yet.
-    if (g_ && g_->SelectionMode == ui::flex::SelectionListBox && event && index.isValid() &&
-        event->type() == QEvent::MouseButtonPress &&
-        !(static_cast<const QMouseEvent*>(event)->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) &&
-        static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton && selectionModel()->isSelected(index))
-        return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    if (g_ && g_->SelectionMode == ui::flex::SelectionListBox && index.isValid() && event &&
+        event->type() == QEvent::MouseButtonPress) {
+        const auto* clic = static_cast<const QMouseEvent*>(event);
+        if (clic->button() == Qt::LeftButton && !(clic->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) &&
+            selectionModel()->isSelected(index))
+            return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    }
     return QTableView::selectionCommand(index, event);
 }
 
