@@ -1,7 +1,7 @@
 -- Level tables of the base and NPC classes.
 -- Barbare
 INSERT INTO ClasseProgression (classe, niveau, bonusDesVie, BonusIntelligence, attaque, Reflexe, Vigueur, Volonte, don_1, don_2, don_3, don_4, don_5, don_6, s_n_0, s_n_1, s_n_2, s_n_3, s_n_4, s_n_5, s_n_6, s_n_7, s_n_8, s_n_9, s_c_0, s_c_1, s_c_2, s_c_3, s_c_4, s_c_5, s_c_6, s_c_7, s_c_8, s_c_9) VALUES
-('Barbare', 1, NULL, NULL, 1, 0, 2, 0, 'Déplacement accéléré barbare', 'Rage +1', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+('Barbare', 1, NULL, NULL, 1, 0, 2, 0, 'Déplacement accéléré barbare', 'Rage +1', 'Illettrisme', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Barbare', 2, NULL, NULL, 2, 0, 3, 0, 'Esquive instinctive', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Barbare', 3, NULL, NULL, 3, 1, 3, 1, 'Sens des pièges +1', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Barbare', 4, NULL, NULL, 4, 1, 4, 1, 'Rage +1', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
@@ -21,15 +21,15 @@ INSERT INTO ClasseProgression (classe, niveau, bonusDesVie, BonusIntelligence, a
 ('Barbare', 18, NULL, NULL, 18, 6, 11, 6, 'Sens des pièges +1', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Barbare', 19, NULL, NULL, 19, 6, 11, 6, 'Réduction des dégâts +1', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Barbare', 20, NULL, NULL, 20, 6, 12, 6, 'Rage +1', 'Rage de maître berserker', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
-('Barbare', 21, NULL, NULL, 20, 6, 12, 6, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+('Barbare', 21, NULL, NULL, 20, 6, 12, 6, 'Sens des pièges +1', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Barbare', 22, NULL, NULL, 20, 6, 12, 6, 'Réduction des dégâts +1', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
-('Barbare', 23, NULL, NULL, 20, 6, 12, 6, 'Rage +1', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
-('Barbare', 24, NULL, NULL, 20, 6, 12, 6, 'Sens des pièges +1', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+('Barbare', 23, NULL, NULL, 20, 6, 12, 6, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+('Barbare', 24, NULL, NULL, 20, 6, 12, 6, 'Sens des pièges +1', 'Rage +1', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Barbare', 25, NULL, NULL, 20, 6, 12, 6, 'Réduction des dégâts +1', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
-('Barbare', 26, NULL, NULL, 20, 6, 12, 6, 'Rage +1', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+('Barbare', 26, NULL, NULL, 20, 6, 12, 6, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Barbare', 27, NULL, NULL, 20, 6, 12, 6, 'Sens des pièges +1', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
-('Barbare', 28, NULL, NULL, 20, 6, 12, 6, 'Réduction des dégâts +1', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
-('Barbare', 29, NULL, NULL, 20, 6, 12, 6, 'Rage +1', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+('Barbare', 28, NULL, NULL, 20, 6, 12, 6, 'Réduction des dégâts +1', 'Rage +1', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+('Barbare', 29, NULL, NULL, 20, 6, 12, 6, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Barbare', 30, NULL, NULL, 20, 6, 12, 6, 'Sens des pièges +1', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
 -- Barde
 INSERT INTO ClasseProgression (classe, niveau, bonusDesVie, BonusIntelligence, attaque, Reflexe, Vigueur, Volonte, don_1, don_2, don_3, don_4, don_5, don_6, s_n_0, s_n_1, s_n_2, s_n_3, s_n_4, s_n_5, s_n_6, s_n_7, s_n_8, s_n_9, s_c_0, s_c_1, s_c_2, s_c_3, s_c_4, s_c_5, s_c_6, s_c_7, s_c_8, s_c_9) VALUES
@@ -41,7 +41,7 @@ INSERT INTO ClasseProgression (classe, niveau, bonusDesVie, BonusIntelligence, a
 ('Barde', 6, NULL, NULL, 4, 5, 2, 5, 'Suggestion', NULL, NULL, NULL, NULL, NULL, 3, 3, 2, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 6, 4, 3, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Barde', 7, NULL, NULL, 5, 5, 2, 5, NULL, NULL, NULL, NULL, NULL, NULL, 3, 3, 2, 0, NULL, NULL, NULL, NULL, NULL, NULL, 6, 4, 4, 2, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Barde', 8, NULL, NULL, 6, 6, 2, 6, NULL, NULL, NULL, NULL, NULL, NULL, 3, 3, 3, 1, NULL, NULL, NULL, NULL, NULL, NULL, 6, 4, 4, 3, NULL, NULL, NULL, NULL, NULL, NULL),
-('Barde', 9, NULL, NULL, 6, 6, 3, 6, 'Inspiration de l''excellence', NULL, NULL, NULL, NULL, NULL, 3, 3, 3, 2, NULL, NULL, NULL, NULL, NULL, NULL, 6, 4, 4, 3, NULL, NULL, NULL, NULL, NULL, NULL),
+('Barde', 9, NULL, NULL, 6, 6, 3, 6, 'Inspiration héroïque', NULL, NULL, NULL, NULL, NULL, 3, 3, 3, 2, NULL, NULL, NULL, NULL, NULL, NULL, 6, 4, 4, 3, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Barde', 10, NULL, NULL, 7, 7, 3, 7, NULL, NULL, NULL, NULL, NULL, NULL, 3, 3, 3, 2, 0, NULL, NULL, NULL, NULL, NULL, 6, 4, 4, 4, 2, NULL, NULL, NULL, NULL, NULL),
 ('Barde', 11, NULL, NULL, 8, 7, 3, 7, NULL, NULL, NULL, NULL, NULL, NULL, 3, 3, 3, 3, 1, NULL, NULL, NULL, NULL, NULL, 6, 4, 4, 4, 3, NULL, NULL, NULL, NULL, NULL),
 ('Barde', 12, NULL, NULL, 9, 8, 4, 8, 'Chant de liberté', NULL, NULL, NULL, NULL, NULL, 3, 3, 3, 3, 2, NULL, NULL, NULL, NULL, NULL, 6, 4, 4, 4, 3, NULL, NULL, NULL, NULL, NULL),
@@ -77,7 +77,7 @@ INSERT INTO ClasseProgression (classe, niveau, bonusDesVie, BonusIntelligence, a
 ('Prêtre', 20, NULL, NULL, 15, 6, 12, 12, NULL, NULL, NULL, NULL, NULL, NULL, 6, 5, 5, 5, 5, 5, 4, 4, 4, 4, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
 -- Druide
 INSERT INTO ClasseProgression (classe, niveau, bonusDesVie, BonusIntelligence, attaque, Reflexe, Vigueur, Volonte, don_1, don_2, don_3, don_4, don_5, don_6, s_n_0, s_n_1, s_n_2, s_n_3, s_n_4, s_n_5, s_n_6, s_n_7, s_n_8, s_n_9, s_c_0, s_c_1, s_c_2, s_c_3, s_c_4, s_c_5, s_c_6, s_c_7, s_c_8, s_c_9) VALUES
-('Druide', 1, NULL, NULL, 0, 0, 2, 2, 'Compagnon Animal', 'Empathie sauvage', NULL, NULL, NULL, NULL, 3, 1, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+('Druide', 1, NULL, NULL, 0, 0, 2, 2, 'Compagnon Animal', 'Empathie sauvage', 'Instinct naturel', NULL, NULL, NULL, 3, 1, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Druide', 2, NULL, NULL, 1, 0, 3, 3, 'Déplacement facilité', NULL, NULL, NULL, NULL, NULL, 4, 2, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Druide', 3, NULL, NULL, 2, 1, 3, 3, 'Absence de traces', NULL, NULL, NULL, NULL, NULL, 4, 2, 1, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Druide', 4, NULL, NULL, 3, 1, 4, 4, 'Resistance à l''appel de la nature', NULL, NULL, NULL, NULL, NULL, 5, 3, 2, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
@@ -98,15 +98,15 @@ INSERT INTO ClasseProgression (classe, niveau, bonusDesVie, BonusIntelligence, a
 ('Druide', 19, NULL, NULL, 14, 6, 11, 11, NULL, NULL, NULL, NULL, NULL, NULL, 6, 5, 5, 5, 5, 5, 4, 4, 3, 3, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Druide', 20, NULL, NULL, 15, 6, 12, 12, 'Forme animale élémentaire +1', 'Forme animale élémentaire_Tres grand', NULL, NULL, NULL, NULL, 6, 5, 5, 5, 5, 5, 4, 4, 4, 4, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Druide', 21, NULL, NULL, 15, 6, 12, 12, NULL, NULL, NULL, NULL, NULL, NULL, 6, 5, 5, 5, 5, 5, 4, 4, 4, 4, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
-('Druide', 22, NULL, NULL, 15, 6, 12, 12, 'Forme animale élémentaire +1', NULL, NULL, NULL, NULL, NULL, 6, 5, 5, 5, 5, 5, 4, 4, 4, 4, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+('Druide', 22, NULL, NULL, 15, 6, 12, 12, 'Forme animale +1', NULL, NULL, NULL, NULL, NULL, 6, 5, 5, 5, 5, 5, 4, 4, 4, 4, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Druide', 23, NULL, NULL, 15, 6, 12, 12, NULL, NULL, NULL, NULL, NULL, NULL, 6, 5, 5, 5, 5, 5, 4, 4, 4, 4, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
-('Druide', 24, NULL, NULL, 15, 6, 12, 12, 'Forme animale +1', NULL, NULL, NULL, NULL, NULL, 6, 5, 5, 5, 5, 5, 4, 4, 4, 4, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+('Druide', 24, NULL, NULL, 15, 6, 12, 12, NULL, NULL, NULL, NULL, NULL, NULL, 6, 5, 5, 5, 5, 5, 4, 4, 4, 4, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Druide', 25, NULL, NULL, 15, 6, 12, 12, NULL, NULL, NULL, NULL, NULL, NULL, 6, 5, 5, 5, 5, 5, 4, 4, 4, 4, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
-('Druide', 26, NULL, NULL, 15, 6, 12, 12, 'Forme animale élémentaire +1', NULL, NULL, NULL, NULL, NULL, 6, 5, 5, 5, 5, 5, 4, 4, 4, 4, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+('Druide', 26, NULL, NULL, 15, 6, 12, 12, 'Forme animale +1', 'Forme animale élémentaire +1', NULL, NULL, NULL, NULL, 6, 5, 5, 5, 5, 5, 4, 4, 4, 4, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Druide', 27, NULL, NULL, 15, 6, 12, 12, NULL, NULL, NULL, NULL, NULL, NULL, 6, 5, 5, 5, 5, 5, 4, 4, 4, 4, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
-('Druide', 28, NULL, NULL, 15, 6, 12, 12, 'Forme animale +1', NULL, NULL, NULL, NULL, NULL, 6, 5, 5, 5, 5, 5, 4, 4, 4, 4, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+('Druide', 28, NULL, NULL, 15, 6, 12, 12, NULL, NULL, NULL, NULL, NULL, NULL, 6, 5, 5, 5, 5, 5, 4, 4, 4, 4, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Druide', 29, NULL, NULL, 15, 6, 12, 12, NULL, NULL, NULL, NULL, NULL, NULL, 6, 5, 5, 5, 5, 5, 4, 4, 4, 4, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
-('Druide', 30, NULL, NULL, 15, 6, 12, 12, 'Forme animale élémentaire +1', NULL, NULL, NULL, NULL, NULL, 6, 5, 5, 5, 5, 5, 4, 4, 4, 4, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
+('Druide', 30, NULL, NULL, 15, 6, 12, 12, 'Forme animale +1', NULL, NULL, NULL, NULL, NULL, 6, 5, 5, 5, 5, 5, 4, 4, 4, 4, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
 -- Guerrier
 INSERT INTO ClasseProgression (classe, niveau, bonusDesVie, BonusIntelligence, attaque, Reflexe, Vigueur, Volonte, don_1, don_2, don_3, don_4, don_5, don_6, s_n_0, s_n_1, s_n_2, s_n_3, s_n_4, s_n_5, s_n_6, s_n_7, s_n_8, s_n_9, s_c_0, s_c_1, s_c_2, s_c_3, s_c_4, s_c_5, s_c_6, s_c_7, s_c_8, s_c_9) VALUES
 ('Guerrier', 1, NULL, NULL, 1, 0, 2, 0, 'Don supplémentaire de guerrier', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
@@ -132,11 +132,11 @@ INSERT INTO ClasseProgression (classe, niveau, bonusDesVie, BonusIntelligence, a
 -- Moine
 INSERT INTO ClasseProgression (classe, niveau, bonusDesVie, BonusIntelligence, attaque, Reflexe, Vigueur, Volonte, don_1, don_2, don_3, don_4, don_5, don_6, s_n_0, s_n_1, s_n_2, s_n_3, s_n_4, s_n_5, s_n_6, s_n_7, s_n_8, s_n_9, s_c_0, s_c_1, s_c_2, s_c_3, s_c_4, s_c_5, s_c_6, s_c_7, s_c_8, s_c_9) VALUES
 ('Moine', 1, NULL, NULL, 0, 2, 2, 2, 'Bonus à la CA sag', 'Déluge de coups', 'Coup étourdissant', 'Science du combat à mains nues', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
-('Moine', 2, NULL, NULL, 1, 3, 3, 3, 'Evasion', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
-('Moine', 3, NULL, NULL, 2, 3, 3, 3, 'Déplacement accéléré', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+('Moine', 2, NULL, NULL, 1, 3, 3, 3, 'Evasion', 'Don supplémentaire de moine', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+('Moine', 3, NULL, NULL, 2, 3, 3, 3, 'Déplacement accéléré', 'Esprit impassible', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Moine', 4, NULL, NULL, 3, 4, 4, 4, 'Frappe ki', 'Chute ralentie_+6', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Moine', 5, NULL, NULL, 3, 4, 4, 4, 'Pureté physique', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
-('Moine', 6, NULL, NULL, 4, 5, 5, 5, 'Déplacement accéléré', 'Chute ralentie_+3', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+('Moine', 6, NULL, NULL, 4, 5, 5, 5, 'Déplacement accéléré', 'Chute ralentie_+3', 'Don supplémentaire de moine', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Moine', 7, NULL, NULL, 5, 5, 5, 5, 'Plénitude physique', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Moine', 8, NULL, NULL, 6, 6, 6, 6, 'Chute ralentie_+3', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Moine', 9, NULL, NULL, 6, 6, 6, 6, 'Evasion supérieure', 'Déplacement accéléré', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
@@ -147,10 +147,10 @@ INSERT INTO ClasseProgression (classe, niveau, bonusDesVie, BonusIntelligence, a
 ('Moine', 14, NULL, NULL, 10, 9, 9, 9, 'Chute ralentie_+3', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Moine', 15, NULL, NULL, 11, 9, 9, 9, 'Paume vibratoire', 'Déplacement accéléré', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Moine', 16, NULL, NULL, 12, 10, 10, 10, 'Chute ralentie_+3', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
-('Moine', 17, NULL, NULL, 12, 10, 10, 10, 'Langue du soleil et de la lune', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+('Moine', 17, NULL, NULL, 12, 10, 10, 10, 'Langue du soleil et de la lune', 'Jeunesse éternelle', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Moine', 18, NULL, NULL, 13, 11, 11, 11, 'Déplacement accéléré', 'Chute ralentie_+3', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Moine', 19, NULL, NULL, 14, 11, 11, 11, 'Désertion de l''âme', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
-('Moine', 20, NULL, NULL, 15, 12, 12, 12, 'Perfection de l’être', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
+('Moine', 20, NULL, NULL, 15, 12, 12, 12, 'Perfection de l’être', 'Chute ralentie sans limite', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
 -- Paladin
 INSERT INTO ClasseProgression (classe, niveau, bonusDesVie, BonusIntelligence, attaque, Reflexe, Vigueur, Volonte, don_1, don_2, don_3, don_4, don_5, don_6, s_n_0, s_n_1, s_n_2, s_n_3, s_n_4, s_n_5, s_n_6, s_n_7, s_n_8, s_n_9, s_c_0, s_c_1, s_c_2, s_c_3, s_c_4, s_c_5, s_c_6, s_c_7, s_c_8, s_c_9) VALUES
 ('Paladin', 1, NULL, NULL, 1, 0, 2, 0, 'Aura de bien', 'Détection du Mal', 'Châtiment du Mal', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
@@ -191,7 +191,7 @@ INSERT INTO ClasseProgression (classe, niveau, bonusDesVie, BonusIntelligence, a
 ('Rodeur', 14, NULL, NULL, 14, 9, 9, 4, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 2, 1, 1, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Rodeur', 15, NULL, NULL, 15, 9, 9, 5, 'Ennemi juré +1', NULL, NULL, NULL, NULL, NULL, NULL, 2, 1, 1, 1, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Rodeur', 16, NULL, NULL, 16, 10, 10, 5, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 2, 2, 1, 1, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
-('Rodeur', 17, NULL, NULL, 17, 10, 10, 5, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 2, 2, 2, 1, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+('Rodeur', 17, NULL, NULL, 17, 10, 10, 5, 'Discrétion totale', NULL, NULL, NULL, NULL, NULL, NULL, 2, 2, 2, 1, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Rodeur', 18, NULL, NULL, 18, 11, 11, 6, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 3, 2, 2, 1, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Rodeur', 19, NULL, NULL, 19, 11, 11, 6, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 3, 3, 3, 2, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Rodeur', 20, NULL, NULL, 20, 12, 12, 6, 'Ennemi juré +1', NULL, NULL, NULL, NULL, NULL, NULL, 3, 3, 3, 3, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
@@ -206,16 +206,16 @@ INSERT INTO ClasseProgression (classe, niveau, bonusDesVie, BonusIntelligence, a
 ('Roublard', 7, NULL, NULL, 5, 5, 2, 2, 'Attaque sournoise +1d6', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Roublard', 8, NULL, NULL, 6, 6, 2, 2, 'Esquive instinctive supérieure', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Roublard', 9, NULL, NULL, 6, 6, 3, 3, 'Attaque sournoise +1d6', 'Sens des pièges +1', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
-('Roublard', 10, NULL, NULL, 7, 7, 3, 3, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+('Roublard', 10, NULL, NULL, 7, 7, 3, 3, 'Capacité spéciale de roublard', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Roublard', 11, NULL, NULL, 8, 7, 3, 3, 'Attaque sournoise +1d6', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Roublard', 12, NULL, NULL, 9, 8, 4, 4, 'Sens des pièges +1', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
-('Roublard', 13, NULL, NULL, 9, 8, 4, 4, 'Attaque sournoise +1d6', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+('Roublard', 13, NULL, NULL, 9, 8, 4, 4, 'Attaque sournoise +1d6', 'Capacité spéciale de roublard', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Roublard', 14, NULL, NULL, 10, 9, 4, 4, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Roublard', 15, NULL, NULL, 11, 9, 5, 5, 'Attaque sournoise +1d6', 'Sens des pièges +1', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
-('Roublard', 16, NULL, NULL, 12, 10, 5, 5, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+('Roublard', 16, NULL, NULL, 12, 10, 5, 5, 'Capacité spéciale de roublard', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Roublard', 17, NULL, NULL, 12, 10, 5, 5, 'Attaque sournoise +1d6', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Roublard', 18, NULL, NULL, 13, 11, 6, 6, 'Sens des pièges +1', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
-('Roublard', 19, NULL, NULL, 14, 11, 6, 6, 'Attaque sournoise +1d6', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+('Roublard', 19, NULL, NULL, 14, 11, 6, 6, 'Attaque sournoise +1d6', 'Capacité spéciale de roublard', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Roublard', 20, NULL, NULL, 15, 12, 6, 6, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
 -- Ensorceleur
 INSERT INTO ClasseProgression (classe, niveau, bonusDesVie, BonusIntelligence, attaque, Reflexe, Vigueur, Volonte, don_1, don_2, don_3, don_4, don_5, don_6, s_n_0, s_n_1, s_n_2, s_n_3, s_n_4, s_n_5, s_n_6, s_n_7, s_n_8, s_n_9, s_c_0, s_c_1, s_c_2, s_c_3, s_c_4, s_c_5, s_c_6, s_c_7, s_c_8, s_c_9) VALUES
@@ -245,22 +245,22 @@ INSERT INTO ClasseProgression (classe, niveau, bonusDesVie, BonusIntelligence, a
 ('Magicien', 2, NULL, NULL, 1, 0, 0, 3, NULL, NULL, NULL, NULL, NULL, NULL, 4, 2, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Magicien', 3, NULL, NULL, 1, 1, 1, 3, NULL, NULL, NULL, NULL, NULL, NULL, 4, 2, 1, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Magicien', 4, NULL, NULL, 2, 1, 1, 4, NULL, NULL, NULL, NULL, NULL, NULL, 4, 3, 2, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
-('Magicien', 5, NULL, NULL, 2, 1, 1, 4, NULL, NULL, NULL, NULL, NULL, NULL, 4, 3, 2, 1, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+('Magicien', 5, NULL, NULL, 2, 1, 1, 4, 'Don supplémentaire de magicien', NULL, NULL, NULL, NULL, NULL, 4, 3, 2, 1, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Magicien', 6, NULL, NULL, 3, 2, 2, 5, NULL, NULL, NULL, NULL, NULL, NULL, 4, 3, 3, 2, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Magicien', 7, NULL, NULL, 3, 2, 2, 5, NULL, NULL, NULL, NULL, NULL, NULL, 4, 4, 3, 2, 1, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Magicien', 8, NULL, NULL, 4, 2, 2, 6, NULL, NULL, NULL, NULL, NULL, NULL, 4, 4, 3, 3, 2, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Magicien', 9, NULL, NULL, 4, 3, 3, 6, NULL, NULL, NULL, NULL, NULL, NULL, 4, 4, 4, 3, 2, 1, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
-('Magicien', 10, NULL, NULL, 5, 3, 3, 7, NULL, NULL, NULL, NULL, NULL, NULL, 4, 4, 4, 3, 3, 2, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+('Magicien', 10, NULL, NULL, 5, 3, 3, 7, 'Don supplémentaire de magicien', NULL, NULL, NULL, NULL, NULL, 4, 4, 4, 3, 3, 2, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Magicien', 11, NULL, NULL, 5, 3, 3, 7, NULL, NULL, NULL, NULL, NULL, NULL, 4, 4, 4, 4, 3, 2, 1, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Magicien', 12, NULL, NULL, 6, 4, 4, 8, NULL, NULL, NULL, NULL, NULL, NULL, 4, 4, 4, 4, 3, 3, 2, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Magicien', 13, NULL, NULL, 6, 4, 4, 8, NULL, NULL, NULL, NULL, NULL, NULL, 4, 4, 4, 4, 4, 3, 2, 1, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Magicien', 14, NULL, NULL, 7, 4, 4, 9, NULL, NULL, NULL, NULL, NULL, NULL, 4, 4, 4, 4, 4, 3, 3, 2, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
-('Magicien', 15, NULL, NULL, 7, 5, 5, 9, NULL, NULL, NULL, NULL, NULL, NULL, 4, 4, 4, 4, 4, 4, 3, 2, 1, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+('Magicien', 15, NULL, NULL, 7, 5, 5, 9, 'Don supplémentaire de magicien', NULL, NULL, NULL, NULL, NULL, 4, 4, 4, 4, 4, 4, 3, 2, 1, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Magicien', 16, NULL, NULL, 8, 5, 5, 10, NULL, NULL, NULL, NULL, NULL, NULL, 4, 4, 4, 4, 4, 4, 3, 3, 2, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Magicien', 17, NULL, NULL, 8, 5, 5, 10, NULL, NULL, NULL, NULL, NULL, NULL, 4, 4, 4, 4, 4, 4, 4, 3, 2, 1, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Magicien', 18, NULL, NULL, 9, 6, 6, 11, NULL, NULL, NULL, NULL, NULL, NULL, 4, 4, 4, 4, 4, 4, 4, 3, 3, 2, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Magicien', 19, NULL, NULL, 9, 6, 6, 11, NULL, NULL, NULL, NULL, NULL, NULL, 4, 4, 4, 4, 4, 4, 4, 4, 3, 3, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
-('Magicien', 20, NULL, NULL, 10, 6, 6, 12, NULL, NULL, NULL, NULL, NULL, NULL, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
+('Magicien', 20, NULL, NULL, 10, 6, 6, 12, 'Don supplémentaire de magicien', NULL, NULL, NULL, NULL, NULL, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
 -- Adepte
 INSERT INTO ClasseProgression (classe, niveau, bonusDesVie, BonusIntelligence, attaque, Reflexe, Vigueur, Volonte, don_1, don_2, don_3, don_4, don_5, don_6, s_n_0, s_n_1, s_n_2, s_n_3, s_n_4, s_n_5, s_n_6, s_n_7, s_n_8, s_n_9, s_c_0, s_c_1, s_c_2, s_c_3, s_c_4, s_c_5, s_c_6, s_c_7, s_c_8, s_c_9) VALUES
 ('Adepte', 1, NULL, NULL, 0, 0, 0, 2, NULL, NULL, NULL, NULL, NULL, NULL, 3, 1, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),

@@ -87,6 +87,13 @@ UPDATE Dons SET NomAffiche = 'Coup saint' WHERE Nom = 'Coup Saint' COLLATE BINAR
 UPDATE Dons SET NomAffiche = 'Bonus de scrutation' WHERE Nom = 'Bonus de Scrutation' COLLATE BINARY;
 UPDATE Dons SET NomAffiche = 'Secret de vitalité' WHERE Nom = 'Secret de Vitalité' COLLATE BINARY;
 UPDATE Dons SET NomAffiche = 'Sagesse divine' WHERE Nom = 'Sagesse Divine' COLLATE BINARY;
+-- Class features whose keys carry a step or an abbreviation.
+UPDATE Dons SET NomAffiche = 'Bonus de Sagesse à la CA' WHERE Nom = 'Bonus à la CA sag' COLLATE BINARY;
+UPDATE Dons SET NomAffiche = 'Chute ralentie (6 m)' WHERE Nom = 'Chute ralentie_+6' COLLATE BINARY;
+UPDATE Dons SET NomAffiche = 'Chute ralentie (+3 m)' WHERE Nom = 'Chute ralentie_+3' COLLATE BINARY;
+UPDATE Dons SET NomAffiche = 'Perception aveugle (9 m)' WHERE Nom = 'Perception aveugle_9' COLLATE BINARY;
+UPDATE Dons SET NomAffiche = 'Perception aveugle (18 m)' WHERE Nom = 'Perception aveugle_18' COLLATE BINARY;
+UPDATE Dons SET NomAffiche = 'Roulé-boulé' WHERE Nom = 'roulé-boulé' COLLATE BINARY;
 -- The activable abilities' list shows the same way.
 UPDATE CapaciteSort SET NomAffiche = 'Affûtage' WHERE Nom = 'Affutage';
 UPDATE CapaciteSort SET NomAffiche = 'Inspiration coordonnée' WHERE Nom = 'Inspiration coordonée';

@@ -74,7 +74,9 @@ void EnregistreDefenses(TableDons& t) {
         plus(c.modif.ResistanceElectricite, 5);
         plus(c.modif.ResistanceFroid, 5);
     });
-    t.ajoute(QStringLiteral("Esprit inébranlable"), [](ContexteDon& c) { plus(c.modif.JSEnchantement, 2); });
+    const RegleDon enchantementPlusDeux = [](ContexteDon& c) { plus(c.modif.JSEnchantement, 2); };
+    t.ajoute(QStringLiteral("Esprit inébranlable"), enchantementPlusDeux);
+    t.ajoute(QStringLiteral("Esprit impassible"), enchantementPlusDeux);
     t.ajoute(QStringLiteral("Vœu de chasteté"), [](ContexteDon& c) {
         plus(c.modif.JSCharme, 4);
         plus(c.modif.JSFantasme, 4);

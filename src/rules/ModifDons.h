@@ -338,7 +338,8 @@ namespace rules {
     S(TypeChantQueteur) \
     S(TypeChantVirtuose) \
     I(NbCommunicationAnimaux) \
-    I(NbCompagnonsSupplementaires)
+    I(NbCompagnonsSupplementaires) \
+    I(ChuteRalentieSansLimite)
 
 // The feat-effect record of the open character: what its feats, class features, racial and template
 // traits and active abilities change on the sheet outside the typed bonus list. Rebuilt from scratch by

@@ -61,16 +61,17 @@ void compagnonAnimal(ContexteDon& c) {
     if (niveau(c, u"Maître des bêtes") > 0) plus(c.modif.NiveauCompagnonAnimal, 3);
 }
 
+// Half the character level and a use per four levels, both rounded down; a monk's own levels each give a use.
 void coupEtourdissant(ContexteDon& c) {
     const int16_t nt = c.perso.NiveauTotal;
     int16_t dd = 10;
-    plus(dd, plancher(nt + 1, 2));
+    plus(dd, plancher(nt, 2));
     plus(dd, modif(c.perso.Sag));
     plus(c.modif.DDCoupEtourdissant, dd);
 
     const int16_t moine = niveau(c, u"Moine");
     int16_t nb = moine;
-    plus(nb, plancher(nt + 3 - moine, 4));
+    plus(nb, plancher(nt - moine, 4));
     plus(c.modif.NbCoupEtourdissant, nb);
     plus(c.modif.NbCoupEtourdissant, compte(c, QStringLiteral("Bonus à la CA sag objet")));
 }
@@ -174,6 +175,8 @@ void EnregistreValeursClasse(TableDons& t) {
     t.ajoute(QStringLiteral("Conduit par les plantes"), ajoute<&ModifDons::NbConduitPlantes, 1>);
     t.ajoute(QStringLiteral("Chute ralentie_+3"), ajoute<&ModifDons::ChuteRalentie, 3>);
     t.ajoute(QStringLiteral("Chute ralentie_+6"), ajoute<&ModifDons::ChuteRalentie, 6>);
+    t.ajoute(QStringLiteral("Chute ralentie sans limite"),
+             [](ContexteDon& c) { c.modif.ChuteRalentieSansLimite = -1; });
     t.ajoute(QStringLiteral("Destrier de paladin"), destrierPaladin);
     t.ajoute(QStringLiteral("Compagnon Animal"), compagnonAnimal);
     t.ajoute(QStringLiteral("Coup étourdissant"), coupEtourdissant);

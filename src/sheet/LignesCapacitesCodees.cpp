@@ -77,6 +77,13 @@ QString forme(frmFichePerso& f) {
     return f.InfoRace.RaceForme;
 }
 
+// From the twentieth monk level the fall has no limit, whatever the steps add up to.
+QString chuteRalentie(frmFichePerso& f) {
+    const rules::ModifDons& m = f.ModifDons;
+    if (m.ChuteRalentieSansLimite != 0) return QStringLiteral("sans limite de hauteur");
+    return QStringLiteral("de ") + n(m.ChuteRalentie) + QStringLiteral(" mètres");
+}
+
 QString efficaciteElementaire(frmFichePerso& f) {
     return f.InfoPerso.EnergieSorcier(1) + QStringLiteral(") : +") + n(f.ModifDons.EfficaciteElementaire);
 }

@@ -11,6 +11,7 @@ struct RegleLigne;
 namespace lignes {
 bool formePrise(frmFichePerso& f);
 QString forme(frmFichePerso& f);                                       // 1
+QString chuteRalentie(frmFichePerso& f);                               // 7
 QString efficaciteElementaire(frmFichePerso& f);                       // 4
 QString dureePouvoirLame(frmFichePerso& f);                            // 13
 QString incantationSournoise(frmFichePerso& f);                        // 17

@@ -124,7 +124,7 @@ const std::array<R, 175> regles{{
     special(4, &M::EfficaciteElementaire, u"Efficacité élémentaire (", efficaciteElementaire),
     entier(5, &M::NbIncantationRapide, u"Nombre d'incantation rapide : "),
     entier(6, &M::PuissanceSorts, u"Puissance des sorts (bonus pour passer la RM) : +"),
-    entier(7, &M::ChuteRalentie, u"Chute ralentie de ", u" mètres"),
+    special(7, &M::ChuteRalentie, u"Chute ralentie ", chuteRalentie),
     entier(8, &M::NbRouleBoule, u"Nombre de roulé-boulé : ", u" f/j"),
     texte(9, &M::SortsSavoir, u"Sorts ou pouvoir magique : "),
     entier(10, &M::BonusPouvoirRunique, u"Bonus pouvoir runique : +"),

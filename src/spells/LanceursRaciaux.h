@@ -14,6 +14,8 @@ struct CaseLanceur {
     int16_t niveauCase = 0;
     QString classe;
     int16_t niveau = 0;
+    // Bonus spells that prestige classes give the class, as a high ability score does.
+    int16_t sortsEnBonus = 0;
 };
 
 // The breath-weapon dice of a dragon named by colour and age; 0 for a name that is no dragon.

@@ -120,8 +120,11 @@ private:
         QString classe;
         int16_t niveau; // caster level of the box
         CaracteristiquesSort caracs;
+        int16_t sortsEnBonus = 0;
+        int16_t niveauSortsEnBonus = -1; // the spell level that receives them; -1: none
     };
     bool bloc(Bloc& b);
+    int16_t niveauSortsEnBonus(const Bloc& b);
     void colonne(const Bloc& b, int16_t L);
     // A number of the spells-per-day grid, as the grid reads it.
     double valeur(int r, int c) { return p_.nombre(f_.vsNivSort().TextMatrix(r, c)); }
@@ -185,7 +188,7 @@ bool Construction::construit() {
         }
         if (lanceur) noteManquants(c.classe, aBloc);
         if (aBloc) {
-            Bloc b{c.classe, c.niveau, p_.caracteristiques(c.classe)};
+            Bloc b{c.classe, c.niveau, p_.caracteristiques(c.classe), c.sortsEnBonus};
             if (!bloc(b)) return false;
             lignePortee(p_, b.classe, niveauLanceur(p_, b.classe, b.niveau));
             p_.ligneBloc += 7;
@@ -243,9 +246,25 @@ bool Construction::bloc(Bloc& b) {
             return false;
         }
     }
+    b.niveauSortsEnBonus = niveauSortsEnBonus(b);
     for (int16_t L = 0; L <= 14; ++L)
         colonne(b, L);
     return true;
+}
+
+// Prestige bonus spells go where the class already casts: its highest spell level with a slot a day that its
+// ability lets it cast.
+int16_t Construction::niveauSortsEnBonus(const Bloc& b) {
+    const CaracteristiquesSort& k = b.caracs;
+    if (b.sortsEnBonus == 0 || k.bonus.absente) return -1;
+    for (int16_t L = 9; L >= 0; --L) {
+        if (!k.niveau.absente && L > k.niveau.valeur - 10) continue;
+        const vb::Variant parJour = sortsParJour(p_, b.classe, L);
+        if (parJour.isNull()) continue;
+        const vb::Variant bonus = sortsBonus(p_, L);
+        if (parJour.toInteger() + (bonus.isNull() ? 0 : bonus.toInteger()) > 0) return L;
+    }
+    return -1;
 }
 
 void Construction::colonne(const Bloc& b, int16_t L) {
@@ -265,7 +284,14 @@ void Construction::colonne(const Bloc& b, int16_t L) {
                     k.dd.absente ? QStringLiteral("-")
                                  : QString::number(vb::add16(k.dd.valeur, int16_t(L + 10))));
     g.setTextMatrix(B + 3, C, QString::number(vb::mul16(parJour.toInteger(), multiple)));
-    g.setTextMatrix(B + 4, C, k.bonus.absente ? QStringLiteral("-") : vb::writtenText(sortsBonus(p_, L)));
+    if (k.bonus.absente)
+        g.setTextMatrix(B + 4, C, QStringLiteral("-"));
+    else {
+        vb::Variant bonus = sortsBonus(p_, L);
+        if (L == b.niveauSortsEnBonus)
+            bonus = vb::Variant(vb::add16(bonus.isNull() ? int16_t(0) : bonus.toInteger(), b.sortsEnBonus));
+        g.setTextMatrix(B + 4, C, vb::writtenText(bonus));
+    }
     g.setTextMatrix(B + 5, C, emplacementsSpeciaux(p_, b.classe, L));
     const double total = valeur(B + 3, C) + valeur(B + 4, C) + valeur(B + 5, C);
     g.setTextMatrix(B + 6, C, vb::Variant(total));

@@ -35,7 +35,7 @@ namespace {
 // kept while the rules database holds the same content (its mark).
 struct Sommes {
     bool vide = true;
-    vb::Variant points, autre;
+    vb::Variant points, bonus, autre;
 };
 using SommesPrestige = QHash<QString, Sommes>; // by master, class and level
 
@@ -77,13 +77,15 @@ void prestige(ConstructionPage& p, CaseLanceur& c) {
                     "WHERE classeMaitre = ? AND classeEsclave = ? AND niveau <= ?"),
                 {vb::Variant(M), vb::Variant(E), vb::Variant(niveau)});
             Sommes lues;
-            if (!rs->eof()) lues = {false, rs->field(0), rs->field(2)};
+            if (!rs->eof()) lues = {false, rs->field(0), rs->field(1), rs->field(2)};
             rs->close();
             it = sommes.insert(cle, lues);
         }
         if (it->vide) continue;
         const vb::Variant& points = it->points;
         if (!bloquee && !points.isNull()) c.niveau = vb::add16(c.niveau, points.toInteger());
+        // A class the player keeps out of the progression gets none of its bonus spells either.
+        if (!bloquee && !it->bonus.isNull()) c.sortsEnBonus = vb::add16(c.sortsEnBonus, it->bonus.toInteger());
         if (!it->autre.isNull()) {
             // The list keeps one empty element after its names.
             p.ColonnesClasse.resize(std::size_t(p.nbColonnesClasse) + 2);

@@ -225,7 +225,9 @@ void panneauRenvoi(ConstructionPage& p) {
     const int16_t cha = charisme(p);
     int16_t E = 0;
     for (const LigneDon& d : p.dons) {
-        if (d.nom == QStringLiteral("Emprise sur les Morts-Vivants")) {
+        // The domain's free feat is Extra Turning under another name: four more attempts of every kind.
+        if (d.nom == QStringLiteral("Emprise sur les Morts-Vivants") ||
+            d.nom == QStringLiteral("Renvois supplémentaires")) {
             E = vb::add16(E, 4);
             for (Champ c : RenvoiCreatures)
                 if (m.*c != 0) m.*c = vb::add16(m.*c, 4);

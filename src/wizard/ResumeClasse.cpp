@@ -82,10 +82,12 @@ bool nommeAvant(const std::map<int, NiveauClasse>& niveaux, const QString& nom, 
     return false;
 }
 
-QString explication(db::Database& regles, const QString& nom) {
+// A feature under the name the sheet shows it by.
+QString explication(db::Database& regles, const ui::LibellesPartages& dons, const QString& nom) {
+    const QString affiche = ui::affiche(dons, nom);
     auto rs = regles.openRecordset(QStringLiteral("select Source, Explication from Dons where Nom=?"), {nom});
-    if (rs->eof()) return nom + CRLF + QStringLiteral("Aucune explication dans les règles.") + CRLF + CRLF;
-    return nom + QStringLiteral(" (") + rs->field(QStringLiteral("Source")).textOr() + QStringLiteral(")") +
+    if (rs->eof()) return affiche + CRLF + QStringLiteral("Aucune explication dans les règles.") + CRLF + CRLF;
+    return affiche + QStringLiteral(" (") + rs->field(QStringLiteral("Source")).textOr() + QStringLiteral(")") +
            CRLF + vb::trim(rs->field(QStringLiteral("Explication")).textOr()) + CRLF + CRLF;
 }
 
@@ -132,6 +134,7 @@ QString TexteResumeClasse(db::Database& regles, const QString& classe) {
     }
 
     const std::map<int, NiveauClasse> niveaux = niveauxClasse(regles, classe);
+    const ui::LibellesPartages dons = shell::LibellesDons(regles);
     t += CRLF + CRLF + QStringLiteral("Niveau") + TAB + QStringLiteral("Attaque") + TAB +
          QStringLiteral("Reflexe") + TAB + QStringLiteral("Vigueur") + TAB + QStringLiteral("Volonte") + TAB +
          QStringLiteral("Spécial") + CRLF;
@@ -144,7 +147,7 @@ QString TexteResumeClasse(db::Database& regles, const QString& classe) {
         const NiveauClasse& l = it->second;
         t += QString::number(n) + TAB + l.attaque + TAB + l.reflexe + TAB + l.vigueur + TAB + l.volonte + TAB;
         for (int i = 0; i < 4; ++i)
-            t += l.dons[i].textOr() + QLatin1Char(' ');
+            t += ui::affiche(dons, l.dons[i].textOr()) + QLatin1Char(' ');
         t += CRLF;
     }
 
@@ -163,7 +166,7 @@ QString TexteResumeClasse(db::Database& regles, const QString& classe) {
         if (it == niveaux.end()) continue;
         for (const vb::Variant& d : it->second.dons) {
             const QString nom = d.textOr();
-            if (!nom.isEmpty() && !nommeAvant(niveaux, nom, n - 1)) t += explication(regles, nom);
+            if (!nom.isEmpty() && !nommeAvant(niveaux, nom, n - 1)) t += explication(regles, dons, nom);
         }
     }
 

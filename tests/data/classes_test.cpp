@@ -72,6 +72,16 @@ protected:
         return pos.at(name);
     }
 
+    // The levels at which a class's table names a feature (exact name), in order.
+    static std::vector<int> niveauxOctroi(const std::string& classe, const std::string& don) {
+        std::vector<int> niveaux;
+        for (const std::string& n : column("select niveau from ClasseProgression where classe = ? and ? collate binary "
+                                           "in (don_1, don_2, don_3, don_4, don_5, don_6) order by niveau",
+                                           {classe, don}))
+            niveaux.push_back(std::stoi(n));
+        return niveaux;
+    }
+
     static sqlite3* db_;
 };
 sqlite3* ClassesData::db_ = nullptr;
@@ -202,27 +212,99 @@ TEST_F(ClassesData, SpellsPerDayAndKnownKeepNullApartFromZero) {
 }
 
 TEST_F(ClassesData, ClassFeaturesAreGrantedAtTheirLevels) {
-    auto count = [](const std::string& classe, const std::string& don, int upTo) {
-        auto n = column("select count(*) from ClasseProgression where classe = ? and niveau <= " + std::to_string(upTo) +
-                            " and ? in (don_1, don_2, don_3, don_4, don_5, don_6)",
-                        {classe, don});
-        return n.empty() ? -1 : std::stoi(n.front());
+    struct Cas {
+        const char* classe;
+        const char* don;
+        std::vector<int> niveaux;
     };
-    EXPECT_EQ(count("Barbare", "Rage +1", 20), 6);
-    EXPECT_EQ(count("Barbare", "Esquive instinctive", 1), 0);
-    EXPECT_EQ(count("Barbare", "Esquive instinctive", 2), 1);
-    EXPECT_EQ(count("Roublard", "Attaque sournoise +1d6", 20), 10);
-    EXPECT_EQ(count("Roublard", "Sens des pièges +1", 20), 6);
-    EXPECT_EQ(count("Druide", "Forme animale +1", 20), 6);
-    EXPECT_EQ(count("Druide", "Forme animale +1", 4), 0);
-    EXPECT_EQ(count("Rodeur", "Ennemi juré +1", 20), 5);
-    EXPECT_EQ(count("Moine", "Déplacement accéléré", 20), 6);
-    EXPECT_EQ(count("Barde", "Inspiration vaillante", 20), 1); // the value grows with the level, not the rows
-    EXPECT_EQ(count("Paladin", "Destrier de paladin", 5), 1);
-    EXPECT_EQ(count("Moine", "Perfection de l’être", 20), 1);
-    // Rows past 20 that the druid and barbarian extensions read.
-    EXPECT_FALSE(progression("Druide", 24).empty());
-    EXPECT_FALSE(progression("Barbare", 23).empty());
+    const Cas cas[] = {
+        // base classes, the epic steps following the cadence of levels 1 to 20
+        {"Barbare", "Rage +1", {1, 4, 8, 12, 16, 20, 24, 28}},
+        {"Barbare", "Sens des pièges +1", {3, 6, 9, 12, 15, 18, 21, 24, 27, 30}},
+        {"Barbare", "Réduction des dégâts +1", {7, 10, 13, 16, 19, 22, 25, 28}},
+        {"Barbare", "Illettrisme", {1}},
+        {"Barbare", "Esquive instinctive", {2}},
+        {"Barde", "Inspiration héroïque", {9}},
+        {"Barde", "Inspiration vaillante", {1}}, // the value grows with the level, not the rows
+        {"Druide", "Instinct naturel", {1}},
+        {"Druide", "Forme animale +1", {5, 6, 7, 10, 14, 18, 22, 26, 30}},
+        {"Druide", "Forme animale élémentaire +1", {16, 18, 20, 26}},
+        {"Moine", "Coup étourdissant", {1}},
+        {"Moine", "Don supplémentaire de moine", {2, 6}},
+        {"Moine", "Esprit impassible", {3}},
+        {"Moine", "Déplacement accéléré", {3, 6, 9, 12, 15, 18}},
+        {"Moine", "Jeunesse éternelle", {17}},
+        {"Moine", "Chute ralentie sans limite", {20}},
+        {"Moine", "Perfection de l’être", {20}},
+        {"Paladin", "Destrier de paladin", {5}},
+        {"Rodeur", "Ennemi juré +1", {1, 5, 10, 15, 20}},
+        {"Rodeur", "Discrétion totale", {17}},
+        {"Roublard", "Attaque sournoise +1d6", {1, 3, 5, 7, 9, 11, 13, 15, 17, 19}},
+        {"Roublard", "Sens des pièges +1", {3, 6, 9, 12, 15, 18}},
+        {"Roublard", "Capacité spéciale de roublard", {10, 13, 16, 19}},
+        {"Magicien", "Don supplémentaire de magicien", {5, 10, 15, 20}},
+        // the reference's prestige classes
+        {"Archer-mage", "Flèche magique +1", {1}},
+        {"Archer-mage", "Flèche magique +5", {9}},
+        {"Archer-mage", "Flèche de mort", {10}},
+        {"Filou arcanique", "Attaque sournoise +1d6", {2, 4, 6, 8, 10}},
+        {"Filou arcanique", "Prestidigitation à distance +1", {1, 5, 9}},
+        {"Archimage", "Grand arcane d'archimage", {1, 2, 3, 4, 5}},
+        {"Assassin", "Attaque sournoise +1d6", {1, 3, 5, 7, 9}},
+        {"Assassin", "Bonus aux sauvegardes contre le poison +1", {2, 4, 6, 8, 10}},
+        {"Assassin", "Discrétion totale", {8}},
+        {"Chevalier noir", "Bénédiction impie", {2}},
+        {"Chevalier noir", "Châtiment du Bien +1", {2, 5, 10}},
+        {"Chevalier noir", "Attaque sournoise +1d6", {4, 7, 10}},
+        {"Disciple Draconien", "Armure draconienne augmentée +1", {1, 4, 7}},
+        {"Disciple Draconien", "Sort en bonus draconien", {1, 2, 4, 5, 6, 8, 9}},
+        {"Disciple Draconien", "Caractéristique Draconienne Augmentée_1", {2}},
+        {"Disciple Draconien", "Caractéristique Draconienne Augmentée_4", {8}},
+        {"Disciple Draconien", "Souffle de dragon +2d8", {3, 7, 10}},
+        {"Disciple Draconien", "Ailes", {9}},
+        {"Disciple Draconien", "Apotheose draconienne", {10}},
+        {"Duelliste", "Défense astucieuse", {1}},
+        {"Duelliste", "Réaction accrue +2", {2, 8}},
+        {"Duelliste", "Attaque précise +1d6", {5, 10}},
+        {"Défenseur nain", "Bonus esquive CA +1", {1, 4, 7, 10}},
+        {"Défenseur nain", "Position défensive +1", {1, 3, 5, 7, 9}},
+        {"Défenseur nain", "Réduction des dégâts +3", {6, 10}},
+        {"Chevalier mystique", "Don supplémentaire de guerrier", {1}},
+        {"Hiérophante", "Capacité spéciale de hiérophante", {1, 2, 3, 4, 5}},
+        {"Arpenteur d'horizon", "Maîtrise de terrain d'arpenteur", {1, 2, 3, 4, 5}},
+        {"Arpenteur d'horizon", "Maîtrise de terrain planaire d'arpenteur", {6, 7, 8, 9, 10}},
+        {"Gardiens du savoir", "Secret de gardien du savoir", {1, 3, 5, 7, 9}},
+        {"Gardiens du savoir", "Savoir", {2}},
+        {"Danseur de l'ombre", "Téléportation par les ombres +6", {4, 6}},
+        {"Danseur de l'ombre", "Evasion supérieure", {10}},
+        {"Thaumaturge", "Cohorte planaire", {5}},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(niveauxOctroi(c.classe, c.don), c.niveaux) << c.classe << ": " << c.don;
+}
+
+// Epic feats ask for level 21; no class hands one out before.
+TEST_F(ClassesData, NoClassGrantsAnEpicFeatBeforeTwentyOne) {
+    const auto epiques = column("select p.classe || ' ' || p.niveau || ': ' || d.Nom from ClasseProgression p join Dons d "
+                                "on d.Nom in (p.don_1, p.don_2, p.don_3, p.don_4, p.don_5, p.don_6) where p.niveau <= 20 "
+                                "and (d.epique <> 0 or d.Genre = 'Epique')");
+    EXPECT_TRUE(epiques.empty()) << epiques.front();
+}
+
+// A feature a class chooses among feats is recorded at level-up, which offers public feats only.
+TEST_F(ClassesData, ChosenFeaturesCanBeChosenAndClassOnlyOnesCannot) {
+    for (const char* choix : {"Frappe handicapante", "roulé-boulé", "Evasion supérieure", "Opportunisme",
+                              "Maîtrise des compétences", "Esprit fuyant", "Grand arcane", "Maîtrise de terrain",
+                              "Maîtrise de terrain planaire", "Secret de  l'esquive"}) {
+        EXPECT_EQ(column("select prive from Dons where Nom = ? collate binary", {choix}), std::vector<std::string>{"0"})
+            << choix;
+        EXPECT_NE(column("select trim(coalesce(Condition, '')) from Dons where Nom = ? collate binary", {choix}),
+                  std::vector<std::string>{""})
+            << choix << " names no class that chooses it";
+    }
+    for (const char* propre : {"Apotheose draconienne", "Grande souplesse"})
+        EXPECT_EQ(column("select prive from Dons where Nom = ? collate binary", {propre}), std::vector<std::string>{"-1"})
+            << propre;
 }
 
 TEST_F(ClassesData, PrestigeCasterProgressionNamesExistingClasses) {
@@ -403,21 +485,25 @@ TEST_F(ClassesData, FeatureNamesAndSkillFeatsAreFeatsAndRaceTypesAreClasses) {
     EXPECT_TRUE(types.empty()) << types.front();
 }
 
-// The sheet's feats grid, the wizard's class summary and the Word export show a feature's text: every feature
-// the eleven core classes grant has one, about that feature.
-TEST_F(ClassesData, EveryFeatureACoreClassGrantsIsExplained) {
+// The sheet's feats grid, the wizard's class summary and the Word export show a feature's text and its book:
+// every feature the classes of the reference grant has them, about that feature.
+TEST_F(ClassesData, EveryFeatureAReferenceClassGrantsIsExplained) {
     const std::string grants = "select distinct d from (select classe c, don_1 d from ClasseProgression union all "
                                "select classe, don_2 from ClasseProgression union all select classe, don_3 from "
                                "ClasseProgression union all select classe, don_4 from ClasseProgression union all "
                                "select classe, don_5 from ClasseProgression union all select classe, don_6 from "
                                "ClasseProgression) where d is not null and c in ('Barbare', 'Barde', 'Druide', "
                                "'Ensorceleur', 'Guerrier', 'Magicien', 'Moine', 'Paladin', 'Prêtre', 'Rodeur', "
-                               "'Roublard')";
+                               "'Roublard', 'Adepte', 'Archer-mage', 'Filou arcanique', 'Archimage', 'Assassin', "
+                               "'Chevalier noir', 'Disciple Draconien', 'Duelliste', 'Défenseur nain', "
+                               "'Chevalier mystique', 'Hiérophante', 'Arpenteur d''horizon', 'Gardiens du savoir', "
+                               "'Danseur de l''ombre', 'Thaumaturge')";
     const auto granted = column(grants);
-    EXPECT_GT(granted.size(), 70u);
+    EXPECT_GT(granted.size(), 140u);
     const auto silent = column("select d from (" + grants + ") left join Dons on Nom = d where "
-                               "trim(coalesce(Explication, '')) = '' or trim(coalesce(\"résumé\", '')) = ''");
-    EXPECT_TRUE(silent.empty()) << silent.size() << " without a text, such as " << silent.front();
+                               "trim(coalesce(Explication, '')) = '' or trim(coalesce(\"résumé\", '')) = '' or "
+                               "trim(coalesce(Source, '')) = ''");
+    EXPECT_TRUE(silent.empty()) << silent.size() << " without a text or a book, such as " << silent.front();
     const struct {
         const char* don;
         const char* fait;

@@ -409,6 +409,7 @@ TEST_F(Effets, OneRowRaisesItsOwnField) {
         {u"Compagnon animal supplémentaire", &rules::ModifDons::NbCompagnonsSupplementaires, 1},
         {u"Communication avec les animaux", &rules::ModifDons::NbCommunicationAnimaux, 1},
         {u"Esprit inébranlable", &rules::ModifDons::JSEnchantement, 2},
+        {u"Esprit impassible", &rules::ModifDons::JSEnchantement, 2},
         {u"Superior defence", &rules::ModifDons::BonusDexMax, 1},
         {u"Implant mort-vivant", &rules::ModifDons::For, 4},
     };

@@ -21,6 +21,7 @@ inline const QStringList& nomsTroisiemeGroupe() {
                  u"Conduit par les plantes",
                  u"Chute ralentie_+3",
                  u"Chute ralentie_+6",
+                 u"Chute ralentie sans limite",
                  u"Destrier de paladin",
                  u"Compagnon Animal",
                  u"Coup étourdissant",

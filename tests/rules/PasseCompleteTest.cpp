@@ -106,8 +106,8 @@ protected:
         m.BonusDexMax = 1;
         m.TexteCA =
             s(u"+1 d'esquive contre un adversaire (ou +4 contre un adversaire de taille Grande ou plus)");
-        m.DDCoupEtourdissant = 20; // 10 + floor(15 / 2) + 3
-        m.NbCoupEtourdissant = 7;  // 4 + floor((14 + 3 - 4) / 4)
+        m.DDCoupEtourdissant = 20; // 10 + floor(14 / 2) + 3
+        m.NbCoupEtourdissant = 6;  // 4 + floor((14 - 4) / 4)
         m.NiveauCompagnonAnimal = 3;
         m.NiveauDestrier = 4; // paladin 2 + preux cavalier 2
         m.ImpositionMains = 2;

@@ -28,6 +28,7 @@ const QStringList& nomsPremierGroupe() {
         s(u"Maîtrise de la non-vie"),
         s(u"Résistance aux énergies destructives (5)"),
         s(u"Esprit inébranlable"),
+        s(u"Esprit impassible"),
         s(u"Vœu de chasteté"),
         s(u"Atrocités de Thay"),
         s(u"Perfection élémentaire"),

@@ -100,16 +100,21 @@ TEST(Sens, Darkvision) {
 TEST(Sens, OtherSenses) {
     lanceCas({
         {"every sense in row order",
-         {{u"Perception aveugle_18"},
-          {u"Vision nocturne"},
-          {u"Sensibilité à la lumière"},
-          {u"Perception aveugle_9"},
-          {u"Vision aveugle 9m"}},
+         {{u"Perception aveugle_9"}, {u"Vision nocturne"}, {u"Sensibilité à la lumière"}, {u"Vision aveugle 9m"}},
          {},
          {},
-         {{&M::Sens,
-           u"Perception aveugle_18, Vision nocturne, Sensibilité à la lumière, Perception aveugle_9, "
-           u"Vision aveugle 9m"}}},
+         {{&M::Sens, u"Perception aveugle 9 m, Vision nocturne, Sensibilité à la lumière, Vision aveugle 9m"}}},
+        // The dragon disciple's blindsense grows from 9 m to 18 m: the sheet names the range he has.
+        {"the longer blindsense replaces the shorter",
+         {{u"Perception aveugle_9"}, {u"Vision nocturne"}, {u"Perception aveugle_18"}},
+         {},
+         {},
+         {{&M::Sens, u"Vision nocturne, Perception aveugle 18 m"}}},
+        {"the shorter blindsense after the longer adds nothing",
+         {{u"Perception aveugle_18"}, {u"Perception aveugle_9"}},
+         {},
+         {},
+         {{&M::Sens, u"Perception aveugle 18 m"}}},
     });
 }
 

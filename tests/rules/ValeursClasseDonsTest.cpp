@@ -170,32 +170,40 @@ TEST_F(ValeursClasseDons, CompanionAndMountLevelsReplaceEarlierValues) {
     EXPECT_EQ(modif.NiveauDestrier, 2);
 }
 
+// DC 10 + half the character level + Wisdom, both halves rounded down; a monk's levels each give a use, every
+// four other levels one more.
 TEST_F(ValeursClasseDons, StunningFist) {
-    perso.NiveauTotal = 7;
-    perso.Sag = 14;
-    classe(1, s(u"Moine"), 3);
-    classe(2, s(u"Guerrier"), 4);
-    don(s(u"Coup étourdissant"));
-    passe();
-    EXPECT_EQ(modif.DDCoupEtourdissant, 16); // 10 + floor(8 / 2) + 2
-    EXPECT_EQ(modif.NbCoupEtourdissant, 4);  // 3 + floor((7 + 3 - 3) / 4)
+    struct Cas {
+        int16_t moine, guerrier, sagesse, dd, utilisations;
+    } const cas[] = {
+        {1, 0, 14, 12, 1}, // monk 1: 10 + 0 + 2
+        {3, 4, 14, 15, 4}, // 10 + 3 + 2; 3 + floor(4 / 4)
+        {3, 3, 14, 15, 3}, // three other levels give no use yet
+        {0, 9, 14, 16, 2}, // fighter 9: floor(9 / 4)
+        {0, 8, 9, 13, 2},  // 10 + 4 - 1
+    };
+    for (const Cas& k : cas) {
+        fiche.vsDon().setRows(1);
+        modif = {};
+        int n = 1;
+        for (const auto& [nom, niv] : {std::pair{u"Moine", k.moine}, std::pair{u"Guerrier", k.guerrier}})
+            if (niv > 0) classe(n++, s(nom), niv);
+        for (; n <= 2; ++n)
+            classe(n, QString(), 0);
+        perso.NiveauTotal = int16_t(k.moine + k.guerrier);
+        perso.Sag = k.sagesse;
+        don(s(u"Coup étourdissant"));
+        passe();
+        EXPECT_EQ(modif.DDCoupEtourdissant, k.dd) << k.moine << '/' << k.guerrier;
+        EXPECT_EQ(modif.NbCoupEtourdissant, k.utilisations) << k.moine << '/' << k.guerrier;
+    }
 
     don(s(u"Bonus à la CA sag objet"));
     don(s(u"Science du coup étourdissant"));
+    modif = {};
     passe();
-    EXPECT_EQ(modif.DDCoupEtourdissant, 18);
-    EXPECT_EQ(modif.NbCoupEtourdissant, 5);
-
-    // Without monk levels: floor((8 + 3) / 4) uses.
-    fiche.vsDon().setRows(1);
-    classe(1, s(u"Guerrier"), 8);
-    classe(2, QString(), 0);
-    perso.NiveauTotal = 8;
-    perso.Sag = 9;
-    don(s(u"Coup étourdissant"));
-    passe();
-    EXPECT_EQ(modif.DDCoupEtourdissant, 13); // 10 + 4 - 1
-    EXPECT_EQ(modif.NbCoupEtourdissant, 2);
+    EXPECT_EQ(modif.DDCoupEtourdissant, 15);
+    EXPECT_EQ(modif.NbCoupEtourdissant, 3);
 }
 
 TEST_F(ValeursClasseDons, SwashbucklerRecountedWithOtherLevels) {

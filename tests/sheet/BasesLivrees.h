@@ -121,10 +121,13 @@ inline QStringList lignes(const ui::Grille& g, int colonnes) {
 
 // The texts the shipped rules give the fighter's bonus feat and the familiar, which the feats grid shows.
 inline const QString kExplicationDonGuerrier = QString::fromUtf16(
-    u"Le guerrier choisit un don de plus parmi les dons de guerrier, en plus des dons que tout personnage gagne "
-    u"en progressant ; il doit en remplir les conditions, valeurs de caractéristique et bonus de base à "
-    u"l'attaque compris. Il en reçoit un au niveau 1, un au niveau 2, puis un tous les deux niveaux (4, 6, "
-    u"8... 20), soit onze au niveau 20.");
+    u"Le guerrier choisit un don de plus parmi les dons de guerrier, en plus des dons que tout personnage "
+    u"gagne en progressant ; il doit en remplir les conditions, valeurs de caractéristique et bonus de "
+    u"base à l'attaque compris. Il en reçoit un au niveau 1, un au niveau 2, puis un tous les deux niveaux "
+    u"(4, 6, 8... 20), soit onze au niveau 20. Le chevalier mystique en reçoit un au niveau 1, aux mêmes "
+    u"conditions, y compris les niveaux de guerrier qu'exigent Spécialisation martiale, Arme de "
+    u"prédilection supérieure et Spécialisation martiale supérieure. Le don se choisit dans la fenêtre « "
+    u"Affecter les dons et les points de compétences » du passage de niveau.");
 inline const QString kExplicationFamilier = QString::fromUtf16(
     u"Le personnage peut lier à lui un familier (chat, chauve-souris, crapaud, faucon, etc.), qui devient une "
     u"créature magique ; il y faut 24 heures et 100 po de matériel. Avec le niveau de son maître, le familier "

@@ -109,8 +109,9 @@ TEST_F(Repousseur, SharesOfTheClassBoxes) {
 TEST_F(Repousseur, FeatsAndDomainsCompleteTheTurning) {
     boite(0, QStringLiteral("Prêtre"), 5);
     domaines({u"Eau", u"Soleil"});
+    // The domain's feat and the core feat Extra Turning each give four more of every turning.
     don(QStringLiteral("Emprise sur les Morts-Vivants"));
-    don(QStringLiteral("Emprise sur les Morts-Vivants"));
+    don(QStringLiteral("Renvois supplémentaires"));
     construit(QStringLiteral("Prêtre"));
     const rules::ModifDons& m = f().ModifDons;
     EXPECT_EQ(m.NbRenvoiFeu, 2 + 3 + 8) << "the water domain turns fire creatures";

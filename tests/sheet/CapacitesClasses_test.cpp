@@ -1,0 +1,176 @@
+// Class features granted by the shipped class tables, seen on the sheets of characters made level by level.
+#include "BasesLivrees.h"
+#include "platform/db/Database.h"
+#include "support/Decimales.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace livree;
+
+struct Classe {
+    const char16_t* nom;
+    int niveaux;
+};
+
+// A character of the shipped databases: scores as rolled (before the race), classes taken in this order, the
+// feats chosen at its first level and the objects it holds, the first in its hand.
+struct Perso {
+    const char16_t* nom;
+    const char16_t* race;
+    std::array<int, 6> carac; // For, Dex, Con, Int, Sag, Cha
+    std::vector<Classe> classes;
+    std::vector<const char16_t*> dons;
+    std::vector<const char16_t*> objets;
+};
+
+void cree(db::Database& d, const Perso& p) {
+    const vb::Variant nom(QString::fromUtf16(p.nom));
+    d.execute(u"INSERT INTO Personnage (Nom, RACE, Alignement, Sexe, Age, Taille, Poids, TotalPo, TotalXP, MalusXP, "
+              u"exclu) VALUES (?, ?, 'Loyal Neutre', 'Masculin', 30, 170, 70, 0, 0, 0, 0)"_s,
+              {nom, vb::Variant(QString::fromUtf16(p.race))});
+    for (std::size_t i = 0; i < p.classes.size(); ++i)
+        d.execute(u"UPDATE Personnage SET Classe_%1 = ?, Niv_%1 = ? WHERE Nom = ?"_s.arg(i + 1),
+                  {vb::Variant(QString::fromUtf16(p.classes[i].nom)), vb::Variant(int16_t(p.classes[i].niveaux)), nom});
+    int niv = 0;
+    for (const Classe& c : p.classes)
+        for (int n = 1; n <= c.niveaux; ++n) {
+            ++niv;
+            const bool premier = niv == 1;
+            d.execute(u"INSERT INTO PersonnageProgression (nom, niv, Niveau, Classe, PV, \"For\", Dex, Con, \"Int\", "
+                      u"Sag, Cha, Competence, modifInt) VALUES (?, ?, ?, ?, 6, ?, ?, ?, ?, ?, ?, '', 0)"_s,
+                      {nom, vb::Variant(int16_t(niv)), vb::Variant(int16_t(n)), vb::Variant(QString::fromUtf16(c.nom)),
+                       vb::Variant(int16_t(premier ? p.carac[0] : 0)), vb::Variant(int16_t(premier ? p.carac[1] : 0)),
+                       vb::Variant(int16_t(premier ? p.carac[2] : 0)), vb::Variant(int16_t(premier ? p.carac[3] : 0)),
+                       vb::Variant(int16_t(premier ? p.carac[4] : 0)), vb::Variant(int16_t(premier ? p.carac[5] : 0))});
+        }
+    for (const char16_t* don : p.dons)
+        d.execute(u"INSERT INTO PersonnageDons (Nom, Classe, Niveau, dons, Libelle, niv) VALUES (?, ?, 1, ?, NULL, 1)"_s,
+                  {nom, vb::Variant(QString::fromUtf16(p.classes.front().nom)), vb::Variant(QString::fromUtf16(don))});
+    int pos = 0;
+    for (const char16_t* objet : p.objets) {
+        ++pos;
+        d.execute(u"INSERT INTO Equipement (personnage, NomObjet, Pos, Place, Type, Charge, SurPersonnage, Multiple) "
+                  u"SELECT ?, NomObjet, ?, ?, Type, NULL, -1, 1 FROM Objets WHERE NomObjet = ?"_s,
+                  {nom, vb::Variant(int16_t(pos)), pos == 1 ? vb::Variant(int16_t(0)) : vb::Variant::null(),
+                   vb::Variant(QString::fromUtf16(objet))});
+    }
+}
+
+// The lines of a box that holds several, as the sheet writes them.
+QStringList lignesBoite(sheet::frmFichePerso& f, const QString& boite) {
+    auto* t = dynamic_cast<ui::TextBox*>(controle(f, boite));
+    return t ? t->Text().split(u"\r\n"_s) : QStringList{u"<no box "_s + boite + u'>'};
+}
+
+// Each figure worked out by hand from the rules; every character is made level by level, 6 hit points a level.
+TEST(CapacitesClasses, GrantedFeaturesReachTheSheet) {
+    const std::vector<Perso> persos{
+        {u"Druide", u"Humain", {10, 10, 10, 10, 14, 10}, {{u"Druide", 1}}, {}, {}},
+        {u"Moine1", u"Humain", {10, 10, 10, 10, 14, 10}, {{u"Moine", 1}}, {}, {}},
+        {u"Moine3", u"Humain", {10, 10, 10, 10, 14, 10}, {{u"Moine", 3}}, {}, {}},
+        {u"Moine18", u"Humain", {10, 10, 10, 10, 14, 10}, {{u"Moine", 18}}, {}, {}},
+        {u"Moine20", u"Humain", {10, 10, 10, 10, 14, 10}, {{u"Moine", 20}}, {}, {}},
+        {u"Guerrier9", u"Humain", {10, 10, 10, 10, 14, 10}, {{u"Guerrier", 9}}, {u"Coup étourdissant"}, {}},
+        {u"Prêtre", u"Humain", {10, 10, 10, 10, 14, 12}, {{u"Prêtre", 1}}, {u"Renvois supplémentaires"}, {}},
+        {u"Disciple", u"Humain", {10, 10, 12, 10, 10, 18}, {{u"Ensorceleur", 10}, {u"Disciple Draconien", 10}}, {}, {}},
+        {u"Défenseur", u"Nain", {14, 10, 14, 10, 10, 10}, {{u"Guerrier", 7}, {u"Défenseur nain", 10}}, {}, {}},
+        {u"Archer", u"Elfe", {10, 14, 10, 10, 10, 10},
+         {{u"Guerrier", 6}, {u"Magicien", 1}, {u"Archer-mage", 9}}, {}, {u"Arc long"}},
+        {u"Assassin", u"Humain", {10, 14, 10, 10, 10, 10}, {{u"Guerrier", 5}, {u"Assassin", 9}}, {}, {}},
+        {u"Duelliste", u"Humain", {10, 14, 10, 16, 10, 10}, {{u"Guerrier", 6}, {u"Duelliste", 4}}, {}, {u"Rapière"}},
+    };
+    struct Cas {
+        const char16_t* perso;
+        const char16_t* boite; // "Compétence:" and a skill for its total
+        const char16_t* attendu;
+        bool ligne = false; // one line of a box of several
+    };
+    const Cas cas[] = {
+        // nature sense: Wisdom 2 + 2
+        {u"Druide", u"Compétence:Survie", u"4"},
+        // stunning fist: 10 + floor(level / 2) + Wisdom 2; a monk's uses are his level, a fighter's one per 4
+        {u"Moine1", u"fldstrCapaciteClasse", u"Nombre de coup étourdissant : 1", true},
+        {u"Moine1", u"fldstrCapaciteClasse", u"DD coup étourdissant : 12", true},
+        {u"Guerrier9", u"fldstrCapaciteClasse", u"Nombre de coup étourdissant : 2", true},
+        {u"Guerrier9", u"fldstrCapaciteClasse", u"DD coup étourdissant : 16", true},
+        // still mind
+        {u"Moine3", u"fldstrJSTexte", u"Bonus aux JS : Enchantement +2.", true},
+        // slow fall: 6 m at 4 and 3 m more every even level to 18; no limit at 20
+        {u"Moine18", u"fldstrCapaciteClasse", u"Chute ralentie de 27 mètres", true},
+        {u"Moine20", u"fldstrCapaciteClasse", u"Chute ralentie sans limite de hauteur", true},
+        // extra turning: 3 + Charisma 1 + 4
+        {u"Prêtre", u"fldstrCapaciteClasse", u"Nombre de renvoi de morts vivants : 8", true},
+        // dragon disciple 10: Str 10 + 2 + 2 + 4, Con 12 + 2, Int 10 + 2, Cha 18 + 2; natural armour +4; breath
+        // 6d8, DC 20 + Con 2; wings at land speed; blindsense 18 m
+        {u"Disciple", u"fldnTotalFor", u"18"},
+        {u"Disciple", u"fldnTotalCon", u"14"},
+        {u"Disciple", u"fldnTotalInt", u"12"},
+        {u"Disciple", u"fldnTotalCha", u"20"},
+        {u"Disciple", u"fldnCaTotal", u"14"},
+        {u"Disciple", u"fldstrCapaciteClasse", u"Nombre de dés de soufle : 6d8", true},
+        {u"Disciple", u"fldstrCapaciteClasse", u"Attaque soufle DD =22", true},
+        {u"Disciple", u"fldnVol(0)", u"6"},
+        {u"Disciple", u"fldnVol(2)", u"Moyenne"},
+        {u"Disciple", u"fldnInfo(2)", u"Vision dans le noir 18 m Perception aveugle 18 m, Vision nocturne "},
+        // dwarven defender 10: dodge +4, damage reduction 6, five stances a day, trap sense +2
+        {u"Défenseur", u"fldnCaTotal", u"14"},
+        {u"Défenseur", u"fldnR(6)", u"6"},
+        {u"Défenseur", u"fldstrCapaciteClasse", u"Nombre de position défensive : 5", true},
+        {u"Défenseur", u"fldstrCATexte", u"+4 d'esquive contre les géants, +2 d'esquive contre les pièges."},
+        // arcane archer 9: longbow at base 6 + 0 + 9, Dex 3 (elf), arrows +5
+        {u"Archer", u"fldstrAttaque_Melee(0)", u"23/18/13"},
+        {u"Archer", u"fldstrdegat(0)", u"1d8+5 (20,x3)"},
+        // assassin 9: 5d6 sneak attack, +4 against poison
+        {u"Assassin", u"fldstrCapaciteClasse", u"Nombre de dés sournois : +5d6", true},
+        {u"Assassin", u"fldstrJSTexte", u"Bonus aux JS : Poison +4.", true},
+        // duelist 4: Int 3 to AC (level 4 caps it), initiative Dex 2 + 2, Reflex 2 + 4 + Dex 2 + grace 2
+        {u"Duelliste", u"fldnCaTotal", u"15"},
+        {u"Duelliste", u"fldnInitiativeTotal", u"4"},
+        {u"Duelliste", u"fldnFinalReflexe", u"10"},
+    };
+    BasesLivrees b;
+    for (const Perso& p : persos)
+        cree(*b.app->BasePerso, p);
+    QString ouvert;
+    sheet::frmFichePerso* f = nullptr;
+    for (const Cas& c : cas) {
+        const QString nom = QString::fromUtf16(c.perso), boite = QString::fromUtf16(c.boite);
+        if (nom != ouvert) {
+            f = &b.ouvre(nom);
+            ouvert = nom;
+            EXPECT_TRUE(b.dialogues.messages.empty()) << qPrintable(nom);
+            b.dialogues.messages.clear();
+        }
+        const QString attendu = QString::fromUtf16(c.attendu);
+        const QString competence = u"Compétence:"_s;
+        if (boite.startsWith(competence))
+            EXPECT_EQ(totalCompetence(*f, boite.mid(competence.size())), attendu) << qPrintable(nom + u' ' + boite);
+        else if (c.ligne)
+            EXPECT_TRUE(lignesBoite(*f, boite).contains(attendu))
+                << qPrintable(nom + u' ' + boite + u": "_s + lignesBoite(*f, boite).join(u" | "_s));
+        else
+            EXPECT_EQ(lignesBoite(*f, boite).join(u"\r\n"_s), attendu) << qPrintable(nom + u' ' + boite);
+    }
+}
+
+// The dragon disciple's seven bonus spells join the highest spell level his sorcerer casts: sorcerer 10 casts
+// fifth-level spells, 3 a day, and Charisma 20 gives one bonus spell there.
+TEST(CapacitesClasses, DragonDiscipleBonusSpellsJoinTheHighestLevelCast) {
+    BasesLivrees b;
+    cree(*b.app->BasePerso,
+         {u"Disciple", u"Humain", {10, 10, 12, 10, 10, 18}, {{u"Ensorceleur", 10}, {u"Disciple Draconien", 10}}, {}, {}});
+    auto& f = b.ouvre(u"Disciple"_s);
+    const ui::Grille& g = f.vsNivSort();
+    EXPECT_EQ(g.TextMatrix(5, 0), u"Bonus carac"_s);
+    EXPECT_EQ(lignes(g, 7).mid(3, 4),
+              (QStringList{u"Nb sorts/jour|6|6|6|6|5|3"_s, u"Bonus carac|0|2|1|1|1|8"_s, u"Spé/Dom||||||"_s,
+                           u"Total sorts/jour|6|8|7|7|6|11"_s}));
+}
+
+} // namespace
