@@ -39,6 +39,8 @@ INSERT INTO Dons ("Nom", "version", "Genre", "Categorie", "Type", "Source", "ré
 UPDATE Dons SET prive = 0
     WHERE Nom IN ('Frappe handicapante', 'roulé-boulé', 'Evasion supérieure', 'Opportunisme',
                   'Maîtrise des compétences', 'Esprit fuyant');
+-- Skill mastery may be taken again, with other skills.
+UPDATE Dons SET Multiple = -1 WHERE Nom = 'Maîtrise des compétences';
 -- A class's own features are granted by its table, not offered to every character at level-up.
 UPDATE Dons SET prive = -1, Genre = 'Capacité de classe'
     WHERE Nom IN ('Apotheose draconienne', 'Grande souplesse');

@@ -11,8 +11,8 @@ struct RegleLigne;
 namespace lignes {
 bool formePrise(frmFichePerso& f);
 QString forme(frmFichePerso& f);                                       // 1
-QString chuteRalentie(frmFichePerso& f);                               // 7
 QString efficaciteElementaire(frmFichePerso& f);                       // 4
+QString chuteRalentie(frmFichePerso& f);                               // 7
 QString dureePouvoirLame(frmFichePerso& f);                            // 13
 QString incantationSournoise(frmFichePerso& f);                        // 17
 QString chatimentKiai(frmFichePerso& f);                               // 21

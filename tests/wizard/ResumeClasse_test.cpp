@@ -113,6 +113,20 @@ INSERT INTO Competence (nom, "Lanceur", "Court", NomAffiche) VALUES
     }
 }
 
+// A feature whose key reads badly is shown, in the level table and above its explanation, by the name the
+// sheet gives it.
+TEST_F(PageResume, ParticularitesNommeesCommeSurLaFiche) {
+    testsupport::BasesTest::sql(*app->BaseRegles, QStringLiteral(R"(
+ALTER TABLE Dons ADD NomAffiche VARCHAR(255) COLLATE JET;
+UPDATE Dons SET NomAffiche = 'Familier lié' WHERE Nom = 'Familier';
+)"));
+    const QString texte = TexteResumeClasse(*app->BaseRegles, QStringLiteral("Lanceur"));
+    EXPECT_TRUE(texte.contains(QStringLiteral("\r\n1\t0\t0\t0\t2\tFamilier lié    \r\n"))) << qPrintable(texte);
+    EXPECT_TRUE(texte.contains(QStringLiteral("\r\nFamilier lié (MdJ)\r\nUn compagnon.\r\n")));
+    EXPECT_FALSE(texte.contains(QStringLiteral("\tFamilier    ")));
+    EXPECT_FALSE(texte.contains(QStringLiteral("Familier (MdJ)")));
+}
+
 TEST_F(PageResume, ChoixDeClasseEtNiveau) {
     const std::pair<const char*, const char*> cas[] = {
         {"0", "1"}, {"-2", "1"}, {"", "1"}, {"3", "3"}, {"2.5", "2.5"}};
