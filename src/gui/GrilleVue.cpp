@@ -585,15 +585,18 @@ void GrilleVue::mouseMoveEvent(QMouseEvent* e) {
 }
 
 QItemSelectionModel::SelectionFlags GrilleVue::selectionCommand(const QModelIndex& index, const QEvent* event) const {
-    // A plain press on one of several selected rows of a list selects it alone at once; Qt would wait for the
-    // release (to let the rows be dragged, which no grid does), and the press would tell of a row the
-    // selection does not hold yet.
-    if (g_ && g_->SelectionMode == ui::flex::SelectionListBox && index.isValid() && event &&
-        event->type() == QEvent::MouseButtonPress) {
+    // A plain press on one of several selected cells or rows selects it alone at once, in every selection
+    // mode; Qt would wait for the release (to let the selection be dragged, which no grid does), and the
+    // press would tell of a selection that still holds the others.
+    if (g_ && index.isValid() && event && event->type() == QEvent::MouseButtonPress) {
         const auto* clic = static_cast<const QMouseEvent*>(event);
         if (clic->button() == Qt::LeftButton && !(clic->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) &&
-            selectionModel()->isSelected(index))
-            return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+            selectionModel()->isSelected(index)) {
+            QItemSelectionModel::SelectionFlags seul = QItemSelectionModel::ClearAndSelect;
+            if (selectionBehavior() == SelectRows)
+                seul |= QItemSelectionModel::Rows;
+            return seul;
+        }
     }
     return QTableView::selectionCommand(index, event);
 }
