@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
@@ -570,9 +571,12 @@ void GrilleVue::showEvent(QShowEvent* e) {
 }
 
 void GrilleVue::uneSelection(const std::function<void()>& action) {
-    ++actions_;
-    action();
-    if (--actions_ == 0 && std::exchange(selectionEnAttente_, false))
+    {
+        // An action that throws must not leave the view deaf to every later selection of the user.
+        const QScopedValueRollback enCours(actions_, actions_ + 1);
+        action();
+    }
+    if (actions_ == 0 && std::exchange(selectionEnAttente_, false))
         selectionVue();
 }
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -225,6 +227,29 @@ TEST(GrilleVue, UnChoixDeLUtilisateurEstAnnonceUneFoisAvecLesLignesChoisies) {
         }
         EXPECT_EQ(g.SelectedRow(0), c.attendus.back().choisies.front()) << c.nom;
     }
+}
+
+// A handler that fails inside a user action (F2 runs BeforeEdit while Qt handles the key) leaves the view
+// telling the grid of the user's later selections.
+TEST(GrilleVue, UneActionQuiEchoueNeRendPasLaVueSourde) {
+    struct Vue : gui::GrilleVue {
+        using gui::GrilleVue::keyPressEvent;
+    };
+    ui::Grille g(QStringLiteral("vsHistoPerso"));
+    remplit(g, {"Barde", "Moine", "Rôdeur"}, ui::flex::SelectionByRow);
+    g.Editable = ui::flex::EDKbdMouse;
+    g.BeforeEdit.connect([](int, int, bool&) { throw std::runtime_error("BeforeEdit"); });
+    Vue vue;
+    vue.setGrille(&g);
+    vue.resize(300, 300);
+    vue.show();
+    QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+    EXPECT_THROW(vue.keyPressEvent(&f2), std::runtime_error);
+    int changements = 0;
+    g.SelChange.connect([&] { ++changements; });
+    QTest::mouseClick(vue.viewport(), Qt::LeftButton, {}, vue.visualRect(vue.model()->index(2, 0)).center());
+    EXPECT_EQ(changements, 1);
+    EXPECT_EQ(g.Row(), 3);
 }
 
 TEST(GrilleVue, TopRowDansLesDeuxSens) {
