@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
@@ -570,9 +571,12 @@ void GrilleVue::showEvent(QShowEvent* e) {
 }
 
 void GrilleVue::uneSelection(const std::function<void()>& action) {
-    ++actions_;
-    action();
-    if (--actions_ == 0 && std::exchange(selectionEnAttente_, false))
+    {
+        // An action that throws must not leave the view deaf to every later selection of the user.
+        const QScopedValueRollback enCours(actions_, actions_ + 1);
+        action();
+    }
+    if (actions_ == 0 && std::exchange(selectionEnAttente_, false))
         selectionVue();
 }
 
@@ -585,15 +589,18 @@ void GrilleVue::mouseMoveEvent(QMouseEvent* e) {
 }
 
 QItemSelectionModel::SelectionFlags GrilleVue::selectionCommand(const QModelIndex& index, const QEvent* event) const {
-    // A plain press on one of several selected rows of a list selects it alone at once; Qt would wait for the
-    // release (to let the rows be dragged, which no grid does), and the press would tell of a row the
-    // selection does not hold yet.
-    if (g_ && g_->SelectionMode == ui::flex::SelectionListBox && index.isValid() && event &&
-        event->type() == QEvent::MouseButtonPress) {
+    // A plain press on one of several selected cells or rows selects it alone at once, in every selection
+    // mode; Qt would wait for the release (to let the selection be dragged, which no grid does), and the
+    // press would tell of a selection that still holds the others.
+    if (g_ && index.isValid() && event && event->type() == QEvent::MouseButtonPress) {
         const auto* clic = static_cast<const QMouseEvent*>(event);
         if (clic->button() == Qt::LeftButton && !(clic->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) &&
-            selectionModel()->isSelected(index))
-            return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+            selectionModel()->isSelected(index)) {
+            QItemSelectionModel::SelectionFlags seul = QItemSelectionModel::ClearAndSelect;
+            if (selectionBehavior() == SelectRows)
+                seul |= QItemSelectionModel::Rows;
+            return seul;
+        }
     }
     return QTableView::selectionCommand(index, event);
 }

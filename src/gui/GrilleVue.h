@@ -18,8 +18,8 @@ namespace gui {
 
 class GrilleVue;
 
-// Runs a handler of the grid's events for a user action (a click, an edit, a key): the binder's reports its
-// failure as for every other control instead of letting it out of a Qt slot. Empty, the handler runs bare.
+// Runs a handler of the grid's events for a user action (a click, an edit, a key): the binder's guard reports
+// a vb::Error as for every other control. Empty, the handler runs bare.
 using GardeGrille = std::function<void(const std::function<void()>&)>;
 
 // Where a cell's text sits across the cell: the cell's or column's alignment, numbers right and texts left

@@ -34,8 +34,11 @@ void PrepareCompetences(sheet::frmFichePerso& f) {
 
 void vsComp_SelChange(sheet::frmFichePerso& f, int16_t Index) {
     const ui::Grille& grille = f.vsComp(Index);
-    if (grille.SelectedRows() < 1) return;
-    QString nom = grille.TextMatrix(grille.SelectedRow(0), 0);
+    // The row the user just clicked or moved to, not the first selected one: a ctrl- or shift-click keeps
+    // other rows selected. A row that the click took out of the selection opens nothing.
+    const int ligne = grille.Row();
+    if (ligne < 0 || !grille.IsSelected(ligne)) return;
+    QString nom = grille.TextMatrix(ligne, 0);
     const auto egal = [&nom](const auto& textes) {
         return std::find(textes.elements.begin(), textes.elements.end(), nom) != textes.elements.end();
     };

@@ -28,8 +28,8 @@ constexpr int32_t CouleurDerniereClasse = 0x8000;
 QString FormatCompetences();
 // Sets the two grids to their design and connects their selection to the skill's description.
 void PrepareCompetences(sheet::frmFichePerso& f);
-// The selection of grid `Index` changed: the first selected row's skill opens its description, modal; a craft
-// or profession row opens the first craft's or profession's.
+// The selection of grid `Index` changed: the current row's skill, when selected, opens its description,
+// modal; a craft or profession row opens the first craft's or profession's.
 void vsComp_SelChange(sheet::frmFichePerso& f, int16_t Index);
 
 // The text of running row i's cell in column c (vs_get's text, without a copy); valid until the cell is

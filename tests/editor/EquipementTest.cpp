@@ -174,6 +174,18 @@ TEST_F(Equipement, BaguetteProrataDesCharges) {
     EXPECT_TRUE(dialogues.messages.empty());
 }
 
+// Just after a load the first line is the one shown selected: the sale, with no click first, is that line's.
+TEST_F(Equipement, ApresChargementLaVenteEstCelleDeLaLigneChoisie) {
+    ouvre();
+    ASSERT_EQ(f().vsEquip.SelectedRows(), 1);
+    ASSERT_EQ(f().vsEquip.SelectedRow(0), 1);
+    f().btnEquipEnlever.clic();
+    ASSERT_NE(vente(), nullptr);
+    EXPECT_EQ(vente()->LigneVente, 1);
+    EXPECT_EQ(vente()->frmObjet.Caption(), s(u"Baguette de feu"));
+    EXPECT_EQ(vente()->LblObjet(0).Caption(), s(u"Prix neuf de l'objet : 300 Po"));
+}
+
 TEST_F(Equipement, ReglesDuDialogueDeVente) {
     ouvre();
     auto& v = vend(2); // 5 daggers at 2: half price 1

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -12,12 +13,23 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace {
 
 QString q(const char* s) { return QString::fromUtf8(s); }
+
+// A one-column grid with these rows below its heading, in that selection mode.
+void remplit(ui::Grille& g, std::initializer_list<const char*> lignes, int mode) {
+    g.setCols(1);
+    g.setRows(1);
+    for (const char* n : lignes)
+        g.AddItem(q(n));
+    g.SelectionMode = mode;
+}
 
 // An editable grid in a view, with a log of its edit events.
 class GrilleVueEdition : public ::testing::Test {
@@ -130,11 +142,7 @@ TEST_F(GrilleVueEdition, LignesCacheesEtRedraw) {
 
 TEST(GrilleVue, ModeListeSelectionDansLesDeuxSens) {
     ui::Grille g(QStringLiteral("vsPerso"));
-    g.setCols(1);
-    g.setRows(1);
-    for (const char* n : {"a", "b", "c"})
-        g.AddItem(q(n));
-    g.SelectionMode = ui::flex::SelectionListBox;
+    remplit(g, {"a", "b", "c"}, ui::flex::SelectionListBox);
     gui::GrilleVue vue;
     vue.setGrille(&g);
     int changements = 0;
@@ -148,35 +156,38 @@ TEST(GrilleVue, ModeListeSelectionDansLesDeuxSens) {
     EXPECT_EQ(changements, 2);
 }
 
-// A user's move of a list's selection raises SelChange once, when the grid already holds the rows the user
+// A user's move of a grid's selection raises SelChange once, when the grid already holds the rows the user
 // picked: a handler that opens the picked row (a skill's description) must not open the one picked before.
+// A drag tells at the press and at each move, each time with what Qt then shows.
 TEST(GrilleVue, UnChoixDeLUtilisateurEstAnnonceUneFoisAvecLesLignesChoisies) {
     struct Vu {
         int ligne;
         std::vector<int> choisies;
         bool operator==(const Vu&) const = default;
     };
-    enum Geste { Clic, ClicMaj, ClicCtrl, Bas };
+    enum Geste { Clic, ClicMaj, ClicCtrl, Bas, Glisse }; // Glisse: from the row, two rows down
+    constexpr int Liste = ui::flex::SelectionListBox, ParLigne = ui::flex::SelectionByRow,
+                  Libre = ui::flex::SelectionFree;
     const struct {
         const char* nom;
         std::vector<std::pair<Geste, int>> avant; // what the user did first, unrecorded
         Geste geste;
         int ligne;
-        Vu attendu;
+        std::vector<Vu> attendus;
+        int mode = Liste;
     } cas[] = {
-        {"a press on another row", {{Clic, 1}}, Clic, 3, {3, {3}}},
-        {"the down arrow", {{Clic, 1}}, Bas, 0, {2, {2}}},
-        {"a shift-click", {{Clic, 1}}, ClicMaj, 3, {3, {1, 2, 3}}},
-        {"a ctrl-click", {{Clic, 1}}, ClicCtrl, 3, {3, {1, 3}}},
-        {"a press on one of two selected rows", {{Clic, 1}, {ClicCtrl, 3}}, Clic, 1, {1, {1}}},
+        {"a press on another row", {{Clic, 1}}, Clic, 3, {{3, {3}}}},
+        {"the down arrow", {{Clic, 1}}, Bas, 0, {{2, {2}}}},
+        {"a shift-click", {{Clic, 1}}, ClicMaj, 3, {{3, {1, 2, 3}}}},
+        {"a ctrl-click", {{Clic, 1}}, ClicCtrl, 3, {{3, {1, 3}}}},
+        {"a press on one of two selected rows", {{Clic, 1}, {ClicCtrl, 3}}, Clic, 1, {{1, {1}}}},
+        {"a drag from a selected row", {{Clic, 1}, {ClicCtrl, 3}}, Glisse, 3, {{3, {3}}, {5, {3, 4, 5}}}},
+        {"by row: a press inside the range", {{Clic, 1}, {ClicMaj, 4}}, Clic, 2, {{2, {2}}}, ParLigne},
+        {"free: a press inside the range", {{Clic, 1}, {ClicMaj, 4}}, Clic, 2, {{2, {2}}}, Libre},
     };
     for (const auto& c : cas) {
         ui::Grille g(QStringLiteral("vsComp"));
-        g.setCols(1);
-        g.setRows(1);
-        for (const char* n : {"Bluff", "Concentration", "Diplomatie", "Discrétion", "Escalade"})
-            g.AddItem(q(n));
-        g.SelectionMode = ui::flex::SelectionListBox;
+        remplit(g, {"Bluff", "Concentration", "Diplomatie", "Discrétion", "Escalade"}, c.mode);
         gui::GrilleVue vue;
         vue.setGrille(&g);
         vue.resize(300, 300);
@@ -188,28 +199,57 @@ TEST(GrilleVue, UnChoixDeLUtilisateurEstAnnonceUneFoisAvecLesLignesChoisies) {
                 v.choisies.push_back(g.SelectedRow(i));
             vus.push_back(v);
         });
+        const auto centre = [&](int l) { return vue.visualRect(vue.model()->index(l - 1, 0)).center(); };
         const auto fait = [&](Geste geste, int ligne) {
             if (geste == Bas) {
                 QTest::keyClick(&vue, Qt::Key_Down);
                 return;
             }
+            if (geste == Glisse) {
+                QTest::mousePress(vue.viewport(), Qt::LeftButton, {}, centre(ligne));
+                QTest::mouseMove(vue.viewport(), centre(ligne + 2));
+                QTest::mouseRelease(vue.viewport(), Qt::LeftButton, {}, centre(ligne + 2));
+                return;
+            }
             const Qt::KeyboardModifiers touches = geste == ClicMaj    ? Qt::ShiftModifier
                                                   : geste == ClicCtrl ? Qt::ControlModifier
                                                                       : Qt::NoModifier;
-            const QPoint ou = vue.visualRect(vue.model()->index(ligne - 1, 0)).center();
-            QTest::mouseClick(vue.viewport(), Qt::LeftButton, touches, ou);
+            QTest::mouseClick(vue.viewport(), Qt::LeftButton, touches, centre(ligne));
         };
         for (const auto& [geste, ligne] : c.avant)
             fait(geste, ligne);
         vus.clear();
         fait(c.geste, c.ligne);
-        EXPECT_EQ(vus.size(), 1u) << c.nom;
-        if (vus.empty())
-            continue;
-        EXPECT_EQ(vus[0].ligne, c.attendu.ligne) << c.nom;
-        EXPECT_EQ(vus[0].choisies, c.attendu.choisies) << c.nom;
-        EXPECT_EQ(g.SelectedRow(0), c.attendu.choisies.front()) << c.nom;
+        EXPECT_EQ(vus.size(), c.attendus.size()) << c.nom;
+        for (std::size_t i = 0; i < vus.size() && i < c.attendus.size(); ++i) {
+            EXPECT_EQ(vus[i].ligne, c.attendus[i].ligne) << c.nom << ", run " << i;
+            EXPECT_EQ(vus[i].choisies, c.attendus[i].choisies) << c.nom << ", run " << i;
+        }
+        EXPECT_EQ(g.SelectedRow(0), c.attendus.back().choisies.front()) << c.nom;
     }
+}
+
+// A handler that fails inside a user action (F2 runs BeforeEdit while Qt handles the key) leaves the view
+// telling the grid of the user's later selections.
+TEST(GrilleVue, UneActionQuiEchoueNeRendPasLaVueSourde) {
+    struct Vue : gui::GrilleVue {
+        using gui::GrilleVue::keyPressEvent;
+    };
+    ui::Grille g(QStringLiteral("vsHistoPerso"));
+    remplit(g, {"Barde", "Moine", "Rôdeur"}, ui::flex::SelectionByRow);
+    g.Editable = ui::flex::EDKbdMouse;
+    g.BeforeEdit.connect([](int, int, bool&) { throw std::runtime_error("BeforeEdit"); });
+    Vue vue;
+    vue.setGrille(&g);
+    vue.resize(300, 300);
+    vue.show();
+    QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+    EXPECT_THROW(vue.keyPressEvent(&f2), std::runtime_error);
+    int changements = 0;
+    g.SelChange.connect([&] { ++changements; });
+    QTest::mouseClick(vue.viewport(), Qt::LeftButton, {}, vue.visualRect(vue.model()->index(2, 0)).center());
+    EXPECT_EQ(changements, 1);
+    EXPECT_EQ(g.Row(), 3);
 }
 
 TEST(GrilleVue, TopRowDansLesDeuxSens) {

@@ -28,6 +28,23 @@ int errorOf(const std::function<void()>& f) {
 
 } // namespace
 
+// A guard inside another gives back the outer one's separator, and the outer one "none set", whatever the
+// system's separator is.
+TEST(SeparatorGuard, NestedGuardsGiveBackWhatTheyFound) {
+    const QChar systeme = decimalSeparator();
+    const QChar autre = systeme == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
+    {
+        SeparatorGuard dehors(autre);
+        {
+            SeparatorGuard dedans(systeme);
+            EXPECT_EQ(decimalSeparator(), systeme);
+        }
+        EXPECT_EQ(decimalSeparator(), autre);
+    }
+    EXPECT_EQ(decimalSeparator(), systeme);
+    EXPECT_FALSE(decimalSeparatorSet().has_value());
+}
+
 // Under a point, the reading of the run-time's Val.
 TEST(WrittenNumber, ReadsTheNumberAtTheStartAndNeverFails) {
     SeparatorGuard point(QLatin1Char('.'));

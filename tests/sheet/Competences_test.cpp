@@ -606,14 +606,20 @@ TEST_F(Competences, SelectingARowOpensTheSkillsDescription) {
     });
     ASSERT_TRUE(affichages.empty());
     f.vsComp(1).setTextMatrix(0, 0, QStringLiteral("Natation"));
+    // A ctrl- or shift-click keeps rows above the clicked one selected: the clicked one is shown.
+    enum Clic { Simple, Ctrl, Maj };
     const struct {
         int grille;
         QString affiche, attendu;
+        Clic clic = Simple;
+        QString avant = {}; // the row clicked first, for a ctrl- or shift-click
     } cas[] = {
         {0, QStringLiteral("Forge"), QStringLiteral("Artisanat 1")}, // a craft's text, a profession's too
         {0, QString(), QStringLiteral("Artisanat 1")},               // the empty craft slot
         {0, QStringLiteral("Saut"), QStringLiteral("Saut")},
         {1, QStringLiteral("Natation"), QStringLiteral("Natation")},
+        {0, QStringLiteral("Saut"), QStringLiteral("Saut"), Ctrl, QStringLiteral("Discrétion")},
+        {0, QStringLiteral("Saut"), QStringLiteral("Saut"), Maj, QStringLiteral("Discrétion")},
     };
     const auto deselectionne = [&f] {
         for (int g = 0; g < 2; ++g)
@@ -625,9 +631,23 @@ TEST_F(Competences, SelectingARowOpensTheSkillsDescription) {
         affichages.clear();
         const int r = c.grille == 0 ? ligneDe(f, c.affiche) : 0;
         ASSERT_GE(r, 0);
-        f.vsComp(c.grille).Select(r, 0);
-        ASSERT_FALSE(affichages.empty()) << c.affiche.toStdString();
-        EXPECT_EQ(affichages.back().first, c.attendu) << c.affiche.toStdString();
+        if (c.clic == Simple) {
+            f.vsComp(c.grille).Select(r, 0);
+        } else {
+            // What the grid's view hands over for such a click: the rows now selected, and the clicked one.
+            const int avant = ligneDe(f, c.avant);
+            ASSERT_GE(avant, 0);
+            ASSERT_LT(avant, r) << "the row clicked first stands above";
+            f.vsComp(c.grille).Select(avant, 0);
+            affichages.clear();
+            std::vector<int> lignes{avant, r};
+            if (c.clic == Maj)
+                for (int l = avant + 1; l < r; ++l)
+                    lignes.push_back(l);
+            f.vsComp(c.grille).lignesUtilisateur(lignes, r);
+        }
+        ASSERT_FALSE(affichages.empty()) << c.affiche.toStdString() << ", click " << c.clic;
+        EXPECT_EQ(affichages.back().first, c.attendu) << c.affiche.toStdString() << ", click " << c.clic;
         EXPECT_TRUE(affichages.back().second);
     }
     // Without a selected row nothing opens.

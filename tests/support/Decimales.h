@@ -5,6 +5,8 @@
 #include <QChar>
 #include <QString>
 
+#include <optional>
+
 namespace testsupport {
 
 // A figure written with "." as the program writes it under the separator the tests run with: "32.5" is
@@ -15,16 +17,26 @@ inline QString decimal(const QString& figure) {
     return s;
 }
 
-// The program's decimal separator, set for as long as the guard lives and then given back to the system,
-// even when a failed assertion or an exception ends the test early: a separator left behind would change
-// every later test of the same program. Guards do not stack: a second one takes over, and the first of
-// them to end gives back the system's.
+// The program's decimal separator, set for as long as the guard lives and then put back as the guard found
+// it, even when a failed assertion or an exception ends the test early: a separator left behind would change
+// every later test of the same program. Guards nest: one inside a fixture's gives back the fixture's, the
+// outermost the system's.
 class SeparatorGuard {
 public:
-    explicit SeparatorGuard(QChar separator) { vb::setDecimalSeparator(separator); }
-    ~SeparatorGuard() { vb::resetDecimalSeparator(); }
+    explicit SeparatorGuard(QChar separator) : avant_(vb::decimalSeparatorSet()) {
+        vb::setDecimalSeparator(separator);
+    }
+    ~SeparatorGuard() {
+        if (avant_)
+            vb::setDecimalSeparator(*avant_);
+        else
+            vb::resetDecimalSeparator();
+    }
     SeparatorGuard(const SeparatorGuard&) = delete;
     SeparatorGuard& operator=(const SeparatorGuard&) = delete;
+
+private:
+    const std::optional<QChar> avant_;
 };
 
 } // namespace testsupport

@@ -22,6 +22,7 @@ QChar decimalSeparator() {
 
 void setDecimalSeparator(QChar sep) { g_separator = sep; }
 void resetDecimalSeparator() { g_separator.reset(); }
+std::optional<QChar> decimalSeparatorSet() { return g_separator; }
 
 namespace {
 // At most 15 digits: every such whole number is exact in a double, as Qt's conversion would give it.

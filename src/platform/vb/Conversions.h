@@ -10,8 +10,9 @@ namespace vb {
 // The system decimal separator (the locale's, overridable for tests). Used to write decimals and by the
 // locale conversion.
 QChar decimalSeparator();
-void setDecimalSeparator(QChar sep); // tests and start-up
-void resetDecimalSeparator();        // back to the system locale's
+void setDecimalSeparator(QChar sep);        // tests and start-up
+void resetDecimalSeparator();               // back to the system locale's
+std::optional<QChar> decimalSeparatorSet(); // the one setDecimalSeparator set, if any
 
 // A number the program wrote, read back from a box, a cell or a tag: its leading number, as the
 // run-time's Val reads it but with the system separator as a decimal point beside "." (the program writes
