@@ -1,7 +1,6 @@
 // Class features granted by the shipped class tables, seen on the sheets of characters made level by level.
 #include "BasesLivrees.h"
 #include "platform/db/Database.h"
-#include "support/Decimales.h"
 
 #include <gtest/gtest.h>
 
@@ -41,13 +40,14 @@ void cree(db::Database& d, const Perso& p) {
     for (const Classe& c : p.classes)
         for (int n = 1; n <= c.niveaux; ++n) {
             ++niv;
-            const bool premier = niv == 1;
+            // The scores go on the first level row, the later rows raise none.
+            std::vector<vb::Variant> ligne{nom, vb::Variant(int16_t(niv)), vb::Variant(int16_t(n)),
+                                           vb::Variant(QString::fromUtf16(c.nom))};
+            for (int score : p.carac)
+                ligne.emplace_back(int16_t(niv == 1 ? score : 0));
             d.execute(u"INSERT INTO PersonnageProgression (nom, niv, Niveau, Classe, PV, \"For\", Dex, Con, \"Int\", "
                       u"Sag, Cha, Competence, modifInt) VALUES (?, ?, ?, ?, 6, ?, ?, ?, ?, ?, ?, '', 0)"_s,
-                      {nom, vb::Variant(int16_t(niv)), vb::Variant(int16_t(n)), vb::Variant(QString::fromUtf16(c.nom)),
-                       vb::Variant(int16_t(premier ? p.carac[0] : 0)), vb::Variant(int16_t(premier ? p.carac[1] : 0)),
-                       vb::Variant(int16_t(premier ? p.carac[2] : 0)), vb::Variant(int16_t(premier ? p.carac[3] : 0)),
-                       vb::Variant(int16_t(premier ? p.carac[4] : 0)), vb::Variant(int16_t(premier ? p.carac[5] : 0))});
+                      ligne);
         }
     for (const char16_t* don : p.dons)
         d.execute(u"INSERT INTO PersonnageDons (Nom, Classe, Niveau, dons, Libelle, niv) VALUES (?, ?, 1, ?, NULL, 1)"_s,
