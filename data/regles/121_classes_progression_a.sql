@@ -55,7 +55,7 @@ INSERT INTO ClasseProgression (classe, niveau, bonusDesVie, BonusIntelligence, a
 ('Barde', 20, NULL, NULL, 15, 12, 6, 12, NULL, NULL, NULL, NULL, NULL, NULL, 4, 4, 4, 4, 4, 4, 4, NULL, NULL, NULL, 6, 5, 5, 5, 5, 5, 4, NULL, NULL, NULL);
 -- Prêtre
 INSERT INTO ClasseProgression (classe, niveau, bonusDesVie, BonusIntelligence, attaque, Reflexe, Vigueur, Volonte, don_1, don_2, don_3, don_4, don_5, don_6, s_n_0, s_n_1, s_n_2, s_n_3, s_n_4, s_n_5, s_n_6, s_n_7, s_n_8, s_n_9, s_c_0, s_c_1, s_c_2, s_c_3, s_c_4, s_c_5, s_c_6, s_c_7, s_c_8, s_c_9) VALUES
-('Prêtre', 1, NULL, NULL, 0, 0, 2, 2, 'Renvoi des morts-vivants', NULL, NULL, NULL, NULL, NULL, 3, 1, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+('Prêtre', 1, NULL, NULL, 0, 0, 2, 2, 'Renvoi des morts-vivants', 'Incantation spontanée', NULL, NULL, NULL, NULL, 3, 1, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Prêtre', 2, NULL, NULL, 1, 0, 3, 3, NULL, NULL, NULL, NULL, NULL, NULL, 4, 2, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Prêtre', 3, NULL, NULL, 2, 1, 3, 3, NULL, NULL, NULL, NULL, NULL, NULL, 4, 2, 1, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Prêtre', 4, NULL, NULL, 3, 1, 4, 4, NULL, NULL, NULL, NULL, NULL, NULL, 5, 3, 2, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
@@ -77,7 +77,7 @@ INSERT INTO ClasseProgression (classe, niveau, bonusDesVie, BonusIntelligence, a
 ('Prêtre', 20, NULL, NULL, 15, 6, 12, 12, NULL, NULL, NULL, NULL, NULL, NULL, 6, 5, 5, 5, 5, 5, 4, 4, 4, 4, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
 -- Druide
 INSERT INTO ClasseProgression (classe, niveau, bonusDesVie, BonusIntelligence, attaque, Reflexe, Vigueur, Volonte, don_1, don_2, don_3, don_4, don_5, don_6, s_n_0, s_n_1, s_n_2, s_n_3, s_n_4, s_n_5, s_n_6, s_n_7, s_n_8, s_n_9, s_c_0, s_c_1, s_c_2, s_c_3, s_c_4, s_c_5, s_c_6, s_c_7, s_c_8, s_c_9) VALUES
-('Druide', 1, NULL, NULL, 0, 0, 2, 2, 'Compagnon Animal', 'Empathie sauvage', 'Instinct naturel', NULL, NULL, NULL, 3, 1, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+('Druide', 1, NULL, NULL, 0, 0, 2, 2, 'Compagnon Animal', 'Empathie sauvage', 'Instinct naturel', 'Incantation spontanée', NULL, NULL, 3, 1, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Druide', 2, NULL, NULL, 1, 0, 3, 3, 'Déplacement facilité', NULL, NULL, NULL, NULL, NULL, 4, 2, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Druide', 3, NULL, NULL, 2, 1, 3, 3, 'Absence de traces', NULL, NULL, NULL, NULL, NULL, 4, 2, 1, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
 ('Druide', 4, NULL, NULL, 3, 1, 4, 4, 'Resistance à l''appel de la nature', NULL, NULL, NULL, NULL, NULL, 5, 3, 2, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),

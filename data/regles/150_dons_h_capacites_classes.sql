@@ -43,7 +43,16 @@ UPDATE Dons SET prive = 0
 UPDATE Dons SET Multiple = -1 WHERE Nom = 'Maîtrise des compétences';
 -- A class's own features are granted by its table, not offered to every character at level-up.
 UPDATE Dons SET prive = -1, Genre = 'Capacité de classe'
-    WHERE Nom IN ('Apotheose draconienne', 'Grande souplesse');
+    WHERE Nom IN ('Apotheose draconienne', 'Grande souplesse', 'Grâce divine', 'Âme de diamant');
+-- The feats only a prestige class chooses among stay public, for the level-up list to offer them, and say
+-- there whose they are, as the rogue's options do.
+UPDATE Dons SET Genre = 'Capacité de classe', Source = 'Guide du maître'
+    WHERE Nom IN ('Grand arcane', 'Maîtrise de terrain', 'Maîtrise de terrain planaire',
+                  'Maîtrise des connaissances', 'Secret de Vitalité', 'Secret de la force intérieure',
+                  'Secret de la résistance physique', 'Secret de la vivacité', 'Secret du combat',
+                  'Secret de  l''esquive', 'Connaissance magique');
+-- Defensive roll is the rogue's option before the shadowdancer's grant.
+UPDATE Dons SET Source = 'Manuel des joueurs' WHERE Nom = 'roulé-boulé' COLLATE BINARY;
 
 -- Every feature a core class grants comes from the Player's Handbook, every other feature of the reference's
 -- classes from the Dungeon Master's Guide: the wizard's class summary names the book of each.

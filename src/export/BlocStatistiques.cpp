@@ -8,8 +8,13 @@
 #include "sheet/frmFichePerso.h"
 #include "shell/Aides.h"
 #include "shell/NomsAffiches.h"
+#include "skills/GrilleDon.h"
 
+#include <QHash>
 #include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
 #include <cmath>
 
 namespace impression {
@@ -70,12 +75,40 @@ QString listeOutrance(SortieSautee& sortie, ui::Grille& equip) {
     return liste;
 }
 
-// The names of the feat grid's rows of a category; `uniques`: a name already listed is not listed again.
+// The step of a "name_n" key (its name and n), or none. The grid may be in any order (a lookup sorts it on the
+// keys, "_18" before "_9"): steps are told by their numbers.
+std::optional<std::pair<QString, double>> etape(const QString& cle) {
+    const qsizetype p = cle.indexOf(u'_');
+    if (p < 1) return std::nullopt;
+    const double n = vb::storedNumber(cle.mid(p + 1));
+    if (n <= 0) return std::nullopt;
+    return std::pair{cle.left(p), n};
+}
+
+// For each row, whether another row holds a higher step of the same feature.
+std::vector<bool> etapesDepassees(const ui::Grille& dons) {
+    std::vector<bool> depassees(std::size_t(dons.Rows()), false);
+    if (dons.Cols() <= skills::coldon::NomRegle) return depassees;
+    QHash<QString, double> plusHautes;
+    std::vector<std::optional<std::pair<QString, double>>> etapes;
+    for (int r = 0; r < dons.Rows(); ++r) {
+        etapes.push_back(etape(dons.TextMatrix(r, skills::coldon::NomRegle)));
+        if (const auto& e = etapes.back()) plusHautes[e->first] = std::max(plusHautes.value(e->first), e->second);
+    }
+    for (int r = 0; r < dons.Rows(); ++r)
+        if (const auto& e = etapes[std::size_t(r)]) depassees[std::size_t(r)] = e->second < plusHautes.value(e->first);
+    return depassees;
+}
+
+// The names of the feat grid's rows of a category; `uniques`: a name already listed is not listed again, nor
+// a step of a feature that a higher step takes further.
 QStringList nomsDons(SortieSautee& sortie, const ui::Grille& dons, const QString& categorie, bool uniques) {
+    const std::vector<bool> depassees = uniques ? etapesDepassees(dons) : std::vector<bool>();
     QStringList noms;
     for (int r = 0; r < dons.Rows(); ++r)
         sortie.essaie([&] {
             if (dons.TextMatrix(r, 12) != categorie) return;
+            if (std::size_t(r) < depassees.size() && depassees[std::size_t(r)]) return;
             const QString nom = dons.TextMatrix(r, 0);
             if (uniques && std::any_of(noms.cbegin(), noms.cend(), [&](const QString& deja) {
                     return deja.trimmed().compare(nom.trimmed(), Qt::CaseInsensitive) == 0;
@@ -91,7 +124,7 @@ QString listeDons(SortieSautee& sortie, const ui::Grille& dons, const QString& c
 }
 
 // The senses text without the senses the list already names: the feat that gives a sense is often listed
-// too (a half-elf's "Vision nocturne"). The darkvision range leads the text, joined by a blank. Empty when
+// too (a half-elf's "Vision nocturne"). A sense may also end a part that a blank joins to another. Empty when
 // nothing is left; the text unchanged when it repeats nothing.
 QString sensNonListes(const QString& sens, const QStringList& listes) {
     QStringList restes;
@@ -99,7 +132,8 @@ QString sensNonListes(const QString& sens, const QStringList& listes) {
     for (const QString& partie : sens.split(QLatin1Char(','))) {
         QString reste = partie.trimmed();
         for (const QString& liste : listes) {
-            const QString nom = liste.trimmed();
+            // "Perception aveugle (18 m)" names the sense "Perception aveugle 18 m".
+            const QString nom = QString(liste).remove(u'(').remove(u')').trimmed();
             if (nom.isEmpty()) continue;
             if (reste.compare(nom, Qt::CaseInsensitive) == 0)
                 reste.clear();

@@ -98,6 +98,9 @@ void EnregistreClasseArmure(TableDons& t) {
             remarque(c, QStringLiteral("+4 d'esquive contre les attaques d'opportunité de déplacement "));
     });
     t.ajoute(QStringLiteral("Bonus esquive CA +1"), ajoute<&ModifDons::CAEsquive, 1>);
+    // Caught flat-footed, the character keeps his Dexterity and dodge bonuses.
+    for (const char16_t* nom : {u"Esquive instinctive", u"Esquive instinctive supérieure"})
+        t.ajoute(QString::fromUtf16(nom), [](ContexteDon& c) { c.modif.EsquiveInstinctive = -1; });
     t.ajoute(QStringLiteral("Bonus à la CA sag"), bonusCASagesse);
     t.ajoute(QStringLiteral("Mage ascétique"), mageAscetique);
     t.ajoute(QStringLiteral("Peau bestiale"),

@@ -19,9 +19,11 @@ bool bouclier(const ContexteDon& c) {
     return c.perso.PorteBouclier != 0;
 }
 
-// Dodge bonus capped by the Intelligence modifier.
+// The Intelligence bonus as a dodge bonus, one point per class level at most. A defence never lowers the
+// armour class: an Intelligence penalty adds nothing.
 void esquiveIntelligence(ContexteDon& c, const char16_t* classe) {
-    plus(c.modif.CAEsquive, mini(niv(c, classe), modif(c.perso.Int)));
+    const int16_t bonus = mini(niv(c, classe), modif(c.perso.Int));
+    if (bonus > 0) plus(c.modif.CAEsquive, bonus);
 }
 
 void influenceKi(ContexteDon& c) {

@@ -339,7 +339,8 @@ namespace rules {
     S(TypeChantVirtuose) \
     I(NbCommunicationAnimaux) \
     I(NbCompagnonsSupplementaires) \
-    I(ChuteRalentieSansLimite)
+    I(ChuteRalentieSansLimite) \
+    I(EsquiveInstinctive)
 
 // The feat-effect record of the open character: what its feats, class features, racial and template
 // traits and active abilities change on the sheet outside the typed bonus list. Rebuilt from scratch by

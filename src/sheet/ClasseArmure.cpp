@@ -140,16 +140,21 @@ void ClasseArmure(frmFichePerso& f) {
     s.fait([&] { parade = rules::DON_BouclierDeParade(dons, m.CABouclier); });
     // Caught flat-footed, a character loses a Dexterity bonus but keeps a penalty: leaving the penalty out
     // would make the flat-footed class higher than the plain one.
-    const int16_t malusDex = std::min<int16_t>(p.BonusDexCA, 0);
+    // Uncanny dodge keeps the Dexterity bonus, and with it the dodge bonuses, even then.
+    const bool instinctive = m.EsquiveInstinctive != 0;
+    const int16_t dexDepourvu = instinctive ? p.BonusDexCA : std::min<int16_t>(p.BonusDexCA, 0);
+    const int16_t esquiveDepourvu = instinctive ? m.CAEsquive : int16_t(0);
     somme(f.fldnCaDepourvu(), {m.CABouclier, m.CAArmure, m.CANaturelle, m.CAChance, m.CAIntuition, m.CAParade,
-                               m.CADivers, malusDex});
+                               m.CADivers, dexDepourvu, esquiveDepourvu});
     somme(f.fldnCaContact(),
           {parade, m.CAEsquive, m.CAParade, m.CAChance, m.CAIntuition, p.BonusDexCA, m.CADivers});
-    somme(f.fldnCaDepourvuContact(), {parade, m.CAChance, m.CAIntuition, m.CAParade, m.CADivers, malusDex});
+    somme(f.fldnCaDepourvuContact(),
+          {parade, m.CAChance, m.CAIntuition, m.CAParade, m.CADivers, dexDepourvu, esquiveDepourvu});
     somme(f.fldnCaContactIntangible(), {parade, m.CAEsquive, m.CAParade, m.CAChance, m.CAIntuition,
                                         p.BonusDexCA, m.CAForceArmure, m.CAForceBouclier, m.CADivers});
-    somme(f.fldnCaDepourvuContactIntangible(), {parade, m.CAChance, m.CAIntuition, m.CAParade,
-                                                m.CAForceArmure, m.CAForceBouclier, m.CADivers, malusDex});
+    somme(f.fldnCaDepourvuContactIntangible(),
+          {parade, m.CAChance, m.CAIntuition, m.CAParade, m.CAForceArmure, m.CAForceBouclier, m.CADivers,
+           dexDepourvu, esquiveDepourvu});
     f.fldnCaDepourvu().setToolTipText(QStringLiteral("Classe d'armure pris au dépourvue"));
     f.fldnCaContact().setToolTipText(QStringLiteral("Classe d'armure au contact"));
     f.fldnCaDepourvuContact().setToolTipText(QStringLiteral("Classe d'armure pris au dépourvue au contact"));

@@ -42,6 +42,9 @@ QString LigneRace(const records::InfoPerso& perso, const records::InfoRace& race
                   const ui::LibellesPartages& races = {}, const ui::LibellesPartages& archetypes = {});
 // The size line's factor for height (weight takes its cube) from the net size change of the bonus list.
 double FacteurTaille(const std::vector<rules::Bonus>& bonus);
+// The senses box: darkvision's range, then the senses of the feats and of the race, each once and separated
+// by commas; of two ranges of one sense, the longer.
+QString TexteSens(int16_t visionNoir, const QString& sens, const QString& sensRace);
 // The save remarks: the save bonuses against kinds of effects, then the immunities on a line of their own.
 QString TexteSauvegardes(const rules::ModifDons& m);
 

@@ -3,6 +3,10 @@
 #include "sheet/frmFichePerso.h"
 #include "shell/Aides.h"
 
+#include <QRegularExpression>
+#include <algorithm>
+#include <vector>
+
 namespace sheet {
 
 namespace etapes {
@@ -11,10 +15,7 @@ void LanguesSensRemarques(frmFichePerso& f) {
     rules::ModifDons& m = f.ModifDons;
     f.fldnInfo(0).setText(f.InfoPerso.LangueConnue);
     f.fldnInfo(1).setText(f.InfoPerso.Alphabet);
-    const QString noir = m.VisionNoir != 0 ? QStringLiteral("Vision dans le noir ") +
-                                                 QString::number(m.VisionNoir) + QStringLiteral(" m ")
-                                           : QString();
-    f.fldnInfo(2).setText(noir + m.Sens + u' ' + f.InfoRace.VisionTexte);
+    f.fldnInfo(2).setText(TexteSens(m.VisionNoir, m.Sens, f.InfoRace.VisionTexte));
 
     if (m.BonusSensPieges != 0)
         records::AjouteListe(m.TexteCA, u'+' + QString::number(m.BonusSensPieges) +
@@ -28,6 +29,46 @@ void LanguesSensRemarques(frmFichePerso& f) {
 }
 
 } // namespace etapes
+
+QString TexteSens(int16_t visionNoir, const QString& sens, const QString& sensRace) {
+    QStringList liste;
+    if (visionNoir != 0)
+        liste << QStringLiteral("Vision dans le noir ") + QString::number(visionNoir) + QStringLiteral(" m");
+    for (const QString& texte : {sens, sensRace})
+        for (const QString& partie : texte.split(u','))
+            if (const QString s = partie.trimmed(); !s.isEmpty()) liste << s;
+    // A sense with a range: its name and the range in metres, for "Perception aveugle 9 m" or "9m".
+    static const QRegularExpression portee(QStringLiteral("^(.*\\S)\\s+(\\d+)\\s?m$"));
+    struct Portee {
+        QString nom;
+        int metres;
+        qsizetype place; // in gardes
+    };
+    QStringList gardes;
+    std::vector<Portee> portees;
+    for (const QString& s : liste) {
+        if (gardes.contains(s, Qt::CaseInsensitive)) continue;
+        const QRegularExpressionMatch m = portee.match(s);
+        if (!m.hasMatch()) {
+            gardes << s;
+            continue;
+        }
+        const QString nom = m.captured(1);
+        const int metres = m.captured(2).toInt();
+        const auto deja = std::find_if(portees.begin(), portees.end(), [&](const Portee& p) {
+            return p.nom.compare(nom, Qt::CaseInsensitive) == 0;
+        });
+        if (deja == portees.end()) {
+            portees.push_back({nom, metres, gardes.size()});
+            gardes << s;
+        } else if (metres > deja->metres) {
+            // The longer range takes the shorter one's place.
+            gardes[deja->place] = s;
+            deja->metres = metres;
+        }
+    }
+    return gardes.join(QStringLiteral(", "));
+}
 
 QString TexteSauvegardes(const rules::ModifDons& m) {
     const std::pair<const char16_t*, int16_t> lignes[] = {

@@ -102,6 +102,9 @@ void ConstructionDons::ajouteLigneClasse() {
     const QString origine = OrigineNiveau(progression->champ(colonnesProgression[0]).textOr(),
                                           progression->champ(colonnesProgression[1]));
     ajouteLigne(QString(), origine, QString(), Niveaux->field(QStringLiteral("niv")), etiquette::classe(), true);
+    // Wings or darkvision are racial traits of some races; a class that grants them makes them its feature.
+    if (grille.TextMatrix(ligne - 1, coldon::Genre) == QStringLiteral("Capacité raciale"))
+        grille.setTextMatrix(ligne - 1, coldon::Genre, QStringLiteral("Capacité de classe"));
 }
 
 void ConstructionDons::ajouteLigneChoisie(const vb::Variant& libelle) {

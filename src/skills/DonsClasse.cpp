@@ -5,9 +5,13 @@
 #include "records/InfoClasse.h"
 #include "records/LectureChamps.h"
 #include "sheet/frmFichePerso.h"
+#include "platform/ui/Grille.h"
 #include "skills/ConstructionDons.h"
+#include "skills/GrilleDon.h"
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace skills {
 
@@ -86,6 +90,37 @@ void donsChoisis(ConstructionDons& c, const vb::Variant& classe, const vb::Varia
     }
 }
 
+// A feature a class grants that the character also chose (a feat that was public once, or one a class hands
+// out as a bonus) is listed and applied once; the stored choice stays. The row of the earlier level stays, the
+// class's at the same level, the chosen one whenever it records a choice. Grants that add up (sneak attack
+// from two classes) and feats that may be taken again keep every row.
+void unSeulParDonChoisiEtAccorde(ConstructionDons& c) {
+    ui::Grille& g = c.grille;
+    const int fin = c.ligne;
+    std::vector<bool> apparie(std::size_t(std::max(fin, 0)), false);
+    std::vector<int> retirees;
+    for (int r = 1; r < fin; ++r) {
+        if (g.TextMatrix(r, coldon::Etiquette) != etiquette::selectionne()) continue;
+        const QString cle = g.TextMatrix(r, coldon::NomRegle);
+        const DonRegle* don = c.dons->trouve(vb::Variant(cle));
+        if (!don || (c.dons->aColonne(DonMultiple) && don->booleen(DonMultiple))) continue;
+        for (int k = 1; k < fin; ++k) {
+            if (apparie[std::size_t(k)] || g.TextMatrix(k, coldon::Etiquette) != etiquette::classe() ||
+                g.TextMatrix(k, coldon::NomRegle) != cle)
+                continue;
+            apparie[std::size_t(k)] = true;
+            const bool garderChoisi = !g.TextMatrix(r, coldon::Parametre).isEmpty() ||
+                                      g.valeur(r, coldon::Ordre) < g.valeur(k, coldon::Ordre);
+            retirees.push_back(garderChoisi ? k : r);
+            break;
+        }
+    }
+    std::sort(retirees.begin(), retirees.end(), std::greater<>());
+    for (int r : retirees)
+        g.RemoveItem(r);
+    c.ligne -= int(retirees.size());
+}
+
 } // namespace
 
 void DonsClassesEtChoisis(ConstructionDons& c) {
@@ -102,6 +137,7 @@ void DonsClassesEtChoisis(ConstructionDons& c) {
         donsChoisis(c, classe, niv);
         niveaux.moveNext();
     }
+    unSeulParDonChoisiEtAccorde(c);
 }
 
 } // namespace skills

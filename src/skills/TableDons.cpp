@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char16_t* NomsChamps[NombreChampsDon] = {
     u"Nom", u"Genre",   u"Categorie", u"Type",           u"Source",    u"Explication", u"Caracteristique",
-    u"js",  u"pouvoir", u"tare",      u"supplementaire"};
+    u"js",  u"pouvoir", u"tare",      u"supplementaire", u"Multiple"};
 
 [[noreturn]] void colonneAbsente() {
     vb::raise(db::err::ItemNotFound, db::errorDescription(db::err::ItemNotFound));

@@ -29,6 +29,7 @@ enum ChampDon : int {
     DonPouvoir,
     DonTare,
     DonSupplementaire,
+    DonMultiple,
     NombreChampsDon
 };
 

@@ -4,6 +4,7 @@
 #include "spells/CaracSortClasse.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <QHash>
 #include <array>
@@ -92,6 +93,9 @@ struct ConstructionPage {
 
     // The domain list columns of the rules (records::ListeColonnesSort) and their count, read once a build.
     std::optional<std::pair<std::vector<QString>, int16_t>> colonnesDomaines;
+
+    // The prestige classes whose bonus spells a block has received: a prestige class gives them once.
+    QStringList prestigesSortsEnBonus;
 
     // The turning level, summed over the class boxes.
     int16_t niveauRepousseur = 0;

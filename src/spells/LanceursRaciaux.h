@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace spells {
 
@@ -14,8 +16,9 @@ struct CaseLanceur {
     int16_t niveauCase = 0;
     QString classe;
     int16_t niveau = 0;
-    // Bonus spells that prestige classes give the class, as a high ability score does.
-    int16_t sortsEnBonus = 0;
+    // Bonus spells that prestige classes offer the class, as a high ability score does: the prestige class
+    // and its count.
+    std::vector<std::pair<QString, int16_t>> sortsEnBonus;
 };
 
 // The breath-weapon dice of a dragon named by colour and age; 0 for a name that is no dragon.

@@ -120,11 +120,13 @@ private:
         QString classe;
         int16_t niveau; // caster level of the box
         CaracteristiquesSort caracs;
+        std::vector<std::pair<QString, int16_t>> offerts; // bonus spells of prestige classes, by class
         int16_t sortsEnBonus = 0;
         int16_t niveauSortsEnBonus = -1; // the spell level that receives them; -1: none
     };
     bool bloc(Bloc& b);
     int16_t niveauSortsEnBonus(const Bloc& b);
+    void placeSortsEnBonus(Bloc& b);
     void colonne(const Bloc& b, int16_t L);
     // A number of the spells-per-day grid, as the grid reads it.
     double valeur(int r, int c) { return p_.nombre(f_.vsNivSort().TextMatrix(r, c)); }
@@ -188,7 +190,7 @@ bool Construction::construit() {
         }
         if (lanceur) noteManquants(c.classe, aBloc);
         if (aBloc) {
-            Bloc b{c.classe, c.niveau, p_.caracteristiques(c.classe), c.sortsEnBonus};
+            Bloc b{c.classe, c.niveau, p_.caracteristiques(c.classe), std::move(c.sortsEnBonus)};
             if (!bloc(b)) return false;
             lignePortee(p_, b.classe, niveauLanceur(p_, b.classe, b.niveau));
             p_.ligneBloc += 7;
@@ -246,18 +248,18 @@ bool Construction::bloc(Bloc& b) {
             return false;
         }
     }
-    b.niveauSortsEnBonus = niveauSortsEnBonus(b);
+    placeSortsEnBonus(b);
     for (int16_t L = 0; L <= 14; ++L)
         colonne(b, L);
     return true;
 }
 
 // Prestige bonus spells go where the class already casts: its highest spell level with a slot a day that its
-// ability lets it cast.
+// ability lets it cast. Like an ability's bonus spells, none is of level 0.
 int16_t Construction::niveauSortsEnBonus(const Bloc& b) {
     const CaracteristiquesSort& k = b.caracs;
-    if (b.sortsEnBonus == 0 || k.bonus.absente) return -1;
-    for (int16_t L = 9; L >= 0; --L) {
+    if (k.bonus.absente) return -1;
+    for (int16_t L = 9; L >= 1; --L) {
         if (!k.niveau.absente && L > k.niveau.valeur - 10) continue;
         const vb::Variant parJour = sortsParJour(p_, b.classe, L);
         if (parJour.isNull()) continue;
@@ -265,6 +267,20 @@ int16_t Construction::niveauSortsEnBonus(const Bloc& b) {
         if (parJour.toInteger() + (bonus.isNull() ? 0 : bonus.toInteger()) > 0) return L;
     }
     return -1;
+}
+
+// A prestige class's bonus spells go to one block only: the first, in the order of the class boxes, that can
+// cast them. A class the player keeps out of the progression was offered none.
+void Construction::placeSortsEnBonus(Bloc& b) {
+    if (b.offerts.empty()) return;
+    b.niveauSortsEnBonus = niveauSortsEnBonus(b);
+    if (b.niveauSortsEnBonus < 0) return;
+    for (const auto& [prestige, nombre] : b.offerts) {
+        if (p_.prestigesSortsEnBonus.contains(prestige, Qt::CaseInsensitive)) continue;
+        p_.prestigesSortsEnBonus << prestige;
+        b.sortsEnBonus = vb::add16(b.sortsEnBonus, nombre);
+    }
+    if (b.sortsEnBonus == 0) b.niveauSortsEnBonus = -1;
 }
 
 void Construction::colonne(const Bloc& b, int16_t L) {

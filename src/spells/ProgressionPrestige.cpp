@@ -85,7 +85,8 @@ void prestige(ConstructionPage& p, CaseLanceur& c) {
         const vb::Variant& points = it->points;
         if (!bloquee && !points.isNull()) c.niveau = vb::add16(c.niveau, points.toInteger());
         // A class the player keeps out of the progression gets none of its bonus spells either.
-        if (!bloquee && !it->bonus.isNull()) c.sortsEnBonus = vb::add16(c.sortsEnBonus, it->bonus.toInteger());
+        if (!bloquee && !it->bonus.isNull() && it->bonus.toInteger() != 0)
+            c.sortsEnBonus.emplace_back(E, it->bonus.toInteger());
         if (!it->autre.isNull()) {
             // The list keeps one empty element after its names.
             p.ColonnesClasse.resize(std::size_t(p.nbColonnesClasse) + 2);

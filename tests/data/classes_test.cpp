@@ -227,6 +227,8 @@ TEST_F(ClassesData, ClassFeaturesAreGrantedAtTheirLevels) {
         {"Barde", "Inspiration héroïque", {9}},
         {"Barde", "Inspiration vaillante", {1}}, // the value grows with the level, not the rows
         {"Druide", "Instinct naturel", {1}},
+        {"Druide", "Incantation spontanée", {1}},
+        {"Prêtre", "Incantation spontanée", {1}},
         {"Druide", "Forme animale +1", {5, 6, 7, 10, 14, 18, 22, 26, 30}},
         {"Druide", "Forme animale élémentaire +1", {16, 18, 20, 26}},
         {"Moine", "Coup étourdissant", {1}},
@@ -291,20 +293,53 @@ TEST_F(ClassesData, NoClassGrantsAnEpicFeatBeforeTwentyOne) {
     EXPECT_TRUE(epiques.empty()) << epiques.front();
 }
 
-// A feature a class chooses among feats is recorded at level-up, which offers public feats only.
+// A feature a class chooses among feats is recorded at level-up, which offers public feats only; the list shows
+// their kind and book, so a player sees they are a class's.
 TEST_F(ClassesData, ChosenFeaturesCanBeChosenAndClassOnlyOnesCannot) {
-    for (const char* choix : {"Frappe handicapante", "roulé-boulé", "Evasion supérieure", "Opportunisme",
-                              "Maîtrise des compétences", "Esprit fuyant", "Grand arcane", "Maîtrise de terrain",
-                              "Maîtrise de terrain planaire", "Secret de  l'esquive"}) {
-        EXPECT_EQ(column("select prive from Dons where Nom = ? collate binary", {choix}), std::vector<std::string>{"0"})
-            << choix;
-        EXPECT_NE(column("select trim(coalesce(Condition, '')) from Dons where Nom = ? collate binary", {choix}),
+    const struct {
+        const char* don;
+        const char* livre;
+    } choix[] = {
+        {"Frappe handicapante", "Manuel des joueurs"},  {"roulé-boulé", "Manuel des joueurs"},
+        {"Evasion supérieure", "Manuel des joueurs"},   {"Opportunisme", "Manuel des joueurs"},
+        {"Maîtrise des compétences", "Manuel des joueurs"}, {"Esprit fuyant", "Manuel des joueurs"},
+        {"Grand arcane", "Guide du maître"},            {"Maîtrise de terrain", "Guide du maître"},
+        {"Maîtrise de terrain planaire", "Guide du maître"}, {"Maîtrise des connaissances", "Guide du maître"},
+        {"Secret de Vitalité", "Guide du maître"},      {"Secret de la force intérieure", "Guide du maître"},
+        {"Secret de la résistance physique", "Guide du maître"}, {"Secret de la vivacité", "Guide du maître"},
+        {"Secret du combat", "Guide du maître"},        {"Secret de  l'esquive", "Guide du maître"},
+        {"Connaissance magique", "Guide du maître"},
+    };
+    for (const auto& c : choix) {
+        EXPECT_EQ(column("select prive || '|' || Genre || '|' || Source from Dons where Nom = ? collate binary",
+                         {c.don}),
+                  std::vector<std::string>{std::string("0|Capacité de classe|") + c.livre})
+            << c.don;
+        EXPECT_NE(column("select trim(coalesce(Condition, '')) from Dons where Nom = ? collate binary", {c.don}),
                   std::vector<std::string>{""})
-            << choix << " names no class that chooses it";
+            << c.don << " names no class that chooses it";
     }
-    for (const char* propre : {"Apotheose draconienne", "Grande souplesse"})
-        EXPECT_EQ(column("select prive from Dons where Nom = ? collate binary", {propre}), std::vector<std::string>{"-1"})
-            << propre;
+}
+
+// Every key a class table grants is private, so that the level-up list offers no class feature to everyone;
+// but for the public feats a class grants as a bonus feat, and the rogue's options that a class grants outright.
+TEST_F(ClassesData, ClassesGrantPrivateFeaturesButTheirBonusFeats) {
+    const std::set<std::string> publics = {
+        "Magicien 1: Ecriture de parchemins",
+        "Moine 1: Coup étourdissant",
+        "Moine 1: Science du combat à mains nues",
+        "Moine 9: Evasion supérieure",
+        "Rodeur 1: Pistage",
+        "Rodeur 3: Endurance",
+        "Duelliste 9: Parade de projectiles",
+        "Thaumaturge 2: Renforcement des convocations",
+        "Danseur de l'ombre 5: roulé-boulé",
+        "Danseur de l'ombre 7: Esprit fuyant",
+        "Danseur de l'ombre 10: Evasion supérieure",
+    };
+    const auto octrois = column("select p.classe || ' ' || p.niveau || ': ' || d.Nom from ClasseProgression p join Dons d "
+                                "on d.Nom in (p.don_1, p.don_2, p.don_3, p.don_4, p.don_5, p.don_6) where d.prive = 0");
+    EXPECT_EQ(std::set<std::string>(octrois.begin(), octrois.end()), publics);
 }
 
 TEST_F(ClassesData, PrestigeCasterProgressionNamesExistingClasses) {
@@ -498,8 +533,17 @@ TEST_F(ClassesData, EveryFeatureAReferenceClassGrantsIsExplained) {
                                "'Chevalier noir', 'Disciple Draconien', 'Duelliste', 'Défenseur nain', "
                                "'Chevalier mystique', 'Hiérophante', 'Arpenteur d''horizon', 'Gardiens du savoir', "
                                "'Danseur de l''ombre', 'Thaumaturge')";
+    // The query reads every reference class: a feature of each is among its answers.
     const auto granted = column(grants);
-    EXPECT_GT(granted.size(), 140u);
+    for (const char* don : {"Rage +1", "Inspiration vaillante", "Renvoi des morts-vivants", "Instinct naturel",
+                            "Don supplémentaire de guerrier", "Coup étourdissant", "Grâce divine", "Ennemi juré +1",
+                            "Attaque sournoise +1d6", "Familier", "Don supplémentaire de magicien",
+                            "Flèche magique +1", "Prestidigitation à distance +1", "Grand arcane d'archimage",
+                            "Attaque mortelle", "Aura de désespoir", "Ailes", "Défense astucieuse",
+                            "Position défensive +1", "Capacité spéciale de hiérophante",
+                            "Maîtrise de terrain d'arpenteur", "Secret de gardien du savoir", "Compagnon d'ombre",
+                            "Cohorte planaire"})
+        EXPECT_NE(std::find(granted.begin(), granted.end(), don), granted.end()) << don;
     const auto silent = column("select d from (" + grants + ") left join Dons on Nom = d where "
                                "trim(coalesce(Explication, '')) = '' or trim(coalesce(\"résumé\", '')) = '' or "
                                "trim(coalesce(Source, '')) = ''");

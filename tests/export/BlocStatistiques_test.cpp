@@ -133,6 +133,24 @@ TEST_F(FixtureExport, SpecialQualitiesNameEachQualityOnce) {
     }
 }
 
+// A feature that grows by steps is named by its highest step, once, whatever the grid's order (a lookup sorts
+// it on the keys): the senses box's blindsense, written otherwise, is not named again.
+TEST_F(FixtureExport, SpecialQualitiesNameTheLastStepOfAFeatureOnce) {
+    remplitGuerrierMagicien();
+    ui::Grille& dons = fiche.vsDon();
+    for (const auto& [nom, cle] : {std::pair{u"Perception aveugle (18 m)", u"Perception aveugle_18"},
+                                   std::pair{u"Perception aveugle (9 m)", u"Perception aveugle_9"}}) {
+        const int r = dons.Rows();
+        dons.setRows(r + 1);
+        dons.setTextMatrix(r, 0, s(nom));
+        dons.setTextMatrix(r, 6, s(cle));
+        dons.setTextMatrix(r, 12, s(u"Particularité"));
+    }
+    fiche.fldnInfo(2).setText(s(u"Vision dans le noir 18 m, Perception aveugle 18 m, Vision nocturne"));
+    EXPECT_TEXTE(lignesTexte().at(LigneParticularites - 1),
+                 s(u"Particularités :\t\tVision nocturne, Perception aveugle (18 m), Vision dans le noir 18 m"));
+}
+
 TEST_F(FixtureExport, SkillsAndFeatsListWhatTheRulesAsk) {
     remplitGuerrierMagicien();
     fiche.vsDon().setTextMatrix(1, 5, QString());

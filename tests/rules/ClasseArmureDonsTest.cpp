@@ -33,6 +33,8 @@ TEST_F(ClasseArmureDons, FixedArmourClassParts) {
             {u"Optimisation sup du port des armures lourdes", {{&M::CAArmure, 2}, {&M::MalusArmure, -4}}},
             {u"Esquive svirfnebelins", {{&M::CAEsquive, 8}}},
             {u"Bonus esquive CA +1", {{&M::CAEsquive, 2}}},
+            {u"Esquive instinctive", {{&M::EsquiveInstinctive, -1}}},
+            {u"Esquive instinctive supérieure", {{&M::EsquiveInstinctive, -1}}},
             {u"Secret de  l'esquive", {{&M::CAEsquive, 2}}},
             {u"Armure naturelle améliorée", {{&M::CANaturelle, 2}}},
             {u"Lithoderme renforcé", {{&M::CANaturelle, 2}}},

@@ -189,10 +189,12 @@ TEST(ManoeuvresCompetences, DodgeBonusesByArmourAndShield) {
          {{u"Défense astucieuse"}},
          defense(u"", 0, 16, u"Duelliste", 2),
          {{&M::CAEsquive, 2}}},
+        // an Intelligence penalty is no bonus: the armour class is not lowered
         {"canny defence, duelist 2, Int 8",
          {{u"Défense astucieuse"}},
          defense(u"", 0, 8, u"Duelliste", 2),
-         {{&M::CAEsquive, -1}}},
+         {}},
+        {"casual defence, Int 9", {{u"Défence décontractée"}}, defense(u"", 0, 9, u"Lame invisible", 4), {}},
         {"canny defence, duelist 5, Int 14",
          {{u"Défense astucieuse"}},
          defense(u"", 0, 14, u"Duelliste", 5),

@@ -26,14 +26,14 @@ void suite(const QStringList& tous, const QStringList& attendu) {
 
 TEST(ModifDons, FieldsInTheirFixedOrder) {
     const QStringList tous = noms();
-    ASSERT_EQ(tous.size(), 326);
-    EXPECT_EQ(QSet<QString>(tous.begin(), tous.end()).size(), 326);
+    ASSERT_EQ(tous.size(), 327);
+    EXPECT_EQ(QSet<QString>(tous.begin(), tous.end()).size(), 327);
     int textes = 0;
     for (const rules::ChampModifDons& c : rules::champsModifDons())
         textes += c.texte != nullptr;
     EXPECT_EQ(textes, 20);
     EXPECT_EQ(tous.first(), QStringLiteral("For"));
-    EXPECT_EQ(tous.last(), QStringLiteral("ChuteRalentieSansLimite"));
+    EXPECT_EQ(tous.last(), QStringLiteral("EsquiveInstinctive"));
 
     // Groups readers walk in order.
     suite(tous, QStringLiteral("For Dex Con Int Sag Cha CAArmure CABouclier CANaturelle CAAlterationArmure "

@@ -115,6 +115,8 @@ inline const QStringList& nomsTroisiemeGroupe() {
                  u"Souplesse du serpent ",
                  u"Grande souplesse",
                  u"Bonus esquive CA +1",
+                 u"Esquive instinctive",
+                 u"Esquive instinctive supérieure",
                  u"Bonus à la CA sag",
                  u"Mage ascétique",
                  u"Peau bestiale",

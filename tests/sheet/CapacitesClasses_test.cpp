@@ -1,6 +1,9 @@
 // Class features granted by the shipped class tables, seen on the sheets of characters made level by level.
 #include "BasesLivrees.h"
+#include "levelup/DonsDisponibles.h"
+#include "levelup/DonsNiveau.h"
 #include "platform/db/Database.h"
+#include "skills/GrilleDon.h"
 
 #include <gtest/gtest.h>
 
@@ -79,15 +82,22 @@ TEST(CapacitesClasses, GrantedFeaturesReachTheSheet) {
         {u"Guerrier9", u"Humain", {10, 10, 10, 10, 14, 10}, {{u"Guerrier", 9}}, {u"Coup étourdissant"}, {}},
         {u"Prêtre", u"Humain", {10, 10, 10, 10, 14, 12}, {{u"Prêtre", 1}}, {u"Renvois supplémentaires"}, {}},
         {u"Disciple", u"Humain", {10, 10, 12, 10, 10, 18}, {{u"Ensorceleur", 10}, {u"Disciple Draconien", 10}}, {}, {}},
-        {u"Défenseur", u"Nain", {14, 10, 14, 10, 10, 10}, {{u"Guerrier", 7}, {u"Défenseur nain", 10}}, {}, {}},
+        {u"Défenseur", u"Nain", {14, 14, 14, 10, 10, 10}, {{u"Guerrier", 7}, {u"Défenseur nain", 10}}, {}, {}},
         {u"Archer", u"Elfe", {10, 14, 10, 10, 10, 10},
          {{u"Guerrier", 6}, {u"Magicien", 1}, {u"Archer-mage", 9}}, {}, {u"Arc long"}},
         {u"Assassin", u"Humain", {10, 14, 10, 10, 10, 10}, {{u"Guerrier", 5}, {u"Assassin", 9}}, {}, {}},
         {u"Duelliste", u"Humain", {10, 14, 10, 16, 10, 10}, {{u"Guerrier", 6}, {u"Duelliste", 4}}, {}, {u"Rapière"}},
+        // a disciple stored when the apotheosis was a feat anyone could choose
+        {u"Apothéose", u"Humain", {10, 10, 12, 10, 10, 18}, {{u"Ensorceleur", 10}, {u"Disciple Draconien", 10}},
+         {u"Apotheose draconienne"}, {}},
+        {u"Duelliste8", u"Humain", {10, 14, 10, 8, 10, 10}, {{u"Guerrier", 6}, {u"Duelliste", 2}}, {}, {u"Rapière"}},
+        {u"Roublard", u"Humain", {10, 14, 10, 10, 10, 10}, {{u"Roublard", 4}}, {}, {}},
+        {u"Sahuagin", u"Sahuagin", {10, 10, 12, 10, 10, 18}, {{u"Ensorceleur", 10}, {u"Disciple Draconien", 10}},
+         {}, {}},
     };
     struct Cas {
         const char16_t* perso;
-        const char16_t* boite; // "Compétence:" and a skill for its total
+        const char16_t* boite; // "Compétence:" and a skill for its total; "Dons:" and a key for its rows
         const char16_t* attendu;
         bool ligne = false; // one line of a box of several
     };
@@ -117,9 +127,20 @@ TEST(CapacitesClasses, GrantedFeaturesReachTheSheet) {
         {u"Disciple", u"fldstrCapaciteClasse", u"Attaque soufle DD =22", true},
         {u"Disciple", u"fldnVol(0)", u"6"},
         {u"Disciple", u"fldnVol(2)", u"Moyenne"},
-        {u"Disciple", u"fldnInfo(2)", u"Vision dans le noir 18 m Perception aveugle 18 m, Vision nocturne "},
-        // dwarven defender 10: dodge +4, damage reduction 6, five stances a day, trap sense +2
-        {u"Défenseur", u"fldnCaTotal", u"14"},
+        {u"Disciple", u"fldnInfo(2)", u"Vision dans le noir 18 m, Perception aveugle 18 m, Vision nocturne"},
+        {u"Disciple", u"Genre:Ailes", u"Capacité de classe"},
+        // chosen at level 1 and granted at disciple 10: one row, Str 10 + 2 + 2 + 4 and Cha 18 + 2 once
+        {u"Apothéose", u"Dons:Apotheose draconienne", u"1"},
+        {u"Apothéose", u"fldnTotalFor", u"18"},
+        {u"Apothéose", u"fldnTotalCha", u"20"},
+        {u"Apothéose", u"fldnCaTotal", u"14"},
+        // the race's blindsense 9 m gives way to the disciple's 18 m
+        {u"Sahuagin", u"fldnInfo(2)", u"Vision dans le noir 18 m, Perception aveugle 18 m, Vision nocturne"},
+        // dwarven defender 10: dodge +4 and Dex 2, kept flat-footed (uncanny dodge); damage reduction 6, five
+        // stances a day, trap sense +2
+        {u"Défenseur", u"fldnCaTotal", u"16"},
+        {u"Défenseur", u"fldnCaDepourvu", u"16"},
+        {u"Défenseur", u"fldnCaDepourvuContact", u"16"},
         {u"Défenseur", u"fldnR(6)", u"6"},
         {u"Défenseur", u"fldstrCapaciteClasse", u"Nombre de position défensive : 5", true},
         {u"Défenseur", u"fldstrCATexte", u"+4 d'esquive contre les géants, +2 d'esquive contre les pièges."},
@@ -133,6 +154,11 @@ TEST(CapacitesClasses, GrantedFeaturesReachTheSheet) {
         {u"Duelliste", u"fldnCaTotal", u"15"},
         {u"Duelliste", u"fldnInitiativeTotal", u"4"},
         {u"Duelliste", u"fldnFinalReflexe", u"10"},
+        // canny defence adds no Intelligence penalty: 10 + Dex 2
+        {u"Duelliste8", u"fldnCaTotal", u"12"},
+        // rogue 4: uncanny dodge keeps Dex 2 flat-footed
+        {u"Roublard", u"fldnCaTotal", u"12"},
+        {u"Roublard", u"fldnCaDepourvu", u"12"},
     };
     BasesLivrees b;
     for (const Perso& p : persos)
@@ -148,9 +174,18 @@ TEST(CapacitesClasses, GrantedFeaturesReachTheSheet) {
             b.dialogues.messages.clear();
         }
         const QString attendu = QString::fromUtf16(c.attendu);
-        const QString competence = u"Compétence:"_s;
+        const QString competence = u"Compétence:"_s, dons = u"Dons:"_s, genre = u"Genre:"_s;
         if (boite.startsWith(competence))
             EXPECT_EQ(totalCompetence(*f, boite.mid(competence.size())), attendu) << qPrintable(nom + u' ' + boite);
+        else if (boite.startsWith(dons) || boite.startsWith(genre)) {
+            const QString cle = boite.mid(boite.indexOf(u':') + 1);
+            QStringList vus;
+            for (int r = 1; r < f->vsDon().Rows(); ++r)
+                if (f->vsDon().TextMatrix(r, skills::coldon::NomRegle) == cle)
+                    vus << f->vsDon().TextMatrix(r, skills::coldon::Genre);
+            const QString obtenu = boite.startsWith(dons) ? QString::number(vus.size()) : vus.join(u'|');
+            EXPECT_EQ(obtenu, attendu) << qPrintable(nom + u' ' + boite);
+        }
         else if (c.ligne)
             EXPECT_TRUE(lignesBoite(*f, boite).contains(attendu))
                 << qPrintable(nom + u' ' + boite + u": "_s + lignesBoite(*f, boite).join(u" | "_s));
@@ -171,6 +206,51 @@ TEST(CapacitesClasses, DragonDiscipleBonusSpellsJoinTheHighestLevelCast) {
     EXPECT_EQ(lignes(g, 7).mid(3, 4),
               (QStringList{u"Nb sorts/jour|6|6|6|6|5|3"_s, u"Bonus carac|0|2|1|1|1|8"_s, u"Spé/Dom||||||"_s,
                            u"Total sorts/jour|6|8|7|7|6|11"_s}));
+}
+
+// A bard and sorcerer who becomes a dragon disciple gets his bonus spells once, in the first of his classes
+// that casts spells of level 1 or more: bard 4 casts up to level 2, Charisma 16 gives one bonus spell at levels
+// 1 and 2, and disciple levels 1 and 2 give two more there; the sorcerer's block keeps Charisma's alone. A
+// bard 1 casts cantrips only: no bonus spell lands on level 0.
+TEST(CapacitesClasses, PrestigeBonusSpellsGoToOneBlockAndNeverToCantrips) {
+    BasesLivrees b;
+    cree(*b.app->BasePerso, {u"Barde", u"Humain", {10, 10, 10, 10, 10, 16},
+                             {{u"Barde", 4}, {u"Ensorceleur", 4}, {u"Disciple Draconien", 2}}, {}, {}});
+    cree(*b.app->BasePerso,
+         {u"Chantre", u"Humain", {10, 10, 10, 10, 10, 16}, {{u"Barde", 1}, {u"Disciple Draconien", 1}}, {}, {}});
+    auto bonus = [&](const QString& nom) {
+        const ui::Grille& g = b.ouvre(nom).vsNivSort();
+        QStringList l;
+        for (const QString& ligne : lignes(g, 7))
+            if (ligne.startsWith(u"Bonus carac|"_s)) l << ligne;
+        return l;
+    };
+    EXPECT_EQ(bonus(u"Barde"_s), (QStringList{u"Bonus carac|0|1|3|||"_s, u"Bonus carac|0|1|1|||"_s}));
+    EXPECT_EQ(bonus(u"Chantre"_s), (QStringList{u"Bonus carac|0|||||"_s}));
+}
+
+// The level-up list offers every public feat: no class feature of the paladin or the monk, and the feats only a
+// prestige class chooses say whose they are.
+TEST(CapacitesClasses, LevelUpOffersNoClassFeatureAndNamesTheClassChoices) {
+    BasesLivrees b;
+    ui::Grille vs1{u"vs1"_s}, vs2{u"vs2"_s};
+    levelup::prepareGrilles(vs1, vs2);
+    levelup::ContexteDonsDisponibles ctx;
+    ctx.race = u"Humain"_s;
+    ctx.lanceurs = {u"Guerrier"_s};
+    levelup::remplisDonsDisponibles(*b.app->BaseRegles, *b.app->BasePerso, vs1, vs2, ctx);
+    QMap<QString, QString> offerts; // key: kind and book of its first row
+    for (int r = 1; r < vs2.Rows(); ++r)
+        if (!offerts.contains(vs2.TextMatrix(r, levelup::col2::Nom)))
+            offerts.insert(vs2.TextMatrix(r, levelup::col2::Nom),
+                           vs2.TextMatrix(r, levelup::col2::Genre) + u'|' + vs2.TextMatrix(r, levelup::col2::Source));
+    ASSERT_TRUE(offerts.contains(u"Attaque en puissance"_s));
+    for (const QString& propre : {u"Grâce divine"_s, u"Âme de diamant"_s, u"Apotheose draconienne"_s})
+        EXPECT_FALSE(offerts.contains(propre)) << qPrintable(propre);
+    for (const QString& choix : {u"Grand arcane"_s, u"Maîtrise de terrain"_s, u"Secret du combat"_s,
+                                 u"Maîtrise des connaissances"_s})
+        EXPECT_EQ(offerts.value(choix), u"Capacité de classe|Guide du maître"_s) << qPrintable(choix);
+    EXPECT_EQ(offerts.value(u"roulé-boulé"_s), u"Capacité de classe|Manuel des joueurs"_s);
 }
 
 } // namespace

@@ -191,7 +191,7 @@ TEST(FicheLivree, ShippedCharactersFollowTheRules) {
           {u"fldstrdegat(0)", u"1d4+1 (19,x2)"},
           {u"fldstrdegat(1)", u"1d6 (19,x2)"},
           {u"fldnCaTotal", u"24"},
-          {u"fldnCaDepourvu", u"19"},
+          {u"fldnCaDepourvu", u"24"}, // uncanny dodge keeps the Dexterity bonus
           {u"fldnCaContact", u"18"},
           {u"fldnInitiativeTotal", u"11"},
           {u"fldnMarche(0)", u"4"},
@@ -257,8 +257,9 @@ TEST(FicheLivree, TheFighterSheetInFull) {
         // the longsword: +1 + 3 + 1 (Weapon Focus), 1d8 + Str 3
         u"fldStrNomArme(0)=Epée longue"_s, u"fldstrAttaque_Melee(0)=5"_s, u"fldstrdegat(0)=1d8+3 (19,x2)"_s,
         u"fldstrportee(0)=Contact(1)"_s, u"fldstrMagie=Don(s) de métamagie : "_s,
-        // languages, alphabets, senses (none), size, height, weight, resistances, challenge rating
-        u"fldnInfo(0)=Commun"_s, u"fldnInfo(1)=Commun"_s, u"fldnInfo(2)= "_s, u"fldnPhysique(0)=Moyenne"_s,
+        // languages, alphabets (no sense: the senses box is empty), size, height, weight, resistances,
+        // challenge rating
+        u"fldnInfo(0)=Commun"_s, u"fldnInfo(1)=Commun"_s, u"fldnPhysique(0)=Moyenne"_s,
         u"fldnPhysique(1)=180"_s, u"fldnPhysique(2)=82"_s, u"fldnR(0)=0"_s, u"fldnR(1)=0"_s, u"fldnR(2)=0"_s,
         u"fldnR(3)=0"_s, u"fldnR(4)=0"_s, u"fldnR(5)=0"_s, u"fldnR(6)=0"_s, u"fldstrFP=1"_s,
         // 32.5 kg and 201 gp (12 gp in hand and the items' costs); loads of Str 16 (76, 153, 230 lb) in kg

@@ -80,7 +80,7 @@ TEST(FicheLivree, TheMulticlassCasterSheetInFull) {
         u"fldstrCompetence=Utilisation Objets magiques :  +2 en rapport avec les parchemins. +2 en rapport "
         u"avec les parchemins.\r\n"_s,
         u"fldnInfo(0)=Commun, Elfe, Draconien, Sylvestre, Gnome"_s,
-        u"fldnInfo(1)=Commun, Elfique, Draconique, Nain"_s, u"fldnInfo(2)=Vision nocturne "_s,
+        u"fldnInfo(1)=Commun, Elfique, Draconique, Nain"_s, u"fldnInfo(2)=Vision nocturne"_s,
         u"fldnPhysique(0)=Moyenne"_s, u"fldnPhysique(1)=160"_s, u"fldnPhysique(2)=45"_s, u"fldnR(0)=0"_s,
         u"fldnR(1)=0"_s, u"fldnR(2)=0"_s, u"fldnR(3)=0"_s, u"fldnR(4)=0"_s, u"fldnR(5)=0"_s, u"fldnR(6)=0"_s,
         u"fldstrFP=5"_s,
@@ -291,7 +291,7 @@ TEST(FicheLivree, TheTemplatedMonsterSheetInFull) {
         // no weapon: an unarmed strike, 1d3 + Str 6
         u"fldStrNomArme(0)=Sans Arme"_s, u"fldstrAttaque_Melee(0)=8"_s, u"fldstrdegat(0)=1d3+6  x2 ( 20)"_s,
         u"fldstrMagie=Don(s) de métamagie : "_s, u"fldnInfo(0)=Gnoll"_s, u"fldnInfo(1)=Commun"_s,
-        u"fldnInfo(2)=Vision dans le noir 18 m  "_s, u"fldnPhysique(0)=Moyenne"_s, u"fldnPhysique(1)=180"_s,
+        u"fldnInfo(2)=Vision dans le noir 18 m"_s, u"fldnPhysique(0)=Moyenne"_s, u"fldnPhysique(1)=180"_s,
         u"fldnPhysique(2)=82"_s,
         // resistances acid, electricity, cold 10; spell resistance 3 hit dice + 10; damage reduction 5/magic
         u"fldnR(0)=10"_s, u"fldnR(1)=10"_s, u"fldnR(2)=0"_s, u"fldnR(3)=10"_s, u"fldnR(4)=0"_s,

@@ -86,6 +86,42 @@ TEST_F(ListeDon, ChosenFeatShowsItsChoiceAndMatchesItsLevelWhateverTheCase) {
     EXPECT_EQ(fiche().vsDon().Rows(), 4);
 }
 
+// A feature a class grants and the character also chose is listed once, the stored choice kept: the earlier
+// row stays, the class's at the same level, the chosen one whenever it records a choice. Feats that may be
+// taken again, and two grants of one feature, keep every row.
+TEST_F(ListeDon, AFeatureChosenAndGrantedIsListedOnce) {
+    regles().execute(QStringLiteral("ALTER TABLE Dons ADD COLUMN Multiple BOOLEAN DEFAULT 0"));
+    for (const char* nom : {"Sournoise", "Parade", "Apothéose", "Arme de prédilection", "Talent", "Esquive"})
+        don(QString::fromUtf8(nom));
+    regles().execute(QStringLiteral("UPDATE Dons SET Multiple = -1 WHERE Nom = 'Arme de prédilection'"));
+    const QString ninja = QStringLiteral("Ninja");
+    progressionDons(ninja, 1, {QStringLiteral("Sournoise")});
+    progressionDons(ninja, 2, {QStringLiteral("Parade"), QStringLiteral("Apothéose"),
+                               QStringLiteral("Arme de prédilection"), QStringLiteral("Talent")});
+    progressionDons(ninja, 3, {QStringLiteral("Sournoise"), QStringLiteral("Esquive")});
+    choisi(QStringLiteral("Kael"), ninja, 1, QStringLiteral("Parade"));
+    choisi(QStringLiteral("Kael"), ninja, 2, QStringLiteral("Apothéose"));
+    choisi(QStringLiteral("Kael"), ninja, 2, QStringLiteral("Arme de prédilection"));
+    choisi(QStringLiteral("Kael"), ninja, 3, QStringLiteral("Talent"), V(QStringLiteral("Bluff")));
+    choisi(QStringLiteral("Kael"), ninja, 3, QStringLiteral("Sournoise"));
+    choisi(QStringLiteral("Kael"), ninja, 3, QStringLiteral("Esquive"));
+    ui::Grille& g = construit(Perso().avec({{ninja, 3}}, {ninja, ninja, ninja})).vsDon();
+
+    QStringList lignes;
+    for (int r = 1; r < g.Rows(); ++r)
+        lignes << g.TextMatrix(r, col::Ordre) + u'|' + g.TextMatrix(r, col::Nom) + u'|' +
+                      g.TextMatrix(r, col::Etiquette);
+    lignes.sort();
+    EXPECT_EQ(lignes, (QStringList{QStringLiteral("1|Parade|Don sélectionné"), QStringLiteral("1|Sournoise|Don de classe"),
+                                   QStringLiteral("2|Apothéose|Don de classe"),
+                                   QStringLiteral("2|Arme de prédilection|Don de classe"),
+                                   QStringLiteral("2|Arme de prédilection|Don sélectionné"),
+                                   QStringLiteral("3|Esquive|Don de classe"), QStringLiteral("3|Sournoise|Don de classe"),
+                                   QStringLiteral("3|Talent [Bluff]|Don sélectionné")}));
+    auto stockes = perso().openRecordset(QStringLiteral("SELECT count(*) FROM PersonnageDons WHERE Nom = 'Kael'"));
+    EXPECT_EQ(stockes->field(0).toInteger(), 6);
+}
+
 // Prestige levels that carry on the druid's animal forms or the barbarian's rages add those feats once, at
 // the first level row of the base class, with the base class's levels beyond the character's own.
 // A key kept for the rules may read badly: the row shows the feat's French name, its choice kept, while the

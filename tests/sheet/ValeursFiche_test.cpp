@@ -56,7 +56,7 @@ std::vector<Doree> dorees() {
                       {u"fldnCaDepourvuContact", u"10"},
                       {u"fldnCaContactIntangible", u"12"},
                       {u"fldnCaDepourvuContactIntangible", u"10"},
-                      {u"fldnInfo(2)", u"Vision dans le noir 18 m  "},
+                      {u"fldnInfo(2)", u"Vision dans le noir 18 m"},
                       {u"fldstrCATexte", u""},
                       {u"fldstrJSTexte", u"Immunité : Poisons, Maladies."}},
                      u"Base : 10  + Taille : 0 + Armure : 0 + Bouclier : 0 + Dextérité : 2 + Naturelle : 2 + "
@@ -103,7 +103,7 @@ std::vector<Doree> dorees() {
                       {u"fldnCaDepourvuContact", u"8"},
                       {u"fldnCaContactIntangible", u"8"},
                       {u"fldnCaDepourvuContactIntangible", u"8"},
-                      {u"fldnInfo(2)", u"Vision dans le noir 18 m  Vision nocturne"}},
+                      {u"fldnInfo(2)", u"Vision dans le noir 18 m, Vision nocturne"}},
                      u"Base : 10  + Taille : -1 + Armure : 0 + Bouclier : 0 + Dextérité : -1 + Naturelle : 9 "
                      u"+ Parade : "
                      u"0 + Esquive : 0 + Chance : 0 + Intuition : 0 + Divers : 0"});
@@ -195,7 +195,7 @@ std::vector<Doree> dorees() {
                       {u"fldnCaDepourvuContact", u"11"},
                       {u"fldnCaContactIntangible", u"16"},
                       {u"fldnCaDepourvuContactIntangible", u"11"},
-                      {u"fldnInfo(2)", u" "}},
+                      {u"fldnInfo(2)", u""}},
                      u"Base : 10  + Taille : 1 + Armure : 4 + Bouclier : 0 + Dextérité : 4 + Naturelle : 0 + "
                      u"Parade : 0 "
                      u"+ Esquive : 1 + Chance : 0 + Intuition : 0 + Divers : 0"});
@@ -240,7 +240,7 @@ std::vector<Doree> dorees() {
                       {u"fldnCaContactIntangible", u"14"},
                       {u"fldnCaDepourvuContactIntangible", u"12"},
                       {u"fldnInfo(0)", u"Commun, Elfe"},
-                      {u"fldnInfo(2)", u" Vision nocturne"},
+                      {u"fldnInfo(2)", u"Vision nocturne"},
                       {u"fldstrJSTexte", u"Bonus aux JS : Enchantement +2.\r\nImmunité : Sommeil."}},
                      u"Base : 10  + Taille : 0 + Armure : 0 + Bouclier : 0 + Dextérité : 2 + Naturelle : 0 + "
                      u"Parade : 2 "
