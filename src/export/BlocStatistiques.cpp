@@ -8,6 +8,7 @@
 #include "sheet/frmFichePerso.h"
 #include "shell/Aides.h"
 #include "shell/NomsAffiches.h"
+#include "skills/CacherDons.h"
 #include "skills/GrilleDon.h"
 
 #include <QHash>
@@ -79,9 +80,8 @@ QString listeOutrance(SortieSautee& sortie, ui::Grille& equip) {
 // keys, "_18" before "_9"): steps are told by their numbers.
 std::optional<std::pair<QString, double>> etape(const QString& cle) {
     const qsizetype p = cle.indexOf(u'_');
-    if (p < 1) return std::nullopt;
-    const double n = vb::storedNumber(cle.mid(p + 1));
-    if (n <= 0) return std::nullopt;
+    const double n = skills::NumeroEtape(cle);
+    if (p < 1 || n <= 0) return std::nullopt;
     return std::pair{cle.left(p), n};
 }
 

@@ -11,13 +11,12 @@
 
 namespace skills {
 
-namespace {
-
-// The step number of a "name_n" feature: the number after the first underscore, 0 when there is none.
-double numeroEtape(const QString& nom) {
+double NumeroEtape(const QString& nom) {
     const int p = nom.indexOf(u'_');
     return p < 0 ? 0 : vb::storedNumber(nom.mid(p + 1));
 }
+
+namespace {
 
 // Flagged class features. A feat the rules do not hold counts as not flagged.
 class Supplementaires {
@@ -44,12 +43,12 @@ void cache(ui::Grille& g, db::Database& regles) {
         }
         const QString nom = g.TextMatrix(i, coldon::Nom);
         const int p = nom.indexOf(u'_'); // 0-based: the base is nom.left(p)
-        if (p < 1 || numeroEtape(nom) <= 0)
+        if (p < 1 || NumeroEtape(nom) <= 0)
             continue;
         const QString base = nom.left(p);
         for (int j = i - 1; j >= 1; --j) {
             const QString autre = g.TextMatrix(j, coldon::Nom);
-            if (autre.left(p) == base && numeroEtape(autre) > 0)
+            if (autre.left(p) == base && NumeroEtape(autre) > 0)
                 g.setRowHidden(j, true);
         }
     }

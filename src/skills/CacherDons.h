@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace sheet {
 class frmFichePerso;
 }
@@ -10,5 +12,8 @@ namespace skills {
 // flagged class features and the lower steps of "name_n" features), or shows every row again, as its
 // caption says; then the caption names the other action.
 void btnCacherDon_Click(sheet::frmFichePerso& f);
+
+// The step number of a "name_n" feature: the number after the first underscore, 0 when there is none.
+double NumeroEtape(const QString& nom);
 
 } // namespace skills
