@@ -11,10 +11,7 @@
 #include "skills/CacherDons.h"
 #include "skills/GrilleDon.h"
 
-#include <QHash>
 #include <algorithm>
-#include <optional>
-#include <utility>
 #include <vector>
 #include <cmath>
 
@@ -76,34 +73,10 @@ QString listeOutrance(SortieSautee& sortie, ui::Grille& equip) {
     return liste;
 }
 
-// The step of a "name_n" key (its name and n), or none. The grid may be in any order (a lookup sorts it on the
-// keys, "_18" before "_9"): steps are told by their numbers.
-std::optional<std::pair<QString, double>> etape(const QString& cle) {
-    const qsizetype p = cle.indexOf(u'_');
-    const double n = skills::NumeroEtape(cle);
-    if (p < 1 || n <= 0) return std::nullopt;
-    return std::pair{cle.left(p), n};
-}
-
-// For each row, whether another row holds a higher step of the same feature.
-std::vector<bool> etapesDepassees(const ui::Grille& dons) {
-    std::vector<bool> depassees(std::size_t(dons.Rows()), false);
-    if (dons.Cols() <= skills::coldon::NomRegle) return depassees;
-    QHash<QString, double> plusHautes;
-    std::vector<std::optional<std::pair<QString, double>>> etapes;
-    for (int r = 0; r < dons.Rows(); ++r) {
-        etapes.push_back(etape(dons.TextMatrix(r, skills::coldon::NomRegle)));
-        if (const auto& e = etapes.back()) plusHautes[e->first] = std::max(plusHautes.value(e->first), e->second);
-    }
-    for (int r = 0; r < dons.Rows(); ++r)
-        if (const auto& e = etapes[std::size_t(r)]) depassees[std::size_t(r)] = e->second < plusHautes.value(e->first);
-    return depassees;
-}
-
 // The names of the feat grid's rows of a category; `uniques`: a name already listed is not listed again, nor
 // a step of a feature that a higher step takes further.
 QStringList nomsDons(SortieSautee& sortie, const ui::Grille& dons, const QString& categorie, bool uniques) {
-    const std::vector<bool> depassees = uniques ? etapesDepassees(dons) : std::vector<bool>();
+    const std::vector<bool> depassees = uniques ? skills::EtapesDepassees(dons) : std::vector<bool>();
     QStringList noms;
     for (int r = 0; r < dons.Rows(); ++r)
         sortie.essaie([&] {
@@ -170,9 +143,8 @@ QString particularites(SortieSautee& sortie, sheet::frmFichePerso& fiche) {
         });
     sortie.essaie([&] {
         const QString sens = fiche.fldnInfo(2).Text();
-        const QString reste = sensNonListes(sens, dons);
-        // The senses box is always added, empty or not, unless all it named was already listed.
-        if (!reste.isEmpty() || sens.trimmed().isEmpty()) ajoute(reste);
+        // The senses the list does not already name; an empty part adds no separator.
+        if (const QString reste = sensNonListes(sens, dons); !reste.trimmed().isEmpty()) ajoute(reste);
     });
     return liste;
 }

@@ -70,12 +70,12 @@ const QStringList& signetsModele() {
             l << numerotes(QString::fromLatin1(r), 1, 4);
         l << liste({"ArmureMalusTotal", "ArmureEchecSortTotal", "ArmurebonusdextmaxTotal", "CAFinal",
                     "CADepourvuFinal", "CAContreAttContact", "CADepourvuAttContact", "SgnBonusTexteCA"});
-        l << croise(liste({"CADepourvu"}),
-                    liste({"Naturelle", "Taille", "Armure", "Bouclier", "Chance", "Intuition", "Parade"}));
+        l << croise(liste({"CADepourvu"}), liste({"Naturelle", "Taille", "Dexterite", "Armure", "Bouclier",
+                                                  "Chance", "Intuition", "Parade", "Esquive"}));
         l << croise(liste({"CAContact"}),
                     liste({"Taille", "Dexterite", "Bouclier", "Chance", "Intuition", "Parade", "Esquive"}));
         l << croise(liste({"CADepourvuContact"}),
-                    liste({"Taille", "Bouclier", "Chance", "Intuition", "Parade"}));
+                    liste({"Taille", "Dexterite", "Bouclier", "Chance", "Intuition", "Parade", "Esquive"}));
         // Resistances, attacks and initiative.
         l << liste({"ResistanceAcide", "ResistanceElectricite", "ResistanceFeu", "ResistanceFroid",
                     "ResistanceSon", "ResistanceMagie", "ResistanceDegat", "ResistanceDegatTexte",

@@ -3,6 +3,7 @@
 #include "platform/vb/Conversions.h"
 #include "rules/DonsDivers.h"
 #include "rules/Tailles.h"
+#include "sheet/EtapesFiche.h"
 #include "sheet/frmFichePerso.h"
 
 #include <optional>
@@ -72,6 +73,10 @@ void ecritArmure(sheet::frmFichePerso& f, word::Document& d) {
     entier("CADepourvuChance", m.CAChance);
     entier("CADepourvuIntuition", m.CAIntuition);
     entier("CADepourvuParade", m.CAParade);
+    // What the flat-footed totals counted of Dexterity and dodge, so that each row adds up to its total.
+    const sheet::PartsDepourvu depourvu = sheet::PartsCADepourvu(f.InfoPerso, m);
+    entier("CADepourvuDexterite", depourvu.dexterite);
+    entier("CADepourvuEsquive", depourvu.esquive);
     // The shield counts against touch attacks only with the feat that lets it parry.
     const int16_t bouclierContact = rules::DON_BouclierDeParade(f.vsDon(), m.CABouclier);
     entier("CAContactTaille", taille);
@@ -86,6 +91,8 @@ void ecritArmure(sheet::frmFichePerso& f, word::Document& d) {
     entier("CADepourvuContactChance", m.CAChance);
     entier("CADepourvuContactIntuition", m.CAIntuition);
     entier("CADepourvuContactParade", m.CAParade);
+    entier("CADepourvuContactDexterite", depourvu.dexterite);
+    entier("CADepourvuContactEsquive", depourvu.esquive);
 }
 
 } // namespace exports

@@ -10,6 +10,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -290,6 +291,16 @@ bool HoteMdi::eventFilter(QObject* o, QEvent* ev) {
                 f->Height = versTwips(g.height());
                 if (ev->type() == QEvent::Resize)
                     f->Resize();
+            }
+        return false;
+    }
+    if (ev->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(ev)->matches(QKeySequence::Cancel)) {
+        // Escape that no control took would have Qt hide a dialog and leave its form loaded, with its state
+        // for the next opening (a sale dialog naming the item sold before): it closes as the close box does.
+        for (auto& [f, e] : formes_)
+            if (o == e.modal.data()) {
+                e.modal->close();
+                return true;
             }
         return false;
     }

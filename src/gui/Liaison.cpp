@@ -53,11 +53,16 @@ protected:
         if (!traite)
             return false;
         const QVarLengthArray<Inscrit, 16> ceuxLa(inscrits_.begin(), inscrits_.end());
+        const QPointer<QObject> receveur(o);
         for (const Inscrit& i : ceuxLa) {
             // A set gone meanwhile is not called; nor one made at the same address since.
             if (std::find(inscrits_.begin(), inscrits_.end(), i) == inscrits_.end())
                 continue;
             if ((i.liaison->*traite)(o, e))
+                return true;
+            // The handler took the receiver away (a message box's loop deletes the cell editor that F5 came
+            // to): Qt must not go on delivering the event to it.
+            if (!receveur)
                 return true;
         }
         return false;
@@ -324,12 +329,13 @@ bool Liaison::clavier(QObject* o, QEvent* e) {
     if (o != focus)
         return false;
     bool avale = false;
+    const QPointer<QObject> receveur(o);
     protege([&] {
         if (f_.KeyPreview) {
             int code = codeTouche(*k);
             if (code != 0) {
                 f_.KeyDown(code, etatMaj(k->modifiers()));
-                if (code == 0) {
+                if (code == 0 || !receveur) {
                     avale = true;
                     return;
                 }
@@ -346,7 +352,7 @@ bool Liaison::clavier(QObject* o, QEvent* e) {
             return;
         if (f_.KeyPreview) {
             f_.KeyPress(ascii);
-            if (ascii == 0) {
+            if (ascii == 0 || !receveur) {
                 avale = true;
                 return;
             }

@@ -35,7 +35,7 @@ void maitriseTerrain(ContexteDon& c) {
     } else if (p == u"Aquatique") {
         competence(c, plus4, u"Natation", aptitude);
     } else if (p == u"Caverneuse") {
-        records::AjouteListe(m.Sens, QStringLiteral("Perception des vibration 9m"));
+        records::AjouteListe(m.Sens, QStringLiteral("Perception des vibrations 9 m"));
         creatures(c, u"les élémentaires et les Extérieurs du sous-type de la Terre");
     } else if (p == u"Collines") {
         creatures(c, u"les créatures des collines");

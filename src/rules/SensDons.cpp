@@ -202,21 +202,9 @@ template <const char16_t* Texte> void sens(ContexteDon& c) {
 constexpr char16_t kVisionNocturne[] = u"Vision nocturne";
 constexpr char16_t kSensibiliteLumiere[] = u"Sensibilité à la lumière";
 
-// Blindsense reads as the races' senses do; the longer range, at whatever row it comes, stands alone.
-const QString kPerceptionAveugle9 = QStringLiteral("Perception aveugle 9 m");
-const QString kPerceptionAveugle18 = QStringLiteral("Perception aveugle 18 m");
-
-void perceptionAveugle9(ContexteDon& c) {
-    if (!c.modif.Sens.split(QStringLiteral(", ")).contains(kPerceptionAveugle18))
-        records::AjouteListe(c.modif.Sens, kPerceptionAveugle9);
-}
-
-void perceptionAveugle18(ContexteDon& c) {
-    QStringList sens = c.modif.Sens.split(QStringLiteral(", "), Qt::SkipEmptyParts);
-    sens.removeAll(kPerceptionAveugle9);
-    c.modif.Sens = sens.join(QStringLiteral(", "));
-    records::AjouteListe(c.modif.Sens, kPerceptionAveugle18);
-}
+// Blindsense reads as the races' senses do; of two ranges the senses box keeps the longer.
+constexpr char16_t kPerceptionAveugle9[] = u"Perception aveugle 9 m";
+constexpr char16_t kPerceptionAveugle18[] = u"Perception aveugle 18 m";
 constexpr char16_t kVisionAveugle9[] = u"Vision aveugle 9m";
 
 } // namespace
@@ -257,8 +245,8 @@ void EnregistreSens(TableDons& t) {
     t.ajoute(QStringLiteral("Vision dans le noir 36 m"),
              [](ContexteDon& c) { c.modif.VisionNoir = maxi(c.modif.VisionNoir, 36); });
     t.ajoute(QStringLiteral("Sensibilité à la lumière"), sens<kSensibiliteLumiere>);
-    t.ajoute(QStringLiteral("Perception aveugle_9"), perceptionAveugle9);
-    t.ajoute(QStringLiteral("Perception aveugle_18"), perceptionAveugle18);
+    t.ajoute(QStringLiteral("Perception aveugle_9"), sens<kPerceptionAveugle9>);
+    t.ajoute(QStringLiteral("Perception aveugle_18"), sens<kPerceptionAveugle18>);
     t.ajoute(QStringLiteral("Vision aveugle 9m"), sens<kVisionAveugle9>);
 }
 

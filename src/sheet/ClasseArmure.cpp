@@ -138,12 +138,7 @@ void ClasseArmure(frmFichePerso& f) {
     };
     int16_t parade = 0;
     s.fait([&] { parade = rules::DON_BouclierDeParade(dons, m.CABouclier); });
-    // Caught flat-footed, a character loses a Dexterity bonus but keeps a penalty: leaving the penalty out
-    // would make the flat-footed class higher than the plain one.
-    // Uncanny dodge keeps the Dexterity bonus, and with it the dodge bonuses, even then.
-    const bool instinctive = m.EsquiveInstinctive != 0;
-    const int16_t dexDepourvu = instinctive ? p.BonusDexCA : std::min<int16_t>(p.BonusDexCA, 0);
-    const int16_t esquiveDepourvu = instinctive ? m.CAEsquive : int16_t(0);
+    const auto [dexDepourvu, esquiveDepourvu] = PartsCADepourvu(p, m);
     somme(f.fldnCaDepourvu(), {m.CABouclier, m.CAArmure, m.CANaturelle, m.CAChance, m.CAIntuition, m.CAParade,
                                m.CADivers, dexDepourvu, esquiveDepourvu});
     somme(f.fldnCaContact(),
@@ -164,5 +159,13 @@ void ClasseArmure(frmFichePerso& f) {
 }
 
 } // namespace etapes
+
+PartsDepourvu PartsCADepourvu(const records::InfoPerso& perso, const rules::ModifDons& m) {
+    // Caught flat-footed, a character loses a Dexterity bonus but keeps a penalty: leaving the penalty out
+    // would make the flat-footed class higher than the plain one. Uncanny dodge keeps the bonus, and with it
+    // the dodge bonuses, even then.
+    if (m.EsquiveInstinctive != 0) return {perso.BonusDexCA, m.CAEsquive};
+    return {std::min<int16_t>(perso.BonusDexCA, 0), 0};
+}
 
 } // namespace sheet

@@ -9,11 +9,45 @@
 #include "skills/GrilleDon.h"
 #include "skills/TableDons.h"
 
+#include <QHash>
+
 namespace skills {
 
 double NumeroEtape(const QString& nom) {
     const int p = nom.indexOf(u'_');
     return p < 0 ? 0 : vb::storedNumber(nom.mid(p + 1));
+}
+
+std::vector<bool> EtapesDepassees(const ui::Grille& dons, const std::function<bool(int)>& compte) {
+    std::vector<bool> depassees(std::size_t(dons.Rows()), false);
+    if (dons.Cols() <= coldon::NomRegle) return depassees;
+    struct Etape {
+        double rang, niveau;
+        int ligne;
+    };
+    QHash<QString, Etape> gardees; // by base: the step shown so far
+    for (int r = 1; r < dons.Rows(); ++r) {
+        if (compte && !compte(r)) continue;
+        const QString cle = dons.TextMatrix(r, coldon::NomRegle);
+        const qsizetype p = cle.indexOf(u'_');
+        const double numero = NumeroEtape(cle);
+        if (p < 1 || numero <= 0) continue;
+        // A "+n" step adds to the ones before it (slow fall's "_+6", then "_+3" every other level): the one
+        // gained last goes furthest.
+        const double niveau = vb::writtenNumber(dons.TextMatrix(r, coldon::Ordre));
+        const bool ajout = cle.mid(p + 1).trimmed().startsWith(u'+');
+        const Etape etape{ajout ? niveau : numero, niveau, r};
+        const auto it = gardees.find(cle.left(p));
+        if (it == gardees.end()) {
+            gardees.insert(cle.left(p), etape);
+        } else if (std::pair(etape.rang, etape.niveau) >= std::pair(it->rang, it->niveau)) {
+            depassees[std::size_t(it->ligne)] = true;
+            *it = etape;
+        } else {
+            depassees[std::size_t(r)] = true;
+        }
+    }
+    return depassees;
 }
 
 namespace {
@@ -35,23 +69,14 @@ private:
 
 void cache(ui::Grille& g, db::Database& regles) {
     const Supplementaires supplementaire(regles);
-    // From the bottom up: the lowest step of each feature stays, every step above it is hidden.
-    for (int i = g.Rows() - 1; i >= 1; --i) {
-        if (supplementaire(g.TextMatrix(i, coldon::NomRegle), g.TextMatrix(i, coldon::Parametre))) {
-            g.setRowHidden(i, true);
-            continue;
-        }
-        const QString nom = g.TextMatrix(i, coldon::Nom);
-        const int p = nom.indexOf(u'_'); // 0-based: the base is nom.left(p)
-        if (p < 1 || NumeroEtape(nom) <= 0)
-            continue;
-        const QString base = nom.left(p);
-        for (int j = i - 1; j >= 1; --j) {
-            const QString autre = g.TextMatrix(j, coldon::Nom);
-            if (autre.left(p) == base && NumeroEtape(autre) > 0)
-                g.setRowHidden(j, true);
-        }
-    }
+    std::vector<bool> signales(std::size_t(g.Rows()), false);
+    for (int r = 1; r < g.Rows(); ++r)
+        signales[std::size_t(r)] = supplementaire(g.TextMatrix(r, coldon::NomRegle), g.TextMatrix(r, coldon::Parametre));
+    // A flagged row hides whatever its name and hides no other row. Steps are told by the rule name: the
+    // display name is French by the time the user clicks, and the grid sorted on keys ("_18" before "_9").
+    const std::vector<bool> depassees = EtapesDepassees(g, [&](int r) { return !signales[std::size_t(r)]; });
+    for (int r = 1; r < g.Rows(); ++r)
+        if (signales[std::size_t(r)] || depassees[std::size_t(r)]) g.setRowHidden(r, true);
 }
 
 } // namespace

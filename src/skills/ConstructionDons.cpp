@@ -103,8 +103,11 @@ void ConstructionDons::ajouteLigneClasse() {
                                           progression->champ(colonnesProgression[1]));
     ajouteLigne(QString(), origine, QString(), Niveaux->field(QStringLiteral("niv")), etiquette::classe(), true);
     // Wings or darkvision are racial traits of some races; a class that grants them makes them its feature.
-    if (grille.TextMatrix(ligne - 1, coldon::Genre) == QStringLiteral("Capacité raciale"))
-        grille.setTextMatrix(ligne - 1, coldon::Genre, QStringLiteral("Capacité de classe"));
+    changeGenre(QStringLiteral("Capacité raciale"), QStringLiteral("Capacité de classe"));
+}
+
+void ConstructionDons::changeGenre(const QString& avant, const QString& apres) {
+    if (grille.TextMatrix(ligne - 1, coldon::Genre) == avant) grille.setTextMatrix(ligne - 1, coldon::Genre, apres);
 }
 
 void ConstructionDons::ajouteLigneChoisie(const vb::Variant& libelle) {

@@ -73,13 +73,15 @@ public:
     const vb::Variant& donProgression(int n) const;
     // A feat of the current class progression row, placed at the current level row.
     void ajouteLigneClasse();
+    // The last row written shows the kind `apres` where its feat's kind is `avant`.
+    void changeGenre(const QString& avant, const QString& apres);
     // A feat chosen at the current level row, with its choice (Null: none).
     void ajouteLigneChoisie(const vb::Variant& libelle);
 
     void fermeBoucleNiveaux();
 
     // Once every row is in: column 0 shows the French name of a feat whose key reads badly, the rule name and
-    // any choice kept. Earlier steps compare column 0 with keys, so this comes last.
+    // any choice kept. Whatever compares keys reads the rule name (column 6), never column 0.
     void nomsAffiches();
 };
 

@@ -11,8 +11,12 @@ void donsDeLigne(ConstructionDons& c, const QString& table, const QString& nom, 
                  const QString& etiquette) {
     for (const auto& ligne : c.dons->donsDeLigne(c.regles, table, nom))
         for (const vb::Variant& don : ligne)
-            if (c.trouveDon(don))
+            if (c.trouveDon(don)) {
                 c.ajouteLigne(QString(), nom, QString(), vb::Variant(ordre), etiquette, true);
+                // Stability or telepathy are class features of some classes; a race or template that grants
+                // them makes them its own, as a class makes a racial trait its feature.
+                c.changeGenre(QStringLiteral("Capacité de classe"), QStringLiteral("Capacité raciale"));
+            }
 }
 
 } // namespace

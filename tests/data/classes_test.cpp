@@ -523,7 +523,7 @@ TEST_F(ClassesData, FeatureNamesAndSkillFeatsAreFeatsAndRaceTypesAreClasses) {
 // The sheet's feats grid, the wizard's class summary and the Word export show a feature's text and its book:
 // every feature the classes of the reference grant has them, about that feature.
 TEST_F(ClassesData, EveryFeatureAReferenceClassGrantsIsExplained) {
-    const std::string grants = "select distinct d from (select classe c, don_1 d from ClasseProgression union all "
+    const std::string lignes = "from (select classe c, don_1 d from ClasseProgression union all "
                                "select classe, don_2 from ClasseProgression union all select classe, don_3 from "
                                "ClasseProgression union all select classe, don_4 from ClasseProgression union all "
                                "select classe, don_5 from ClasseProgression union all select classe, don_6 from "
@@ -533,17 +533,21 @@ TEST_F(ClassesData, EveryFeatureAReferenceClassGrantsIsExplained) {
                                "'Chevalier noir', 'Disciple Draconien', 'Duelliste', 'Défenseur nain', "
                                "'Chevalier mystique', 'Hiérophante', 'Arpenteur d''horizon', 'Gardiens du savoir', "
                                "'Danseur de l''ombre', 'Thaumaturge')";
-    // The query reads every reference class: a feature of each is among its answers.
-    const auto granted = column(grants);
-    for (const char* don : {"Rage +1", "Inspiration vaillante", "Renvoi des morts-vivants", "Instinct naturel",
-                            "Don supplémentaire de guerrier", "Coup étourdissant", "Grâce divine", "Ennemi juré +1",
-                            "Attaque sournoise +1d6", "Familier", "Don supplémentaire de magicien",
-                            "Flèche magique +1", "Prestidigitation à distance +1", "Grand arcane d'archimage",
-                            "Attaque mortelle", "Aura de désespoir", "Ailes", "Défense astucieuse",
-                            "Position défensive +1", "Capacité spéciale de hiérophante",
-                            "Maîtrise de terrain d'arpenteur", "Secret de gardien du savoir", "Compagnon d'ombre",
-                            "Cohorte planaire"})
-        EXPECT_NE(std::find(granted.begin(), granted.end(), don), granted.end()) << don;
+    const std::string grants = "select distinct d " + lignes;
+    // The query reads every reference class: one feature of each, granted by that class.
+    const auto paires = column("select distinct c || ': ' || d " + lignes);
+    for (const char* paire :
+         {"Barbare: Rage +1", "Barde: Inspiration vaillante", "Druide: Instinct naturel", "Ensorceleur: Familier",
+          "Guerrier: Don supplémentaire de guerrier", "Magicien: Don supplémentaire de magicien",
+          "Moine: Coup étourdissant", "Paladin: Grâce divine", "Prêtre: Renvoi des morts-vivants",
+          "Rodeur: Ennemi juré +1", "Roublard: Attaque sournoise +1d6", "Adepte: Familier",
+          "Archer-mage: Flèche magique +1", "Filou arcanique: Prestidigitation à distance +1",
+          "Archimage: Grand arcane d'archimage", "Assassin: Attaque mortelle", "Chevalier noir: Aura de désespoir",
+          "Disciple Draconien: Ailes", "Duelliste: Défense astucieuse", "Défenseur nain: Position défensive +1",
+          "Chevalier mystique: Don supplémentaire de guerrier", "Hiérophante: Capacité spéciale de hiérophante",
+          "Arpenteur d'horizon: Maîtrise de terrain d'arpenteur", "Gardiens du savoir: Secret de gardien du savoir",
+          "Danseur de l'ombre: Compagnon d'ombre", "Thaumaturge: Cohorte planaire"})
+        EXPECT_NE(std::find(paires.begin(), paires.end(), paire), paires.end()) << paire;
     const auto silent = column("select d from (" + grants + ") left join Dons on Nom = d where "
                                "trim(coalesce(Explication, '')) = '' or trim(coalesce(\"résumé\", '')) = '' or "
                                "trim(coalesce(Source, '')) = ''");

@@ -90,7 +90,7 @@ TEST_F(FixtureExport, SpecialAbilitiesListTheFeatGridResistancesAndVision) {
     lignes = lignesTexte();
     EXPECT_TEXTE(lignes.at(LigneAttaquesSpeciales - 1),
                  s(u"Attaques spéciales :\t\tAttaque en puissance,  Vigilance "));
-    EXPECT_TEXTE(lignes.at(LigneParticularites - 1), s(u"Particularités :\t\tVision nocturne, "));
+    EXPECT_TEXTE(lignes.at(LigneParticularites - 1), s(u"Particularités :\t\tVision nocturne"));
 }
 
 // Each special quality once: a sense the feat rows already name (a half-elf's "Vision nocturne", given by a
@@ -107,7 +107,7 @@ TEST_F(FixtureExport, SpecialQualitiesNameEachQualityOnce) {
         {"a half-elf", {u"Immunité sommeil"}, u"Vision nocturne ", u"Vision nocturne, Immunité sommeil"},
         {"darkvision before the sense",
          {},
-         u"Vision dans le noir 18 m Vision nocturne, Odorat",
+         u"Vision dans le noir 18 m, Vision nocturne, Odorat",
          u"Vision nocturne, Vision dans le noir 18 m, Odorat"},
         {"a sense written otherwise", {}, u"vision NOCTURNE", u"Vision nocturne"},
         {"a feat listed twice", {u" Vision nocturne", u"Odorat"}, u"Odorat", u"Vision nocturne, Odorat"},
@@ -115,7 +115,9 @@ TEST_F(FixtureExport, SpecialQualitiesNameEachQualityOnce) {
          {},
          u"Perception des vibrations 18 m",
          u"Vision nocturne, Perception des vibrations 18 m"},
-        {"an empty senses box", {u"Immunité sommeil"}, u"", u"Vision nocturne, Immunité sommeil, "},
+        // nothing after the last quality: no separator left hanging
+        {"an empty senses box", {u"Immunité sommeil"}, u"", u"Vision nocturne, Immunité sommeil"},
+        {"a senses box of blanks", {}, u" ", u"Vision nocturne"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.quoi);

@@ -13,6 +13,8 @@
 #include <QWindow>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -107,7 +109,8 @@ TEST_F(HoteMdi, ModalRevientAuDechargement) {
 }
 
 // A dialog's close box does what its cancelling button does; without one it unloads the form, so that
-// the model does not keep its state for the next opening. QueryUnload may still refuse.
+// the model does not keep its state for the next opening. QueryUnload may still refuse. Escape that reaches the
+// dialog from a box that does not take it does the same.
 TEST_F(HoteMdi, LaCaseDeFermetureDUnDialogueFaitCeQueFaitAnnuler) {
     struct Cas {
         const char* quoi;
@@ -121,7 +124,9 @@ TEST_F(HoteMdi, LaCaseDeFermetureDUnDialogueFaitCeQueFaitAnnuler) {
         {"bouton d'annulation désactivé", true, false, true, false, 0, 1, false},
         {"QueryUnload refuse", true, true, true, true, 0, 0, true},
     };
+    for (const bool echap : {false, true})
     for (const Cas& c : cas) {
+        SCOPED_TRACE(echap ? "Echap" : "case de fermeture");
         ui::Formulaire g{QStringLiteral("frmAjouter")};
         auto& ok = g.ajoute<ui::CommandButton>(q("btnOk"));
         auto& annuler = g.ajoute<ui::CommandButton>(q("btnAnnuler"));
@@ -135,12 +140,19 @@ TEST_F(HoteMdi, LaCaseDeFermetureDUnDialogueFaitCeQueFaitAnnuler) {
         });
         g.unloadRequested.connect([&] { ++dechargements; });
         g.QueryUnload.connect([&](int& cancel) { cancel = c.refuse; });
-        hote.enregistre(g, new QLabel(q("Ajouter")));
+        auto* contenu = new QWidget;
+        auto* champ = new QLineEdit(contenu);
+        hote.enregistre(g, contenu);
         bool ouvertApres = false;
         QTimer::singleShot(0, [&] {
             QDialog* d = hote.dialogueModal(g);
             ASSERT_NE(d, nullptr);
-            d->close();
+            if (echap) {
+                champ->setFocus();
+                QTest::keyClick(champ, Qt::Key_Escape);
+            } else {
+                d->close();
+            }
             ouvertApres = hote.dialogueModal(g) != nullptr && d->isVisible();
             if (ouvertApres) d->reject();
         });

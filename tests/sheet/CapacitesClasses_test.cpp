@@ -1,8 +1,13 @@
 // Class features granted by the shipped class tables, seen on the sheets of characters made level by level.
 #include "BasesLivrees.h"
+#include "export/SectionDons.h"
+#include "export/SectionsFiche.h"
 #include "levelup/DonsDisponibles.h"
 #include "levelup/DonsNiveau.h"
 #include "platform/db/Database.h"
+#include "platform/word/Document.h"
+#include "skills/CacherDons.h"
+#include "skills/ExistInDonPerso.h"
 #include "skills/GrilleDon.h"
 
 #include <gtest/gtest.h>
@@ -52,9 +57,13 @@ void cree(db::Database& d, const Perso& p) {
                       u"Sag, Cha, Competence, modifInt) VALUES (?, ?, ?, ?, 6, ?, ?, ?, ?, ?, ?, '', 0)"_s,
                       ligne);
         }
-    for (const char16_t* don : p.dons)
-        d.execute(u"INSERT INTO PersonnageDons (Nom, Classe, Niveau, dons, Libelle, niv) VALUES (?, ?, 1, ?, NULL, 1)"_s,
-                  {nom, vb::Variant(QString::fromUtf16(p.classes.front().nom)), vb::Variant(QString::fromUtf16(don))});
+    for (const char16_t* don : p.dons) {
+        // "feat|choice" for a feat taken with a choice.
+        const QStringList choisi = QString::fromUtf16(don).split(u'|');
+        d.execute(u"INSERT INTO PersonnageDons (Nom, Classe, Niveau, dons, Libelle, niv) VALUES (?, ?, 1, ?, ?, 1)"_s,
+                  {nom, vb::Variant(QString::fromUtf16(p.classes.front().nom)), vb::Variant(choisi[0]),
+                   choisi.size() > 1 ? vb::Variant(choisi[1]) : vb::Variant::null()});
+    }
     int pos = 0;
     for (const char16_t* objet : p.objets) {
         ++pos;
@@ -94,6 +103,9 @@ TEST(CapacitesClasses, GrantedFeaturesReachTheSheet) {
         {u"Roublard", u"Humain", {10, 14, 10, 10, 10, 10}, {{u"Roublard", 4}}, {}, {}},
         {u"Sahuagin", u"Sahuagin", {10, 10, 12, 10, 10, 18}, {{u"Ensorceleur", 10}, {u"Disciple Draconien", 10}},
          {}, {}},
+        {u"Xorn", u"Xorn", {10, 10, 10, 10, 10, 10}, {{u"Arpenteur d'horizon", 6}},
+         {u"Maîtrise de terrain planaire|Caverneuse"}, {}},
+        {u"Nain", u"Nain", {10, 10, 10, 10, 10, 10}, {{u"Guerrier", 1}}, {}, {}},
     };
     struct Cas {
         const char16_t* perso;
@@ -159,6 +171,10 @@ TEST(CapacitesClasses, GrantedFeaturesReachTheSheet) {
         // rogue 4: uncanny dodge keeps Dex 2 flat-footed
         {u"Roublard", u"fldnCaTotal", u"12"},
         {u"Roublard", u"fldnCaDepourvu", u"12"},
+        // the cavernous mastery's tremorsense 9 m gives way to the xorn's 18 m
+        {u"Xorn", u"fldnInfo(2)", u"Vision dans le noir 18 m, Perception des vibrations 18 m"},
+        // a class feature that a race grants is the race's
+        {u"Nain", u"Genre:Stabilité", u"Capacité raciale"},
     };
     BasesLivrees b;
     for (const Perso& p : persos)
@@ -227,6 +243,14 @@ TEST(CapacitesClasses, PrestigeBonusSpellsGoToOneBlockAndNeverToCantrips) {
     };
     EXPECT_EQ(bonus(u"Barde"_s), (QStringList{u"Bonus carac|0|1|3|||"_s, u"Bonus carac|0|1|1|||"_s}));
     EXPECT_EQ(bonus(u"Chantre"_s), (QStringList{u"Bonus carac|0|||||"_s}));
+    // "Bloque progression" on the bard sends them to the sorcerer; so does a bard who casts no spell of level 1 yet.
+    cree(*b.app->BasePerso, {u"Bloqué", u"Humain", {10, 10, 10, 10, 10, 16},
+                             {{u"Barde", 4}, {u"Ensorceleur", 4}, {u"Disciple Draconien", 2}},
+                             {u"Bloque progression|Barde"}, {}});
+    cree(*b.app->BasePerso, {u"Novice", u"Humain", {10, 10, 10, 10, 10, 16},
+                             {{u"Barde", 1}, {u"Ensorceleur", 4}, {u"Disciple Draconien", 2}}, {}, {}});
+    EXPECT_EQ(bonus(u"Bloqué"_s), (QStringList{u"Bonus carac|0|1|1|||"_s, u"Bonus carac|0|1|3|||"_s}));
+    EXPECT_EQ(bonus(u"Novice"_s), (QStringList{u"Bonus carac|0|||||"_s, u"Bonus carac|0|1|3|||"_s}));
 }
 
 // The level-up list offers every public feat: no class feature of the paladin or the monk, and the feats only a
@@ -251,6 +275,122 @@ TEST(CapacitesClasses, LevelUpOffersNoClassFeatureAndNamesTheClassChoices) {
                                  u"Maîtrise des connaissances"_s})
         EXPECT_EQ(offerts.value(choix), u"Capacité de classe|Guide du maître"_s) << qPrintable(choix);
     EXPECT_EQ(offerts.value(u"roulé-boulé"_s), u"Capacité de classe|Manuel des joueurs"_s);
+}
+
+// The Word sheet's flat-footed rows add up to their totals: uncanny dodge keeps the Dexterity bonus and the dodge
+// bonus, and a Dexterity penalty always counts.
+TEST(CapacitesClasses, WordFlatFootedRowsAddUpToTheirTotals) {
+    BasesLivrees b;
+    cree(*b.app->BasePerso, {u"Roublard", u"Humain", {10, 14, 10, 10, 10, 10}, {{u"Roublard", 4}}, {}, {}});
+    cree(*b.app->BasePerso, {u"Guerrier", u"Humain", {10, 8, 10, 10, 10, 10}, {{u"Guerrier", 1}}, {}, {}});
+    cree(*b.app->BasePerso,
+         {u"Défenseur", u"Nain", {14, 14, 14, 10, 10, 10}, {{u"Guerrier", 7}, {u"Défenseur nain", 10}}, {}, {}});
+    const struct {
+        const char16_t* perso;
+        const char* depourvu; // total, Dex, dodge
+        const char* contact;  // flat-footed touch and incorporeal, Dex, dodge
+    } cas[] = {
+        {u"Roublard", "12|2|0", "12(12)|2|0"},
+        {u"Guerrier", "9|-1|0", "9(9)|-1|0"},
+        {u"Défenseur", "16|2|4", "16(16)|2|4"},
+    };
+    const char* partsDepourvu[] = {"Naturelle", "Taille", "Dexterite", "Armure", "Bouclier",
+                                   "Chance",    "Intuition", "Parade", "Esquive"};
+    const char* partsContact[] = {"Taille", "Dexterite", "Bouclier", "Chance", "Intuition", "Parade", "Esquive"};
+    for (const auto& c : cas) {
+        const QString nom = QString::fromUtf16(c.perso);
+        SCOPED_TRACE(nom.toStdString());
+        sheet::frmFichePerso& f = b.ouvre(nom);
+        const QString copie = b.dossier.filePath(nom + u".docx"_s);
+        ASSERT_TRUE(QFile::copy(donnees("feuille/PersoVierge.docx"), copie));
+        QFile::setPermissions(copie, QFile::permissions(copie) | QFileDevice::WriteOwner);
+        auto d = word::Document::open(copie);
+        exports::ecritArmure(f, *d);
+        auto signet = [&](const QString& n) { return d->bookmark(n).text(); };
+        // Each row: its total, then its Dexterity and dodge cells; the parts of the table and the base add up to it.
+        auto ligne = [&](const QString& racine, const QString& total, const char* const* parts, std::size_t n) {
+            int somme = 10;
+            for (std::size_t i = 0; i < n; ++i)
+                somme += signet(racine + QString::fromLatin1(parts[i])).toInt();
+            const QString t = signet(total);
+            EXPECT_EQ(t.section(u'(', 0, 0).toInt(), somme) << qPrintable(racine);
+            return t + u'|' + signet(racine + u"Dexterite"_s) + u'|' + signet(racine + u"Esquive"_s);
+        };
+        EXPECT_EQ(ligne(u"CADepourvu"_s, u"CADepourvuFinal"_s, partsDepourvu, std::size(partsDepourvu)),
+                  QString::fromLatin1(c.depourvu));
+        EXPECT_EQ(ligne(u"CADepourvuContact"_s, u"CADepourvuAttContact"_s, partsContact, std::size(partsContact)),
+                  QString::fromLatin1(c.contact));
+        EXPECT_EQ(signet(u"CADepourvuFinal"_s), f.fldnCaDepourvu().Text());
+    }
+    EXPECT_TRUE(b.dialogues.messages.empty());
+}
+
+// A copy of the shipped sheet template in the databases' folder, open.
+std::unique_ptr<word::Document> modele(BasesLivrees& b, const QString& nom) {
+    const QString copie = b.dossier.filePath(nom + u".docx"_s);
+    QFile::remove(copie);
+    if (!QFile::copy(donnees("feuille/PersoVierge.docx"), copie)) return nullptr;
+    QFile::setPermissions(copie, QFile::permissions(copie) | QFileDevice::WriteOwner);
+    return word::Document::open(copie);
+}
+
+// "Cacher" hides again what the opening hid, the highest step of each feature shown, however the grid was
+// sorted meanwhile (the lookup sorts it on the keys, the Word export on the names); the Word export lists the
+// same feats after the toggles as before them.
+TEST(CapacitesClasses, HidingAgainHidesWhatTheOpeningHid) {
+    BasesLivrees b;
+    cree(*b.app->BasePerso,
+         {u"Disciple", u"Humain", {10, 10, 12, 10, 10, 18}, {{u"Ensorceleur", 10}, {u"Disciple Draconien", 10}}, {}, {}});
+    cree(*b.app->BasePerso, {u"Moine", u"Humain", {10, 14, 10, 10, 16, 10}, {{u"Moine", 12}}, {}, {}});
+    const struct {
+        const char16_t* perso;
+        std::vector<const char16_t*> montrees, cachees; // steps by key and the character's level
+    } cas[] = {
+        {u"Disciple",
+         {u"Perception aveugle_18 20", u"Caractéristique Draconienne Augmentée_4 18"},
+         {u"Perception aveugle_9 15", u"Caractéristique Draconienne Augmentée_3 16"}},
+        {u"Moine", {u"Chute ralentie_+3 12"}, {u"Chute ralentie_+6 4", u"Chute ralentie_+3 10"}},
+    };
+    for (const auto& c : cas) {
+        const QString nom = QString::fromUtf16(c.perso);
+        SCOPED_TRACE(nom.toStdString());
+        sheet::frmFichePerso& f = b.ouvre(nom);
+        ui::Grille& g = f.vsDon();
+        // Each row as its key and level, hidden or shown.
+        auto etat = [&] {
+            QStringList cachees, montrees;
+            for (int r = 1; r < g.Rows(); ++r)
+                (g.RowHidden(r) ? cachees : montrees)
+                    << g.TextMatrix(r, skills::coldon::NomRegle) + u' ' + g.TextMatrix(r, skills::coldon::Ordre);
+            cachees.sort();
+            montrees.sort();
+            return std::pair{cachees, montrees};
+        };
+        auto exporte = [&] {
+            auto d = modele(b, nom);
+            if (!d) return QString();
+            exports::ecritDons(f, *d, *b.app->BaseRegles);
+            exports::ecritDescriptionDons(f, *d, *b.app->BaseRegles);
+            return d->text();
+        };
+        const auto ouverture = etat();
+        for (const char16_t* cle : c.montrees)
+            EXPECT_TRUE(ouverture.second.contains(QString::fromUtf16(cle))) << QString::fromUtf16(cle).toStdString();
+        for (const char16_t* cle : c.cachees)
+            EXPECT_TRUE(ouverture.first.contains(QString::fromUtf16(cle))) << QString::fromUtf16(cle).toStdString();
+        const QString document = exporte();
+        EXPECT_FALSE(document.isEmpty());
+        for (int fois = 0; fois < 2; ++fois) {
+            skills::ExistInDonPerso(u"Esquive"_s, g); // as the skills step does, on the keys
+            ASSERT_EQ(f.btnCacherDon().Caption(), skills::CaptionMontrerDon());
+            f.btnCacherDon().Click();
+            EXPECT_TRUE(etat().first.isEmpty()) << "all shown";
+            f.btnCacherDon().Click();
+            EXPECT_EQ(etat(), ouverture) << fois;
+            EXPECT_EQ(exporte(), document) << fois;
+        }
+    }
+    EXPECT_TRUE(b.dialogues.messages.empty());
 }
 
 } // namespace

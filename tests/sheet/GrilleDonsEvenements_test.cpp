@@ -15,6 +15,7 @@ class GrilleDons : public DonsFixture {
 protected:
     struct Ligne {
         QString affiche, regle, choix;
+        int niveau = 1; // the level the row was gained at
     };
     // Fills the sheet's feats grid with these rows, as a build would leave them (all visible).
     ui::Grille& remplit(const std::vector<Ligne>& lignes) {
@@ -26,6 +27,7 @@ protected:
             g.setTextMatrix(r, col::Nom, l.affiche);
             g.setTextMatrix(r, col::Parametre, l.choix);
             g.setTextMatrix(r, col::NomRegle, l.regle.isNull() ? l.affiche : l.regle);
+            g.setTextMatrix(r, col::Ordre, QString::number(l.niveau));
         }
         return g;
     }
@@ -142,7 +144,10 @@ TEST_F(GrilleDons, CellButtonAndDoubleClickOpenTheFeatDescription) {
     EXPECT_FALSE(affichages[2].modal);
 }
 
-TEST_F(GrilleDons, HidingProgressiveFeatsKeepsTheLastStepOfEach) {
+// The display names are French by the time the user clicks, and the lookup has sorted the grid on the keys
+// ("_18" before "_9"): the steps are read from the keys, and the highest of each feature stays, whatever the
+// order. Every hide, the first and those after a show, hides the same rows.
+TEST_F(GrilleDons, HidingKeepsTheHighestStepOfEachFeatureAtEveryClick) {
     don(QStringLiteral("Science du renvoi"), Supplementaire);
     don(QStringLiteral("Rage_2"), Supplementaire);
     const QString fielon = QStringLiteral("Résistance du fiélon_");
@@ -151,7 +156,18 @@ TEST_F(GrilleDons, HidingProgressiveFeatsKeepsTheLastStepOfEach) {
         QStringList visibles;
     };
     const Cas cas[] = {
+        {{{QStringLiteral("Caractéristique draconienne (2)"), QStringLiteral("Caractéristique draconienne_2"), {}},
+          {QStringLiteral("Perception aveugle (18 m)"), QStringLiteral("Perception aveugle_18"), {}},
+          {QStringLiteral("Perception aveugle (9 m)"), QStringLiteral("Perception aveugle_9"), {}},
+          {QStringLiteral("Caractéristique draconienne (1)"), QStringLiteral("Caractéristique draconienne_1"), {}},
+          // slow fall adds 3 m every other level after its first 6 m: the last gained goes furthest
+          {QStringLiteral("Chute ralentie (+3 m) Moine 12"), QStringLiteral("Chute ralentie_+3"), {}, 12},
+          {QStringLiteral("Chute ralentie (+3 m) Moine 6"), QStringLiteral("Chute ralentie_+3"), {}, 6},
+          {QStringLiteral("Chute ralentie (6 m)"), QStringLiteral("Chute ralentie_+6"), {}, 4}},
+         {QStringLiteral("Caractéristique draconienne (2)"), QStringLiteral("Perception aveugle (18 m)"),
+          QStringLiteral("Chute ralentie (+3 m) Moine 12")}},
         {{{fielon + u'1', {}, {}}, {fielon + u'2', {}, {}}, {fielon + u'5', {}, {}}}, {fielon + u'5'}},
+        {{{fielon + u'5', {}, {}}, {fielon + u'2', {}, {}}, {fielon + u'1', {}, {}}}, {fielon + u'5'}},
         // A flagged class feature without a choice is hidden; with one it stays. A flagged step hides no other.
         {{{QStringLiteral("Science du renvoi"), {}, {}},
           {QStringLiteral("Science du renvoi [Feu]"), QStringLiteral("Science du renvoi"), QStringLiteral("Feu")},
@@ -160,42 +176,47 @@ TEST_F(GrilleDons, HidingProgressiveFeatsKeepsTheLastStepOfEach) {
          {QStringLiteral("Science du renvoi [Feu]"), QStringLiteral("Rage_1")}},
         {{{QStringLiteral("Régénération_3"), {}, {}}, {QStringLiteral("Inconnu_sans_règle"), {}, {}}},
          {QStringLiteral("Régénération_3"), QStringLiteral("Inconnu_sans_règle")}},
-        // The base is compared on the first characters of the row above only.
-        {{{QStringLiteral("Guérison accélérée_1"), {}, {}}, {QStringLiteral("Guérison_3"), {}, {}}},
-         {QStringLiteral("Guérison_3")}},
+        // Steps of one feature share their base whole, case counted.
+        {{{QStringLiteral("Guérison accélérée_1"), {}, {}}, {QStringLiteral("Guérison_3"), {}, {}},
+          {QStringLiteral("ki_1"), {}, {}}, {QStringLiteral("Ki_2"), {}, {}}},
+         {QStringLiteral("Guérison accélérée_1"), QStringLiteral("Guérison_3"), QStringLiteral("ki_1"),
+          QStringLiteral("Ki_2")}},
         // Not steps: an underscore first, a step 0, a letter after it; they hide nothing.
         {{{QStringLiteral("Ki_1"), {}, {}}, {QStringLiteral("Ki_0"), {}, {}}, {QStringLiteral("Ki_x"), {}, {}},
           {QStringLiteral("_1"), {}, {}}, {QStringLiteral("_5"), {}, {}}},
          {QStringLiteral("Ki_1"), QStringLiteral("Ki_0"), QStringLiteral("Ki_x"), QStringLiteral("_1"),
           QStringLiteral("_5")}},
+        // One step granted twice: the one gained later stays.
+        {{{QStringLiteral("Ki (Moine 9)"), QStringLiteral("Ki_2"), {}, 9},
+          {QStringLiteral("Ki (Moine 12)"), QStringLiteral("Ki_2"), {}, 12},
+          {QStringLiteral("Ki (Moine 3)"), QStringLiteral("Ki_1"), {}, 3}},
+         {QStringLiteral("Ki (Moine 12)")}},
         {{}, {}},
     };
     sheet::frmFichePerso& f = fiche();
     for (const Cas& c : cas) {
+        SCOPED_TRACE(c.lignes.empty() ? std::string() : c.lignes.front().affiche.toStdString());
         ui::Grille& g = remplit(c.lignes);
         f.btnCacherDon().setCaption(skills::CaptionCacherDon());
         f.btnCacherDon().Click();
         EXPECT_EQ(visibles(), c.visibles);
         EXPECT_FALSE(g.RowHidden(0));
         EXPECT_EQ(f.btnCacherDon().Caption(), skills::CaptionMontrerDon());
-        f.btnCacherDon().Click();
-        EXPECT_EQ(visibles(), noms());
-        EXPECT_EQ(f.btnCacherDon().Caption(), skills::CaptionCacherDon());
+        for (int fois = 0; fois < 2; ++fois) {
+            f.btnCacherDon().Click();
+            EXPECT_EQ(visibles(), noms());
+            EXPECT_EQ(f.btnCacherDon().Caption(), skills::CaptionCacherDon());
+            // The lookup sorts the grid on the keys; the same rows hide again.
+            skills::ExistInDonPerso(QStringLiteral("Esquive"), g);
+            f.btnCacherDon().Click();
+            QStringList attendus = c.visibles;
+            std::sort(attendus.begin(), attendus.end());
+            QStringList vus = visibles();
+            std::sort(vus.begin(), vus.end());
+            EXPECT_EQ(vus, attendus) << fois;
+        }
     }
     EXPECT_TRUE(dialogues.messages.empty());
-}
-
-// After the lookup re-sorts the grid on the rule names, a new hiding follows that order.
-TEST_F(GrilleDons, HidingAfterTheLookupFollowsTheNewOrder) {
-    ui::Grille& g = remplit({{QStringLiteral("Ki_2"), {}, {}}, {QStringLiteral("Ki_1"), {}, {}}});
-    sheet::frmFichePerso& f = fiche();
-    f.btnCacherDon().setCaption(skills::CaptionCacherDon());
-    f.btnCacherDon().Click();
-    EXPECT_EQ(visibles(), QStringList{QStringLiteral("Ki_1")});
-    f.btnCacherDon().Click();
-    skills::ExistInDonPerso(QStringLiteral("Ki_1"), g);
-    f.btnCacherDon().Click();
-    EXPECT_EQ(visibles(), QStringList{QStringLiteral("Ki_2")});
 }
 
 } // namespace

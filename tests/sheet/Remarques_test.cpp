@@ -36,4 +36,27 @@ TEST(TexteSauvegardes, LabelsSignsAndImmunities) {
     }
 }
 
+// The senses box: darkvision, the feats' senses and the race's, each once; of two ranges of one sense the longer,
+// in the place of the first.
+TEST(TexteSens, EachSenseOnceAtItsLongestRange) {
+    const struct {
+        int16_t visionNoir;
+        const char16_t *sens, *race, *attendu;
+    } cas[] = {
+        {0, u"", u"", u""},
+        {18, u"Vision nocturne", u"", u"Vision dans le noir 18 m, Vision nocturne"},
+        // the horizon walker's cavernous mastery beside a xorn's tremorsense
+        {18, u"Perception des vibrations 9 m", u"Perception des vibrations 18 m",
+         u"Vision dans le noir 18 m, Perception des vibrations 18 m"},
+        // the dragon disciple's two blindsense steps, and a race's shorter one
+        {0, u"Perception aveugle 9 m, Vision nocturne, Perception aveugle 18 m", u"Perception aveugle 9m",
+         u"Perception aveugle 18 m, Vision nocturne"},
+        {0, u"Vision nocturne, vision nocturne", u"Odorat", u"Vision nocturne, Odorat"},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(sheet::TexteSens(c.visionNoir, QString::fromUtf16(c.sens), QString::fromUtf16(c.race)),
+                  QString::fromUtf16(c.attendu))
+            << QString::fromUtf16(c.sens).toStdString();
+}
+
 } // namespace
