@@ -12,8 +12,8 @@
 #include "skills/GrilleDon.h"
 
 #include <algorithm>
-#include <vector>
 #include <cmath>
+#include <vector>
 
 namespace impression {
 

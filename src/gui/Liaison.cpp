@@ -62,8 +62,7 @@ protected:
                 return true;
             // The handler took the receiver away (a message box's loop deletes the cell editor that F5 came
             // to): Qt must not go on delivering the event to it.
-            if (!receveur)
-                return true;
+            if (!receveur) return true;
         }
         return false;
     }

@@ -45,8 +45,8 @@ double FacteurTaille(const std::vector<rules::Bonus>& bonus);
 // The senses box: darkvision's range, then the senses of the feats and of the race, each once and separated
 // by commas; of two ranges of one sense, the longer.
 QString TexteSens(int16_t visionNoir, const QString& sens, const QString& sensRace);
-// The Dexterity and dodge parts of the flat-footed armour classes: a Dexterity penalty always counts; the bonus,
-// and with it the dodge bonuses, only with uncanny dodge.
+// The Dexterity and dodge parts of the flat-footed armour classes: a Dexterity penalty always counts; the
+// bonus, and with it the dodge bonuses, only with uncanny dodge.
 struct PartsDepourvu {
     int16_t dexterite, esquive;
 };

@@ -71,7 +71,8 @@ void cache(ui::Grille& g, db::Database& regles) {
     const Supplementaires supplementaire(regles);
     std::vector<bool> signales(std::size_t(g.Rows()), false);
     for (int r = 1; r < g.Rows(); ++r)
-        signales[std::size_t(r)] = supplementaire(g.TextMatrix(r, coldon::NomRegle), g.TextMatrix(r, coldon::Parametre));
+        signales[std::size_t(r)] =
+            supplementaire(g.TextMatrix(r, coldon::NomRegle), g.TextMatrix(r, coldon::Parametre));
     // A flagged row hides whatever its name and hides no other row. Steps are told by the rule name: the
     // display name is French by the time the user clicks, and the grid sorted on keys ("_18" before "_9").
     const std::vector<bool> depassees = EtapesDepassees(g, [&](int r) { return !signales[std::size_t(r)]; });

@@ -24,8 +24,8 @@ double NumeroEtape(const QString& nom);
 
 // For each row of the feats grid, whether it is a step of a "name_n" feature that another row takes further,
 // read from the rule names: a higher step of the same base (compared exactly), or the same step gained later
-// (at the same level, lower in the grid); of "name_+n" steps, which add up, one gained later. The grid may be in
-// any order. Rows `compte` turns down take no part.
+// (at the same level, lower in the grid); of "name_+n" steps, which add up, one gained later. The grid may be
+// in any order. Rows `compte` turns down take no part.
 std::vector<bool> EtapesDepassees(const ui::Grille& dons, const std::function<bool(int)>& compte = {});
 
 } // namespace skills

@@ -107,7 +107,8 @@ void ConstructionDons::ajouteLigneClasse() {
 }
 
 void ConstructionDons::changeGenre(const QString& avant, const QString& apres) {
-    if (grille.TextMatrix(ligne - 1, coldon::Genre) == avant) grille.setTextMatrix(ligne - 1, coldon::Genre, apres);
+    if (grille.TextMatrix(ligne - 1, coldon::Genre) == avant)
+        grille.setTextMatrix(ligne - 1, coldon::Genre, apres);
 }
 
 void ConstructionDons::ajouteLigneChoisie(const vb::Variant& libelle) {
