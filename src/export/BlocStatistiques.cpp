@@ -9,7 +9,6 @@
 #include "shell/Aides.h"
 #include "shell/NomsAffiches.h"
 #include "skills/CacherDons.h"
-#include "skills/GrilleDon.h"
 
 #include <algorithm>
 #include <cmath>

@@ -34,7 +34,7 @@ std::vector<bool> EtapesDepassees(const ui::Grille& dons, const std::function<bo
         if (p < 1 || numero <= 0) continue;
         // A "+n" step adds to the ones before it (slow fall's "_+6", then "_+3" every other level): the one
         // gained last goes furthest.
-        const double niveau = vb::writtenNumber(dons.TextMatrix(r, coldon::Ordre));
+        const double niveau = dons.valeur(r, coldon::Ordre);
         const bool ajout = cle.mid(p + 1).trimmed().startsWith(u'+');
         const Etape etape{ajout ? niveau : numero, niveau, r};
         const auto it = gardees.find(cle.left(p));
