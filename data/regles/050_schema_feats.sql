@@ -23,6 +23,9 @@ CREATE TABLE Dons (
     tare BOOLEAN DEFAULT 0,
     trait BOOLEAN DEFAULT 0,
     supplementaire BOOLEAN DEFAULT 0,
+    -- A class feature that asks the player to record a choice at the level it is granted (a bonus feat, a
+    -- combat style, a rogue's special ability, a prestige class's pick): the editor counts it as a feat due.
+    ChoixANoter BOOLEAN DEFAULT 0,
     -- The French name shown for a feat whose key, kept because the rules and the stored characters compare
     -- it, is in English or misspelt; Null when the key reads well.
     NomAffiche VARCHAR(255) COLLATE JET

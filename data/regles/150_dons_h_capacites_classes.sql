@@ -18,7 +18,8 @@ INSERT INTO Dons ("Nom", "version", "Genre", "Categorie", "Type", "Source", "ré
 ('Détection du Bien', 3.5, 'Capacité de classe', NULL, NULL, 'Guide du maître', NULL, NULL, NULL, NULL, NULL, -1, 0, 0, 0, 0, 0, 0, 0),
 ('Aura de désespoir', 3.5, 'Capacité de classe', NULL, NULL, 'Guide du maître', NULL, NULL, NULL, NULL, NULL, -1, 0, 0, 0, 0, 0, 0, 0),
 ('Serviteur fiélon', 3.5, 'Capacité de classe', NULL, NULL, 'Guide du maître', NULL, NULL, NULL, NULL, NULL, -1, 0, 0, 0, 0, 0, 0, 0),
--- Not flagged as a step: the editor would count each bonus spell as a feat to take at that level.
+-- Not flagged as a growth row: each bonus spell is one of its own, listed on the feats page and in the Word
+-- export.
 ('Sort en bonus draconien', 3.5, 'Capacité de classe', NULL, NULL, 'Guide du maître', NULL, NULL, NULL, NULL, NULL, -1, 0, 0, 0, 0, 0, 0, 0),
 ('Griffes et morsure', 3.5, 'Capacité de classe', NULL, NULL, 'Guide du maître', NULL, NULL, NULL, NULL, NULL, -1, 0, 0, 0, 0, 0, 0, 0),
 ('Charge acrobatique', 3.5, 'Capacité de classe', NULL, NULL, 'Guide du maître', NULL, NULL, NULL, NULL, NULL, -1, 0, 0, 0, 0, 0, 0, 0),

@@ -57,15 +57,6 @@ frmDescriptifCompetence::frmDescriptifCompetence(shell::Application& app, EtatDe
     BtnFermer.setCaption(QStringLiteral("&Fermer"));
     BtnFermer.Cancel = true;
     BtnFermer.Click.connect([this] { BtnFermer_Click(); });
-    // A dialog closed without an unload (its close box) is filled afresh at its next showing, as a new
-    // load would fill it.
-    showRequested.connect([this](bool) {
-        if (montrees_++ == 0) return;
-        labnom.setCaption(QString());
-        for (ui::Control* c : Controls())
-            if (auto* t = dynamic_cast<ui::TextBox*>(c)) t->setText(QString());
-        Form_Load();
-    });
 }
 
 void frmDescriptifCompetence::Form_Load() {

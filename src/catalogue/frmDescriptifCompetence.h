@@ -39,7 +39,6 @@ public:
 private:
     shell::Application& app_;
     EtatDescriptions& etat_;
-    int montrees_ = 0;
 };
 
 } // namespace catalogue

@@ -125,19 +125,6 @@ frmDescriptifSort::frmDescriptifSort(shell::Application& app, shell::Fenetres& f
     QueryUnload.connect([this](int& annule) {
         if (!ferme()) annule = 1;
     });
-    // A dialog closed without an unload (its close box) is filled afresh at its next showing, as a new
-    // load would fill it.
-    showRequested.connect([this](bool) {
-        if (montrees_++ == 0) return;
-        nomSort_.clear();
-        labnom.setCaption(QString());
-        labnom.setForeColor(ui::couleur::TexteBouton);
-        for (ui::Control* c : Controls())
-            if (auto* t = dynamic_cast<ui::TextBox*>(c)) t->setText(QString());
-        indexAffiche_ = -1;
-        saisie_.note();
-        Form_Load();
-    });
 }
 
 void frmDescriptifSort::Form_Load() {

@@ -79,7 +79,6 @@ private:
     // The caller's parameters as the window loaded, so that the reload after a save sees them again.
     EtatDescriptions parametres_;
     QString nomSort_;
-    int montrees_ = 0;
     int indexAffiche_ = -1;    // the list entry of the spell shown
     bool listeMuette_ = false; // the list moved by the window itself: nothing to show or ask
     bool enParcours_ = false;  // stepping through the list, already asked

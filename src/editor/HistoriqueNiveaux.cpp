@@ -122,7 +122,9 @@ void frmGestPerso::vsHistoPerso_ValidateEdit(int Row, int Col, bool&) {
     });
 }
 
-// ---- feat marking: blue where feats are due, red where feats are recorded, purple for both
+// ---- feat marking: blue where feats are due, red where feats are recorded, purple for both. A level owes
+// the general feat (character levels 1, 3, 6...) and one choice for each feature of its class row that asks
+// for one.
 
 void frmGestPerso::ChkDonsAPrendre_Click() {
     auto progression = app_.BaseRegles->openTable(s(u"ClasseProgression"));
@@ -142,9 +144,7 @@ void frmGestPerso::ChkDonsAPrendre_Click() {
                 if (!progression->noMatch())
                     for (int d = 1; d <= 6; ++d) {
                         const QString don = progression->field(s(u"don_") + QString::number(d)).textOr();
-                        if (!don.isEmpty() &&
-                            records::DonSupplementaire(*app_.BaseRegles, don, QString(), &app_))
-                            ++dus;
+                        if (records::DonChoixANoter(*app_.BaseRegles, don, &app_)) ++dus;
                     }
             }
             if (r == 1 || r % 3 == 0) ++dus;

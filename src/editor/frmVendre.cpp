@@ -30,13 +30,13 @@ frmVendre::frmVendre(shell::Application& app, shell::Fenetres& fenetres)
     btnVendre.setCaption(s(u"Vendre"));
     btnSupprimer.setCaption(s(u"Supprimer"));
     btnAnnuler.setCaption(s(u"Annuler"));
+    btnAnnuler.Cancel = true;
     fldnNombreObjet.Change.connect([this] { fldnNombreObjet_Change(); });
     fldnPrixUnitaire.Change.connect([this] { fldnPrixUnitaire_Change(); });
     fldnPrixTotal.Change.connect([this] { fldnPrixTotal_Change(); });
     btnVendre.Click.connect([this] { btnVendre_Click(); });
     btnSupprimer.Click.connect([this] { btnSupprimer_Click(); });
     btnAnnuler.Click.connect([this] { btnAnnuler_Click(); });
-    KeyDown.connect([this](int& code, int maj) { Form_KeyDown(code, maj); });
 }
 
 // Every amount of the dialog in the system's number format, so that a fraction is kept.
@@ -129,10 +129,6 @@ void frmVendre::btnSupprimer_Click() {
 
 void frmVendre::btnAnnuler_Click() {
     shell::rapporteErreurs(app_, s(u"btnAnnuler_Click"), kModule, [&] { Unload(); });
-}
-
-void frmVendre::Form_KeyDown(int& KeyCode, int) {
-    if (KeyCode == touche::Echap) Unload();
 }
 
 } // namespace editor

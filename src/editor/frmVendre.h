@@ -41,7 +41,6 @@ public:
     void btnVendre_Click();
     void btnSupprimer_Click();
     void btnAnnuler_Click();
-    void Form_KeyDown(int& KeyCode, int Shift);
 
 private:
     void CalculPrixTotal();

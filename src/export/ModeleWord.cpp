@@ -64,18 +64,17 @@ const QStringList& signetsModele() {
         l << croise(liste({"sgnBase", "sgnCarac", "sgnRace", "sgnDivers", "sgnMagie", "sgnFinal"}),
                     liste({"Reflexe", "Vigueur", "Volonte"}));
         l << croise(liste({"CA"}), liste({"Naturelle", "Taille", "Dexterite", "Armure", "Bouclier", "Chance",
-                                          "Intuition", "Parade", "Esquive"}));
+                                          "Intuition", "Parade", "Esquive", "Divers"}));
         // Armour lines and armour-class totals.
         for (const char* r : {"ArmureNom", "ArmureMalus", "ArmureEchecSort", "Armurebonusdextmax"})
             l << numerotes(QString::fromLatin1(r), 1, 4);
         l << liste({"ArmureMalusTotal", "ArmureEchecSortTotal", "ArmurebonusdextmaxTotal", "CAFinal",
                     "CADepourvuFinal", "CAContreAttContact", "CADepourvuAttContact", "SgnBonusTexteCA"});
         l << croise(liste({"CADepourvu"}), liste({"Naturelle", "Taille", "Dexterite", "Armure", "Bouclier",
-                                                  "Chance", "Intuition", "Parade", "Esquive"}));
-        l << croise(liste({"CAContact"}),
-                    liste({"Taille", "Dexterite", "Bouclier", "Chance", "Intuition", "Parade", "Esquive"}));
-        l << croise(liste({"CADepourvuContact"}),
-                    liste({"Taille", "Dexterite", "Bouclier", "Chance", "Intuition", "Parade", "Esquive"}));
+                                                  "Chance", "Intuition", "Parade", "Esquive", "Divers"}));
+        l << croise(
+            liste({"CAContact", "CADepourvuContact"}),
+            liste({"Taille", "Dexterite", "Bouclier", "Chance", "Intuition", "Parade", "Esquive", "Divers"}));
         // Resistances, attacks and initiative.
         l << liste({"ResistanceAcide", "ResistanceElectricite", "ResistanceFeu", "ResistanceFroid",
                     "ResistanceSon", "ResistanceMagie", "ResistanceDegat", "ResistanceDegatTexte",

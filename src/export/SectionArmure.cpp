@@ -73,19 +73,22 @@ void ecritArmure(sheet::frmFichePerso& f, word::Document& d) {
     entier("CADepourvuChance", m.CAChance);
     entier("CADepourvuIntuition", m.CAIntuition);
     entier("CADepourvuParade", m.CAParade);
-    // What the flat-footed totals counted of Dexterity and dodge, so that each row adds up to its total.
+    // What the flat-footed totals counted of Dexterity and dodge, so that each row adds up to its total; the
+    // miscellaneous part ("Div.") is in every total.
     const sheet::PartsDepourvu depourvu = sheet::PartsCADepourvu(f.InfoPerso, m);
     entier("CADepourvuDexterite", depourvu.dexterite);
     entier("CADepourvuEsquive", depourvu.esquive);
+    entier("CADepourvuDivers", m.CADivers);
     // The shield counts against touch attacks only with the feat that lets it parry.
     const int16_t bouclierContact = rules::DON_BouclierDeParade(f.vsDon(), m.CABouclier);
     entier("CAContactTaille", taille);
-    texte("CAContactDexterite", f.FldnBonusDex().Text());
+    entier("CAContactDexterite", f.InfoPerso.BonusDexCA);
     entier("CAContactBouclier", bouclierContact);
     entier("CAContactChance", m.CAChance);
     entier("CAContactIntuition", m.CAIntuition);
     entier("CAContactParade", m.CAParade);
     entier("CAContactEsquive", m.CAEsquive);
+    entier("CAContactDivers", m.CADivers);
     entier("CADepourvuContactTaille", taille);
     entier("CADepourvuContactBouclier", bouclierContact);
     entier("CADepourvuContactChance", m.CAChance);
@@ -93,6 +96,7 @@ void ecritArmure(sheet::frmFichePerso& f, word::Document& d) {
     entier("CADepourvuContactParade", m.CAParade);
     entier("CADepourvuContactDexterite", depourvu.dexterite);
     entier("CADepourvuContactEsquive", depourvu.esquive);
+    entier("CADepourvuContactDivers", m.CADivers);
 }
 
 } // namespace exports

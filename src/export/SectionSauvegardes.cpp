@@ -37,13 +37,16 @@ void ecritSauvegardes(sheet::frmFichePerso& f, word::Document& d) {
     const rules::ModifDons& m = f.ModifDons;
     entier("CANaturelle", m.CANaturelle);
     entier("CATaille", rules::ModifTaille(f.InfoRace.Taille));
-    texte("CADexterite", f.FldnBonusDex().Text());
+    // The Dexterity the armour class counted (the armour's cap applied) and what else it counted, so that the
+    // row adds up to its total.
+    entier("CADexterite", f.InfoPerso.BonusDexCA);
     entier("CAArmure", m.CAArmure);
     entier("CABouclier", m.CABouclier);
     entier("CAChance", m.CAChance);
     entier("CAIntuition", m.CAIntuition);
     entier("CAParade", m.CAParade);
     entier("CAEsquive", m.CAEsquive);
+    entier("CADivers", m.CADivers);
 }
 
 } // namespace exports

@@ -28,6 +28,33 @@ namespace gui {
 
 using ui::Propriete;
 
+namespace {
+
+// The key presses being delivered, the innermost last (a handler's message box delivers its own), each with
+// whether the binders have taken it yet.
+struct Livraison {
+    const QEvent* e;
+    bool prise;
+};
+std::vector<Livraison> livraisons;
+
+Livraison* livraisonDe(const QEvent* e) {
+    for (auto it = livraisons.rbegin(); it != livraisons.rend(); ++it)
+        if (it->e == e) return &*it;
+    return nullptr;
+}
+
+} // namespace
+
+bool ApplicationQt::notify(QObject* o, QEvent* e) {
+    if (e->type() != QEvent::KeyPress) return QApplication::notify(o, e);
+    livraisons.push_back({e, false});
+    struct Fin {
+        ~Fin() { livraisons.pop_back(); }
+    } fin;
+    return QApplication::notify(o, e);
+}
+
 // Qt walks the application's event filters by their place in its list while a filter installed meanwhile goes
 // to the front: a handler that opens a window, and so binds a new form, would have the walk reach the binder
 // that ran it once more, with the same click. So every binder set hears of events through one filter,
@@ -52,6 +79,9 @@ protected:
         const Liaison::Traitement traite = Liaison::traitement(e->type());
         if (!traite)
             return false;
+        // A press the binders took at its first receiver, now on its way up the parents.
+        if (e->type() == QEvent::KeyPress)
+            if (const Livraison* l = livraisonDe(e); l && l->prise) return false;
         const QVarLengthArray<Inscrit, 16> ceuxLa(inscrits_.begin(), inscrits_.end());
         const QPointer<QObject> receveur(o);
         for (const Inscrit& i : ceuxLa) {
@@ -327,6 +357,7 @@ bool Liaison::clavier(QObject* o, QEvent* e) {
     QWidget* focus = racine_->focusWidget() ? racine_->focusWidget() : racine_.data();
     if (o != focus)
         return false;
+    if (Livraison* l = livraisonDe(e)) l->prise = true;
     bool avale = false;
     const QPointer<QObject> receveur(o);
     protege([&] {

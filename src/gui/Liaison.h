@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QApplication>
 #include <QEvent>
 #include <QObject>
 #include <QPointer>
@@ -86,6 +87,16 @@ private:
     std::vector<ui::Control*> sansWidget_;
     int captionId_ = 0, detruitId_ = 0, tabId_ = 0;
     bool formeVivante_ = true;
+};
+
+// The program's application object. A key press the focus widget leaves goes on to its parents, one by one;
+// should a handler move the focus up to one of them meanwhile (a command that ends a cell's edit), the
+// binders would take the same press once more there. This tells them where each delivery begins and ends, so
+// that a form's keys act once a press.
+class ApplicationQt : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* o, QEvent* e) override;
 };
 
 } // namespace gui

@@ -126,7 +126,7 @@ QTranslator* chargeTraductionsQt(QCoreApplication& qapp) {
 }
 
 int lance(int argc, char** argv, const std::function<void(ProgrammeEnCours&)>& demarre) {
-    QApplication qapp(argc, argv);
+    ApplicationQt qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tavrek"));
     // Desktops match the windows to the menu entry, and its icon, by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("tavrek"));

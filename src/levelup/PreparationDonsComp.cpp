@@ -13,6 +13,7 @@
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Error.h"
 #include "records/InfoClasse.h"
+#include "records/InfoPerso.h"
 #include "shell/Application.h"
 #include "shell/ConventionErreurs.h"
 #include "shell/FicheServices.h"
@@ -25,6 +26,9 @@ QString s(const char16_t* t) {
     return QString::fromUtf16(t);
 }
 const QString kFiche = QStringLiteral("frmFichePerso");
+const QString kPasEnregistre =
+    QStringLiteral("La fiche de ce personnage n'a pas pu être chargée : enregistrez le personnage avant "
+                   "d'affecter ses dons et ses compétences");
 } // namespace
 
 bool frmDonsComp::refuse(const QString& message, int icone) {
@@ -59,24 +63,22 @@ bool frmDonsComp::prepare() {
     InfoRace.Int = vb::add16(InfoRace.Int, InfoArchetype.Int);
 
     // The sheet recomputed from the characters database: its feats and Intelligence are those last saved.
+    // A character never saved, or renamed since, is not there: the sheet would only say it failed.
     const QString nom = ed->fldstrnom.Text();
+    if (!records::personnageExiste(*app_.BasePerso, nom)) return refuse(kPasEnregistre, ui::mb::Exclamation);
     shell::Fenetre* fiche = fenetres_.disponible(kFiche) ? &fenetres_.charge(kFiche) : nullptr;
     if (auto* services = dynamic_cast<shell::FicheServices*>(fiche)) {
         services->setNomPerso(nom);
         fiche->Show(false);
         services->RetrouveFiche();
     }
-    // A character never saved, or renamed since, cannot be loaded by the sheet, which then closes.
+    // A character the sheet still cannot load closes it.
     ui::Grille* vsDon = grilleFiche("vsDon");
     ui::Grille* capacites = grilleFiche("vsCapacitePerso");
     auto* totalInt = fenetres_.trouve(kFiche)
                          ? dynamic_cast<ui::TextBox*>(fenetres_.trouve(kFiche)->controle(s(u"fldnTotalInt")))
                          : nullptr;
-    if (!vsDon || !capacites || !totalInt)
-        return refuse(
-            s(u"La fiche de ce personnage n'a pas pu être chargée : enregistrez le personnage avant "
-              u"d'affecter ses dons et ses compétences"),
-            ui::mb::Exclamation);
+    if (!vsDon || !capacites || !totalInt) return refuse(kPasEnregistre, ui::mb::Exclamation);
     records::RetrouvePerso(*app_.BasePerso, regles, InfoPerso, nom, *capacites);
 
     EntreesPoints entrees;

@@ -106,10 +106,11 @@ int16_t DecoupeListe(const vb::Variant& texte, std::vector<rules::Bonus>& liste)
     return compte;
 }
 
-bool DonSupplementaire(db::Database& BaseRegles, const QString& nom, const QString& complement,
-                       shell::Application* journal) {
-    if (nom.isEmpty() || !complement.isEmpty())
-        return false;
+namespace {
+
+// A Boolean field of a feat's row; a feat missing from the rules has none set, and is noted once.
+bool champDon(db::Database& BaseRegles, const QString& nom, const QString& champ, shell::Application* journal,
+              const QString& procedure) {
     auto rs = BaseRegles.openTable(QStringLiteral("Dons"));
     rs->setIndex(QStringLiteral("nom"));
     rs->seek(QStringLiteral("="), {vb::Variant(nom)});
@@ -119,12 +120,31 @@ bool DonSupplementaire(db::Database& BaseRegles, const QString& nom, const QStri
                 *journal,
                 vb::Error(db::err::NoCurrentRecord,
                           QStringLiteral("Le don « ") + nom + QStringLiteral(" » est absent des règles.")),
-                QStringLiteral("DonSupplementaire"), QStringLiteral("Module1"));
+                procedure, QStringLiteral("Module1"));
         return false;
     }
-    const bool oui = booleenOuFaux(rs->field(QStringLiteral("supplementaire")));
+    const bool oui = booleenOuFaux(rs->field(champ));
     rs->close();
     return oui;
+}
+
+} // namespace
+
+bool DonSupplementaire(db::Database& BaseRegles, const QString& nom, const QString& complement,
+                       shell::Application* journal) {
+    if (nom.isEmpty() || !complement.isEmpty()) return false;
+    return champDon(BaseRegles, nom, QStringLiteral("supplementaire"), journal,
+                    QStringLiteral("DonSupplementaire"));
+}
+
+bool DonChoixANoter(db::Database& BaseRegles, const QString& nom, shell::Application* journal) {
+    if (nom.isEmpty()) return false;
+    // A rules database the user edited keeps its schema across versions: without the mark, the extra-feat
+    // flag counts, as it always did.
+    static const QString champ = QStringLiteral("ChoixANoter");
+    if (!BaseRegles.fieldExists(QStringLiteral("Dons"), champ))
+        return DonSupplementaire(BaseRegles, nom, QString(), journal);
+    return champDon(BaseRegles, nom, champ, journal, QStringLiteral("DonChoixANoter"));
 }
 
 bool EstNain(const QString& race) {

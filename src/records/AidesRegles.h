@@ -40,6 +40,9 @@ int16_t DecoupeListe(const vb::Variant& texte, std::vector<rules::Bonus>& liste)
 // of `journal` (none for a sheet detached from the program).
 bool DonSupplementaire(db::Database& BaseRegles, const QString& nom, const QString& complement,
                        shell::Application* journal);
+// Whether a class feature asks the player to record a choice at the level it is granted (a bonus feat, a
+// combat style...): one feat due there. A feat missing from the rules asks none, and is noted as above.
+bool DonChoixANoter(db::Database& BaseRegles, const QString& nom, shell::Application* journal);
 bool EstNain(const QString& race);
 bool EstDonGenre(db::Database& BaseRegles, const QString& nom);
 bool EstDonDeProgression(db::Database& BaseRegles, const QString& don, const QString& classe, int16_t niveau);

@@ -115,6 +115,15 @@ int16_t BonusProgression(int16_t save, int16_t niveauxRaciaux, int16_t niveauTot
                          int64_t(vb::intFloor((niveauTotal - niveauxRaciaux) / 2.0)));
 }
 
+bool personnageExiste(db::Database& BasePerso, const QString& nom) {
+    auto rs = BasePerso.openTable(QStringLiteral("Personnage"));
+    rs->setIndex(QStringLiteral("PrimaryKey"));
+    rs->seek(QStringLiteral("="), {Variant(nom)});
+    const bool existe = !rs->noMatch();
+    rs->close();
+    return existe;
+}
+
 bool RetrouvePerso(db::Database& BasePerso, db::Database& BaseRegles, InfoPerso& perso, const QString& nom,
                    const ui::Grille& grilleCapacites) {
     perso = InfoPerso{};

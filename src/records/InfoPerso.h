@@ -79,6 +79,9 @@ struct InfoPerso {
     QString NiveauClasseSorts = QStringLiteral("0");
 };
 
+// Whether the characters database has a character of that name (case ignored, as its key compares).
+bool personnageExiste(db::Database& BasePerso, const QString& nom);
+
 // Loads the character named nom and the totals of its level history. True when the character exists and
 // its number of level rows equals the sum of its eight class levels; the record is filled either way.
 // grilleCapacites is the sheet's special-abilities grid (columns 6, 7 and 10 are read).

@@ -102,15 +102,6 @@ std::unique_ptr<SourceImport> SourceImport::ouvre(shell::Application& app, const
     return s;
 }
 
-bool personnageExiste(db::Database& base, const QString& nom) {
-    auto rs = base.openTable(QStringLiteral("Personnage"));
-    rs->setIndex(QStringLiteral("PrimaryKey"));
-    rs->seek(QStringLiteral("="), {Variant(nom)});
-    const bool existe = !rs->noMatch();
-    rs->close();
-    return existe;
-}
-
 void copiePersonnage(db::Database& source, db::Database& cible, const QString& nomSource,
                      const QString& nouveauNom, bool avecObjets) {
     db::Transaction unite(cible);

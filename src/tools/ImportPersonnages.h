@@ -41,9 +41,6 @@ private:
 // The longest character name the databases hold.
 constexpr int TailleNomPersonnage = 50;
 
-// Whether the current database has a character of that name (case ignored, as its key compares).
-bool personnageExiste(db::Database& base, const QString& nom);
-
 // Copies one character from the source into the current database under a new name, as one unit of work:
 // its Personnage row and its feats, levels, known and prepared spells, and its equipment lines when
 // avecObjets. Fields are matched by name; a Null source value is not written, so the new row keeps the

@@ -3,6 +3,7 @@
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogues.h"
 #include "platform/vb/Error.h"
+#include "records/InfoPerso.h"
 #include "shell/Aides.h"
 #include "shell/Application.h"
 #include "shell/ConventionErreurs.h"
@@ -96,8 +97,10 @@ void frmImport::Form_Unload(int&) {
 
 void frmImport::Form_KeyDown(int& code, int) {
     // In an open cell editor (a name being typed) the key leaves that cell only.
-    if (code == ToucheEchap && !celluleEnEdition())
+    if (code == ToucheEchap && !celluleEnEdition()) {
         Unload();
+        code = 0; // closed: the window has nothing more to do with the key
+    }
 }
 
 void frmImport::AffecteImport(const QString& valeur) {
@@ -206,7 +209,7 @@ void frmImport::importe() {
         if (vsPersoImport.TextMatrix(r, colimport::Import) != Oui)
             continue;
         const QString nouveau = vsPersoImport.TextMatrix(r, colimport::NomImport).trimmed();
-        if (pris.contains(db::jetCle(nouveau)) || personnageExiste(cible, nouveau)) {
+        if (pris.contains(db::jetCle(nouveau)) || records::personnageExiste(cible, nouveau)) {
             app_.dialogues().MsgBox(
                 nouveau + QStringLiteral(" existe déjà dans cette base, vous devez le supprimer ou "
                                          "le renommer avant de l'importer."),

@@ -67,14 +67,3 @@ TEST_F(DescriptifCompetence, TextsFillTheirBoxesAndTypingIsNotKept) {
     EXPECT_EQ(g.fldstrTest.Text(), QStringLiteral("Mentir."));
     EXPECT_TRUE(g.fldstrinne.Text().isEmpty());
 }
-
-// A dialog closed by its close box stays loaded; its next showing must show the skill named then.
-TEST_F(DescriptifCompetence, ShowingAgainWithoutUnloadShowsTheNewSkill) {
-    auto& f = ouvre(QStringLiteral("Acrobaties"));
-    auto& g = ouvre(QStringLiteral("Bluff"));
-    ASSERT_EQ(&f, &g);
-    EXPECT_EQ(g.labnom.Caption(), QStringLiteral("Bluff (Cha)"));
-    EXPECT_EQ(g.fldstrTest.Text(), QStringLiteral("Mentir."));
-    EXPECT_TRUE(g.fldstrinne.Text().isEmpty() && g.fldstrSynergie.Text().isEmpty());
-    EXPECT_EQ(g.fldstrRestriction.Text(), QStringLiteral("Aucune"));
-}

@@ -225,22 +225,6 @@ TEST_F(DescriptifSort, AFailedSaveIsReportedAndKeepsTheEdits) {
     EXPECT_TRUE(stocke(QStringLiteral("\"Portée\""), QStringLiteral("Chant d'ombre")).isNull());
 }
 
-// A dialog closed by its close box stays loaded; its next showing must still be a fresh opening.
-TEST_F(DescriptifSort, ShowingAgainWithoutUnloadOpensAfresh) {
-    auto& f = depuis(catalogue::appelSortsClasse(0, 2));
-    EXPECT_EQ(f.fldnDD.Text(), QStringLiteral("11"));
-    auto& g = depuis(catalogue::appelSortsClasse(1, 1));
-    ASSERT_EQ(&f, &g);
-    EXPECT_EQ(g.CmbSort.ListCount(), fiche->classe1.Rows());
-    EXPECT_EQ(g.labnom.Caption(), QStringLiteral("Projectile magique"));
-    EXPECT_TRUE(g.fldnDD.Text().isEmpty());
-    EXPECT_TRUE(g.fldstrobjet.Text().isEmpty());
-    g.Show(true); // from the menu
-    EXPECT_EQ(g.CmbSort.ListCount(), 4);
-    EXPECT_EQ(g.labnom.Caption(), QStringLiteral("Chant d'ombre"));
-    EXPECT_TRUE(g.fldstrClasseNiveau.Text().isEmpty());
-}
-
 // Moving to another spell with a text not saved asks once, whichever way and however many headings the
 // step passes over: Oui stores it and moves, Non moves without storing, Annuler stays on the spell with
 // the text.

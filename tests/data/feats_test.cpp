@@ -206,7 +206,8 @@ TEST_F(FeatsData, PrerequisitesAndSourcesAsTheBooksGiveThem) {
 }
 
 TEST_F(FeatsData, FlagsAreBooleansNeverNull) {
-    for (const char* col : {"prive", "liearme", "Multiple", "epique", "pouvoir", "tare", "trait", "supplementaire"}) {
+    for (const char* col : {"prive", "liearme", "Multiple", "epique", "pouvoir", "tare", "trait",
+                            "supplementaire", "ChoixANoter"}) {
         const std::string sql = std::string("SELECT Nom FROM Dons WHERE ") + col + " IS NULL OR " + col +
                                 " NOT IN (-1, 0)";
         const auto bad = column(sql.c_str());
@@ -214,6 +215,33 @@ TEST_F(FeatsData, FlagsAreBooleansNeverNull) {
     }
     // A Null kind hides a feat from the level-up list and from every kind test.
     EXPECT_TRUE(column("SELECT Nom FROM Dons WHERE Genre IS NULL OR Genre = ''").empty());
+}
+
+// The features at whose level the player records a choice, each a private feature a class grants; the growth
+// rows are none of them.
+TEST_F(FeatsData, ChoicesToRecordAreTheClassesPicks) {
+    const std::vector<std::string> marquees =
+        column("SELECT Nom FROM Dons WHERE ChoixANoter = -1 ORDER BY Nom COLLATE BINARY");
+    const std::vector<std::string> attendues{"Capacit\u00e9 sp\u00e9ciale de roublard",
+                                             "Don suppl\u00e9mentaire de guerrier",
+                                             "Don suppl\u00e9mentaire de magicien",
+                                             "Don suppl\u00e9mentaire de moine",
+                                             "Grand arcane d'archimage",
+                                             "Ma\u00eetrise de terrain d'arpenteur",
+                                             "Ma\u00eetrise de terrain planaire d'arpenteur",
+                                             "Ma\u00eetrise du style de combat",
+                                             "Science du style de combat",
+                                             "Secret de gardien du savoir",
+                                             "Style de combat"};
+    EXPECT_EQ(marquees, attendues);
+    for (const std::string& nom : marquees) {
+        EXPECT_EQ(one("SELECT prive || ' ' || supplementaire FROM Dons WHERE Nom = ? COLLATE BINARY", {nom}),
+                  "-1 0")
+            << nom;
+        EXPECT_TRUE(one(
+            "SELECT 1 FROM ClasseProgression WHERE ? IN (don_1, don_2, don_3, don_4, don_5, don_6)", {nom}))
+            << nom;
+    }
 }
 
 // The special-attack DC line prints the save and the type, and adds the modifier of the named ability.
@@ -229,9 +257,28 @@ TEST_F(FeatsData, PowersCarryTheirSaveTypeAndAbility) {
 TEST_F(FeatsData, CopiedAndEditedColumnsExist) {
     const auto cols = column("SELECT name FROM pragma_table_info('Dons')");
     const std::set<std::string> set(cols.begin(), cols.end());
-    for (const char* c : {"Nom", "version", "Genre", "Source", "r\u00e9sum\u00e9", "Explication", "Caracteristique",
-                          "prive", "liearme", "Multiple", "epique", "pouvoir", "tare", "trait", "Categorie", "Type",
-                          "js", "Condition", "NORMAL", "Sp\u00e9cial", "supplementaire"})
+    for (const char* c : {"Nom",
+                          "version",
+                          "Genre",
+                          "Source",
+                          "r\u00e9sum\u00e9",
+                          "Explication",
+                          "Caracteristique",
+                          "prive",
+                          "liearme",
+                          "Multiple",
+                          "epique",
+                          "pouvoir",
+                          "tare",
+                          "trait",
+                          "Categorie",
+                          "Type",
+                          "js",
+                          "Condition",
+                          "NORMAL",
+                          "Sp\u00e9cial",
+                          "supplementaire",
+                          "ChoixANoter"})
         EXPECT_TRUE(set.count(c)) << c;
 }
 

@@ -6,6 +6,8 @@
 #include "shell/frmAcceder.h"
 #include "support/Decimales.h"
 
+#include <QFile>
+
 namespace testediteur {
 namespace {
 
@@ -240,6 +242,8 @@ TEST_F(Chargement, EvenementsDeLaGrilleDesNiveaux) {
     EXPECT_TRUE(dialogues.messages.empty());
 }
 
+// A rules database without the mark of a choice to record (a copy the user edited, kept by a newer version):
+// the extra-feat flag counts, with no message.
 TEST_F(Chargement, MarquageDesDons) {
     regles(s(u"INSERT INTO Dons (Nom, supplementaire) VALUES ('Don de guerrier', -1), ('Capacité', 0);"
              u"INSERT INTO ClasseProgression (classe, niveau, don_1, don_2) VALUES ('Guerrier', 1, 'Don de "
@@ -273,6 +277,102 @@ TEST_F(Chargement, MarquageDesDons) {
             }
         EXPECT_NE(f.vsHistoPerso.couleurFond(1, 10), violet) << "only the visible columns";
     }
+    EXPECT_TRUE(dialogues.messages.empty());
+}
+
+// With the mark, a feature that asks for a choice counts one feat due at its level; a growth row, flagged as
+// an extra feat, counts none.
+TEST_F(Chargement, MarquageDesDonsAChoisir) {
+    regles(s(u"ALTER TABLE Dons ADD ChoixANoter BOOLEAN;"
+             u"INSERT INTO Dons (Nom, supplementaire, ChoixANoter) VALUES ('Don de guerrier', 0, -1), "
+             u"('Rage +1', -1, 0);"
+             u"INSERT INTO ClasseProgression (classe, niveau, don_1, don_2) VALUES "
+             u"('Guerrier', 1, 'Don de guerrier', 'Rage +1'), ('Guerrier', 2, 'Rage +1', NULL)"));
+    for (const char16_t* nom : {u"Bob", u"Bobby"}) {
+        personnage(s(nom));
+        niveau(s(nom), 1, s(u"Guerrier"), 1);
+        niveau(s(nom), 2, s(u"Guerrier"), 2);
+        don(s(nom), s(u"Guerrier"), 1, s(u"Vigilance"));
+    }
+    don(s(u"Bobby"), s(u"Guerrier"), 1, s(u"Robustesse"));
+    auto& f = ouvre();
+    choisit(s(u"Bob"));
+    f.ChkDonsAPrendre.setValue(1);
+    EXPECT_EQ(f.vsHistoPerso.couleurFond(1, 0), ui::couleur::rgb(0, 0, 255)) << "2 due, 1 recorded";
+    EXPECT_EQ(f.vsHistoPerso.couleurFond(2, 0), ui::couleur::rgb(255, 255, 255))
+        << "a growth row owes nothing";
+    choisit(s(u"Bobby"));
+    f.ChkDonsAPrendre_Click(); // a load refills the grid without marks
+    EXPECT_EQ(f.vsHistoPerso.couleurFond(1, 0), ui::couleur::rgb(255, 255, 255));
+    EXPECT_TRUE(dialogues.messages.empty());
+}
+
+// The marks on the shipped rules: a level is blue while it owes the general feat or a class's choice that is
+// not yet recorded, and only then.
+TEST_F(Chargement, MarquesSurLesReglesLivrees) {
+    const QString copie = b.chemin(s(u"vesks-livree.db"));
+    ASSERT_TRUE(QFile::copy(QString::fromLocal8Bit(qgetenv("TAVREK_DATA_DIR")) + s(u"/vesks.db"), copie));
+    QFile::setPermissions(copie, QFile::permissions(copie) | QFileDevice::WriteOwner);
+    app->BaseRegles = db::Database::open(copie);
+    using Niveaux = std::vector<std::pair<const char16_t*, int>>; // class and levels, or class and level
+    struct Cas {
+        const char16_t* nom;
+        Niveaux classes, dons; // one feat recorded at each class level listed
+        int ligne;
+        bool bleue;
+    };
+    const Cas cas[] = {
+        {u"Barbare", {{u"Barbare", 1}}, {{u"Barbare", 1}}, 1, false},
+        {u"Roublard 1", {{u"Roublard", 3}}, {{u"Roublard", 1}, {u"Roublard", 3}}, 1, false},
+        {u"Roublard 3", {{u"Roublard", 3}}, {{u"Roublard", 1}, {u"Roublard", 3}}, 3, false},
+        {u"Rôdeur 1", {{u"Rodeur", 1}}, {{u"Rodeur", 1}}, 1, false},
+        {u"Druide", {{u"Druide", 5}}, {{u"Druide", 1}, {u"Druide", 3}}, 5, false},
+        {u"Paladin", {{u"Paladin", 5}}, {{u"Paladin", 1}, {u"Paladin", 3}}, 5, false},
+        {u"Guerrier sans", {{u"Guerrier", 2}}, {{u"Guerrier", 1}, {u"Guerrier", 1}}, 2, true},
+        {u"Guerrier avec", {{u"Guerrier", 2}}, {{u"Guerrier", 2}}, 2, false},
+        {u"Guerrier 1 seul", {{u"Guerrier", 1}}, {{u"Guerrier", 1}}, 1, true},
+        {u"Humain Guerrier",
+         {{u"Guerrier", 1}},
+         {{u"Guerrier", 1}, {u"Guerrier", 1}, {u"Guerrier", 1}},
+         1,
+         false},
+        {u"Magicien sans", {{u"Magicien", 5}}, {}, 5, true},
+        {u"Magicien avec", {{u"Magicien", 5}}, {{u"Magicien", 5}}, 5, false},
+        {u"Moine sans", {{u"Moine", 2}}, {}, 2, true},
+        {u"Moine avec", {{u"Moine", 2}}, {{u"Moine", 2}}, 2, false},
+        {u"Rôdeur sans", {{u"Rodeur", 2}}, {}, 2, true},
+        {u"Rôdeur avec", {{u"Rodeur", 2}}, {{u"Rodeur", 2}}, 2, false},
+        {u"Chevalier", {{u"Guerrier", 7}, {u"Chevalier mystique", 1}}, {}, 8, true},
+        {u"Archimage", {{u"Magicien", 7}, {u"Archimage", 1}}, {}, 8, true},
+        {u"Arpenteur", {{u"Guerrier", 6}, {u"Arpenteur d'horizon", 1}}, {}, 7, true},
+        {u"Arpenteur avec",
+         {{u"Guerrier", 6}, {u"Arpenteur d'horizon", 1}},
+         {{u"Arpenteur d'horizon", 1}},
+         7,
+         false},
+        {u"Gardien", {{u"Magicien", 7}, {u"Gardiens du savoir", 1}}, {}, 8, true},
+        {u"Hiérophante", {{u"Prêtre", 7}, {u"Hiérophante", 1}}, {}, 8, false},
+    };
+    for (const Cas& c : cas) {
+        const QString nom = s(c.nom);
+        personnage(nom);
+        int niv = 0;
+        for (const auto& [classe, niveaux] : c.classes)
+            for (int n = 1; n <= niveaux; ++n)
+                niveau(nom, ++niv, s(classe), n);
+        for (const auto& [classe, n] : c.dons)
+            don(nom, s(classe), n, s(u"Vigilance"));
+    }
+    auto& f = ouvre();
+    for (const Cas& c : cas) {
+        choisit(s(c.nom));
+        f.ChkDonsAPrendre.setValue(1);
+        f.ChkDonsAPrendre_Click(); // a load refills the grid without marks
+        EXPECT_EQ(f.vsHistoPerso.couleurFond(c.ligne, 0),
+                  c.bleue ? ui::couleur::rgb(0, 0, 255) : ui::couleur::rgb(255, 255, 255))
+            << QString::fromUtf16(c.nom).toStdString() << ", row " << c.ligne;
+    }
+    EXPECT_TRUE(dialogues.messages.empty()) << dialogues.messages.front().texte.toStdString();
 }
 
 TEST_F(Chargement, EvenementsDeLaGrilleDesObjets) {

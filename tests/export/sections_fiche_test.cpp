@@ -181,17 +181,19 @@ TEST_F(SectionsFiche, SavesGiveTheirPartsAndTheArmourClassItsParts) {
     f.fldnDiversVigueur_1().setText(QString());
     f.fldnDonVolonte().setText(QStringLiteral("-1"));
     f.FldnBonusDex().setText(QStringLiteral("4"));
+    f.InfoPerso.BonusDexCA = 3; // an armour caps it
     f.InfoRace.Taille = QStringLiteral("Grande");
     f.ModifDons.CABouclier = 2;
     f.ModifDons.CAEsquive = 1;
+    f.ModifDons.CADivers = -1;
     exports::ecritSauvegardes(f, *d);
     const char* reflexe[][2] = {
         {"sgnBaseReflexe", "2"},    {"sgnCaracReflexe", "3"}, {"sgnRaceReflexe", "1"},
         {"sgnDiversReflexe", "2"},  {"sgnMagieReflexe", "1"}, {"sgnFinalReflexe", "9"},
         {"sgnRaceVigueur", "-1"},   {"sgnMagieVigueur", "0"}, {"sgnRaceVolonte", "0"},
-        {"sgnDiversVolonte", "-1"}, {"CATaille", "-1"},       {"CADexterite", "4"},
+        {"sgnDiversVolonte", "-1"}, {"CATaille", "-1"},       {"CADexterite", "3"},
         {"CABouclier", "2"},        {"CAEsquive", "1"},       {"CANaturelle", "0"},
-        {"CAParade", "0"}};
+        {"CAParade", "0"},          {"CADivers", "-1"}};
     for (const auto& [nom, attendu] : reflexe)
         EXPECT_EQ(signet(nom), QString::fromLatin1(attendu)) << nom;
 }

@@ -223,6 +223,59 @@ TEST_F(EditeurAffiche, ARefusedSaveFromAnOpenCellKeepsTheEditorWhole) {
     dialogues.messages.clear();
 }
 
+// A command key typed in an open cell of the level grid runs its command once. The command takes the focus
+// from the cell to the grid, the key's next receiver on its way up: the grid must not run it again.
+TEST_F(EditeurAffiche, ACommandKeyFromAnOpenCellActsOnce) {
+    struct Cas {
+        Qt::Key touche;
+        int code;
+        int colonne; // the open cell: Niv, PV or For
+        int lignes;  // level rows added
+        int objets;  // item rows added
+    };
+    const Cas cas[] = {
+        {Qt::Key_F7, 0x76, 0, 1, 0}, {Qt::Key_F7, 0x76, 2, 1, 0}, {Qt::Key_F7, 0x76, 3, 1, 0},
+        {Qt::Key_F8, 0x77, 0, 0, 1}, {Qt::Key_F5, 0x74, 0, 0, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << "key " << c.code << ", column " << c.colonne);
+        auto& f = editeBobVisible();
+        f.Modifperso();
+        for (int k = 0; k < 4; ++k)
+            rnd.push(0.5); // hit points for as many levels as the key might insert
+        int recues = 0, pickers = 0;
+        const int lienTouche = f.KeyDown.connect([&](int& code, int) { recues += code == c.code; });
+        const int lienPicker =
+            fenetres.chargee.connect([&](shell::Fenetre& w) { pickers += w.Name() == s(u"FrmLstArticle"); });
+        const int lignes = f.vsHistoPerso.Rows(), objets = f.vsEquip.Rows();
+        auto* grille = vue_->findChild<gui::GrilleVue*>(s(u"vsHistoPerso"));
+        ASSERT_NE(grille, nullptr);
+        f.vsHistoPerso.Select(1, c.colonne);
+        ASSERT_TRUE(f.vsHistoPerso.EditCell());
+        QPointer<QLineEdit> champ = grille->findChild<QLineEdit*>();
+        ASSERT_FALSE(champ.isNull());
+        vue_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(vue_.get()));
+        champ->setFocus();
+        QTest::keyClick(champ, c.touche);
+        QApplication::processEvents();
+        EXPECT_EQ(recues, 1);
+        EXPECT_EQ(f.vsHistoPerso.Rows() - lignes, c.lignes);
+        EXPECT_EQ(f.vsEquip.Rows() - objets, c.objets);
+        EXPECT_EQ(pickers, c.touche == Qt::Key_F8 ? 1 : 0);
+        for (const auto& m : dialogues.messages)
+            ADD_FAILURE() << m.texte.toStdString();
+        dialogues.messages.clear();
+        f.KeyDown.disconnect(lienTouche);
+        fenetres.chargee.disconnect(lienPicker);
+        for (shell::Fenetre* w : fenetres.chargees())
+            fenetres.decharge(w->Name());
+        fenetres.ramasse();
+        liaison_.reset();
+        vue_.reset();
+    }
+}
+
 } // namespace
 } // namespace testediteur
 

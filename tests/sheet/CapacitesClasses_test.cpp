@@ -277,26 +277,36 @@ TEST(CapacitesClasses, LevelUpOffersNoClassFeatureAndNamesTheClassChoices) {
     EXPECT_EQ(offerts.value(u"roulé-boulé"_s), u"Capacité de classe|Manuel des joueurs"_s);
 }
 
-// The Word sheet's flat-footed rows add up to their totals: uncanny dodge keeps the Dexterity bonus and the dodge
-// bonus, and a Dexterity penalty always counts.
-TEST(CapacitesClasses, WordFlatFootedRowsAddUpToTheirTotals) {
+// The Word sheet's four armour-class rows add up to their totals: the Dexterity cell holds what the row's
+// total counted (the armour's cap applied; uncanny dodge keeps it flat-footed, a penalty always counts) and
+// "Div." what else it counted (a trait such as "Agressif").
+TEST(CapacitesClasses, WordArmourRowsAddUpToTheirTotals) {
     BasesLivrees b;
     cree(*b.app->BasePerso, {u"Roublard", u"Humain", {10, 14, 10, 10, 10, 10}, {{u"Roublard", 4}}, {}, {}});
     cree(*b.app->BasePerso, {u"Guerrier", u"Humain", {10, 8, 10, 10, 10, 10}, {{u"Guerrier", 1}}, {}, {}});
     cree(*b.app->BasePerso,
          {u"Défenseur", u"Nain", {14, 14, 14, 10, 10, 10}, {{u"Guerrier", 7}, {u"Défenseur nain", 10}}, {}, {}});
+    cree(*b.app->BasePerso,
+         {u"Harnois", u"Humain", {14, 14, 10, 10, 10, 10}, {{u"Guerrier", 1}}, {}, {u"Harnois"}});
+    b.app->BasePerso->execute(u"UPDATE Equipement SET Place = 1 WHERE personnage = 'Harnois'"_s); // worn
+    cree(*b.app->BasePerso,
+         {u"Agressif", u"Humain", {10, 10, 10, 10, 10, 10}, {{u"Guerrier", 1}}, {u"Agressif"}, {}});
     const struct {
         const char16_t* perso;
-        const char* depourvu; // total, Dex, dodge
-        const char* contact;  // flat-footed touch and incorporeal, Dex, dodge
+        // Each row's total, then its Dexterity, dodge and miscellaneous cells: the normal row, flat-footed,
+        // touch (and incorporeal touch), flat-footed touch.
+        std::array<const char*, 4> lignes;
     } cas[] = {
-        {u"Roublard", "12|2|0", "12(12)|2|0"},
-        {u"Guerrier", "9|-1|0", "9(9)|-1|0"},
-        {u"Défenseur", "16|2|4", "16(16)|2|4"},
+        {u"Roublard", {"12|2|0|0", "12|2|0|0", "12(12)|2|0|0", "12(12)|2|0|0"}},
+        {u"Guerrier", {"9|-1|0|0", "9|-1|0|0", "9(9)|-1|0|0", "9(9)|-1|0|0"}},
+        {u"Défenseur", {"16|2|4|0", "16|2|4|0", "16(16)|2|4|0", "16(16)|2|4|0"}},
+        {u"Harnois", {"19|1|0|0", "18|0|0|0", "11(11)|1|0|0", "10(10)|0|0|0"}},
+        {u"Agressif", {"9|0|0|-1", "9|0|0|-1", "9(9)|0|0|-1", "9(9)|0|0|-1"}},
     };
-    const char* partsDepourvu[] = {"Naturelle", "Taille", "Dexterite", "Armure", "Bouclier",
-                                   "Chance",    "Intuition", "Parade", "Esquive"};
-    const char* partsContact[] = {"Taille", "Dexterite", "Bouclier", "Chance", "Intuition", "Parade", "Esquive"};
+    const std::array<const char*, 10> tout = {"Naturelle", "Taille",    "Dexterite", "Armure",  "Bouclier",
+                                              "Chance",    "Intuition", "Parade",    "Esquive", "Divers"};
+    const std::array<const char*, 8> contact = {"Taille",    "Dexterite", "Bouclier", "Chance",
+                                                "Intuition", "Parade",    "Esquive",  "Divers"};
     for (const auto& c : cas) {
         const QString nom = QString::fromUtf16(c.perso);
         SCOPED_TRACE(nom.toStdString());
@@ -305,21 +315,29 @@ TEST(CapacitesClasses, WordFlatFootedRowsAddUpToTheirTotals) {
         ASSERT_TRUE(QFile::copy(donnees("feuille/PersoVierge.docx"), copie));
         QFile::setPermissions(copie, QFile::permissions(copie) | QFileDevice::WriteOwner);
         auto d = word::Document::open(copie);
+        exports::ecritSauvegardes(f, *d);
         exports::ecritArmure(f, *d);
         auto signet = [&](const QString& n) { return d->bookmark(n).text(); };
-        // Each row: its total, then its Dexterity and dodge cells; the parts of the table and the base add up to it.
-        auto ligne = [&](const QString& racine, const QString& total, const char* const* parts, std::size_t n) {
+        // A row: its total and three of its cells; its parts and the base add up to the total.
+        auto ligne = [&](const QString& racine, const QString& total, const auto& parts) {
             int somme = 10;
-            for (std::size_t i = 0; i < n; ++i)
-                somme += signet(racine + QString::fromLatin1(parts[i])).toInt();
+            for (const char* p : parts)
+                somme += signet(racine + QString::fromLatin1(p)).toInt();
             const QString t = signet(total);
             EXPECT_EQ(t.section(u'(', 0, 0).toInt(), somme) << qPrintable(racine);
-            return t + u'|' + signet(racine + u"Dexterite"_s) + u'|' + signet(racine + u"Esquive"_s);
+            return QStringList{t, signet(racine + u"Dexterite"_s), signet(racine + u"Esquive"_s),
+                               signet(racine + u"Divers"_s)}
+                .join(u'|');
         };
-        EXPECT_EQ(ligne(u"CADepourvu"_s, u"CADepourvuFinal"_s, partsDepourvu, std::size(partsDepourvu)),
-                  QString::fromLatin1(c.depourvu));
-        EXPECT_EQ(ligne(u"CADepourvuContact"_s, u"CADepourvuAttContact"_s, partsContact, std::size(partsContact)),
-                  QString::fromLatin1(c.contact));
+        const QStringList lignes{ligne(u"CA"_s, u"CAFinal"_s, tout),
+                                 ligne(u"CADepourvu"_s, u"CADepourvuFinal"_s, tout),
+                                 ligne(u"CAContact"_s, u"CAContreAttContact"_s, contact),
+                                 ligne(u"CADepourvuContact"_s, u"CADepourvuAttContact"_s, contact)};
+        QStringList attendues;
+        for (const char* l : c.lignes)
+            attendues << QString::fromLatin1(l);
+        EXPECT_EQ(lignes, attendues);
+        EXPECT_EQ(signet(u"CAFinal"_s), f.fldnCaTotal().Text());
         EXPECT_EQ(signet(u"CADepourvuFinal"_s), f.fldnCaDepourvu().Text());
     }
     EXPECT_TRUE(b.dialogues.messages.empty());

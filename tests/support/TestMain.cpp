@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #ifdef TAVREK_TESTS_WITH_WIDGETS
-#include <QApplication>
+#include "gui/Liaison.h"
 #endif
 
 // Qt needs an application object for timers, locale and, in widget tests, windows.
@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("TAVREK_DATA_DIR"))
         qputenv("TAVREK_DATA_DIR", TAVREK_DATA_BUILD_DIR);
 #ifdef TAVREK_TESTS_WITH_WIDGETS
-    QApplication app(argc, argv);
+    gui::ApplicationQt app(argc, argv); // the program's own, which delivers keys as the binders expect
 #else
     QCoreApplication app(argc, argv);
 #endif

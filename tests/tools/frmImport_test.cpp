@@ -684,9 +684,11 @@ TEST_F(Import, EscapeClosesTheWindowAndTheSourceAndLeavesTheListClosed) {
     touche = 27;
     f->KeyDown(touche, 0);
     EXPECT_NE(fenetres.trouve(q("frmImport")), nullptr);
+    EXPECT_EQ(touche, 27) << "the cell's editor takes the key";
     f->vsPersoImport.annuleEdition();
     f->KeyDown(touche, 0);
     EXPECT_EQ(fenetres.trouve(q("frmImport")), nullptr);
+    EXPECT_EQ(touche, 0) << "the window it closed does not take the key again";
     EXPECT_EQ(f->BaseImport, nullptr);
     EXPECT_EQ(fenetres.trouve(q("frmAcceder")), nullptr);
 }

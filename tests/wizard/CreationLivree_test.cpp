@@ -237,4 +237,34 @@ TEST_F(CreationLivreeDialogue, LesDialoguesDuneRaceAvecUneClasse) {
     EXPECT_EQ(rs->field(0).toLong(), 2);
 }
 
+// The level-up dialog of a character typed in the editor and not yet saved: one message, the one that says
+// what to do, and not the sheet's own before it.
+struct NiveauNonEnregistre : CreationLivree {
+    void SetUp() override {
+        dialogueReel = true;
+        CreationLivree::SetUp();
+    }
+};
+
+TEST_F(NiveauNonEnregistre, UnSeulMessageQuiDitQuoiFaire) {
+    auto& ed = fenetres.charge<editor::frmGestPerso>(s(u"frmGestPerso"));
+    editor::frmAjouter::m_type = 1;
+    ed.btnAjouter_Click();
+    ed.fldstrnom.setText(s(u"Pas Encore"));
+    choisit(ed.CmbRace, s(u"Humain"));
+    ed.vsHistoPerso.setRows(2);
+    ed.vsHistoPerso.setTextMatrix(1, 0, s(u"1"));
+    ed.vsHistoPerso.setTextMatrix(1, 1, s(u"Guerrier"));
+    ed.vsHistoPerso.setTextMatrix(1, 2, s(u"10"));
+    ed.vsHistoPerso.setRow(1);
+    ed.vsHistoPerso.CellButtonClick(1, 9);
+    minuteries.avance(15);
+    EXPECT_EQ(fenetres.trouve(s(u"frmDonsComp")), nullptr);
+    ASSERT_EQ(dialogues.messages.size(), 1u);
+    EXPECT_EQ(dialogues.messages[0].texte,
+              s(u"La fiche de ce personnage n'a pas pu être chargée : enregistrez le personnage avant "
+                u"d'affecter ses dons et ses compétences"));
+    EXPECT_EQ(fenetres.trouve(s(u"frmFichePerso")), nullptr) << "no sheet was opened for it";
+}
+
 } // namespace
